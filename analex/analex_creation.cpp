@@ -17,6 +17,7 @@
 #include "analex/tranches_texte.h"
 #include "constantes/table_mots_fixes.h"
 #include "dico/formes/categories_formes.h"
+#include "dico/formes/forme_francaise_de.h"
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
@@ -330,7 +331,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     recherche->DonneMotsAvecListe(cherche, options, brutes, nullptr);
     formes.reserve(brutes.size());
     for (auto& f : brutes)
-      if (auto fr = std::dynamic_pointer_cast<rdico::InfoFormeDicoFrancais>(f)) formes.push_back(std::move(fr));
+      if (rdico::FormeFrancaiseDe(f.get()))
+        formes.push_back(std::static_pointer_cast<rdico::InfoFormeDicoFrancais>(std::move(f)));
     // The count belongs to the occurrence, which the walk sets anew on every
     // record it hands out.
     if (!recuperation)

@@ -18,12 +18,19 @@
 std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
   int lettres = 0, majuscules = 0;
   bool premiereMajuscule = false;
-  const std::size_t n = std::min<std::size_t>(texte.Longueur(), 90);
-  for (std::size_t i = 0; i < n; ++i) {
-    char16_t c = texte[i];
-    if (!kdt::UniCaractere::EstLettre(c)) continue;
-    // An ASCII letter is a capital from A to Z.
-    if (c < 0x80 ? c <= u'Z' : kdt::UniCaractere::EstMajuscule(c)) {
+  const std::u16string_view t(texte.U16().data(), std::min<std::size_t>(texte.Longueur(), 90));
+  for (const char16_t c : t) {
+    bool majuscule;
+    if (c < 0x80) {
+      // An ASCII letter is a capital when its bit 5 is clear.
+      const char16_t m = c | 0x20;
+      if (m < u'a' || m > u'z') continue;
+      majuscule = !(c & 0x20);
+    } else {
+      if (!kdt::UniCaractere::EstLettreHorsAscii(c)) continue;
+      majuscule = kdt::UniCaractere::EstMajuscule(c);
+    }
+    if (majuscule) {
       if (lettres == 0) premiereMajuscule = true;
       ++majuscules;
     }

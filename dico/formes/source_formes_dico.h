@@ -13,12 +13,13 @@
 
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/chaine.h"
+#include "verbule/source_formes_abs.h"
 
 class ContextePerso;
 
 namespace rdico {
 
-class SourceFormesDico {
+class SourceFormesDico : public SourceFormesAbs {
  public:
   virtual ~SourceFormesDico() = default;
   // The spelling of a form number; null string when unknown.
@@ -30,7 +31,8 @@ class SourceFormesDico {
                                         const kdt::ChaineN& graphie) const = 0;
 
   // The main French dictionary of a context, or null (no context, no
-  // dictionary, or one that cannot be read).
+  // dictionary, or one that cannot be read); the context found it when the
+  // dictionary was installed.
   static const SourceFormesDico* De(const ContextePerso* contexte);
 };
 

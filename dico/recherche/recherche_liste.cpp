@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dico/formes/forme_francaise_de.h"
 #include "dico/formes/info_mot_modifiable.h"
 #include "dico/formes/liste_resultats.h"
 #include "dico/recherche/recuperation_forme_fr.h"
@@ -152,7 +153,7 @@ void AjouteFormesSpeciales(const RechercheDicoGrimoireFrancaisPrive::Structure& 
                            const std::vector<kdt::ChaineN>& spellings, std::uint64_t max, ListeFormesDico& resultats) {
   for (const kdt::ChaineN& q : spellings) {
     const bool repondue = std::any_of(resultats.begin(), resultats.end(), [&](const auto& r) {
-      auto* f = dynamic_cast<const InfoFormeDicoFrancais*>(r.get());
+      const InfoFormeDicoFrancais* f = FormeFrancaiseDe(r.get());
       return f && f->Forme == q && !f->ContientFlexion(72) && !f->ContientFlexion(74) && !f->ContientFlexion(73);
     });
     if (repondue) continue;
@@ -162,7 +163,7 @@ void AjouteFormesSpeciales(const RechercheDicoGrimoireFrancaisPrive::Structure& 
     for (const auto& occurrence : *formes) {
       if (occurrence.Longueur != q.Longueur()) continue;
       auto f = structure.CreeInfoFormeSpeciale(q, occurrence);
-      if (!dynamic_cast<InfoFormeDicoFrancais*>(f.get())) continue;
+      if (!FormeFrancaiseDe(f.get())) continue;
       resultats.push_back(std::move(f));
       if (resultats.size() >= max) break;
     }
@@ -290,7 +291,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
     lex::AnalyseLexicale(structure.DonneContextePerso(), this, structure, spellings[0], options, 1, formes);
     const bool censure = options.Active(AvecCensure);
     for (auto& f : formes)
-      if (auto* fr = dynamic_cast<InfoFormeDicoFrancais*>(f.get());
+      if (const InfoFormeDicoFrancais* fr = FormeFrancaiseDe(f.get());
           fr && !(censure && fr->InfoMot && fr->EstInfoMotBit(6)))
         resultats.push_back(f);
     return;

@@ -2,7 +2,9 @@
 
 #include "verbule/alertes_perso.h"
 #include "verbule/localisation.h"
+#include "verbule/recherche_dico.h"
 #include "verbule/reglages_monolingues.h"
+#include "verbule/source_formes_abs.h"
 
 ContextePerso::ContextePerso()
     : langueInterface_("fr"),
@@ -32,6 +34,7 @@ const Reglage* ContextePerso::DonneReglage(IdReglage id) const {
 }
 
 void ContextePerso::InstalleRechercheDico(int langue, std::shared_ptr<rdico::InterfaceRechercheDico> recherche) {
+  if (langue == 1) sourceFormesFrancais_ = dynamic_cast<const rdico::SourceFormesAbs*>(recherche.get());
   recherches_[langue] = std::move(recherche);
 }
 

@@ -22,6 +22,7 @@ class ReglagesGlobaux;
 namespace rdico {
 class InterfaceRechercheDico;
 class RechercheDicoPerso;
+class SourceFormesAbs;
 }  // namespace rdico
 
 class ContextePerso {
@@ -54,6 +55,9 @@ class ContextePerso {
   // Installs the dictionary search of a language; the context takes it.
   void InstalleRechercheDico(int langue, std::shared_ptr<rdico::InterfaceRechercheDico> recherche);
   rdico::InterfaceRechercheDico* DonneRechercheDicoLangue(int langue) const;
+  // The form source of the French search (language 1), found when it was
+  // installed; null when it has none.
+  const rdico::SourceFormesAbs* DonneSourceFormesFrancais() const { return sourceFormesFrancais_; }
   // The user's personal dictionaries, searched in installation order.
   void InstalleDicoPerso(std::shared_ptr<rdico::RechercheDicoPerso> dico) { dicosPerso_.push_back(std::move(dico)); }
   const std::vector<std::shared_ptr<rdico::RechercheDicoPerso>>& DicosPerso() const { return dicosPerso_; }
@@ -70,6 +74,7 @@ class ContextePerso {
   std::string langueInterface_;
   std::map<int, std::shared_ptr<ReglagesMonolingues>> reglages_;
   std::map<int, std::shared_ptr<rdico::InterfaceRechercheDico>> recherches_;
+  const rdico::SourceFormesAbs* sourceFormesFrancais_ = nullptr;
   std::shared_ptr<ReglagesGlobaux> globaux_;
   std::vector<std::shared_ptr<rdico::RechercheDicoPerso>> dicosPerso_;
   ConteneurPrefs prefs_;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "dico/formes/format_dico.h"
+#include "dico/formes/forme_francaise_de.h"
 #include "dico/formes/info_mot_modifiable.h"
 #include "dico/recherche/recuperation_forme_fr.h"
 #include "dico_test.h"
@@ -405,6 +406,41 @@ TEST(DicoRecherche, ObjetDeRechercheSansFichiers) {
                kdt::exceptions::Exception);
   EXPECT_EQ(r.NomComplet(), C("Français Orvane"));
   EXPECT_EQ(r.Langues(), 2);
+}
+
+// A record of the framework's type reads as French only when it is one.
+TEST(DicoRecherche, FormeFrancaiseDUnEnregistrement) {
+  struct Autre : rdico::InfoFormeDico {
+    kdt::ChaineN forme;
+    const kdt::ChaineN& DonneForme() const override { return forme; }
+    void MetsOccurrence(std::uint16_t, std::uint16_t, std::uint8_t) override {}
+    std::uint16_t FinOccurrence() const override { return 0; }
+  };
+  rdico::InfoFormeDicoFrancais francaise;
+  Autre autre;
+  rdico::InfoFormeDico* f = &francaise;
+  const rdico::InfoFormeDico* constante = &francaise;
+  EXPECT_EQ(rdico::FormeFrancaiseDe(f), &francaise);
+  EXPECT_EQ(rdico::FormeFrancaiseDe(constante), &francaise);
+  EXPECT_EQ(rdico::FormeFrancaiseDe(static_cast<rdico::InfoFormeDico*>(&autre)), nullptr);
+  EXPECT_EQ(rdico::FormeFrancaiseDe(static_cast<const rdico::InfoFormeDico*>(nullptr)), nullptr);
+}
+
+// The form source a context gives follows the French search installed last.
+TEST(DicoRecherche, SourceDesFormesDuContexte) {
+  EXPECT_EQ(rdico::SourceFormesDico::De(nullptr), nullptr);
+  ContextePerso contexte;
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), nullptr);
+  const auto chemins = rdico::RechercheDicoGrimoireFrancais::CheminsPourDossier(kdt::UniChemin("/nulle/part"));
+  auto francais = std::make_shared<rdico::RechercheDicoGrimoireFrancais>(contexte, chemins);
+  contexte.InstalleRechercheDico(2, francais);
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), nullptr);
+  contexte.InstalleRechercheDico(1, francais);
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), static_cast<const rdico::SourceFormesDico*>(francais.get()));
+  contexte.InstalleRechercheDico(1, std::make_shared<rdico::InterfaceRechercheDico>());
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), nullptr);
+  contexte.InstalleRechercheDico(1, nullptr);
+  EXPECT_EQ(rdico::SourceFormesDico::De(&contexte), nullptr);
 }
 
 }  // namespace
