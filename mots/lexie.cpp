@@ -555,6 +555,7 @@ bool Lexie::DonneValeurAttributForme(std::uint16_t attribut, kdt::ChaineN& texte
   texte = TexteDeValeur(v);
   codes[0] = v.PremierCode();
   codes[1] = 0;
+  v.GardeStockages();
   return true;
 }
 

@@ -11,9 +11,10 @@
 namespace {
 // Every text of ChampsMot, whose buffers ~Mot gives back.
 constexpr kdt::ChaineN ChampsMot::*kTextesChamps[] = {
-    &ChampsMot::forme_,        &ChampsMot::texte_,           &ChampsMot::formeSauvee_,     &ChampsMot::prefixes_,
-    &ChampsMot::remplacement_, &ChampsMot::texteAnalyse_,    &ChampsMot::texteAnalyseBis_, &ChampsMot::texteTrait_,
-    &ChampsMot::texteComplementaire_, &ChampsMot::texteSuivant_, &ChampsMot::texteAttache_};
+    &ChampsMot::forme_,           &ChampsMot::texte_,        &ChampsMot::formeSauvee_,
+    &ChampsMot::prefixes_,        &ChampsMot::remplacement_, &ChampsMot::texteAnalyse_,
+    &ChampsMot::texteAnalyseBis_, &ChampsMot::texteTrait_,   &ChampsMot::texteComplementaire_,
+    &ChampsMot::texteSuivant_,    &ChampsMot::texteAttache_};
 }  // namespace
 
 Mot::Mot() = default;
