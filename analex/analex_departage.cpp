@@ -9,6 +9,7 @@
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
@@ -254,7 +255,9 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
     if (c.lecture->DonneChaine() == formeB) w.push_back(c.lecture->DonneNoMot());
   const bool bestCasseConforme = EstCasseConforme(best);
 
-  boost::container::small_vector<Mot*, 16> aRetirer;
+  // Lent: a long sentence's candidates outgrow any inline storage.
+  kdt::ListePretee<Mot*> aRetirer;
+  kdt::ListePretee<Mot*>::Ajuste(*aRetirer, candidats.size());
   for (std::size_t i = 0; i < candidats.size(); ++i) {
     Mot* P = candidats[i].lecture;
     if (P == best) continue;
@@ -350,7 +353,7 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
       }
       continue;
     }
-    aRetirer.push_back(P);
+    aRetirer->push_back(P);
   }
-  for (Mot* m : aRetirer) RetireLecture(m);
+  for (Mot* m : *aRetirer) RetireLecture(m);
 }

@@ -55,11 +55,12 @@ bool LettresEnCapitales(std::u16string_view t) {
 void Analex::ArbitreVariantesParTrait(std::uint16_t trait, Mot* r) {
   const bool quebec = EstRegionQuebecCanada(contexte_);
   if (!r->EstNonElimine() || !ATraitSelonRegion(r, trait, quebec)) return;
-  const std::vector<kdt::ChaineN> valeurs = r->DonneChainesTrait(trait);
-  if (valeurs.empty()) return;
-  kdt::ChaineN v = valeurs.front();
+  Lexie* lexie = r->DonneLexie();
+  if (!lexie) return;
+  kdt::ChaineN v = lexie->DonnePremiereChaineTrait(r->DonneContextePerso(), trait);
+  if (v.EstVide()) return;
   const kdt::ChaineN particule = DonneParticuleSelonCategorie(*r);
-  if (!particule.EstVide() && v.TerminePar(particule)) v = v.SousChaine(0, v.Longueur() - particule.Longueur());
+  if (!particule.EstVide() && v.TerminePar(particule)) v.EnleveFin(particule.Longueur());
   if (v.EstVide()) return;
   const kdt::ChaineN& texteR = TexteLexie(r);
   for (Mot* s : LecturesParDebut(r->DonneDebut())) {

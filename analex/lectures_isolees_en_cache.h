@@ -47,7 +47,8 @@ struct LecturesIsoleesEnCache {
     void Restitue(const ReglagesFR* reglages, bool& filtreForme1, bool& filtreForme2,
                   std::vector<std::pair<int, int>>& plagesFormesSpeciales) const;
   };
-  using Cle = kdt::CleHachee<std::u16string>;
+  // The keys (flags, reference, state, then the text) run to some 80 units.
+  using Cle = kdt::CleHachee<std::u16string, std::hash<std::u16string>, 80>;
 
   LecturesIsoleesEnCache();
   ~LecturesIsoleesEnCache();

@@ -504,32 +504,52 @@ bool Lexie::AdmetElision(const kdt::ChaineN& texteSuivant) {
   return !(ATrait(1230) || ATrait(1229));
 }
 
+namespace {
+// Calls f on each item of a trait's text (separator 11), the empty ones
+// skipped, until f returns false.
+template <class F>
+void PourChaqueItem(std::u16string_view t, F&& f) {
+  for (std::size_t debut = 0; debut < t.size();) {
+    std::size_t fin = t.find(char16_t(11), debut);
+    if (fin == std::u16string_view::npos) fin = t.size();
+    if (fin > debut && !f(debut, fin)) return;
+    debut = fin + 1;
+  }
+}
+}  // namespace
+
 void Lexie::DonneChainesTrait(const ContextePerso* contexte, std::vector<kdt::ChaineN>& liste, typTrait trait) {
   if (!ATrait(trait)) return;
-  kdt::ChaineN texte = DonneChaineAttribut(contexte, trait, 7);
-  std::u16string morceau;
-  for (char16_t c : texte.U16()) {
-    if (c == 11) {
-      if (!morceau.empty()) liste.emplace_back(morceau);
-      morceau.clear();
-    } else {
-      morceau.push_back(c);
-    }
-  }
-  if (!morceau.empty()) liste.emplace_back(morceau);
+  const kdt::ChaineN texte = DonneChaineAttribut(contexte, trait, 7);
+  PourChaqueItem(texte.Vue(), [&](std::size_t debut, std::size_t fin) {
+    liste.emplace_back(texte.Donnees() + debut, fin - debut);
+    return true;
+  });
 }
 
 kdt::ChaineN Lexie::DonnePremiereChaineTrait(const ContextePerso* contexte, typTrait trait) {
-  std::vector<kdt::ChaineN> liste;
-  DonneChainesTrait(contexte, liste, trait);
-  return liste.empty() ? kdt::ChaineN() : liste.front();
+  if (!ATrait(trait)) return kdt::ChaineN();
+  kdt::ChaineN texte = DonneChaineAttribut(contexte, trait, 7);
+  std::size_t debut = 0, fin = 0;
+  PourChaqueItem(texte.Vue(), [&](std::size_t d, std::size_t f) {
+    debut = d;
+    fin = f;
+    return false;
+  });
+  if (fin == 0) return kdt::ChaineN();
+  // The item is cut in place: a text of one item is not copied.
+  texte.EnleveFin(texte.Longueur() - fin);
+  texte.EnleveDebut(debut);
+  return texte;
 }
 
 kdt::ChaineN Lexie::DonneChaineAttribut(const ContextePerso*, std::uint16_t attribut, int) {
   if (!forme_) return kdt::ChaineN();
   ValeurAttribut v;
   if (!forme_->TrouveAttribut(attribut, &v)) return kdt::ChaineN();
-  return TexteDeValeur(v);
+  kdt::ChaineN texte = TexteDeValeur(v);
+  v.GardeStockages();  // for the next value read on this thread
+  return texte;
 }
 
 kdt::ChaineN Lexie::DonneChaineAttributCourte(const ContextePerso* contexte, std::uint16_t attribut) {
@@ -542,6 +562,7 @@ bool Lexie::DonneValeurAttributForme(std::uint16_t attribut, kdt::ChaineN& texte
   texte = TexteDeValeur(v);
   codes[0] = v.PremierCode();
   codes[1] = 0;
+  v.GardeStockages();
   return true;
 }
 

@@ -8,15 +8,22 @@
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
 
+namespace {
+// Every text of ChampsMot, whose buffers ~Mot gives back.
+constexpr kdt::ChaineN ChampsMot::*kTextesChamps[] = {
+    &ChampsMot::forme_,           &ChampsMot::texte_,        &ChampsMot::formeSauvee_,
+    &ChampsMot::prefixes_,        &ChampsMot::remplacement_, &ChampsMot::texteAnalyse_,
+    &ChampsMot::texteAnalyseBis_, &ChampsMot::texteTrait_,   &ChampsMot::texteComplementaire_,
+    &ChampsMot::texteSuivant_,    &ChampsMot::texteAttache_};
+}  // namespace
+
 Mot::Mot() = default;
 
 // The texts' storage is kept for the thread's next readings.
 Mot::~Mot() {
   if (motReference_ != this) delete motReference_;
   delete lexie_;
-  kdt::GardeTexte(forme_);
-  kdt::GardeTexte(formeSauvee_);
-  kdt::GardeTexte(texte_);
+  for (kdt::ChaineN ChampsMot::*t : kTextesChamps) kdt::GardeTexte(this->*t);
   // The detections go before the fields they may read (LiensMot, a base
   // placed first for the layout, would outlive ChampsMot).
   detections_[0].clear();

@@ -18,13 +18,16 @@ std::size_t Compte(kdt::TamponMemoire& flux, std::size_t minimum, const char* qu
   return static_cast<std::size_t>(n);
 }
 
-// The deferred reading applied to an entry found by a lookup.
+// The deferred reading applied to an entry found by a lookup. A `copie` is
+// the caller's own, dropped after: its value is moved out.
 bool Repond(EntreeAttribut& lue, bool francais, const std::shared_ptr<const LecteurValeursDifferees>& lecteur,
-            ValeurTrait* sortie) {
+            ValeurTrait* sortie, bool copie) {
   if (!sortie) return true;
   if (francais && lue.Decalage != 0 && lecteur) lecteur->LisValeurDifferee(lue);
-  sortie->Vide();
-  *sortie = lue.Valeur;
+  if (copie)
+    *sortie = std::move(lue.Valeur);
+  else
+    *sortie = lue.Valeur;
   return true;
 }
 }  // namespace
@@ -95,7 +98,7 @@ std::size_t InfoFormeDicoFrancais::NbFlexions() const {
 
 bool InfoFormeDicoFrancais::TrouveAttribut(std::uint16_t code, ValeurTrait* sortie) {
   for (auto& e : Attributs)
-    if (e.Code == code) return Repond(e, InfoMot->IdentDico == kIdentDicoPlumeralFR, InfoMot->Lecteur, sortie);
+    if (e.Code == code) return Repond(e, InfoMot->IdentDico == kIdentDicoPlumeralFR, InfoMot->Lecteur, sortie, false);
   return InfoMot->TrouveAttributPourVariante(code, NoVariante, sortie);
 }
 
@@ -110,7 +113,7 @@ bool InfoMotDicoFrancais::TrouveAttribut(std::uint16_t code, ValeurTrait* sortie
         return true;
       }
       EntreeAttribut copie = e;
-      return Repond(copie, IdentDico == kIdentDicoPlumeralFR, Lecteur, sortie);
+      return Repond(copie, IdentDico == kIdentDicoPlumeralFR, Lecteur, sortie, true);
     }
   return false;
 }
@@ -134,7 +137,7 @@ bool InfoMotDicoFrancais::TrouveAttributPourVariante(std::uint16_t code, std::ui
     for (const auto& e : liste)
       if (e.Code == code) {
         EntreeAttribut copie = e;
-        Repond(copie, IdentDico == kIdentDicoPlumeralFR, Lecteur, sortie);
+        Repond(copie, IdentDico == kIdentDicoPlumeralFR, Lecteur, sortie, true);
         return 1;
       }
     return 0;

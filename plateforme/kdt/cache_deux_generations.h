@@ -103,15 +103,15 @@ class CacheDeuxGenerations {
 // A key and its hash, computed once (Mets) when the key is built: a look-up
 // that misses in both generations, then keeps its answer, hashes the key
 // once instead of at every table it visits.
-template <class T, class HacheT = std::hash<T>>
+template <class T, class HacheT = std::hash<T>, std::size_t CapaciteMin = 40>
 struct CleHachee {
   T valeur{};
   std::size_t hache = 0;
   // A copied text key takes kCapaciteMin units at least, a short one too
   // (rather than the string's own inline storage): the cache keeps the nodes
   // of dropped entries, and a node's key then takes most later keys without a
-  // new block.
-  static constexpr std::size_t kCapaciteMin = 40;
+  // new block. A cache of longer keys asks for more.
+  static constexpr std::size_t kCapaciteMin = CapaciteMin;
   CleHachee() = default;
   CleHachee(const CleHachee& autre) : hache(autre.hache) { CopieValeur(autre.valeur); }
   CleHachee(CleHachee&&) noexcept = default;

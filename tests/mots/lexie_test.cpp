@@ -170,6 +170,46 @@ TEST(Lexie, GloseDUnNumeral) {
   EXPECT_EQ(l->DonneGlose(nullptr, 0, false, false, false), kdt::ChaineN("\v1Chiffre <i>trois</i>."));
 }
 
+// A trait's items: a list value's texts or a text cut at the separators 11,
+// the empty ones left out; the first item alone is the same.
+TEST(Lexie, ItemsDUnTrait) {
+  const auto entree = [](const char* texte) {
+    ValeurTrait::Entree e;
+    e.typeCle = ValeurTrait::Entree::kTexte;
+    e.texte = kdt::ChaineN(texte);
+    return e;
+  };
+  const struct {
+    const char* nom;
+    ValeurTrait valeur;
+    std::vector<const char*> items;
+  } cas[] = {
+      {"liste", ValeurTrait::Liste({entree(""), entree("variante assez longue"), entree("b")}),
+       {"variante assez longue", "b"}},
+      {"texte seul", ValeurTrait::Texte(kdt::ChaineN("un texte d'un seul item")), {"un texte d'un seul item"}},
+      {"texte coupé", ValeurTrait::Texte(kdt::ChaineN("\vdeuxième\v\vtroisième\v")), {"deuxième", "troisième"}},
+      {"séparateurs seuls", ValeurTrait::Texte(kdt::ChaineN("\v\v")), {}},
+  };
+  for (const auto& c : cas) {
+    auto f = Forme("mot", 45, 10);
+    essai::AjouteAttribut(f, 58, c.valeur);
+    std::unique_ptr<Lexie> l(essai::NouvelleLexie(nullptr, f, 45));
+    std::vector<kdt::ChaineN> liste;
+    l->DonneChainesTrait(nullptr, liste, 58);
+    ASSERT_EQ(liste.size(), c.items.size()) << c.nom;
+    for (std::size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(liste[i], kdt::ChaineN(c.items[i])) << c.nom << i;
+    const kdt::ChaineN premier = l->DonnePremiereChaineTrait(nullptr, 58);
+    if (c.items.empty())
+      EXPECT_TRUE(premier.EstNulle()) << c.nom;
+    else
+      EXPECT_EQ(premier, kdt::ChaineN(c.items.front())) << c.nom;
+    // Asked again: the value read the first time is not used up.
+    EXPECT_EQ(l->DonnePremiereChaineTrait(nullptr, 58), premier) << c.nom;
+  }
+  std::unique_ptr<Lexie> sans(essai::NouvelleLexie(nullptr, Forme("mot", 45, 10), 45));
+  EXPECT_TRUE(sans->DonnePremiereChaineTrait(nullptr, 58).EstNulle());
+}
+
 TEST(Lexie, GraphiesGenreNombre) {
   auto f = Forme("chat", 45, 10);
   essai::AjouteFlexions(f, {17});
