@@ -1484,6 +1484,8 @@ class Mot : protected LiensMot, protected ChampsMot {
   virtual void TransfereInfoEntreMots(Mot* r, bool sansMorpho);
   // `controleRefuse`: the correction control's first answer.
   Mot* RemplaceParMot(Mot* m, bool controleRefuse = false);
+  // A new reading of fixed word n with category c over this one's span and
+  // typed text, owned by the analyser.
   Mot* RemplaceParMotFixe(NoMotFixe n, typCateg c);
   // The reading of the full form of an abbreviation, acronym or symbol: the
   // value text of the first of traits 337, 338, 339, 345, 346, 3184 the

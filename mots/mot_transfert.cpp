@@ -97,6 +97,8 @@ Mot* Mot::RemplaceParMotFixe(NoMotFixe n, typCateg c) {
   if (analex_) analex_->GardeTemporaire(m);
   m->MetsCategorie(c);
   TransfereInfoEntreMots(m, false);
+  // It stands for what was typed: the shown correction is its form against that text.
+  m->MetsTexte(texte_);
   return m;
 }
 

@@ -245,6 +245,7 @@ TEST(AnalyseCoocs, AttributsSujetsEtGentiles) {
       {{"Il est président du club.", "est", 50, "président"}, 45},
       {{"Elle est pilote de ligne.", "est", 50, "pilote"}, 45},
       {{"Il est membre actif de l'association.", "est", 50, "membre"}, 45},
+      {{"Il est membre honoraire.", "membre", 150, "honoraire"}, 51},
       {{"Courir est bon pour la santé.", "est", 295, "Courir"}, 151},
       {{"Lire des livres est agréable.", "est", 295, "Lire"}, 151},
       {{"Fumer tue.", "tue", 295, "Fumer"}, 151},

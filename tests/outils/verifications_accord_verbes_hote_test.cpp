@@ -448,6 +448,32 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   }
 }
 
+// A word replaced by a fixed word suggests that word: «leur» after «chacun» → «son».
+TEST(AccordVerbesHote, RemplacementParUnMotFixe) {
+  struct Cas {
+    const char* texte;
+    const char* nom;
+    int debut, fin;
+    const char* suggestion;
+    const char* correcte;
+  };
+  const Cas cas[] = {
+      {"Chacun doit apporter leur repas.", "Substitue_LeurSon", 21, 25, "son", "Chacun doit apporter son repas."},
+      {"Chacun prend leur temps.", "Substitue_LeurSon", 13, 17, "son", "Chacun prend son temps."},
+      {"Je resterai jusques demain.", "Substitue_JusquesJusque", 12, 19, "jusque", "Je resterai jusqu'à demain."},
+  };
+  for (const Cas& k : cas) {
+    std::vector<DetectionHote> v;
+    for (const DetectionHote& d : Corrige(k.texte))
+      if (d.nom == k.nom) v.push_back(d);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
+    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    for (const DetectionHote& d : Corrige(k.correcte)) EXPECT_NE(d.nom, k.nom) << k.correcte;
+  }
+}
+
 TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
   auto v = Accords(Corrige("Ils mange."));
   ASSERT_EQ(v.size(), 1u);
