@@ -164,8 +164,13 @@ void ProposeSigneFoisEntreNombres(Analex& a, const TexteDePosition& ici) {
     m->RemplaceChaines(p, fin);
     Mot* r = m;
     m = nullptr;
-    // A correct way of typing the sign («4 x 5 mètres»): no alarm.
-    if (a.ValideNouveauMot(r)) MetsBlancsApresLecture(a, r);
+    // A correct way of typing the sign («4 x 5 mètres»): no alarm; the
+    // letter's numeral readings («X», ten) are set aside.
+    if (a.ValideNouveauMot(r)) {
+      MetsBlancsApresLecture(a, r);
+      a.ElimineLecture(
+          r, [](Mot* m) { return m->EstCategorie(70) || m->EstCategorie(71); }, false, false, false, false, true);
+    }
     break;
   }
   std::erase(l, nullptr);

@@ -21,6 +21,33 @@ bool EstNombreUnitaire(SArbre* n) {
   return n->mot->EstMotFixe(MotFixeUnNumCard) && n->DonneNombreLex() == 1;
 }
 
+// A firm's name, «Durand & Fils», «la société Durand & Fils»: two members
+// joined by «&» whose last is one of the words that close such a name. It
+// names one firm: its number and gender are those of a common noun heading
+// the first member («société», «établissements»), else singular of either
+// gender. Non when the coordination is not such a name; `tete` gets the
+// heading noun for Tete.
+enum class RaisonSociale : std::uint8_t { Non, Nom, Tete };
+
+RaisonSociale DonneRaisonSociale(Coordonnant* c, SArbre** tete) {
+  if (c->NbMembres != 2) return RaisonSociale::Non;
+  SArbre* coordonnant = c->DonneDependant(3);
+  if (!coordonnant || !coordonnant->mot || coordonnant->mot->DonneChaine().Vue() != u"&") return RaisonSociale::Non;
+  SArbre* dernier = c->DonneDernierMembreSimple();
+  if (!dernier || !dernier->mot) return RaisonSociale::Non;
+  const std::u16string_view f = dernier->mot->DonneChaine().Vue();
+  bool ferme = false;
+  for (std::u16string_view fin : {u"Fils", u"Cie", u"Co", u"Associés", u"Frères", u"Compagnie", u"Partenaires"})
+    ferme = ferme || f == fin;
+  if (!ferme) return RaisonSociale::Non;
+  SArbre* premier = c->DonnePremierMembreSimple();
+  if (premier && premier->mot && premier->mot->EstCategorie(45) && !premier->mot->CommenceParMajuscule()) {
+    *tete = premier;
+    return RaisonSociale::Tete;
+  }
+  return RaisonSociale::Nom;
+}
+
 // The partner of a quantity expression (strict form, its complement); false
 // when the node is not one.
 bool EstQuantiteAvecPartenaire(SArbre* n, SArbre** partenaire) {
@@ -331,6 +358,12 @@ bool Coordonnant::EstCoordinationEncadreeDeSymboles() {
 
 std::uint8_t Coordonnant::DonneGenreLex() {
   if (IndiceMembreCourant != -1) return SArbre::DonneGenreLex();
+  SArbre* tete = nullptr;
+  switch (DonneRaisonSociale(this, &tete)) {
+    case RaisonSociale::Nom: return 3;
+    case RaisonSociale::Tete: return tete->DonneGenreLex();
+    case RaisonSociale::Non: break;
+  }
   std::uint8_t resultat = 2;
   bool compte = false;
   IterMembresRec([&](SArbre* m) {
@@ -393,6 +426,12 @@ ApresMais DonneApresMais(Coordonnant* c) {
 
 std::uint8_t Coordonnant::DonneGenreSem(bool force) {
   if ((IndiceMembreCourant != -1 && !force) || NbMembres < 2) return SArbre::DonneGenreSem(force);
+  SArbre* tete = nullptr;
+  switch (DonneRaisonSociale(this, &tete)) {
+    case RaisonSociale::Nom: return 3;
+    case RaisonSociale::Tete: return tete->DonneGenreSem(false);
+    case RaisonSociale::Non: break;
+  }
   SArbre* f = DonnePremierMembreSimple();
   if (EstCoordinationMarquee()) {
     const ApresMais apres = DonneApresMais(this);
@@ -422,6 +461,12 @@ std::uint8_t Coordonnant::DonneNombreLex() {
   if (EstCategorieDansGroupe(DonneCategorie(), 631))
     if (SArbre* m = DonneMembre(1)) return m->DonneNombreLex();
   if (TesteMembres(EstNombreUnitaire)) return 1;
+  SArbre* tete = nullptr;
+  switch (DonneRaisonSociale(this, &tete)) {
+    case RaisonSociale::Nom: return 1;
+    case RaisonSociale::Tete: return tete->DonneNombreLex();
+    case RaisonSociale::Non: break;
+  }
   if (EstCoordinationGenre8() && NbMembres == 2 && (DrapeauxCoordination & CoordDeterminee)) {
     SArbre* d = DonneDependant(122);
     if (d && d->DonneNombreLex() == 1 && !d->EstGenreNombreCompatible(d->DonneGenreLex(), 2, nullptr)) return 1;
@@ -449,6 +494,12 @@ std::uint8_t Coordonnant::CalculeNombreSem() {
       break;
     }
   if (!determinant) determinant = TrouveRelDistribuaySurMembres(122);
+  SArbre* tete = nullptr;
+  switch (DonneRaisonSociale(this, &tete)) {
+    case RaisonSociale::Nom: return 1;
+    case RaisonSociale::Tete: return tete->DonneNombreSem(false);
+    case RaisonSociale::Non: break;
+  }
   // Members from `depuis` on: the result starts at `depart`; plural ends the
   // walk; `avecSingulier` lets a singular member make it 1.
   auto parcours = [this](SArbre* depuis, std::uint8_t depart, bool avecSingulier, bool avecIndetermine) {

@@ -3,9 +3,10 @@
 // an acronym in capitals («la SARL Durand», «la S.A.R.L.») takes a name in
 // apposition; a code named by its complement keeps its capital («du Code du
 // travail»), its article numbered with a letter reads as one («L. 123-4»); a
-// roman numeral after a determiner may be an acronym («les LV»); «x» between
-// two numbers is the multiplication sign («4 x 5 mètres»). Each sentence keeps
-// its full tree.
+// roman numeral after a determiner may be an acronym («les LV»); «x» or «X»
+// between two numbers is the multiplication sign («4 x 5 mètres»); a firm's
+// name joined by «&» is singular («Martin & Cie a déménagé»). Each sentence
+// keeps its full tree.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,18 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       {"Il faut respecter le Code de l'environnement.", {}},
       {"La pièce fait 4 x 5 mètres.", {}},
       {"La table fait 80 x 120 cm.", {}},
+      // The capital letter too, its roman numeral set aside.
+      {"Le meuble mesure 80 X 120 cm.", {}},
+      {"Il faut un tapis de 2 X 3 mètres.", {}},
+      {"Louis X est mort en 1316.", {}},
+      // A firm's name joined by «&» names one firm.
+      {"La société Durand & Fils a été fondée en 1962.", {}},
+      {"Martin & Cie a déménagé.", {}},
+      {"Martin & Cie est installée à Lyon.", {}},
+      {"Les établissements Durand & Fils ont fermé.", {}},
+      {"Martin & Cie ont déménagé.", {"13-16 ont AccordVerbeAvecSujet_P3Sing → a"}},
+      {"Les établissements Durand & Fils a fermé.", {"33-34 a AccordVerbeAvecSujet_P3Plur → ont"}},
+      {"Pierre & Marie sont venus.", {}},
       {"L'axe des x est horizontal.", {}},
       // A code that no complement names keeps the check.
       {"Il a changé le Code de son téléphone.", {"15-19 Code AlerteMajusSurNomAVerifier → "}},
