@@ -212,10 +212,6 @@ bool Analex::ConfirmeLocution(Mot* m) const {
   return scoreTexte <= (std::log1p(static_cast<double>(m->DonneAttributOctet())) + 1) * scoreForme * facteur;
 }
 
-namespace {
-constexpr typTrait kTraitNomDeParentSansCapitale = 4978;
-}  // namespace
-
 bool Analex::RejetteSelonCasse(Mot* m, bool parPosition, bool& garderCasse, bool& detectionCasse) {
   // Heuristic of ours: a kinship name used as a first name (trait 4978) is written with or without its capital
   // («Maman est partie», «hier, maman est partie»).

@@ -83,6 +83,11 @@ inline constexpr typTrait kTraitMasculinRare = 4988;
 // reading the look-alike pass adds in the typed form's inflection.
 inline constexpr typTrait kTraitPartenaireHomophone = 4989;
 
+// A trait of ours: a kinship name used as a first name («Maman», «Papi»),
+// written with or without its capital: in lower case it is no fault and keeps
+// its full weight.
+inline constexpr typTrait kTraitNomDeParentSansCapitale = 4978;
+
 // A trait of ours: a noun whose two genders are two words of their own
 // («le capital», «la capitale»): at odds with the noun, the determiner tells
 // which one is meant.

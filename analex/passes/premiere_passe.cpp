@@ -4,6 +4,7 @@
 #include "analex/passes/index_regles.h"
 #include "analex/passes/notation_passes.h"
 #include "verbule/contexte_perso.h"
+#include "mots/lexie.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -1548,12 +1549,15 @@ void Regle61(const Position& x) {
   if (!t) return;
   const Predicat nomPropre = Cat<68>;
   if (t->EstMinusculeAutorisee()) {
+    // A kinship name used as a first name is as sound in lower case («hier,
+    // maman est partie»): the common word does not weaken it.
+    const Predicat affaibli = [](Mot* m) { return m->EstCategorie(68) && !m->ATrait(kTraitNomDeParentSansCapitale); };
     const bool nomPropreRecevable =
         x.Autre(t, [](Mot* m) {
           return EstNomPropreSur(m) && (m->DonneAttributOctet() == 0 || m->ATraitLexical20());
         }) != nullptr;
     if ((t->DonneAttributOctet() != 0 && !t->ATraitLexical20()) || !nomPropreRecevable) {
-      x.Echelle(t, nomPropre, 35);
+      x.Echelle(t, affaibli, 35);
       return;
     }
     Mot* p = x.Precedent(
@@ -1564,10 +1568,10 @@ void Regle61(const Position& x) {
         },
         true);
     if (p && !p->EstOrigineEntre1Et5(false)) {
-      x.Echelle(t, [](Mot* m) { return m->EstCategorie(68) && m->DonneInfoFlexion(1645); }, 75);
-      x.Echelle(t, [](Mot* m) { return m->EstCategorie(68) || m->DonneInfoFlexion(1692); }, 50);
+      x.Echelle(t, [&affaibli](Mot* m) { return affaibli(m) && m->DonneInfoFlexion(1645); }, 75);
+      x.Echelle(t, [&affaibli](Mot* m) { return affaibli(m) || (!m->EstCategorie(68) && m->DonneInfoFlexion(1692)); }, 50);
     } else {
-      x.Echelle(t, nomPropre, 35);
+      x.Echelle(t, affaibli, 35);
     }
     return;
   }

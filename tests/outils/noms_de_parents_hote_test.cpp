@@ -35,6 +35,13 @@ TEST(NomsDeParents, AccordsEtEmploisCourants) {
       {"Maman ont appelé.", {"6-9 ont AccordVerbeAvecSujet_P3Sing → a"}},
       {"Mamie est content.", {"10-17 content AccordAttributAvecAgent_Feminin → contente"}},
       {"Tonton est venue.", {"11-16 venue AccordPartPasseAvecEtreAvecSujet_MascSing → venu"}},
+      // In lower case the name keeps the weight of a subject: its agreements are checked.
+      {"Hier, maman est partie.", {}},
+      {"Je vais chez mamie demain.", {}},
+      {"Hier, mamie est content.", {"16-23 content AccordAttributAvecAgent_Feminin → contente"}},
+      {"Hier, papa est venue.", {"15-20 venue AccordPartPasseAvecEtreAvecSujet_MascSing → venu"}},
+      // Another first name in lower case stays weak: only its capital is asked for.
+      {"Hier, marie est contente.", {"6-11 marie Casse_MajusSurNP → Marie"}},
   });
 }
 
