@@ -355,6 +355,17 @@ bool EstAdverbeDAlternative(Mot* m) {
 }
 // The second «ou» of «Ou …, ou …».
 bool EstOuApresVirgule(Mot* m) { return m->EstMotFixe(MotFixeOuConj) && Avant(m, EstCategVirgule); }
+bool EstBienAdverbe(Mot* m) { return m->EstCategorie(35, false) && m->EstMotFixe(MotFixeBienAdv); }
+// «Ou bien …, ou bien …» offers a choice in a question too («Ou bien tu
+// restes, ou bien tu pars ?»), but not with an infinitive after «bien» («Où
+// bien manger, où bien dormir ?»).
+bool OuvreOuBienCorrelatif(Mot* m) {
+  const Mot* bien = Apres(m, EstBienAdverbe);
+  if (!bien || Apres(bien, [](Mot* v) { return v->EstCategorie151Ou206Filtre() && (v->DonneModes() & 16); }))
+    return false;
+  const Mot* second = m->TrouveMotADroiteProche(EstOuApresVirgule, false, 0);
+  return second && Apres(second, EstBienAdverbe);
+}
 }  // namespace
 
 bool EstContexteConjonctionOu(ContexteAnalyse* contexte, Mot* m) {
@@ -367,6 +378,7 @@ bool EstContexteConjonctionOu(ContexteAnalyse* contexte, Mot* m) {
     if (!(contexte && contexte->FinitParInterrogation()) &&
         (Apres(m, EstAdverbeDAlternative) || m->TrouveMotADroiteProche(EstOuApresVirgule, false, 0)))
       return true;
+    if (OuvreOuBienCorrelatif(m)) return true;
   }
   if (EstEtatCasseEgal2(m) && !Apres(m, EstEtatCasseEgal2) && !Avant(m, EstEtatCasseEgal2)) return true;
   if (deuxCotes(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse)) return true;
