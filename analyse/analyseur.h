@@ -522,7 +522,7 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // time-limit code as tErrAnalyse.
   struct EtatEllipse;
   void CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, int position, bool drapeau, std::int32_t d);
-  void ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxiliaireEtre);
+  void ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxiliaireEtre, SArbre* reprise);
   bool CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i, SArbre* candidat, int cote,
                            bool drapeau26);
   bool RattacheCompletion(EtatEllipse& e, Liste<SArbre>& liste, SArbre* y, int cote, bool utiliseCote,

@@ -14,6 +14,7 @@
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "analyse/tetes_liees.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 
 namespace {
@@ -48,6 +49,14 @@ bool EstMotSeulVerbal(SArbre* y) { return y->nbLiens == 0 && y->mot && y->mot->E
 // relation `r` (the verb itself at the pivot).
 bool PeutRemplacer(SArbre* d, SArbre* y, SArbre* x, std::uint16_t r, bool pivot) {
   return d && y && d->EstCompatibleAvecCoordonne(y, x, r, pivot);
+}
+
+// A one-word adverb that takes up the first member: «…, et nous aussi»,
+// «…, et lui non plus», «…, et Marie également».
+bool EstAdverbeDeReprise(SArbre* a) {
+  return a->nbLiens == 0 && a->mot &&
+         (a->mot->EstMotFixe(MotFixeAussi) || a->mot->EstMotFixe(MotFixeNonPlus) ||
+          a->mot->EstMotFixe(MotFixeEgalement));
 }
 
 }  // namespace
@@ -204,18 +213,28 @@ void Analyseur::CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, i
     if (conjonction && (b > 0 || !candidat)) return;
   }
   if (n == 0 && b < 2) return;
+  SArbre* reprise = nullptr;
   if (n != 0 && b == 0 && !candidat) {
     // A member that ends the question takes the first member's right
     // dependants too: «Je vais bien, et toi ?».
-    const bool finDeQuestion = position + 1 == fin_ && contexte_analyse_->FinitParInterrogation();
-    if (!finDeQuestion && !e.x->DependantsDroiteTousParmiCodes(true, {26})) return;
+    bool membreFinal = position + 1 == fin_ && contexte_analyse_->FinitParInterrogation();
+    // Departure: so does a member that an adverb taking up the first one
+    // ends, which the member then takes: «Il est content, et nous aussi.».
+    if (!membreFinal && position + 1 < fin_)
+      for (SArbre* a : DonneArbresCommencantA(position))
+        if (a->DonneFin() + 1 == fin_ && EstAdverbeDeReprise(a)) {
+          reprise = a;
+          membreFinal = true;
+          break;
+        }
+    if (!membreFinal && !e.x->DependantsDroiteTousParmiCodes(true, {26})) return;
     if (!coord::EstGenre(e.t, 2 | 4 | 8 | 16)) return;
     if (auxiliaireEtre) {
       const int s = e.x->DonneIndiceLien(e.x->DonneDependantGauche(295));
       if (s >= 0 && s < e.nbLiens && e.affectes[static_cast<std::size_t>(s)]) {
         // Departure: a member ending the question copies the auxiliary with
         // the verb instead of sharing it: «Je suis fatigué, et toi ?».
-        if (!finDeQuestion) return;
+        if (!membreFinal) return;
         auxiliaireEtre = nullptr;
       }
     }
@@ -224,11 +243,11 @@ void Analyseur::CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, i
     e.pivot = e.x->DonneNbDependantsGauche(false);
     auxiliaireEtre = nullptr;
   }
-  ConstruitEllipse(e, b == 0 ? candidat : nullptr, auxiliaireEtre);
+  ConstruitEllipse(e, b == 0 ? candidat : nullptr, auxiliaireEtre, reprise);
   if (const int code = VerifieTempsLimite()) throw tErrAnalyse{code};
 }
 
-void Analyseur::ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxiliaireEtre) {
+void Analyseur::ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxiliaireEtre, SArbre* reprise) {
   int c = e.t->DonneFin();
   for (int i = std::min(e.pivot, e.nbLiens) - 1; i >= 0; --i)
     if (SArbre* a = e.affectes[static_cast<std::size_t>(i)]) {
@@ -273,6 +292,13 @@ void Analyseur::ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxil
   }
   for (int i = arret - 1; i >= 0; --i)
     if (!CompleteLienEllipse(e, liste, i, candidat, 1, drapeau26)) return;
+  if (reprise) {
+    contexte_analyse_->ReinitialiseEtat();
+    Liste<SArbre>* faits = RattacheAuxTetes(reprise, liste, 0, 0, 1, e.t, e.x);
+    if (!faits) return;
+    liste.Vide();
+    for (SArbre* t : *faits) liste.Ajoute(t);
+  }
   for (SArbre* t : liste) e.resultat->Ajoute(t);
 }
 

@@ -214,13 +214,16 @@ bool ANoeudImplicite(const nlohmann::json& n) {
 // «…, et toi ?»: a member of a pronoun alone that ends the question is
 // completed around an implicit copy of the first member's verb, read with a
 // subject (not as the imperative «va»), and shares the first member's right
-// dependant. A question whose last group may be an object keeps it so.
+// dependant; so is one that an adverb taking up the first member ends
+// («…, et nous aussi.»), which then takes that adverb. A question whose last
+// group may be an object keeps it so.
 TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
   struct Cas {
     const char* phrase;
     const char* lemme;     // the implicit verb's
     const char* pronom;    // taken up by the implicit subject (258)
     int relationPartagee;  // the first member's right dependant shared, 0 for none
+    const char* reprise = nullptr;  // the adverb the member takes
   };
   const std::vector<Cas> cas = {
       {"Je vais bien, et toi ?", "aller", "toi", 64},
@@ -232,6 +235,10 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
       // A participle with «être»: the auxiliary is copied with it.
       {"Je suis fatigué, et toi ?", "fatiguer", "toi", 0},
       {"Il est arrivé, et elle ?", "arriver", "elle", 0},
+      {"Il est content, et nous aussi.", "être", "nous", 50, "aussi"},
+      {"Je pars, et toi aussi.", "partir", "toi", 0, "aussi"},
+      {"Je ne dors pas, et toi non plus.", "dormir", "toi", 0, "non plus"},
+      {"Elle aime lire, et lui également.", "aimer", "lui", 0, "également"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
@@ -261,14 +268,16 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
     for (const auto& l : (*premier)["liens"])
       if (c.relationPartagee && l["relation"] == c.relationPartagee && l.contains("noeud"))
         partage = l["noeud"]["numero"].get<long>();
-    bool pronom = false, droite = !c.relationPartagee;
+    bool pronom = false, droite = !c.relationPartagee, reprise = !c.reprise;
     for (const auto& l : (*elliptique)["liens"]) {
+      reprise |= c.reprise && l.contains("noeud") && l["noeud"]["mot"]["forme"] == c.reprise;
       pronom |= l["relation"] == 258 && l.contains("noeud") && l["noeud"]["mot"]["forme"] == c.pronom;
       droite |= l["relation"] == c.relationPartagee && (l["indicateurs"].get<long>() & 0x100) &&
                 l.contains("numero") && l["numero"].get<long>() == partage;
     }
     EXPECT_TRUE(pronom) << c.phrase << "\n" << elliptique->dump();
     EXPECT_TRUE(droite) << c.phrase << "\n" << elliptique->dump();
+    EXPECT_TRUE(reprise) << c.phrase << "\n" << elliptique->dump();
   }
   EXPECT_FALSE(ANoeudImplicite(r.segments.back()["arbre"])) << r.segments.back()["arbre"].dump();
 }
