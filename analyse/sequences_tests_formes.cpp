@@ -279,12 +279,18 @@ bool EstNomMasculinSingulierNu(Mot* x) {
   return !Suivant(x, [](Mot* y) { return y->EstMotFixe(MotFixeEnPrep) || y->EstMotFixe(MotFixeAPrep); });
 }
 
-// A «ne» to the left in the clause: the negation takes the bare «de».
+// A «ne», «pas», «jamais» or «sans» to the left in the clause: the negation
+// takes the bare «de» («sans faire de bruit», «Il fait pas de sport»). Every
+// reading of a position is asked: «sans» is also read in locutions.
 bool EstApresNegation(Mot* m) {
   const auto tous = [](Mot*) { return true; };
+  const auto negation = [](Mot* y) {
+    return EstMotNe(y) || y->EstMotFixe(MotFixeSansPrep) || y->EstMotFixe(MotFixePasAdvNeg) ||
+           y->EstMotFixe(MotFixeJamais);
+  };
   Mot* x = m->TrouveMotAGauche(tous, false, false);
   for (int k = 0; x && k < 8; ++k, x = x->TrouveMotAGauche(tous, false, false)) {
-    if (EstMotNe(x)) return true;
+    if (negation(x) || x->TrouveMotSelon(negation, true, false)) return true;
     if (x->EstCategorie(180, false) || x->EstCategorie(184, false)) return false;
   }
   return false;
@@ -295,7 +301,7 @@ bool EstApresNegation(Mot* m) {
 // Heuristic of ours: «de» right after «faire», «manger», «boire» or «jouer»,
 // before a bare masculine singular noun, for the partitive «du» («Elle a
 // fait de sport», «Il boit de café»), outside a negation («Il ne fait pas de
-// sport»). A determiner after «de» («de son mieux», «de la musique») keeps
+// sport», «sans faire de bruit»). A determiner after «de» («de son mieux», «de la musique») keeps
 // it, as does any other verb («parler de sport»).
 bool TesteDePourDuPartitif(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonneChaine().Vue() != u"de" || !Precedent(m, EstVerbeDuPartitif)) return false;

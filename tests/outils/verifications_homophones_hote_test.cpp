@@ -360,6 +360,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je bois de lait chaque soir.", "Conf_MotPrepDe_D_Du", "de", "du", "Je ne bois jamais de lait."},
       {"Elle joue de violon.", "Conf_MotPrepDe_D_Du", "de", "du", "Elle parle de violon."},
       {"Il mange de pain.", "Conf_MotPrepDe_D_Du", "de", "du", "Il fait de temps en temps du sport."},
+      {"Il fait de bruit.", "Conf_MotPrepDe_D_Du", "de", "du", "Il est parti sans faire de bruit."},
+      {"Il boit de vin.", "Conf_MotPrepDe_D_Du", "de", "du", "Il mange sans boire de vin."},
       // «et» before an adverb that also reads as a noun and the closing participle.
       {"La porte et mal fermée.", "Conf_Conj_Et_V_Etre", "et", "est", "Le bien et le mal existent."},
       {"Il y en na.", "Conf_Interj_Na_V_Avoir", "na", "a", "Il y en a."},
