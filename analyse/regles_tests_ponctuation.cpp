@@ -111,18 +111,6 @@ bool RegleIntroducteurAvantDeuxPoints(ContexteAnalyse* c, SArbre* tete, SArbre* 
     return false;
   return !CommenceLaPhrase(tete);
 }
-namespace {
-
-// A number in figures followed by its multiplication sign («40 ×», the sign
-// typed or read from «x»), alone or with the factors before it.
-bool EstFacteurDeProduit(SArbre* n) {
-  if (!ACategorieDeMot(n, 69) || !n->DependantsTousParmiCodes(false, {300, 140})) return false;
-  SArbre* signe = n->DonneDependantDroite(300);
-  return signe && signe->mot && signe->mot->DonneChaine().Vue() == u"\u00D7";
-}
-
-}  // namespace
-
 bool RegleNombreNuance(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // Heuristic of ours: a product of dimensions («40 × 30 × 20 cm», «une photo
   // de 10 x 15»): each factor with its sign qualifies the number after it.
