@@ -601,3 +601,21 @@ bool RegleAppositionDObjetDAnnonce(ContexteAnalyse* c, SArbre* objet, SArbre* ap
   return EstNomSansDeterminant(objet) && objet->TrouveMotPrecedent(EstVerbeDAnnonceEnTete) &&
          RegleAppositionDetacheeGenerale(c, objet, appose);
 }
+
+// ---- «charges comprises» -------------------------------------------------------------------------------
+
+// Heuristic of ours: a bare noun with the participle of «comprendre», «inclure» or «exclure» right after it
+// closes a clause as a circumstantial of what the amount covers («Le studio est loué charges comprises.»,
+// «Je loue le studio charges comprises, libre de suite.»). The participle's agreement is checked as usual.
+bool RegleMentionDInclusion(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
+  if (!ACategorieDeMot(groupe, 45) || !groupe->DependantsTousParmiCodes(false, {150}) ||
+      groupe->DonneDependantGauche(150))
+    return false;
+  SArbre* participe = groupe->DonneDependantDroite(150);
+  if (!ACategorieDeMot(participe, 208) || !groupe->mot || participe->DonneDebut() != groupe->mot->DonneFin() ||
+      !(EstMotDuNoeud(participe, MotFixeComprendre) || EstMotDuNoeud(participe, MotFixeInclure) ||
+        EstMotDuNoeud(participe, MotFixeExclure)))
+    return false;
+  return (ACategorieDeMot(verbe, 151) || ACategorieDeMot(verbe, 205)) &&
+         (groupe->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(groupe));
+}

@@ -105,3 +105,5 @@ bool RegleRelativeApposee(ContexteAnalyse* contexte, SArbre* tete, SArbre* depen
 bool RegleObjetDAnnonce(ContexteAnalyse* contexte, SArbre* verbe, SArbre* objet);
 // rule 3049 (relation 43), ours: the detached apposition of that object («Vends vélo enfant, bon état»)
 bool RegleAppositionDObjetDAnnonce(ContexteAnalyse* contexte, SArbre* objet, SArbre* appose);
+// rule 3050 (relation 62), ours: «charges comprises» closing a clause («Le studio est loué charges comprises.»)
+bool RegleMentionDInclusion(ContexteAnalyse* contexte, SArbre* verbe, SArbre* groupe);
