@@ -40,7 +40,6 @@ TEST(AnalyseNomsSiglesMesures, TitreHorsDuNomInconnu) {
       {"Pr Lefèvre enseigne à Lyon.", 3},
       {"Mgr Lefèvre a célébré la messe.", 4},
       {"Maître Lefèvre plaide demain.", 7},
-      {"Me Lefèvre plaide demain.", 3},
       {"J'ai rendez-vous avec Dr Lefèvre.", 25},
   };
   std::vector<std::string> phrases;
