@@ -587,6 +587,8 @@ bool EstNomSansDeterminant(SArbre* n) {
 
 }  // namespace
 
+bool EstObjetDAnnonce(SArbre* n) { return EstNomSansDeterminant(n) && n->TrouveMotPrecedent(EstVerbeDAnnonceEnTete); }
+
 // Heuristic of ours: the telegraphic object of a classified ad («Vends vélo enfant», «Loue studio meublé»,
 // «Cherche heures de ménage»): such a verb, with no subject and nothing attached yet, takes the bare common
 // noun right after it as its direct object.
@@ -598,8 +600,7 @@ bool RegleObjetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* objet) {
 // Heuristic of ours: the bare object of an ad takes a detached apposition as a determined group does
 // («Vends vélo enfant, bon état»).
 bool RegleAppositionDObjetDAnnonce(ContexteAnalyse* c, SArbre* objet, SArbre* appose) {
-  return EstNomSansDeterminant(objet) && objet->TrouveMotPrecedent(EstVerbeDAnnonceEnTete) &&
-         RegleAppositionDetacheeGenerale(c, objet, appose);
+  return EstObjetDAnnonce(objet) && RegleAppositionDetacheeGenerale(c, objet, appose);
 }
 
 // ---- «charges comprises» -------------------------------------------------------------------------------
