@@ -43,6 +43,9 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Je loue le studio charges comprises, libre de suite.", "loue", 62, "charges"},
       {"Le menu est servi boissons incluses.", "servi", 62, "boissons"},
       {"Le séjour est facturé repas exclus.", "facturé", 62, "repas"},
+      // The ad's bare object takes a bare noun past its epithets.
+      {"Loue studio meublé centre-ville, libre de suite.", "studio", 40, "centre-ville"},
+      {"Loue appartement rénové centre-ville.", "appartement", 40, "centre-ville"},
   };
   VerifieLiens(cas, "analyse_annonces_scores", true);
 }
@@ -74,6 +77,8 @@ TEST(AnalyseAnnoncesScores, Detections) {
       {"Il sera possible d’exécuter à nouveau aptitude.", {}},
       {"La précédente devient Oldstable et celle d’avant devient Oldoldstable.", {}},
       {"La maison est louée charges comprises.", {}},
+      {"Loue studio meublée centre-ville.", {"12-19 meublée AccordAdjEtNom_Masculin → meublé"}},
+      {"Loue chambre meublé centre-ville.", {"13-19 meublé AccordAdjEtNom_Feminin → meublée"}},
       // The participle agrees with its noun as elsewhere.
       {"Le studio est loué charges compris.", {"27-34 compris AccordAdjEtNom_Feminin → comprises"}},
       {"La maison est louée charge comprises.", {"27-36 comprises AccordAdjEtNom_Singulier → comprise"}},
