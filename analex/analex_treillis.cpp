@@ -128,22 +128,31 @@ void Analex::RechercheMotsDuSegment() {
       // A token read only as a roman numeral after a determiner or a
       // preposition may be an acronym («les LV», «en LV»): it is presumed as
       // an unknown one, at a lower weight («Louis XIV», «le chapitre IV» keep
-      // the numeral alone).
-      const auto romainSeul = [this, p, G] {
-        bool romain = false;
+      // the numeral alone). So is a token in capitals read only as a unit
+      // symbol, with no number before it, opening the segment or after a
+      // determiner («MC peut être lancé», «le MC»; «20 MW», «en MW» keep the
+      // unit alone).
+      const auto sigleSeul = [this, p, G] {
+        bool romain = false, unite = false;
         for (Mot* m : LecturesParDebut(p)) {
           if (!m->EstNonElimine()) continue;
-          if (!m->EstCategorie(70) || m->DonneFin() != G || m->DonneChaine().Longueur() < 2) return false;
-          romain = true;
+          if (m->DonneFin() != G || m->DonneChaine().Longueur() < 2) return false;
+          if (m->EstCategorie(70)) {
+            romain = true;
+          } else if (m->DonneInfoFlexion(1703) && EstToutEnCapitales(m->DonneChaine())) {
+            unite = true;
+          } else {
+            return false;
+          }
         }
-        if (!romain || p <= debutSegment_) return false;
+        if (p <= debutSegment_) return unite && !romain;
         for (Mot* m : LecturesParFin(p))
-          if (m->EstNonElimine() &&
-              (EstCategorieDeterminant(m->DonneCategorie()) || EstCategoriePreposition(m->DonneCategorie())))
-            return true;
+          if (m->EstNonElimine() && (EstCategorieDeterminant(m->DonneCategorie()) ||
+                                     (romain && !unite && EstCategoriePreposition(m->DonneCategorie()))))
+            return romain || unite;
         return false;
       };
-      const bool romain = copie.drapeaux[0] != 0 && romainSeul();
+      const bool romain = copie.drapeaux[0] != 0 && sigleSeul();
       const bool connu = copie.drapeaux[0] != 0 && !romain;
       bool presume = !(connu && L <= 2);
       if (presume && connu) {

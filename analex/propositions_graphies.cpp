@@ -192,10 +192,22 @@ void ProposeNumeroDArticle(Analex& a, int p) {
     }
   }
   if (!initiale) return;
+  // After «article», or after a comma or a coordinator that follows such a
+  // number («les articles L. 123-4 et L. 123-5»).
+  const auto estNumeroLu = [](Mot* m) {
+    const std::u16string_view t = m->DonneChaine().Vue();
+    return m->EstNonElimine() && m->EstCategorie(84) && t.size() > 3 && kdt::UniCaractere::EstMajuscule(t[0]) &&
+           t[1] == u'.' && t[2] == u' ';
+  };
+  const auto suitArticleOuNumero = [&a, &estNumeroLu](Mot* m) {
+    if (!m->EstNonElimine()) return false;
+    if (m->EstMotFixe(MotFixeArticle)) return true;
+    if (!m->EstCategorie(157) && !m->EstCategorie(164) && !m->EstCategorie(184)) return false;
+    const ListeMots& numeros = a.LecturesParFin(m->DonneDebut());
+    return std::any_of(numeros.begin(), numeros.end(), estNumeroLu);
+  };
   const ListeMots& avant = a.LecturesParFin(p);
-  if (std::none_of(avant.begin(), avant.end(),
-                   [](Mot* m) { return m->EstNonElimine() && m->EstMotFixe(MotFixeArticle); }))
-    return;
+  if (std::none_of(avant.begin(), avant.end(), suitArticleOuNumero)) return;
   Mot* numero = a.TrouveMotAPosition(
       initiale->DonneFin(), [](Mot* m) { return m->EstNonElimine() && (m->EstCategorie(89) || m->EstCategorie(69)); },
       false, false);

@@ -37,8 +37,9 @@ void ProposeSigleSansPoints(Analex& analex, const TexteDePosition& ici);
 // «4 x 5»: the letter between two numbers read as the multiplication sign
 // «×» (no detection).
 void ProposeSigneFoisEntreNombres(Analex& analex, const TexteDePosition& ici);
-// «l'article L. 123-4»: the letter, its period and the number after «article»
-// read as one identifier.
+// «l'article L. 123-4»: the letter, its period and the number after «article»,
+// or after a comma or a coordinator that follows such an identifier («les
+// articles L. 123-4 et L. 123-5»), read as one identifier.
 void ProposeNumeroDArticle(Analex& analex, int position);
 // «J-P» → «J.-P.» (no detection).
 void ProposeInitialesAvecPoints(Analex& analex, int a);

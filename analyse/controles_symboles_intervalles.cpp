@@ -182,6 +182,17 @@ bool RegleIntervalleDeNombres(ContexteAnalyse* c, SArbre* d, SArbre* h) {
   return c->EstIntervalleNumerique(d, h);
 }
 
+bool EstFacteurDeProduit(SArbre* n) {
+  if (!ACategorieDeMot(n, 69) || !n->DependantsTousParmiCodes(false, {300, 140})) return false;
+  SArbre* signe = n->DonneDependantDroite(300);
+  return signe && signe->mot && signe->mot->DonneChaine().Vue() == u"\u00D7";
+}
+
+bool EstProduitDeNombres(SArbre* n) {
+  SArbre* facteur = n->DonneDependantGauche(140);
+  return facteur && EstFacteurDeProduit(facteur) && ACategorieDeMot(n, 69);
+}
+
 // ---- Correlatives and degrees -----------------------------------------------------------------
 
 bool ContexteAnalyse::VerifieCorrelatifComparatif(SArbre* h, SArbre* d, bool applique) {

@@ -11,6 +11,11 @@
 // Two numbers D then H in a row that make an approximate value (relation 140);
 // true admits.
 bool RegleIntervalleDeNombres(ContexteAnalyse* contexte, SArbre* d, SArbre* h);
+// A number in figures followed by its multiplication sign («40 ×», the sign
+// typed or read from «x»), alone or with the factors before it (relation 140).
+bool EstFacteurDeProduit(SArbre* n);
+// A number that closes a product of such factors («10 × 15», «40 × 30 × 20»).
+bool EstProduitDeNombres(SArbre* n);
 // True refuses the dash D that opens or closes a passage after H (relation 309).
 bool RefuseTiretIntercale(ContexteAnalyse* contexte, SArbre* h, SArbre* d);
 // The opening dash D of H is matched by a like sign right after H; true admits.

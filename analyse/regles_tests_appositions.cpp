@@ -564,6 +564,11 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
            (!p || r || PenaliseGenreDiscordant(c, tete, dependant));
   if (!tete->FinitAvecSonMot(false) || !dependant->DebuteAvecSonMot(false))
     PenaliseGroupeApposeANom(c, tete, dependant);
+  // Heuristic of ours: the bare object of a classified ad keeps its telegraphic style past its
+  // epithets, taking a bare noun after them («Loue studio meublé centre-ville»).
+  if (tete->DonneDependantDroite(150) && tete->DependantsTousParmiCodes(false, {150}) &&
+      dependant->EstSansDependantPropre(false) && LongueurMot(dependant) >= 4 && EstObjetDAnnonce(tete))
+    return true;
   if (!EstAppositionNominaleAdmise(tete, dependant)) return AppositionNonDirecte(c, tete, dependant);
   if (!EstNonVariable(dependant, true) || EstNonVariable(dependant, true)) return true;
   SArbre* introducteur = dependant->DonneIntroducteur();

@@ -587,6 +587,8 @@ bool EstNomSansDeterminant(SArbre* n) {
 
 }  // namespace
 
+bool EstObjetDAnnonce(SArbre* n) { return EstNomSansDeterminant(n) && n->TrouveMotPrecedent(EstVerbeDAnnonceEnTete); }
+
 // Heuristic of ours: the telegraphic object of a classified ad («Vends vélo enfant», «Loue studio meublé»,
 // «Cherche heures de ménage»): such a verb, with no subject and nothing attached yet, takes the bare common
 // noun right after it as its direct object.
@@ -598,6 +600,23 @@ bool RegleObjetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* objet) {
 // Heuristic of ours: the bare object of an ad takes a detached apposition as a determined group does
 // («Vends vélo enfant, bon état»).
 bool RegleAppositionDObjetDAnnonce(ContexteAnalyse* c, SArbre* objet, SArbre* appose) {
-  return EstNomSansDeterminant(objet) && objet->TrouveMotPrecedent(EstVerbeDAnnonceEnTete) &&
-         RegleAppositionDetacheeGenerale(c, objet, appose);
+  return EstObjetDAnnonce(objet) && RegleAppositionDetacheeGenerale(c, objet, appose);
+}
+
+// ---- «charges comprises» -------------------------------------------------------------------------------
+
+// Heuristic of ours: a bare noun with the participle of «comprendre», «inclure» or «exclure» right after it
+// closes a clause as a circumstantial of what the amount covers («Le studio est loué charges comprises.»,
+// «Je loue le studio charges comprises, libre de suite.»). The participle's agreement is checked as usual.
+bool RegleMentionDInclusion(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
+  if (!ACategorieDeMot(groupe, 45) || !groupe->DependantsTousParmiCodes(false, {150}) ||
+      groupe->DonneDependantGauche(150))
+    return false;
+  SArbre* participe = groupe->DonneDependantDroite(150);
+  if (!ACategorieDeMot(participe, 208) || !groupe->mot || participe->DonneDebut() != groupe->mot->DonneFin() ||
+      !(EstMotDuNoeud(participe, MotFixeComprendre) || EstMotDuNoeud(participe, MotFixeInclure) ||
+        EstMotDuNoeud(participe, MotFixeExclure)))
+    return false;
+  return (ACategorieDeMot(verbe, 151) || ACategorieDeMot(verbe, 205)) &&
+         (groupe->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(groupe));
 }

@@ -101,7 +101,11 @@ bool RegleComplementDePronomInterrogatif(ContexteAnalyse* contexte, SArbre* tete
 bool RegleAdverbeNonDetacheAvantVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 642, 646, 650-653, 655, 658-660, 664, 669-687, 689, 1225 (relations 62, 63, 67, 68, 69, 101, 305)
 bool RegleRelativeApposee(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// The bare common noun right after a verb that opens a classified ad («Vends vélo», «Loue studio»).
+bool EstObjetDAnnonce(SArbre* n);
 // rule 3048 (relation 81), ours: the bare object of a classified ad («Vends vélo enfant»)
 bool RegleObjetDAnnonce(ContexteAnalyse* contexte, SArbre* verbe, SArbre* objet);
 // rule 3049 (relation 43), ours: the detached apposition of that object («Vends vélo enfant, bon état»)
 bool RegleAppositionDObjetDAnnonce(ContexteAnalyse* contexte, SArbre* objet, SArbre* appose);
+// rule 3050 (relation 62), ours: «charges comprises» closing a clause («Le studio est loué charges comprises.»)
+bool RegleMentionDInclusion(ContexteAnalyse* contexte, SArbre* verbe, SArbre* groupe);

@@ -112,6 +112,11 @@ bool RegleIntroducteurAvantDeuxPoints(ContexteAnalyse* c, SArbre* tete, SArbre* 
   return !CommenceLaPhrase(tete);
 }
 bool RegleNombreNuance(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // Heuristic of ours: a product of dimensions («40 × 30 × 20 cm», «une photo
+  // de 10 x 15»): each factor with its sign qualifies the number after it.
+  if (EstFacteurDeProduit(dependant))
+    return ACategorieDeMot(tete, 69) && tete->DependantsTousParmiCodes(false, {300}) &&
+           (!tete->DonneDependantDroite(300) || EstFacteurDeProduit(tete));
   return RegleIntervalleDeNombres(c, dependant, tete);
 }
 

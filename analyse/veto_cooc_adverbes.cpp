@@ -1,6 +1,7 @@
 // Veto tests of adverbs, numbers and the node categories that stand after the
 // head as complements, measures or dates.
 #include "analyse/controles.h"
+#include "analyse/controles_symboles_intervalles.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/predicats_determination_combinaisons.h"
@@ -98,7 +99,10 @@ bool VetoCoocNombreCardinal(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
   if (k != 1) return false;
   if (!h->ATrait(4221)) c->DivisePoidsParDeux();
   if (c->EvalueComplementDeMesure(h, d)) return false;
-  if (!d->DependantsTousParmiCodes(false, {202, 16, 56})) return false;
+  // Heuristic of ours: a product of dimensions is one number («il mesure 10 × 15»).
+  if (!d->DependantsTousParmiCodes(false, {202, 16, 56}) &&
+      !(EstProduitDeNombres(d) && d->DependantsTousParmiCodes(false, {140})))
+    return false;
   if (d->TrouveMotSuivant(EstNomOuNombreSuiviDeNom)) return false;
   if (d->TrouveMotPrecedent(EstCategNom45) &&
       (h->ATraitSyntaxique(37) || h->EstCategorieNoyauDroit(45) || !h->DonneDependantGauche(295)))

@@ -12,6 +12,7 @@
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coocs_partages.h"
+#include "analyse/controles_symboles_intervalles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_coordinations_liens.h"
@@ -869,8 +870,9 @@ bool EstAuxiliaireSurDeuxAdverbes(Mot* m) { return EstAuxiliaireSurAdverbes(m, 2
       }
       // A number also takes its noun as a quantity (215): the amount rule (199) refuses a
       // number right after a preposition, and «depuis deux jours» needs one of the two.
+      // Heuristic of ours: a factor of a product too («une photo de 10 × 15»).
       if (!exempte && !(Parmi(categorie, {69, 71, 86, 94, 466}) && Parmi(c, {122, 16, 194, 199, 202, 205})) &&
-          !((categorie == 69 || categorie == 71) && c == 215))
+          !((categorie == 69 || categorie == 71) && c == 215) && !(c == 140 && EstFacteurDeProduit(n)))
         return true;
     }
     if (mot && mot->EstCategorie(68, false) && n->TrouveMotPrecedent(EstCategInitialeOuCategNomPropre68EtTrait1212))

@@ -4,7 +4,8 @@
 // before a proper noun («3 à 1 contre Lyon»), a place named by its number in
 // words («porte douze»), «de» before «avant» or «après» with its adverb («celle
 // d'encore avant»), names of ours (aptitude, Debian Edu), and a clause after «et»
-// whose opening adverb inverts its clitic subject («et peut-être pensez-vous»).
+// whose opening adverb inverts its clitic subject («et peut-être pensez-vous»),
+// and what an amount covers closing a clause («loué charges comprises»).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -37,6 +38,14 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Celle d'encore avant devient Oldoldstable.", "Celle", 119, "avant"},
       {"Celui d'encore après est en retard.", "Celui", 119, "après"},
       {"Debian Edu fournit un environnement complet.", "Debian", 212, "Edu"},
+      // A bare noun and its «compris», «inclus» or «exclu» closing the clause.
+      {"Le studio est loué charges comprises.", "loué", 62, "charges"},
+      {"Je loue le studio charges comprises, libre de suite.", "loue", 62, "charges"},
+      {"Le menu est servi boissons incluses.", "servi", 62, "boissons"},
+      {"Le séjour est facturé repas exclus.", "facturé", 62, "repas"},
+      // The ad's bare object takes a bare noun past its epithets.
+      {"Loue studio meublé centre-ville, libre de suite.", "studio", 40, "centre-ville"},
+      {"Loue appartement rénové centre-ville.", "appartement", 40, "centre-ville"},
   };
   VerifieLiens(cas, "analyse_annonces_scores", true);
 }
@@ -67,6 +76,12 @@ TEST(AnalyseAnnoncesScores, Detections) {
       {"Son aptitude à comprendre est grande.", {}},
       {"Il sera possible d’exécuter à nouveau aptitude.", {}},
       {"La précédente devient Oldstable et celle d’avant devient Oldoldstable.", {}},
+      {"La maison est louée charges comprises.", {}},
+      {"Loue studio meublée centre-ville.", {"12-19 meublée AccordAdjEtNom_Masculin → meublé"}},
+      {"Loue chambre meublé centre-ville.", {"13-19 meublé AccordAdjEtNom_Feminin → meublée"}},
+      // The participle agrees with its noun as elsewhere.
+      {"Le studio est loué charges compris.", {"27-34 compris AccordAdjEtNom_Feminin → comprises"}},
+      {"La maison est louée charge comprises.", {"27-36 comprises AccordAdjEtNom_Singulier → comprise"}},
   });
 }
 

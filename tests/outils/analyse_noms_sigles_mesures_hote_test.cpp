@@ -1,17 +1,21 @@
 // verbule corrige on the built dictionary: a title before a name («le Dr
-// Lefèvre») is no part of it, the unknown-word finding covers the name alone;
-// an acronym in capitals («la SARL Durand», «la S.A.R.L.») takes a name in
-// apposition; a code named by its complement keeps its capital («du Code du
-// travail»), its article numbered with a letter reads as one («L. 123-4»); a
-// roman numeral after a determiner may be an acronym («les LV»); «x» or «X»
-// between two numbers is the multiplication sign («4 x 5 mètres»); a firm's
-// name joined by «&» is singular («Martin & Cie a déménagé»). Each sentence
-// keeps its full tree.
+// Lefèvre», «Dr Lefèvre» without an article) is no part of it, the
+// unknown-word finding covers the name alone; an acronym in capitals («la SARL
+// Durand», «la S.A.R.L.») takes a name in apposition; a code named by its
+// complement keeps its capital («du Code du travail»), its articles numbered
+// with a letter read as one, alone or coordinated («L. 123-4 et L. 123-5»); a
+// roman numeral after a determiner, or a unit symbol in capitals with no number
+// before it, may be an acronym («les LV», «MC peut être lancé»); «x» or «X»
+// between two numbers is the multiplication sign, and a number with that sign
+// qualifies the next one («4 x 5 mètres», «40 × 30 × 20 cm», «une photo de 10 x
+// 15»); a firm's name joined by «&» is singular («Martin & Cie a déménagé»).
+// Each sentence keeps its full tree.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "analyse_phrases_hote.h"
 #include "lance_hote.h"
 
 namespace {
@@ -30,6 +34,13 @@ TEST(AnalyseNomsSiglesMesures, TitreHorsDuNomInconnu) {
       // A capitalised person noun after an article is a title as well.
       {"Le Docteur Lefèvre reçoit le mardi.", 11},
       {"Le docteur Lefèvre reçoit le mardi.", 11},
+      // Without an article, a title reads as a proper noun, as «Monsieur» does.
+      {"Dr Lefèvre reçoit sur rendez-vous.", 3},
+      {"Docteur Lefèvre reçoit le mardi.", 8},
+      {"Pr Lefèvre enseigne à Lyon.", 3},
+      {"Mgr Lefèvre a célébré la messe.", 4},
+      {"Maître Lefèvre plaide demain.", 7},
+      {"J'ai rendez-vous avec Dr Lefèvre.", 25},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
@@ -48,6 +59,12 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       {"Le Dr Lefèvre reçoit uniquement sur rendez-vous.", {}},
       {"La Dre Lefèvre reçoit le mardi.", {}},
       {"Le Docteur Lefèvre reçoit le mardi.", {}},
+      {"Dr Lefèvre reçoit sur rendez-vous.", {}},
+      {"Me Lefèvre plaide demain.", {}},
+      {"Pr Martin et Dr Durand signent l'article.", {}},
+      // «Me» keeps its pronoun.
+      {"Me voici.", {}},
+      {"Me permettez-vous de parler ?", {}},
       {"La S.A.R.L. Durand & Fils a été fondée en 1962.", {}},
       {"La SARL Durand a été fondée en 1962.", {}},
       {"Il travaille pour la SARL Durand depuis 2010.", {}},
@@ -57,6 +74,10 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       {"Selon l'article R. 211-1 du Code de la route, il faut un permis.", {}},
       {"L'article L. 1 est clair.", {}},
       {"L'article J. Dupont est paru.", {}},
+      {"Voir les articles L. 123-4 et L. 123-5.", {}},
+      {"Voir les articles L. 123-4, L. 123-5 et L. 123-6.", {}},
+      {"Les articles L. 123-4 et R. 211-1 s'appliquent.", {}},
+      {"L'article L. 123-4 et J. Dupont sont cités.", {}},
       {"L'article 12 du Code civil s'applique.", {}},
       {"Il faut respecter le Code de l'environnement.", {}},
       {"La pièce fait 4 x 5 mètres.", {}},
@@ -64,6 +85,15 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       // The capital letter too, its roman numeral set aside.
       {"Le meuble mesure 80 X 120 cm.", {}},
       {"Il faut un tapis de 2 X 3 mètres.", {}},
+      // Products of dimensions, with or without a unit.
+      {"Le colis mesure 40 × 30 × 20 cm.", {}},
+      {"Le carton fait 60 x 40 x 40 cm.", {}},
+      {"Une photo de 10 x 15.", {}},
+      {"J'ai commandé des tirages en 10 x 15.", {}},
+      {"Une résolution de 1920 x 1080.", {}},
+      {"Ajoutez 3 x 2 au total.", {}},
+      {"Il a 2 ou 3 enfants.", {}},
+      {"Dix divisé par deux égale cinq.", {}},
       {"Louis X est mort en 1316.", {}},
       // A firm's name joined by «&» names one firm.
       {"La société Durand & Fils a été fondée en 1962.", {}},
@@ -96,6 +126,10 @@ TEST(AnalyseNomsSiglesMesures, RomainOuSigle) {
       {"Lisez le chapitre IV.", {}},
       {"Il a lu les pages XI à XV.", {}},
       {"Le XXe siècle fut violent.", {}},
+      // A unit symbol in capitals: an acronym opening the sentence, a unit after a number or a preposition.
+      {"MC peut être lancé depuis un terminal.", {"MC"}},
+      {"La centrale produit 20 MW.", {}},
+      {"La puissance est exprimée en MW.", {}},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
@@ -108,7 +142,20 @@ TEST(AnalyseNomsSiglesMesures, RomainOuSigle) {
   }
   VerifieTrouvees({{"Les LV peuvent être déplacés.", {}},
                    {"Le groupe est découpé en LV.", {}},
-                   {"On crée le LV dans le groupe.", {}}});
+                   {"On crée le LV dans le groupe.", {}},
+                   {"MC peut être lancé depuis un terminal.", {}}});
+}
+
+// Each factor with its sign qualifies the number after it (relation 140).
+TEST(AnalyseNomsSiglesMesures, ProduitsDeDimensions) {
+  const std::vector<CasLien> cas = {
+      {"Le colis mesure 40 × 30 × 20 cm.", "20", 140, "30"},
+      {"Le colis mesure 40 × 30 × 20 cm.", "30", 140, "40"},
+      {"Le colis mesure 40 × 30 × 20 cm.", "cm", 122, "20"},
+      {"Une photo de 10 x 15.", "15", 140, "10"},
+      {"Il mesure 10 x 15.", "mesure", 81, "15"},
+  };
+  VerifieLiens(cas, "analyse_produits_dimensions", true);
 }
 
 }  // namespace
