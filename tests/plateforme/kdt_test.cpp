@@ -111,6 +111,20 @@ TEST(Chaine, Operations) {
   EXPECT_TRUE(kdt::UniCaractere::EstApostrophe(u'\u2019'));
 }
 
+// Word separators: blanks, punctuation and symbols, on both sides of the end
+// of the character tables (U+3000) and at their first code unit.
+TEST(Chaine, SeparateursDeMots) {
+  const std::pair<char16_t, bool> cas[] = {
+      {u'\0', false},     {u' ', true},        {u'\t', true},      {u',', true},        {u'\'', true},
+      {u'-', true},       {u'+', true},        {u'a', false},       {u'Z', false},       {u'7', false},
+      {u'\u00A0', true},  {u'\u00AB', true},   {u'\u00A9', true},   {u'\u00E9', false},  {u'\u0153', false},
+      {u'\u2019', true},  {u'\u20AC', true},   {u'\u2FFF', false},  {u'\u3000', true},   {u'\u3001', true},
+      {u'\u4E00', false}, {u'\uFF0C', true},   {u'\uFF21', false},
+  };
+  for (const auto& [c, separateur] : cas)
+    EXPECT_EQ(kdt::UniCaractere::EstSeparateurDeMots(c), separateur) << static_cast<int>(c);
+}
+
 TEST(Operations, OperationUniqueReessaieApresException) {
   kdt::OperationUnique o;
   int appels = 0;
