@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QChar>
+
 #include <map>
 
 #include <algorithm>
@@ -123,6 +125,20 @@ TEST(Chaine, SeparateursDeMots) {
   };
   for (const auto& [c, separateur] : cas)
     EXPECT_EQ(kdt::UniCaractere::EstSeparateurDeMots(c), separateur) << static_cast<int>(c);
+}
+
+// The word separators the character tables keep below U+3000, and those
+// asked beyond them, are Unicode's: every code unit of the BMP.
+TEST(Chaine, SeparateursDeMotsDuPlanDeBase) {
+  int ecarts = 0;
+  for (char32_t u = 0; u <= 0xFFFF; ++u) {
+    const auto c = static_cast<char16_t>(u);
+    const QChar q(c);
+    if (kdt::UniCaractere::EstSeparateurDeMots(c) != (kdt::UniCaractere::EstBlanc(c) || q.isPunct() || q.isSymbol())) {
+      ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(u);
+      if (++ecarts == 10) return;
+    }
+  }
 }
 
 TEST(Operations, OperationUniqueReessaieApresException) {
