@@ -396,7 +396,10 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       for (auto& g : groupes) kdt::ListePretee<FormeFR>::Rends(std::move(g.second));
     }
   } rendsGroupes{groupes};
+  // The forms mostly come by start: the last group answers most calls.
   const auto placeGroupe = [&](int u) {
+    if (groupes.empty() || groupes.back().first < u) return groupes.end();
+    if (groupes.back().first == u) return groupes.end() - 1;
     return std::lower_bound(groupes.begin(), groupes.end(), u, [](const auto& g, int v) { return g.first < v; });
   };
   const auto groupeDe = [&](int u) -> std::vector<FormeFR>& {

@@ -319,23 +319,25 @@ bool EstBlancHorsImprimable(char16_t c) {
          c == u'\u2007' || c == u'\u200A' || c == u'\u3000' || (c >= u'\u2000' && c <= u'\u2006');
 }
 
-bool EstSeparateurDeMots(char16_t c) {
+namespace {
+
+bool EstSeparateurDeMotsQt(char16_t c) {
   if (EstBlanc(c)) return true;
   QChar q(c);
   return q.isPunct() || q.isSymbol();
 }
 
-namespace {
-
-// Case and accent folding of the first code units, computed once: the
-// analyser folds every letter it compares, and a decomposition costs an
-// allocation.
+// Case and accent folding and the word separators of the first code units,
+// computed once: the analyser folds every letter it compares and tests most
+// for a separator, and a decomposition costs an allocation.
 constexpr char16_t kFinTables = 0x3000;
 
 struct TablesCaracteres {
   char16_t minuscule[kFinTables];
   char16_t majuscule[kFinTables];
   char16_t sansAccent[kFinTables];
+  // EstSeparateurDeMots, asked of every letter of a word walk.
+  bool separateur[kFinTables];
 };
 
 char16_t SansAccentQt(char16_t c) {
@@ -351,6 +353,7 @@ char16_t SansAccentQt(char16_t c) {
     t.minuscule[c] = QChar(c).toLower().unicode();
     t.majuscule[c] = QChar(c).toUpper().unicode();
     t.sansAccent[c] = SansAccentQt(c);
+    t.separateur[c] = EstSeparateurDeMotsQt(c);
   }
   return t;
 }
@@ -373,6 +376,8 @@ char16_t MajusculeHorsAscii(char16_t c) {
 }
 
 char16_t SansAccentHorsAscii(char16_t c) { return c < kFinTables ? Tables().sansAccent[c] : SansAccentQt(c); }
+
+bool EstSeparateurDeMots(char16_t c) { return c < kFinTables ? Tables().separateur[c] : EstSeparateurDeMotsQt(c); }
 
 }  // namespace UniCaractere
 }  // namespace kdt

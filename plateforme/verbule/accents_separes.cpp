@@ -37,9 +37,11 @@ bool TrouveAccentSansLettre(const char16_t* texte, std::size_t limite, int& long
   longueur = 0;
   if (!texte) return false;
   std::size_t n = 0, accent = std::u16string_view::npos;
-  while (n < limite && texte[n] && (kdt::UniCaractere::EstLettre(texte[n]) || Accent(texte[n]))) {
-    if (Accent(texte[n]) && accent == std::u16string_view::npos) accent = n;
-    ++n;
+  // No accent sign is a letter: a letter asks no table.
+  for (; n < limite && texte[n]; ++n) {
+    if (kdt::UniCaractere::EstLettre(texte[n])) continue;
+    if (!Accent(texte[n])) break;
+    if (accent == std::u16string_view::npos) accent = n;
   }
   if (accent == std::u16string_view::npos) return false;
   const Composition& k = *Accent(texte[accent]);

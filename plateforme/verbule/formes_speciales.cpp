@@ -34,7 +34,8 @@ bool Un(const ChaineN& t, Test test) {
   return std::any_of(t.U16().begin(), t.U16().end(), test);
 }
 bool EstSurrogat(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-bool EstLettreOuMarque(char16_t c) { return UC::EstLettre(c) || QChar(c).isMark(); }
+// No ASCII character is a mark (the marks start at U+0300).
+bool EstLettreOuMarque(char16_t c) { return UC::EstLettre(c) || (c >= 0x80 && QChar(c).isMark()); }
 }  // namespace
 
 bool ContientBlanc(const ChaineN& t) { return Un(t, UC::EstBlanc); }

@@ -2,6 +2,11 @@
 // diacritic error sets, case errors and the small text tests of the gate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "verbule/accents_separes.h"
 #include "verbule/differences_chaines.h"
 
 using kdt::ChaineN;
@@ -106,4 +111,34 @@ TEST(DifferencesChaines, LettresDoublesRepliees) {
   for (const Cas& c : cas)
     EXPECT_EQ(chaineling::EgalMalgrayLettreDouble(ChaineN(c.a), ChaineN(c.b), c.option), c.egales)
         << c.a << " / " << c.b;
+}
+
+// An accent typed apart from its letter, at the start of a text: the run read
+// stops at the first character that is neither a letter nor such an accent,
+// or at the limit.
+TEST(DifferencesChaines, AccentSansLettre) {
+  struct Cas {
+    std::u16string_view texte;
+    std::size_t limite;
+    bool trouve;
+    int longueur;
+    std::u16string_view candidat;
+  };
+  const Cas cas[] = {
+      {u"e\u00B4cole est", 20, true, 6, u"école"}, {u"fore^t, dit-il", 20, true, 6, u"forêt"},
+      {u"e\u00B4cole", 3, true, 3, u"éc"},          {u"ecole", 20, false, 0, u""},
+      {u"\u00B4", 20, false, 0, u""},               {u"a\u00B4\u00B4e", 20, false, 0, u""},
+  };
+  for (const Cas& k : cas) {
+    int longueur = -1;
+    std::vector<kdt::ChaineN> candidats;
+    const bool trouve = chaineling::TrouveAccentSansLettre(k.texte.data(), std::min(k.limite, k.texte.size()),
+                                                           longueur, candidats);
+    EXPECT_EQ(trouve, k.trouve) << kdt::ChaineN(k.texte.data(), k.texte.size()).PreteUTF8();
+    EXPECT_EQ(longueur, k.longueur);
+    if (k.trouve) {
+      ASSERT_EQ(candidats.size(), 1u);
+      EXPECT_EQ(candidats[0].U16(), k.candidat);
+    }
+  }
 }

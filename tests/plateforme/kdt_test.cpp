@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QChar>
+
 #include <map>
 
 #include <algorithm>
@@ -109,6 +111,34 @@ TEST(Chaine, Operations) {
   EXPECT_EQ(kdt::UniCaractere::SansAccent(u'é'), u'e');
   EXPECT_TRUE(kdt::UniCaractere::EstVoyelleOuH(u'H'));
   EXPECT_TRUE(kdt::UniCaractere::EstApostrophe(u'\u2019'));
+}
+
+// Word separators: blanks, punctuation and symbols, on both sides of the end
+// of the character tables (U+3000) and at their first code unit.
+TEST(Chaine, SeparateursDeMots) {
+  const std::pair<char16_t, bool> cas[] = {
+      {u'\0', false},     {u' ', true},        {u'\t', true},      {u',', true},        {u'\'', true},
+      {u'-', true},       {u'+', true},        {u'a', false},       {u'Z', false},       {u'7', false},
+      {u'\u00A0', true},  {u'\u00AB', true},   {u'\u00A9', true},   {u'\u00E9', false},  {u'\u0153', false},
+      {u'\u2019', true},  {u'\u20AC', true},   {u'\u2FFF', false},  {u'\u3000', true},   {u'\u3001', true},
+      {u'\u4E00', false}, {u'\uFF0C', true},   {u'\uFF21', false},
+  };
+  for (const auto& [c, separateur] : cas)
+    EXPECT_EQ(kdt::UniCaractere::EstSeparateurDeMots(c), separateur) << static_cast<int>(c);
+}
+
+// The word separators the character tables keep below U+3000, and those
+// asked beyond them, are Unicode's: every code unit of the BMP.
+TEST(Chaine, SeparateursDeMotsDuPlanDeBase) {
+  int ecarts = 0;
+  for (char32_t u = 0; u <= 0xFFFF; ++u) {
+    const auto c = static_cast<char16_t>(u);
+    const QChar q(c);
+    if (kdt::UniCaractere::EstSeparateurDeMots(c) != (kdt::UniCaractere::EstBlanc(c) || q.isPunct() || q.isSymbol())) {
+      ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(u);
+      if (++ecarts == 10) return;
+    }
+  }
 }
 
 TEST(Operations, OperationUniqueReessaieApresException) {
