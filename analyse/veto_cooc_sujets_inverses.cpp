@@ -424,7 +424,10 @@ bool SArbre::AdmetSujetQuantifie(SArbre* d) {
   if (EstMotDuNoeud(this, 1664) || EstMotDuNoeud(this, 1750)) return false;
   SArbre* det = d->DonneDependantGauche(122);
   if (!det) return false;
-  if (d->ATrait(542)) return true;
+  // Departure: a moment of trait 542 right after the verb only («puis vient
+  // le soir»); further on it is the time of an imperative («Vient me voir le
+  // soir» is «Viens»).
+  if (d->ATrait(542)) return CommenceApresMot(d, this);
   if (EstMotDuNoeud(d, 1313) && ArbreATrait1066EtNombre(det, 1)) {
     SArbre* c94 = d->DonneDependantDroite(94);
     SArbre* c92 = d->DonneDependantDroite(92);

@@ -10,8 +10,9 @@
 // after «à», the participle proposed after coordinated participles, «Ou»
 // opening an alternative, an adverb in «-ment» between coordinated
 // attributes, an infinitive after a clitic read as a determiner, the
-// subjunctive after an exclamative noun («quelle honte que…»), and an
-// imperative after «il fait froid, donc».
+// subjunctive after an exclamative noun («quelle honte que…»), an
+// imperative after «il fait froid, donc», and a season as the inverted
+// subject of «venir» («puis vient le printemps»).
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -83,6 +84,10 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Il fait froid, donc il met un pull.", {}},
       {"Il fait ses devoirs, donc met la table.", {}},
       {"Il fait nuit, donc allume la lumière.", {}},
+      {"Puis vient le printemps.", {}},
+      {"Puis vint l’hiver.", {}},
+      {"Puis tombe la nuit.", {}},
+      {"Vient l’été, et tout change.", {}},
   });
 }
 
@@ -133,6 +138,7 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Il fait du vent, donc prend ton écharpe.", {"22-27 prend Conjug_Imperatif2ePS → prends"}},
       {"Il fait froid, alors met un pull.", {"21-24 met Conjug_Imperatif2ePS → mets"}},
       {"Il pleut, donc met un pull.", {"15-18 met Conjug_Imperatif2ePS → mets"}},
+      {"Vient me voir le soir.", {"0-5 Vient Conjug_Imperatif2ePS → Viens"}},
   });
 }
 
