@@ -205,14 +205,17 @@ class Confusions {
   // one word between them at most («il fait froid», «il fait très froid»,
   // «il fait du vent»).
   bool FinitParIlFaitDuTemps(const Mot* m) const {
-    const Mot* temps = a_.TrouveMotPrecedent(m, [](Mot* w) { return w->ATrait(4979); }, false, false);
+    const Mot* temps = a_.TrouveMotPrecedent(
+        m, [](Mot* w) { return w->ATrait(4979); }, false, false);
     if (!temps) return false;
     const auto faire = [](Mot* w) { return w->EstMotFixe(MotFixeFaireV) && (w->DonnePersonnes() & 4); };
     const Mot* fait = a_.TrouveMotPrecedent(temps, faire, false, false);
     if (!fait)
-      if (const Mot* entre = a_.TrouveMotPrecedent(temps, [](Mot*) { return true; }, false, false))
+      if (const Mot* entre = a_.TrouveMotPrecedent(
+              temps, [](Mot*) { return true; }, false, false))
         fait = a_.TrouveMotPrecedent(entre, faire, false, false);
-    return fait && a_.TrouveMotPrecedent(fait, [](Mot* w) { return w->EstMotFixe(MotFixeIl); }, false, false);
+    return fait && a_.TrouveMotPrecedent(
+                       fait, [](Mot* w) { return w->EstMotFixe(MotFixeIl); }, false, false);
   }
   // Heuristic of ours: after a participle and «et», «ou» or a comma, the
   // participle proposed takes that one's gender and number when it has one

@@ -77,8 +77,7 @@ bool EstSujetInverseApresDonc(SArbre* n, SArbre* coordonnant) {
   SArbre* sujet = n->DonneDependantDroite(295);
   if (!sujet || !(sujet->DonneCategorie() == 510 || MotCateg(sujet, 45))) return false;
   return n->AAutreLectureMemeEtendue(
-      [](Mot* m, void*) { return m->EstCategorie(151) && (m->DonneModes() & 8) && m->DonnePersonnes() == 2; },
-      nullptr);
+      [](Mot* m, void*) { return m->EstCategorie(151) && (m->DonneModes() & 8) && m->DonnePersonnes() == 2; }, nullptr);
 }
 
 // The node, or its auxiliary when its word is no verb: verbal traits 2,

@@ -324,7 +324,8 @@ bool ContexteAnalyse::RefuseSujetInverse(SArbre* d, SArbre* h, std::uint16_t gen
   // («Puis prend le bus» → prends); «Puis sort le soleil» keeps its inversion.
   if (SArbre* adverbe = h->DonneDependantGauche(64) ? h->DonneDependantGauche(64) : h->DonneDependantGauche(104);
       adverbe && adverbe->mot && CommenceLaPhrase(adverbe) && h->DependantsGaucheTousParmiCodes(true, {64, 104}) &&
-      std::ranges::find(kAdverbesDeSuite, adverbe->mot->DonneLemme().Vue()) != kAdverbesDeSuite.end() && h->mot && EstVerbeDeLaListe(h->mot, kListeVerbesAObjet) && !h->DonneDependant(81) && !FinitParInterrogation() &&
+      std::ranges::find(kAdverbesDeSuite, adverbe->mot->DonneLemme().Vue()) != kAdverbesDeSuite.end() && h->mot &&
+      EstVerbeDeLaListe(h->mot, kListeVerbesAObjet) && !h->DonneDependant(81) && !FinitParInterrogation() &&
       h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstVerbe() && (m->DonneModes() & 8); }, nullptr))
     return true;
   if (!h->ATraitSyntaxique(8)) return false;
