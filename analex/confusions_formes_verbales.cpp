@@ -183,12 +183,14 @@ class Confusions {
       return m->EstMotFixe(MotFixeAlorsAdv) || m->EstMotFixe(MotFixeDoncConj) || m->EstMotFixe(MotFixeDoncAdv);
     });
     if (!OuvreLaPhrase(a_, r_) && !(lien && OuvreLaPhrase(a_, lien))) return false;
-    // Heuristic of ours: a verb only impersonal right before «, donc» shares
-    // no subject with the verb after it («Il pleut, donc vient vite»).
+    // Heuristic of ours: a verb of no person right before «, donc» shares
+    // no subject with the verb after it («Il pleut, donc vient vite», «Il
+    // fait froid, donc met un pull»).
     if (lien)
       if (const Mot* virgule = a_.TrouveMotPrecedent(lien, EstCategVirgule, false, false))
         if (a_.TrouveMotPrecedent(
-                virgule, [](Mot* v) { return v->EstCategorie(151) && v->ATrait(2670); }, false, false))
+                virgule, [](Mot* v) { return v->EstCategorie(151) && v->ATrait(2670); }, false, false) ||
+            FinitParIlFaitDuTemps(virgule))
           return true;
     const Mot* m = r_;
     for (int i = 0; i < 12; ++i) {
@@ -198,6 +200,22 @@ class Confusions {
       if (m->DonneCategorie() == 180) return m->DonneChaine().Vue() == u"!";
     }
     return false;
+  }
+  // «il fait» and a word of the weather (trait 4979) end right before `m`,
+  // one word between them at most («il fait froid», «il fait très froid»,
+  // «il fait du vent»).
+  bool FinitParIlFaitDuTemps(const Mot* m) const {
+    const Mot* temps = a_.TrouveMotPrecedent(
+        m, [](Mot* w) { return w->ATrait(4979); }, false, false);
+    if (!temps) return false;
+    const auto faire = [](Mot* w) { return w->EstMotFixe(MotFixeFaireV) && (w->DonnePersonnes() & 4); };
+    const Mot* fait = a_.TrouveMotPrecedent(temps, faire, false, false);
+    if (!fait)
+      if (const Mot* entre = a_.TrouveMotPrecedent(
+              temps, [](Mot*) { return true; }, false, false))
+        fait = a_.TrouveMotPrecedent(entre, faire, false, false);
+    return fait && a_.TrouveMotPrecedent(
+                       fait, [](Mot* w) { return w->EstMotFixe(MotFixeIl); }, false, false);
   }
   // Heuristic of ours: after a participle and «et», «ou» or a comma, the
   // participle proposed takes that one's gender and number when it has one

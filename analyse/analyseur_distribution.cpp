@@ -4,6 +4,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/tetes_liees.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
@@ -151,7 +152,7 @@ bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const R
           l.dependant->DonneDebut() < s->DonneDebut() && l.dependant->ATraitSyntaxique(20))
         distribue = false;
     }
-    if (tete->ATraitSyntaxique(4) && s->mot &&
+    if ((tete->ATraitSyntaxique(4) || EstVerbeSansPersonne(m)) && s->mot &&
         (s->mot->EstMotFixe(MotFixeIl) || s->mot->DonneCategorie() == 119 || s->mot->DonneCategorie() == 122))
       distribue = false;
   }

@@ -66,6 +66,20 @@ bool EstImperatifAvecSujetInverse(SArbre* n) {
          !(n->DonnePersonne() & sujet->DonnePersonne());
 }
 
+// Heuristic of ours: right after «donc», outside a question, a verb that
+// opens its member and may be read as an imperative takes no noun group after
+// it as its inverted subject: that group is its object («Il fait froid, donc
+// met un pull» is «mets»).
+bool EstSujetInverseApresDonc(SArbre* n, SArbre* coordonnant) {
+  if (!n || !n->mot || !coordonnant || !coordonnant->mot || n->DonneDebut() != coordonnant->mot->DonneFin() ||
+      (n->mot->DonneModes() & 8))
+    return false;
+  SArbre* sujet = n->DonneDependantDroite(295);
+  if (!sujet || !(sujet->DonneCategorie() == 510 || MotCateg(sujet, 45))) return false;
+  return n->AAutreLectureMemeEtendue(
+      [](Mot* m, void*) { return m->EstCategorie(151) && (m->DonneModes() & 8) && m->DonnePersonnes() == 2; }, nullptr);
+}
+
 // The node, or its auxiliary when its word is no verb: verbal traits 2,
 // compound tense 2, third person singular.
 bool EstVerbeMode2Temps2TroisiemeSingulier(SArbre* n) {
@@ -180,10 +194,10 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
     return !(m->DonnePersonne() & dependant->DonnePersonne()) || !(m->DonneNombreLex() & dependant->DonneNombreLex());
   };
   const bool unDiffere = h ? !h->IterMembresRec([&](SArbre* m) { return !differe(m); }) : differe(tete);
-  // Heuristic of ours: a verb only impersonal (syntactic trait 4) addresses
-  // nobody, so a corrected imperative after it is no more doubtful than one
-  // opening the sentence («Il pleut, donc prend ton parapluie.» → prends).
-  const auto impersonnel = [&differe](SArbre* m) { return !differe(m) || m->ATraitSyntaxique(4); };
+  // Heuristic of ours: a verb of no person («il pleut», «il fait froid»)
+  // addresses nobody, so a corrected imperative after it is no more doubtful
+  // than one opening the sentence («Il pleut, donc prend ton parapluie.» → prends).
+  const auto impersonnel = [&differe](SArbre* m) { return !differe(m) || EstVerbeSansPersonne(m); };
   const bool corrige = dependant->mot && dependant->mot->EstOrigineEntre1Et6(true);
   if (unDiffere && (!corrige || (h ? h->IterMembresRec(impersonnel) : impersonnel(tete)))) {
     MultipliePoids(76);
@@ -218,6 +232,9 @@ bool ContexteAnalyse::RefuseMembresVerbaux(SArbre* tete, SArbre* dependant, SArb
   if (EstInfinitifApresParticipes(tete, dependant) || EstInfinitifApresParticipes(dependant, tete)) return true;
   if ((MotFixe(coordonnant, MotFixeDoncConj) || MotFixe(coordonnant, MotFixeMaisConj)) &&
       (EstImperatifAvecSujetInverse(tete) || EstImperatifAvecSujetInverse(dependant)))
+    return true;
+  if (MotFixe(coordonnant, MotFixeDoncConj) && !FinitParInterrogation() &&
+      (EstSujetInverseApresDonc(tete, coordonnant) || EstSujetInverseApresDonc(dependant, coordonnant)))
     return true;
   if (coordonnant && MotFixe(coordonnant, MotFixeDoncConj) && tete->mot && dependant->mot &&
       tete->mot->AAutreLectureDeCategorie(206) && dependant->mot->AAutreLectureDeCategorie(205))
@@ -439,7 +456,10 @@ void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SAr
     }
   }
   // 4. A noun object after a verb whose object kind is already found.
-  if (h->ACoocDrapeau(2) && !h->ATrait(2684) && !h->ATrait(2682) && !h->ATrait(2683)) {
+  // Heuristic of ours: not after a verb of no person, whose «froid» or
+  // «nuit» is no object that D's could share («Il fait froid, donc mets un
+  // pull.»).
+  if (h->ACoocDrapeau(2) && !h->ATrait(2684) && !h->ATrait(2682) && !h->ATrait(2683) && !EstVerbeSansPersonne(l)) {
     bool lienFige = false, marque20 = false;
     SArbre* o = d->DonneDependantDroiteEtIndicateurs(81, &lienFige, &marque20);
     if (o && !marque20 && coord::CategGroupe(o, 632)) MultipliePoids(108);

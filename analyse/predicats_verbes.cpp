@@ -352,3 +352,18 @@ bool EstInfinitifSujetDuPassif(SArbre* participe, SArbre* infinitif) {
 bool AdmetSujetInfinitifAuPassif(SArbre* participe, SArbre* infinitif) {
   return EstInfinitifSujetDuPassif(participe, infinitif) && participe->DonneCoocsSelon(1, 2532, 1);
 }
+
+bool EstVerbeSansPersonne(SArbre* n) {
+  if (!n) return false;
+  if (n->ATraitSyntaxique(4)) return true;
+  if (!ArbreEstMotFaireV(n)) return false;
+  const SArbre* sujet = n->DonneDependantGauche(295);
+  if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeIl)) return false;
+  for (std::uint16_t i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (!(l.indicateurs & kLienAGauche) && (l.relation == 81 || l.relation == 64 || l.relation == 50) &&
+        l.dependant->ATrait(4979))
+      return true;
+  }
+  return false;
+}

@@ -36,6 +36,10 @@ bool EstInfinitifSujetDuPassif(SArbre* participe, SArbre* infinitif);
 bool AdmetSujetInfinitifAuPassif(SArbre* participe, SArbre* infinitif);
 // 1679
 bool ArbreEstMotFaireV(SArbre* n);
+// A verb of no person: only impersonal (syntactic trait 4: «il pleut»), or
+// «il fait» with a word of the weather after it (trait 4979: «il fait
+// froid», «il fait nuit»). Its «il» is the subject of nothing else.
+bool EstVerbeSansPersonne(SArbre* n);
 // 1679, 1790
 bool ArbreEstMotFaireVOuRefaire(SArbre* n);
 // verbal and mode exactly 16

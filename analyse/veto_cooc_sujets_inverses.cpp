@@ -1,5 +1,9 @@
 // The checks of a nominal group tried as the inverted subject (kind 0) of the
 // verb it follows, and the node tests only they use.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "analyse/controles.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/coordonnant.h"
@@ -27,10 +31,14 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_reglages_espaces.h"
+#include "verifications/listes_de_lemmes.h"
 
 using veto::MotDeCategorie;
 
 namespace {
+
+// The adverbs of sequence that open an instruction («Puis prends le bus»).
+constexpr std::array<std::u16string_view, 3> kAdverbesDeSuite = {u"puis", u"alors", u"ensuite"};
 
 // The node d starts where the word of h ends.
 bool CommenceApresMot(SArbre* d, SArbre* h) { return h->mot && d->DonneDebut() == h->mot->DonneFin(); }
@@ -310,6 +318,16 @@ bool ContexteAnalyse::RefuseSujetInverse(SArbre* d, SArbre* h, std::uint16_t gen
       ((h->mot->DonneModes() & 8) ||
        h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstVerbe() && (m->DonneModes() & 8); }, nullptr)))
     return true;
+  // Heuristic of ours: after «puis», «alors» or «ensuite» opening a sentence
+  // that asks nothing, a verb of the list that has no object and reads as an
+  // imperative too takes the group after it as that imperative's object
+  // («Puis prend le bus» → prends); «Puis sort le soleil» keeps its inversion.
+  if (SArbre* adverbe = h->DonneDependantGauche(64) ? h->DonneDependantGauche(64) : h->DonneDependantGauche(104);
+      adverbe && adverbe->mot && CommenceLaPhrase(adverbe) && h->DependantsGaucheTousParmiCodes(true, {64, 104}) &&
+      std::ranges::find(kAdverbesDeSuite, adverbe->mot->DonneLemme().Vue()) != kAdverbesDeSuite.end() && h->mot &&
+      EstVerbeDeLaListe(h->mot, kListeVerbesAObjet) && !h->DonneDependant(81) && !FinitParInterrogation() &&
+      h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstVerbe() && (m->DonneModes() & 8); }, nullptr))
+    return true;
   if (!h->ATraitSyntaxique(8)) return false;
   if (CommenceLaPhrase(h) && h->DependantsGaucheTousParmiCodes(true, {203, 104})) return true;
   return h->TrouveMotPrecedent(EstCategConjonctionDeCoordination157Ou167) != nullptr;
@@ -424,7 +442,10 @@ bool SArbre::AdmetSujetQuantifie(SArbre* d) {
   if (EstMotDuNoeud(this, 1664) || EstMotDuNoeud(this, 1750)) return false;
   SArbre* det = d->DonneDependantGauche(122);
   if (!det) return false;
-  if (d->ATrait(542)) return true;
+  // Departure: a moment of trait 542 right after the verb only («puis vient
+  // le soir»); further on it is the time of an imperative («Vient me voir le
+  // soir» is «Viens»).
+  if (d->ATrait(542)) return CommenceApresMot(d, this);
   if (EstMotDuNoeud(d, 1313) && ArbreATrait1066EtNombre(det, 1)) {
     SArbre* c94 = d->DonneDependantDroite(94);
     SArbre* c92 = d->DonneDependantDroite(92);

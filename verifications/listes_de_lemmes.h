@@ -55,6 +55,9 @@ enum ListeDeLemmes : std::int32_t {
   kListeVerbesDeNomination = 2097152,
   // Adverbs that invert a clitic subject at the head of their clause («peut-être viendra-t-il»).
   kListeAdverbesDInversion = 4194304,
+  // Verbs that seldom go without their object («prendre», «mettre»): after an opening «puis», the group that
+  // follows is their object («Puis prend le bus» is «prends»).
+  kListeVerbesAObjet = 16777216,
 };
 
 // The word is filed in lemma list `liste`.

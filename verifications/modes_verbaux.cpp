@@ -120,6 +120,17 @@ bool EstCompletiveApresLAttribut(SArbre* n, SArbre* etre) {
          EstCompletiveDeLAttribut(n, attribut, 51, kListeAdjectifsDuSubjonctif);
 }
 
+// The clause that completes a noun of the list in an exclamation: after the
+// determiner «quel» («quel dommage qu’il parte», «quelle honte que…») or
+// with no determiner («dommage qu’il parte»). Another determiner may open a
+// relative («la chance que tu as»).
+bool EstCompletiveDuNomExclamatif(SArbre* n, SArbre* nom) {
+  if (!nom) return false;
+  if (const SArbre* det = nom->DonneDependantGauche(122); det && (!det->mot || det->mot->DonneLemme().Vue() != u"quel"))
+    return false;
+  return EstCompletiveDeLAttribut(n, nom, 45, kListeNomsDuSubjonctif);
+}
+
 // The node's word is filed in lemma list `liste`.
 bool EstDeLaListe(const SArbre* tete, ListeDeLemmes liste) { return tete && EstDansListe(tete->mot, liste); }
 
@@ -425,6 +436,11 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
       EstCompletiveApresLAttribut(n, m->mere->noeud)) {
     if (SArbre* v = VerbeALIndicatif(n))
       v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_AvecAttr"), m->mere->noeud, 0, nullptr, m);
+    return;
+  }
+  if (m->relation == 94 && m->mere && n->DonneCategorie() == 468 && EstCompletiveDuNomExclamatif(n, m->mere->noeud)) {
+    if (SArbre* v = VerbeALIndicatif(n))
+      v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), m->mere->noeud, 0, nullptr, m);
     return;
   }
   // The real subject of «falloir», the object of «vouloir»; the «que» clause

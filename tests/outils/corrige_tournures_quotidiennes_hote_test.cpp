@@ -9,7 +9,11 @@
 // pronoun «ce» of «ce à quoi», «et» before «en» and a bare noun, a day name
 // after «à», the participle proposed after coordinated participles, «Ou»
 // opening an alternative, an adverb in «-ment» between coordinated
-// attributes, and an infinitive after a clitic read as a determiner.
+// attributes, an infinitive after a clitic read as a determiner, the
+// subjunctive after an exclamative noun («quelle honte que…»), an
+// imperative after «il fait froid, donc» or an opening «puis» («Puis prend
+// le bus»), and a season as the inverted subject of «venir» («puis vient le
+// printemps»).
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -73,6 +77,21 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Le renvoyé est parti.", {}},
       {"Il pleut, donc viens vite.", {}},
       {"Il mange beaucoup, donc grossit.", {}},
+      {"Quelle honte qu’il mente !", {}},
+      {"Dommage qu’il parte déjà.", {}},
+      {"Quelle chance qu’il soit venu !", {}},
+      {"La chance que tu as est incroyable.", {}},
+      {"Quel temps qu’il fait !", {}},
+      {"Il fait froid, donc il met un pull.", {}},
+      {"Il fait ses devoirs, donc met la table.", {}},
+      {"Il fait nuit, donc allume la lumière.", {}},
+      {"Puis vient le printemps.", {}},
+      {"Puis vint l’hiver.", {}},
+      {"Puis tombe la nuit.", {}},
+      {"Vient l’été, et tout change.", {}},
+      {"Puis sort le soleil.", {}},
+      {"Alors finit le film.", {}},
+      {"Puis prend le bus ?", {}},
   });
 }
 
@@ -115,6 +134,18 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Il neige, donc met tes bottes.", {"15-18 met Conjug_Imperatif2ePS → mets"}},
       {"Je suis disponible immédiatement et prêts à me déplacer.",
        {"36-41 prêts AccordAttributAvecAgent_Singulier → prêt"}},
+      {"Quelle honte qu’il ment !", {"19-23 ment Conjug_Subjonctif → mente"}},
+      {"Quel dommage qu’il ment !", {"19-23 ment Conjug_Subjonctif → mente"}},
+      {"Dommage qu’il part déjà.", {"14-18 part Conjug_Subjonctif → parte"}},
+      {"Quelle chance qu’il est venu !", {"20-23 est Conjug_Subjonctif → soit"}},
+      {"Il fait froid, donc met un pull.", {"20-23 met Conjug_Imperatif2ePS → mets"}},
+      {"Il fait du vent, donc prend ton écharpe.", {"22-27 prend Conjug_Imperatif2ePS → prends"}},
+      {"Il fait froid, alors met un pull.", {"21-24 met Conjug_Imperatif2ePS → mets"}},
+      {"Il pleut, donc met un pull.", {"15-18 met Conjug_Imperatif2ePS → mets"}},
+      {"Vient me voir le soir.", {"0-5 Vient Conjug_Imperatif2ePS → Viens"}},
+      {"Puis prend le bus.", {"5-10 prend Conjug_Imperatif2ePS → prends"}},
+      {"Ensuite met le beurre dans la poêle.", {"8-11 met Conjug_Imperatif2ePS → mets"}},
+      {"Puis lit la notice.", {"5-8 lit Conjug_Imperatif2ePS → lis"}},
   });
 }
 
