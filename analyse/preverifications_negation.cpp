@@ -123,6 +123,33 @@ SArbre* IndefiniNegatifSujet(SArbre* n) {
   if (!sujet || !EstIndefiniNegatifNu(sujet) || sujet->mot->DonneLemme().Vue() == u"aucun") return nullptr;
   return sujet;
 }
+// Heuristic of ours: «plus» read as an adverb of degree right after a
+// conjugated verb, before its object determined by a definite article, a
+// possessive or a demonstrative, with no «que» further on («Je trouve plus
+// mes clés»), is the negative word without its «ne»: a degree there would
+// call a comparison. The adverb reading stays chosen; the «ne» is asked for.
+bool EstQue(Mot* m) {
+  const std::u16string_view t = m->DonneChaineTexte().Vue();
+  return t == u"que" || t == u"qu'" || t == u"qu’" || t == u"Que";
+}
+SArbre* PlusNegatifLuCommeDegre(SArbre* n) {
+  const std::uint8_t mode = n->DonneTraitsVerbaux();
+  if (mode == 16 || mode == 32 || n->EstFormeComposee() || !n->mot) return nullptr;
+  SArbre* plus = n->DonneDependantDroite(64);
+  if (!plus || !plus->mot || plus->nbLiens || plus->mot->DonneDebut() != n->mot->DonneFin() ||
+      !(plus->mot->EstCategorie(35) || plus->mot->EstCategorie(36)) || plus->mot->DonneLemme().Vue() != u"plus" ||
+      !plus->mot->AAutreLectureDeCategorie(21))
+    return nullptr;
+  SArbre* objet = n->DonneDependantDroite(81);
+  SArbre* determinant = objet ? objet->DonneDependantGauche(122) : nullptr;
+  if (!determinant || !determinant->mot || determinant->mot->DonneDebut() != plus->mot->DonneFin()) return nullptr;
+  const kdt::ChaineN lemme = determinant->mot->DonneLemme();
+  const std::u16string_view l = lemme.Vue();
+  if (l != u"le" && l != u"mon" && l != u"ton" && l != u"son" && l != u"notre" && l != u"votre" && l != u"leur" &&
+      l != u"ce")
+    return nullptr;
+  return plus->mot->TrouveMotADroiteProche(EstQue, false, 0) ? nullptr : plus;
+}
 bool EstNiPlusNiMoins(SArbre* x) { return EstMotDuNoeud(x, 386); }
 bool ATrait1287(SArbre* x) { return x->ATrait(1287); }
 
@@ -233,6 +260,8 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
       PreVerifNeAbsent(c, m, n, restriction, indefini, false);
     else if (SArbre* sujet = IndefiniNegatifSujet(n))
       PreVerifNeAbsent(c, m, n, restriction, sujet, false);
+    else if (SArbre* degre = PlusNegatifLuCommeDegre(n))
+      PreVerifNeAbsent(c, m, n, restriction, degre, false);
     return true;
   }
   if (n->ATraitSyntaxique(7) && p) {
