@@ -248,6 +248,15 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
     MultipliePoidsArbre(nom, m, 40, "mot grammatical lu comme nom");
     return;
   }
+  // Heuristic of ours: an epithet right after a noun it cannot agree with,
+  // where a word-sequence rule proposes a preposition for the same word
+  // («une maison prêt de la gare»: «près»), is that confusion: its tree
+  // gives way to the proposal's, and keeps its finding where none is built.
+  if (m->relation == 150 && a->mot->DonneDebut() == nom->mot->DonneFin() &&
+      a->mot->TrouveMotSelon(
+          [](Mot* x) { return x->DonneRegleSequence() >= 0 && (x->EstCategorie(14) || x->EstCategorie(15)); }, false,
+          false))
+    MultipliePoidsArbre(a, m, 60, "épithète discordante lue pour une préposition proposée");
   if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||

@@ -313,6 +313,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je suis près à partir.", "Conf_Adv_Pres_Adj_Pret", "près", "prêt", "Je suis prêt à partir."},
       {"À quelques mètres prêt, il tombait.", "Conf_Adj_Pret_Adv_Pres", "prêt", "près",
        "À quelques mètres près, il tombait."},
+      // After a noun it cannot agree with, «prêt de» + noun group is «près de».
+      {"Une maison prêt de la gare.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Une maison près de la gare."},
+      {"Des maisons prêt du centre.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Des maisons près du centre."},
       {"Je viens mai je pars.", "Conf_N_Mai_Conj_Mais", "mai", "mais", "Il viendra en mai."},
       {"De ma par, je reste.", "Conf_Nom_Par_N_Part", "par", "part", "De ma part, je reste."},
       {"Il faut que tu ais du courage.", "Conf_CorrNeuronaleEst", "ais", "aies", "Il faut que tu aies du courage."},
@@ -500,6 +503,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
                         "Chacun pour soi.", "Ce livre-ci est à moi.", "Si tu viens, je pars.", "Elle est laide.",
                         "Il a lancé les dés sur la table.", "J'ai affaire à un escroc.",
                         "Il a deux chats.", "Et non pas dans celui-ci.", "Quelle belle journée !",
+                        "Une équipe prête pour le match.",
+                        "Des soldats prêts au combat.",
                         "Quel livre veux-tu ?", "Quelle est ton adresse ?", "À quelle heure part le train ?",
                         "Alors que la carte est sous tension, il attend.", "Le fichier que tu as créé est vide.",
                         "Maintenant que la base contient tout, il est temps.",
