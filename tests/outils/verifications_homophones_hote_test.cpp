@@ -42,6 +42,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le ciel et bleu.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu."},
       {"Le repas et prêt.", "Conf_Conj_Et_V_Etre", "et", "est", "Le repas est prêt."},
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
+      // Nor a coordination with «plein de» + noun as a determined group or as the noun «plein».
+      {"Le jardin et plein de fleurs.", "Conf_Conj_Et_V_Etre", "et", "est", "Le jardin est plein de fleurs."},
+      {"Le frigo et plein de légumes.", "Conf_Conj_Et_V_Etre", "et", "est", "Le frigo est plein de légumes."},
       // A time complement without preposition may close the sentence too.
       {"Le magasin et fermé le dimanche.", "Conf_Conj_Et_V_Etre", "et", "est", "Le magasin est fermé le dimanche."},
       {"Le cabinet et fermé le mercredi après-midi.", "Conf_Conj_Et_V_Etre", "et", "est",
