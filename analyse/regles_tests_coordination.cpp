@@ -375,11 +375,13 @@ bool RegleMaisCorrelatif(ContexteAnalyse*, SArbre*, SArbre* mais) {
 namespace {
 
 // Heuristic of ours: an «et» that a word-sequence rule surely reads as
-// «est» («Le jardin et plein de fleurs.») joins no members: the coordination
-// gives way to the proposal's tree, and stands where none is built.
+// «est», before an attribute that also reads as a determiner («Le jardin et
+// plein de fleurs.»), joins no members: the coordination gives way to the
+// proposal's tree, and stands where none is built. A noun after «et» keeps
+// its coordination («Mon collègue et ami depuis dix ans.»).
 void CedeALEtrePropose(ContexteAnalyse* contexte, SArbre* tete) {
   SArbre* q = coord::Coordinateur(tete);
-  if (q && q->mot && MotCateg(q, 157) &&
+  if (q && q->mot && MotCateg(q, 157) && q->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(55); }) &&
       q->mot->TrouveMotSelon(
           [](Mot* x) { return x->DonneRegleSequence() >= 0 && x->DonneOrigine() == 2 && x->EstMotFixe(MotFixeEtreV); },
           false, false))
