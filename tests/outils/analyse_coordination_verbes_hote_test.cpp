@@ -163,7 +163,8 @@ TEST(AnalyseCoordinationVerbes, VerbeSousEntenduDuMembreElliptique) {
 }
 
 // A later member with its own subject and attribute, whose noun also reads
-// as a verb after a clitic («le lit»: «lire»), is completed around the
+// as a verb after a clitic («le lit»: «lire»), or whose attribute reads as a
+// verb that does not agree («le vin excellent»), is completed around the
 // implicit «être»; its attribute's agreement is checked there.
 TEST(AnalyseCoordinationVerbes, MembreElliptiqueDontLeNomSeLitCommeUnVerbe) {
   const std::vector<std::string> phrases = {"La chambre était propre et le lit très confortable.",
@@ -186,6 +187,10 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueDontLeNomSeLitCommeUnVerbe) {
     EXPECT_TRUE(ALien(*elliptique, "était", 50, "confortable")) << phrases[i];
   }
   EXPECT_EQ(DetectionsHote(phrases[1], {"AccordAttributAvecAgent_Singulier"}).size(), 1u);
+  // So an adjective that also reads as a verb its subject does not agree with.
+  EXPECT_TRUE(DetectionsHote("Le repas était bon et le vin excellent.").empty());
+  EXPECT_EQ(DetectionsHote("Le repas était bon et le vin excellents.", {"AccordAttributAvecAgent_Singulier"}).size(),
+            1u);
 }
 
 // A later member with its own subject and object but no verb («et elle une
