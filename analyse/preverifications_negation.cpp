@@ -137,7 +137,7 @@ SArbre* PlusNegatifLuCommeDegre(SArbre* n) {
   if (mode == 16 || mode == 32 || n->EstFormeComposee() || !n->mot) return nullptr;
   SArbre* plus = n->DonneDependantDroite(64);
   if (!plus || !plus->mot || plus->nbLiens || plus->mot->DonneDebut() != n->mot->DonneFin() ||
-      !(plus->mot->EstCategorie(35) || plus->mot->EstCategorie(36)) || plus->mot->DonneLemme().Vue() != u"plus" ||
+      !(plus->mot->EstCategorie(35) || plus->mot->EstCategorie(36)) || plus->mot->DonneChaine().Vue() != u"plus" ||
       !plus->mot->AAutreLectureDeCategorie(21))
     return nullptr;
   SArbre* objet = n->DonneDependantDroite(81);

@@ -187,8 +187,8 @@ bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!c->VerifiePaireGenerale(tete, dependant, false)) return false;
   // Heuristic of ours: «plus» of degree that may be the negative word, on a
   // verb without «ne», gets the verb's negation pre-check (trait 8).
-  if (dependant->mot && dependant->mot->EstCategorie(35) && dependant->mot->DonneLemme().Vue() == u"plus" &&
-      dependant->mot->AAutreLectureDeCategorie(21) && !tete->DonneDependantGauche(203))
+  if (dependant->mot && dependant->mot->EstCategorie(35) && dependant->mot->DonneChaine().Vue() == u"plus" &&
+      !tete->DonneDependantGauche(203) && dependant->mot->AAutreLectureDeCategorie(21))
     c->AjouteTrait(8);
   if ((EstMotDuNoeud(dependant, 384) || EstMotDuNoeud(dependant, 401)) && dependant->TermineLaPhrase(c))
     PropageTrait(c, 49, tete);
