@@ -48,6 +48,7 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
       {"Je trouve plus mes clés.", "MotsManquants_Ne_Fam", 3, 9, "ne trouve"},
       {"On trouve plus ce modèle en magasin.", "MotsManquants_Ne_Fam", 3, 9, "ne trouve"},
       {"Il aime plus sa femme.", "MotsManquants_Ne_Fam", 3, 7, "n’aime"},
+      {"Elle regarde plus la télévision.", "MotsManquants_Ne_Fam", 5, 12, "ne regarde"},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = NeManquants(k.texte);
@@ -92,7 +93,7 @@ TEST(NeManquantHote, PasSansNegation) {
                             "Il y a une personne devant la porte.", "C'est mieux que rien.",
                             // «plus» of degree: a comparison follows, or no determined object.
                             "J'aime plus les pommes que les poires.", "Il gagne plus sa vie qu'avant.",
-                            "Je mange plus de légumes.", "Il travaille plus le soir.",
+                            "Je mange plus de légumes.", "Il travaille plus le soir.", "Elle dort plus le dimanche.",
                             "Je trouve plus facilement mes clés.", "Je ne trouve plus mes clés."})
     EXPECT_TRUE(NeManquants(texte).empty()) << texte;
 }
