@@ -105,16 +105,23 @@ bool OuvreLaPhrase(const Analex& a, const Mot* m) {
 
 // A noun subject right before `m`, opening the sentence or what follows a
 // comma: a proper noun («Marie appel»), or a noun after its determiner («les
-// enfants appel»). Null otherwise.
+// enfants appel», «beaucoup de gens appel»). Null otherwise.
 Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
   Mot* sujet = nullptr;
+  const auto ouvrant = [&a](Mot* d) {
+    if (d->DonneCategorie() != 53) return false;
+    if (OuvreLaPhrase(a, d)) return true;
+    // «de» after a determiner of quantity that opens it («beaucoup de», «peu de»).
+    const std::u16string_view t = d->DonneChaineTexte().Vue();
+    return (t == u"de" || t == u"d'" || t == u"d’") &&
+           a.TrouveMotPrecedent(d, [&a](Mot* q) { return q->DonneCategorie() == 55 && OuvreLaPhrase(a, q); }, true,
+                                false);
+  };
   a.TrouveMotPrecedent(
       m,
-      [&a, &sujet](Mot* g) {
+      [&a, &sujet, &ouvrant](Mot* g) {
         if ((g->DonneCategorie() == 68 && OuvreLaPhrase(a, g)) ||
-            (g->DonneCategorie() == 45 &&
-             a.TrouveMotPrecedent(
-                 g, [&a](Mot* d) { return d->DonneCategorie() == 53 && OuvreLaPhrase(a, d); }, true, false)))
+            (g->DonneCategorie() == 45 && a.TrouveMotPrecedent(g, ouvrant, true, false)))
           sujet = g;
         return sujet != nullptr;
       },
@@ -323,6 +330,9 @@ void Confusions::Examine() {
       NomPourVerbe();
       NomPourInfinitif();
       break;
+    case 51:
+      NomPourVerbe();
+      break;
     case 69:
       if (r_->EstNombreDeQuatreOuDeuxCaracteres() || ChaineAIntervalleAnnee(forme_)) Classe(100);
       break;
@@ -339,13 +349,18 @@ void Confusions::Examine() {
 // («Marie appel», a word that reads only as a noun): the present forms
 // spelled from the noun, its last letter doubled or not, that agree with the
 // subject (a noun's in the third person, a proper noun's in the singular).
+// Heuristic of ours: so an adjective, the word's only reading, after a
+// subject pronoun or after a noun subject it cannot agree with («il
+// continu», «les gens continu» for «continue», «continuent»).
 void Confusions::NomPourVerbe() {
   if (forme_.Longueur() < 3 || MemeEtendue([](Mot* m) { return m->DonneCategorie() == 151; })) return;
+  const bool adjectif = r_->DonneCategorie() == 51;
+  if (adjectif && MemeEtendue([](Mot* m) { return m->DonneCategorie() != 51; })) return;
   std::uint8_t personnes = 0, nombre = 0;
   if (const Mot* pronom = SujetAGauche(a_, r_, 2)) {
     personnes = pronom->DonnePersonnes();
     nombre = pronom->DonneNombre();
-  } else if (const Mot* se = Avant([](Mot* m) { return m->EstMotFixe(MotFixeSe); })) {
+  } else if (const Mot* se = adjectif ? nullptr : Avant([](Mot* m) { return m->EstMotFixe(MotFixeSe); })) {
     // The subject may follow the verb, its determiner giving the number
     // («Comment s'appel ton chien ?»).
     personnes = se->DonnePersonnes();
@@ -353,7 +368,8 @@ void Confusions::NomPourVerbe() {
     if (const Mot* d = Apres([](Mot* m) { return m->DonneCategorie() == 53; }); d && (nombre & d->DonneNombre()))
       nombre &= d->DonneNombre();
   } else if (const Mot* nom = SujetNominalAGauche(a_, r_);
-             nom && !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 45; })) {
+             nom && (adjectif ? !(r_->DonneNombre() & nom->DonneNombre()) || !(r_->DonneGenre() & nom->DonneGenre())
+                              : !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 45; }))) {
     personnes = 4;
     nombre = nom->DonneCategorie() == 68 ? 1 : nom->DonneNombre();
   } else {
@@ -843,7 +859,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
     // Only these categories have a rule.
     auto aUneRegle = [](const Mot* r) {
       const typCateg c = r->DonneCategorie();
-      return c == 151 || c == 205 || c == 69 || c == 84 || c == 68 || c == 45;
+      return c == 151 || c == 205 || c == 69 || c == 84 || c == 68 || c == 45 || c == 51;
     };
     const ListeMots& ici = LecturesParDebut(p);
     if (const auto tape = std::find_if(ici.begin(), ici.end(), [](const Mot* r) { return r->DonneOrigine() == 0; });

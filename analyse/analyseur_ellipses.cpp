@@ -42,6 +42,23 @@ bool EstDejaCompletee(SArbre* t) {
 
 bool ATrait20_28_22(SArbre* y) { return y->ATraitSyntaxique(20) || y->ATraitSyntaxique(28) || y->ATraitSyntaxique(22); }
 
+// Heuristic of ours: a coordination whose last member is a verb that also
+// reads as a noun after a clitic that also reads as its determiner («… et
+// le lit très confortable»: «lit» of «lire» or the noun), or as an adjective
+// after a subject it does not agree with («… et le vin excellent»:
+// «exceller»), leaves the elliptic reading its chance.
+bool EstDernierVerbeLuPourNomOuAdjectif(SArbre* t) {
+  SArbre* v = static_cast<Coordonnant*>(t)->DonneDernierMembreSimple();
+  if (!v || !v->mot) return false;
+  if (SArbre* sujet = v->DonneDependantGauche(295);
+      sujet && v->mot->AAutreLectureDeCategorie(51) && !(sujet->DonneNombreLex() & v->DonneNombreLex()))
+    return true;
+  if (!v->mot->AAutreLectureDeCategorie(45)) return false;
+  SArbre* clitique = v->DonneDependantGauche(81);
+  return clitique && clitique->mot && clitique->nbLiens == 0 && clitique->mot->AAutreLectureDeCategorie(53) &&
+         clitique->DonneFin() == v->mot->DonneDebut();
+}
+
 // A one-word tree that may stand for the shared verb of the member.
 bool EstMotSeulVerbal(SArbre* y) { return y->nbLiens == 0 && y->mot && y->mot->EstCategorie(151); }
 
@@ -80,7 +97,8 @@ int Analyseur::CompleteEllipses() {
     int b = -1, a = -1;
     for (SArbre* t : arbres) {
       if (!t->EstCoordination() || EstDejaCompletee(t)) continue;
-      if (t->DonneCategorie() == 151 && !t->ATraitSyntaxique(119)) b = std::max(b, t->DonneFin());
+      if (t->DonneCategorie() == 151 && !t->ATraitSyntaxique(119) && !EstDernierVerbeLuPourNomOuAdjectif(t))
+        b = std::max(b, t->DonneFin());
       if (t->EstVerbe() && EstVerbaleCoordonnee(t)) a = std::max(a, t->DonneFin());
     }
     if (!(b < a)) continue;

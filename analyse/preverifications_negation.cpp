@@ -1,6 +1,10 @@
 // The pre-check of a node carrying a pending negation (syntactic trait 8):
 // a negative word without its «ne» («On a pas le temps») is reported or the
 // tree lowered; the node and link predicates it reads.
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
@@ -123,6 +127,35 @@ SArbre* IndefiniNegatifSujet(SArbre* n) {
   if (!sujet || !EstIndefiniNegatifNu(sujet) || sujet->mot->DonneLemme().Vue() == u"aucun") return nullptr;
   return sujet;
 }
+// Heuristic of ours: «plus» read as an adverb of degree right after a
+// conjugated verb, before its object determined by a definite article, a
+// possessive or a demonstrative, with no «que» further on («Je trouve plus
+// mes clés»), is the negative word without its «ne»: a degree there would
+// call a comparison. The adverb reading stays chosen; the «ne» is asked for.
+bool EstQue(Mot* m) {
+  const std::u16string_view t = m->DonneChaineTexte().Vue();
+  return t == u"que" || t == u"qu'" || t == u"qu’" || t == u"Que";
+}
+SArbre* PlusNegatifLuCommeDegre(SArbre* n) {
+  const std::uint8_t mode = n->DonneTraitsVerbaux();
+  if (mode == 16 || mode == 32 || n->EstFormeComposee() || !n->mot) return nullptr;
+  SArbre* plus = n->DonneDependantDroite(64);
+  if (!plus || !plus->mot || plus->nbLiens || plus->mot->DonneDebut() != n->mot->DonneFin() ||
+      !(plus->mot->EstCategorie(35) || plus->mot->EstCategorie(36)) || plus->mot->DonneChaine().Vue() != u"plus" ||
+      !plus->mot->AAutreLectureDeCategorie(21))
+    return nullptr;
+  SArbre* objet = n->DonneDependantDroite(81);
+  SArbre* determinant = objet ? objet->DonneDependantGauche(122) : nullptr;
+  if (!determinant || !determinant->mot || determinant->mot->DonneDebut() != plus->mot->DonneFin()) return nullptr;
+  static constexpr std::u16string_view kDefinisPossessifsDemonstratifs[] = {
+      u"le",  u"la",  u"l'",  u"l’",   u"les", u"mon",  u"ton", u"son",  u"ma",    u"ta",  u"sa",  u"mes",
+      u"tes", u"ses", u"notre", u"votre", u"nos", u"vos", u"leur", u"leurs", u"ce", u"cet", u"cette", u"ces"};
+  const std::u16string_view f = determinant->mot->DonneChaine().Vue();
+  if (std::find(std::begin(kDefinisPossessifsDemonstratifs), std::end(kDefinisPossessifsDemonstratifs), f) ==
+      std::end(kDefinisPossessifsDemonstratifs))
+    return nullptr;
+  return plus->mot->TrouveMotADroiteProche(EstQue, false, 0) ? nullptr : plus;
+}
 bool EstNiPlusNiMoins(SArbre* x) { return EstMotDuNoeud(x, 386); }
 bool ATrait1287(SArbre* x) { return x->ATrait(1287); }
 
@@ -233,6 +266,8 @@ bool PreVerifNegation(ContexteAnalyse* c, Maman* m) {
       PreVerifNeAbsent(c, m, n, restriction, indefini, false);
     else if (SArbre* sujet = IndefiniNegatifSujet(n))
       PreVerifNeAbsent(c, m, n, restriction, sujet, false);
+    else if (SArbre* degre = PlusNegatifLuCommeDegre(n))
+      PreVerifNeAbsent(c, m, n, restriction, degre, false);
     return true;
   }
   if (n->ATraitSyntaxique(7) && p) {

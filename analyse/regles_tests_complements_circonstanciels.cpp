@@ -185,6 +185,11 @@ bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     c->DivisePoidsParDeux();
   // 18-20.
   if (!c->VerifiePaireGenerale(tete, dependant, false)) return false;
+  // Heuristic of ours: «plus» of degree that may be the negative word, on a
+  // verb without «ne», gets the verb's negation pre-check (trait 8).
+  if (dependant->mot && dependant->mot->EstCategorie(35) && dependant->mot->DonneChaine().Vue() == u"plus" &&
+      !tete->DonneDependantGauche(203) && dependant->mot->AAutreLectureDeCategorie(21))
+    c->AjouteTrait(8);
   if ((EstMotDuNoeud(dependant, 384) || EstMotDuNoeud(dependant, 401)) && dependant->TermineLaPhrase(c))
     PropageTrait(c, 49, tete);
   if (EstTeteDeClause(tete)) return TeteDeClauseAdmet(tete, dependant, {62, 63, 69});

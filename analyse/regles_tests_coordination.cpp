@@ -372,7 +372,26 @@ bool RegleMaisCorrelatif(ContexteAnalyse*, SArbre*, SArbre* mais) {
 
 // ---- Relation 2: a member joins ----------------------------------------------------------------------
 
+namespace {
+
+// Heuristic of ours: an «et» that a word-sequence rule surely reads as
+// «est», before an attribute that also reads as a determiner («Le jardin et
+// plein de fleurs.»), joins no members: the coordination gives way to the
+// proposal's tree, and stands where none is built. A noun after «et» keeps
+// its coordination («Mon collègue et ami depuis dix ans.»).
+void CedeALEtrePropose(ContexteAnalyse* contexte, SArbre* tete) {
+  SArbre* q = coord::Coordinateur(tete);
+  if (q && q->mot && MotCateg(q, 157) && q->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(55); }) &&
+      q->mot->TrouveMotSelon(
+          [](Mot* x) { return x->DonneRegleSequence() >= 0 && x->DonneOrigine() == 2 && x->EstMotFixe(MotFixeEtreV); },
+          false, false))
+    contexte->MultipliePoids(77);
+}
+
+}  // namespace
+
 bool RegleMembreCoordination(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
+  CedeALEtrePropose(contexte, tete);
   bool suite = true;
   if (!contexte->EvalueCoordination(tete, dependant, suite)) return false;
   return !suite || contexte->SontCoordonnables(tete, dependant);
@@ -380,6 +399,7 @@ bool RegleMembreCoordination(ContexteAnalyse* contexte, SArbre* tete, SArbre* de
 
 bool RegleMembreNomApresCoordonnant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
   if (tete->TrouveMotPrecedent(EstDeterminantOuNumeral)) return false;
+  CedeALEtrePropose(contexte, tete);
   return contexte->EvalueMembreNominal(tete, dependant, false);
 }
 
@@ -396,6 +416,7 @@ bool NomsNusAdmis(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
 }  // namespace
 
 bool RegleMembreNomNuApresCoordonnant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
+  CedeALEtrePropose(contexte, tete);
   return NomsNusAdmis(contexte, tete, dependant);
 }
 

@@ -2,6 +2,7 @@
 
 #include "constantes/ensembles_categories.h"
 #include "constantes/libelles_categories.h"
+#include "mots/lexie.h"
 #include "mots/message_detection.h"
 #include "mots/mot.h"
 
@@ -99,6 +100,12 @@ void Mot::AjouteFormePourMessage(kdt::ChaineN& texte, const kdt::ChaineN& forme,
     return;
   }
   kdt::ChaineN copie = forme;
+  // A kinship name typed in lower case («mamie») is correct as typed: its
+  // capital form is only the lexicon's.
+  if (ATrait(kTraitNomDeParentSansCapitale) && !TexteCommenceParMajuscule() && CommenceParMajuscule()) {
+    kdt::ChaineN a = copie, b = DonneChaineTexte();
+    if (a.Minusculise() == b.Minusculise()) copie = DonneChaineTexte();
+  }
   // The prefixes an unknown word was read with go, leaving the known word.
   if (sansTexteLexie && EstInconnuAvecPrefixe()) {
     kdt::ChaineN prefixes = DonnePrefixes();
@@ -121,7 +128,8 @@ void Mot::AjouteFormePourMessage(kdt::ChaineN& texte, const kdt::ChaineN& forme,
     etat.separateur = copie.SousChaine(copie.Longueur() - 2);
     copie.EnleveFin(2);
   }
-  // A capital that only the start of the sentence explains is lowered.
+  // A capital that only the start of the sentence explains is lowered; a
+  // word that is also a proper noun at its place («Martin & Cie») keeps it.
   if (CommenceParMajuscule() && copie.Longueur() > 1 && !kdt::UniCaractere::EstApostrophe(copie[1])) {
     const std::uint8_t casse = DonneEtatCasse();
     kdt::ChaineN reste = copie.SousChaine(1);
@@ -131,7 +139,7 @@ void Mot::AjouteFormePourMessage(kdt::ChaineN& texte, const kdt::ChaineN& forme,
     const typCateg c = DonneCategorie();
     if ((casse == 6 || (casse == 1 && reste == resteMinuscule)) && casseLexie != 2 && casseLexie != 6 &&
         casseLexie != 0 && EstEnDebutDePhrase(false) && c != 68 && c != 93 && c != 84 && !ATraitsLexicauxBloquants() &&
-        !ATrait(1318))
+        !ATrait(1318) && !AAutreLectureDeCategorie(68))
       copie = kdt::ChaineN(std::u16string(1, kdt::UniCaractere::Minuscule(copie[0]))) + reste;
   }
   if (avecParticule) {

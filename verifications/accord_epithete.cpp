@@ -248,6 +248,20 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
     MultipliePoidsArbre(nom, m, 40, "mot grammatical lu comme nom");
     return;
   }
+  // Heuristic of ours: an epithet right after a noun it cannot agree with,
+  // where a word-sequence rule proposes a preposition for the same word
+  // («une maison prêt de la gare»: «près»), or the verb-form confusions a
+  // verb («les gens continu à venir»: «continuent»), is that confusion: its
+  // tree gives way to the proposal's, and keeps its finding where none is
+  // built.
+  if (m->relation == 150 && a->mot->DonneDebut() == nom->mot->DonneFin() &&
+      a->mot->TrouveMotSelon(
+          [](Mot* x) {
+            return (x->DonneRegleSequence() >= 0 && (x->EstCategorie(14) || x->EstCategorie(15))) ||
+                   (x->DonneOrigine() == 4 && x->EstCategorie(151));
+          },
+          false, false))
+    MultipliePoidsArbre(a, m, 60, "épithète discordante lue pour une préposition proposée");
   if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||

@@ -172,10 +172,10 @@ TEST_F(ConfusionsFormesVerbales, FormeDeLaLectureProposee) {
   }
 }
 
-// A noun after a subject pronoun (and its clitics), «se», or a noun subject
-// that opens the sentence gets the verb it sounds like, in the subject's
-// person and number, and after a verb taking a bare infinitive the
-// infinitive; a noun after a determiner keeps to itself.
+// A noun (or a lone adjective) after a subject pronoun (and its clitics),
+// «se», or a noun subject that opens the sentence gets the verb it sounds
+// like, in the subject's person and number, and after a verb taking a bare
+// infinitive the infinitive; a noun after a determiner keeps to itself.
 TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
   struct Cas {
     const char* phrase;
@@ -190,6 +190,13 @@ TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
         // A noun subject opening the sentence or following a comma.
         Cas{"Marie appel sa mère.", 3, "appelle"}, Cas{"Les enfants appel leur mère.", 2, "appellent"},
         Cas{"Hier, Paul appel le médecin.", 3, "appelle"}, Cas{"Il a vu le service conseil.", 5, nullptr},
+        // After a determiner of quantity and «de».
+        Cas{"Beaucoup de gens appel leur mère.", 3, "appellent"},
+        // An adjective, the word's only reading, after a subject pronoun or a
+        // noun subject it cannot agree with; one that agrees is an epithet.
+        Cas{"Il continu à pleuvoir.", 1, "continue"}, Cas{"Les gens continu à venir.", 2, "continuent"},
+        Cas{"Peu de gens continu à fumer.", 3, "continuent"}, Cas{"Le courant continu passe mal.", 2, nullptr},
+        Cas{"Les gens heureux viennent.", 2, nullptr},
         // «par» reads as a preposition too.
         Cas{"Une fois par mois, il part.", 2, nullptr},
         // After «se», the determiner of the subject that follows gives the number.

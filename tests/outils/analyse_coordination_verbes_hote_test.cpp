@@ -162,6 +162,37 @@ TEST(AnalyseCoordinationVerbes, VerbeSousEntenduDuMembreElliptique) {
   }
 }
 
+// A later member with its own subject and attribute, whose noun also reads
+// as a verb after a clitic («le lit»: «lire»), or whose attribute reads as a
+// verb that does not agree («le vin excellent»), is completed around the
+// implicit «être»; its attribute's agreement is checked there.
+TEST(AnalyseCoordinationVerbes, MembreElliptiqueDontLeNomSeLitCommeUnVerbe) {
+  const std::vector<std::string> phrases = {"La chambre était propre et le lit très confortable.",
+                                            "La chambre était propre et le lit confortables."};
+  const auto r = AnalysePhrasesEnJson(phrases, "coordination_ellipses_nom_verbe");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const auto& j = r.segments[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << phrases[i];
+    const nlohmann::json* coordination = TrouveCoordination(j["arbre"]);
+    ASSERT_NE(coordination, nullptr) << phrases[i];
+    const nlohmann::json* elliptique = nullptr;
+    for (const auto& l : (*coordination)["liens"])
+      if (l["relation"] == 2 && l.contains("noeud") && l["noeud"]["mot"]["debut"] == l["noeud"]["mot"]["fin"])
+        elliptique = &l["noeud"];
+    ASSERT_NE(elliptique, nullptr) << phrases[i] << "\n" << coordination->dump();
+    EXPECT_EQ((*elliptique)["mot"]["lemme"], "être") << phrases[i];
+    EXPECT_TRUE(ALien(*elliptique, "était", 295, "lit")) << phrases[i];
+    EXPECT_TRUE(ALien(*elliptique, "était", 50, "confortable")) << phrases[i];
+  }
+  EXPECT_EQ(DetectionsHote(phrases[1], {"AccordAttributAvecAgent_Singulier"}).size(), 1u);
+  // So an adjective that also reads as a verb its subject does not agree with.
+  EXPECT_TRUE(DetectionsHote("Le repas était bon et le vin excellent.").empty());
+  EXPECT_EQ(DetectionsHote("Le repas était bon et le vin excellents.", {"AccordAttributAvecAgent_Singulier"}).size(),
+            1u);
+}
+
 // A later member with its own subject and object but no verb («et elle une
 // poire»): the implicit verb takes the object; a tonic pronoun is taken up by
 // an implicit subject and hangs on the verb as its apostrophe (258).

@@ -44,6 +44,11 @@ TEST(NeManquantHote, LeVerbeSansNeEstSignale) {
       // A familiar «t’» before an imperative is the elided «te», not «tu».
       {"T'énerve pas.", "MotsManquants_Ne_Fam", 0, 2, "Ne t’"},
       {"T'occupe pas de ça.", "MotsManquants_Ne_Fam", 0, 2, "Ne t’"},
+      // «plus» before a determined object with no comparison after it.
+      {"Je trouve plus mes clés.", "MotsManquants_Ne_Fam", 3, 9, "ne trouve"},
+      {"On trouve plus ce modèle en magasin.", "MotsManquants_Ne_Fam", 3, 9, "ne trouve"},
+      {"Il aime plus sa femme.", "MotsManquants_Ne_Fam", 3, 7, "n’aime"},
+      {"Elle regarde plus la télévision.", "MotsManquants_Ne_Fam", 5, 12, "ne regarde"},
   };
   for (const Cas& k : cas) {
     const std::vector<DetectionHote> v = NeManquants(k.texte);
@@ -85,7 +90,11 @@ TEST(NeManquantHote, PasSansNegation) {
                             // «sans» negates its infinitive, whatever negative word follows.
                             "Il est parti sans jamais rien dire.", "Elle travaille sans jamais se plaindre.",
                             "Sans jamais mentir, il a tout caché.", "Il est parti sans plus attendre.",
-                            "Il y a une personne devant la porte.", "C'est mieux que rien."})
+                            "Il y a une personne devant la porte.", "C'est mieux que rien.",
+                            // «plus» of degree: a comparison follows, or no determined object.
+                            "J'aime plus les pommes que les poires.", "Il gagne plus sa vie qu'avant.",
+                            "Je mange plus de légumes.", "Il travaille plus le soir.", "Elle dort plus le dimanche.",
+                            "Je trouve plus facilement mes clés.", "Je ne trouve plus mes clés."})
     EXPECT_TRUE(NeManquants(texte).empty()) << texte;
 }
 

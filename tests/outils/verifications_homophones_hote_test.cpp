@@ -42,6 +42,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le ciel et bleu.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu."},
       {"Le repas et prêt.", "Conf_Conj_Et_V_Etre", "et", "est", "Le repas est prêt."},
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
+      // Nor a coordination with «plein de» + noun as a determined group or as the noun «plein».
+      {"Le jardin et plein de fleurs.", "Conf_Conj_Et_V_Etre", "et", "est", "Le jardin est plein de fleurs."},
+      {"Le frigo et plein de légumes.", "Conf_Conj_Et_V_Etre", "et", "est", "Le frigo est plein de légumes."},
       // A time complement without preposition may close the sentence too.
       {"Le magasin et fermé le dimanche.", "Conf_Conj_Et_V_Etre", "et", "est", "Le magasin est fermé le dimanche."},
       {"Le cabinet et fermé le mercredi après-midi.", "Conf_Conj_Et_V_Etre", "et", "est",
@@ -313,6 +316,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je suis près à partir.", "Conf_Adv_Pres_Adj_Pret", "près", "prêt", "Je suis prêt à partir."},
       {"À quelques mètres prêt, il tombait.", "Conf_Adj_Pret_Adv_Pres", "prêt", "près",
        "À quelques mètres près, il tombait."},
+      // After a noun it cannot agree with, «prêt de» + noun group is «près de».
+      {"Une maison prêt de la gare.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Une maison près de la gare."},
+      {"Des maisons prêt du centre.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Des maisons près du centre."},
       {"Je viens mai je pars.", "Conf_N_Mai_Conj_Mais", "mai", "mais", "Il viendra en mai."},
       {"De ma par, je reste.", "Conf_Nom_Par_N_Part", "par", "part", "De ma part, je reste."},
       {"Il faut que tu ais du courage.", "Conf_CorrNeuronaleEst", "ais", "aies", "Il faut que tu aies du courage."},
@@ -502,6 +508,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
                         "Chacun pour soi.", "Ce livre-ci est à moi.", "Si tu viens, je pars.", "Elle est laide.",
                         "Il a lancé les dés sur la table.", "J'ai affaire à un escroc.",
                         "Il a deux chats.", "Et non pas dans celui-ci.", "Quelle belle journée !",
+                        "Une équipe prête pour le match.",
+                        "Des soldats prêts au combat.",
                         "Quel livre veux-tu ?", "Quelle est ton adresse ?", "À quelle heure part le train ?",
                         "Alors que la carte est sous tension, il attend.", "Le fichier que tu as créé est vide.",
                         "Maintenant que la base contient tout, il est temps.",
