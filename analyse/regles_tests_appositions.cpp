@@ -158,6 +158,11 @@ bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
   if (tete->mot && tete->mot->EstDrapeau8() && !tete->MotCommenceParMajuscule() && dependant->nbLiens == 0 &&
       dependant->mot && !dependant->MotCommenceParMajuscule())
     return true;
+  // A lower-case name of the lexicon takes the name of its command («apt install», «dpkg reconfigure»), not a noun
+  // («da pain»).
+  if (tete->mot && tete->mot->EstCategorie(68) && !tete->MotCommenceParMajuscule() && dependant->nbLiens == 0 &&
+      dependant->mot && dependant->mot->EstCategorie(68) && dependant->mot->EstDrapeau8())
+    return true;
   if (dependant->EstMotFilleOuMereNEtAutres2() || dependant->EstTrait1417OuNoeud709() || dependant->ATrait(2151))
     return true;
   return ACategorieDeMot(dependant, 68) && EstMotDuNoeud(dependant->DonneDependant(164), 460);

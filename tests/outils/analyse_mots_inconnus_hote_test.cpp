@@ -30,11 +30,12 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       // Its argument, a bare noun, or another name after a word read as a
       // proper noun through its case alone.
       {"Il tape sudo commande.", "sudo", 40, "commande"},
-      {"Il faut utiliser apt install.", "Apt", 212, "install"},
+      {"Il faut utiliser apt install.", "apt", 212, "install"},
+      {"Contrairement à dpkg, apt résout les dépendances.", "résout", 295, "apt"},
+      {"Il veut employer apt ou aptitude.", "employer", 81, "aptitude"},
       // A respelt word before an unknown or respelt name is its command
       // («make uninstall», «make install»); a name coordinated to a name.
-      {"Parfois, make uninstall peut être utilisé pour retirer tous les fichiers installés.", "make", 212,
-       "uninstall"},
+      {"Parfois, make uninstall peut être utilisé pour retirer tous les fichiers installés.", "make", 212, "uninstall"},
       {"Il suffit de lancer make install.", "make", 212, "install"},
       {"Il crée une liste de dépendances vers Perl ou perlapi.", "dépendances", 92, "perlapi"},
       // Lower-case names joined by hyphens are one name.
