@@ -42,6 +42,10 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       {"L'outil gnome-system-monitor est similaire à top.", "outil", 209, "gnome-system-monitor"},
       {"Ainsi, la commande x-window-manager invoque un gestionnaire.", "commande", 209, "x-window-manager"},
       {"La solution était module-assistant.", "était", 50, "module-assistant"},
+      // Capitalised parts joined by hyphens are one name, though the first is a word.
+      {"Le champ Build-Depends-Indep peut être ajouté.", "champ", 209, "Build-Depends-Indep"},
+      {"Le champ Package-Status-Format règle l'affichage.", "champ", 209, "Package-Status-Format"},
+      {"Jean-Kevin est arrivé en retard.", "arrivé", 295, "Jean-Kevin"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }
