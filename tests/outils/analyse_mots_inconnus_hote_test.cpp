@@ -33,6 +33,10 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       {"Il faut utiliser apt install.", "apt", 212, "install"},
       {"Contrairement à dpkg, apt résout les dépendances.", "résout", 295, "apt"},
       {"Il veut employer apt ou aptitude.", "employer", 81, "aptitude"},
+      // After its command, the argument («aptitude why paquet», «apt install paquet»).
+      {"On peut employer aptitude why paquet.", "aptitude", 40, "paquet"},
+      {"Il faut utiliser apt install paquet.", "apt", 40, "paquet"},
+      {"Lancez apt-get dist-upgrade pour forcer l'installation.", "apt-get", 40, "upgrade"},
       // A respelt word before an unknown or respelt name is its command
       // («make uninstall», «make install»); a name coordinated to a name.
       {"Parfois, make uninstall peut être utilisé pour retirer tous les fichiers installés.", "make", 212, "uninstall"},
