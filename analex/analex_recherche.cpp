@@ -429,7 +429,8 @@ bool PlaceDeNomDeCommande(const Analex& a, int p) {
   if (SansLectureExacte(avant)) return true;
   return std::any_of(avant.begin(), avant.end(), [](const Mot* m) {
     if (!m->EstNonElimine() || m->DonneAttributOctet() != 0) return false;
-    if (m->EstCategorie(68) && m->EstDrapeau8()) return true;
+    // A proper noun of the lexicon written in lower case is one too («apt install»).
+    if (m->EstCategorie(68) && (m->EstDrapeau8() || m->CommenceParMinuscule())) return true;
     return m->ATrait(kTraitAnnonceNomDeCommande);
   });
 }

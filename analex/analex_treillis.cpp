@@ -84,6 +84,23 @@ int LongueurNomDeCommandeCompose(std::u16string_view t, const std::function<int(
   return static_cast<int>(k);
 }
 
+// Two or more parts joined by hyphens, each a capital and small letters («Build-Depends»).
+bool EstSuiteDeMotsCapitalises(std::u16string_view t) {
+  int parties = 0;
+  std::size_t k = 0;
+  for (;;) {
+    if (k >= t.size() || !kdt::UniCaractere::EstMajuscule(t[k])) return false;
+    ++k;
+    const std::size_t d = k;
+    while (k < t.size() && kdt::UniCaractere::EstMinuscule(t[k])) ++k;
+    if (k == d) return false;
+    ++parties;
+    if (k == t.size()) return parties >= 2;
+    if (t[k] != u'-') return false;
+    ++k;
+  }
+}
+
 }  // namespace
 
 // ---- Look-up pass ------------------------------------------------------------------------------
@@ -160,8 +177,15 @@ void Analex::RechercheMotsDuSegment() {
           if (m->EstNonElimine() && m->EstCategorie(68) && m->DonneFin() == G && !m->ATraitLexical66() &&
               !m->ATraitLexical69())
             presume = false;
+        // Heuristic of ours: capitalised parts joined by hyphens name one thing («Build-Depends»,
+        // «Package-Status-Format») though their first part is a word; a reading of the whole keeps it.
+        const bool parties = EstSuiteDeMotsCapitalises(suite.substr(0, static_cast<std::size_t>(L)));
         if (TrouveMotAPosition(
-                p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false, true))
+                p,
+                [parties, G](Mot* m) {
+                  return m->DonneAttributOctet() == 0 && !m->EstDrapeau8() && (!parties || m->DonneFin() == G);
+                },
+                false, true))
           presume = false;
       }
       if (presume && VoisinExclutNomPresume(p)) presume = false;

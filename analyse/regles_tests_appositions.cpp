@@ -152,11 +152,22 @@ bool RegleNomPropreSuiviDeVersion(ContexteAnalyse*, SArbre* tete, SArbre* depend
 }
 
 bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  // Heuristic of ours: after the name of its command, a lower-case name of the lexicon takes its bare argument
+  // («apt-get dist-upgrade», «aptitude why paquet»).
+  if (tete->mot && tete->mot->EstCategorie(68) && !tete->MotCommenceParMajuscule() && tete->DonneDependant(212) &&
+      tete->DependantsTousParmiCodes(false, {212}) && tete->EstImmediatementAvant(dependant, false) &&
+      dependant->DependantsTousParmiCodes(false, {174}) && dependant->mot && !dependant->MotCommenceParMajuscule())
+    return true;
   if (!tete->FinitAvecSonMot(false) || !dependant->DependantsTousParmiCodes(false, {164})) return false;
   // Heuristic of ours: a command name in lower case takes its bare argument
   // («sudo commande», «apt install paquet»).
   if (tete->mot && tete->mot->EstDrapeau8() && !tete->MotCommenceParMajuscule() && dependant->nbLiens == 0 &&
       dependant->mot && !dependant->MotCommenceParMajuscule())
+    return true;
+  // A lower-case name of the lexicon takes the name of its command («apt install», «dpkg reconfigure»), not a noun
+  // («da pain»).
+  if (tete->mot && tete->mot->EstCategorie(68) && !tete->MotCommenceParMajuscule() && dependant->nbLiens == 0 &&
+      dependant->mot && dependant->mot->EstCategorie(68) && dependant->mot->EstDrapeau8())
     return true;
   if (dependant->EstMotFilleOuMereNEtAutres2() || dependant->EstTrait1417OuNoeud709() || dependant->ATrait(2151))
     return true;

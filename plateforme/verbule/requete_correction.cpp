@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -36,6 +37,27 @@ bool EstAbreviationAvant(const std::u16string& t, std::size_t point) {
   for (const char16_t* a : kAbreviations)
     if (mot == a) return true;
   return false;
+}
+
+// A single period closes the sentence before a word in lower case when it is
+// glued to a word of two letters or more that no abbreviation explains
+// («… est installé. dpkg le configure»); «etc. et», «p. ex. le», «c.-à-d. la»
+// and a period standing alone («appuyez sur . puis») go on.
+bool EstPointFinalAvantMinuscule(const std::u16string& t, std::size_t point) {
+  if (point > 0 && EstFinale(t[point - 1])) return false;
+  std::size_t d = point;
+  while (d > 0 && kdt::UniCaractere::EstLettre(t[d - 1])) --d;
+  const std::u16string_view mot(t.data() + d, point - d);
+  if (mot.size() < 2) return false;
+  static const std::u16string_view kAbreviations[] = {
+      u"etc", u"cf", u"ex",  u"env",  u"vol",  u"chap",   u"fig", u"art", u"éd",   u"coll", u"réf", u"tél",
+      u"pp",  u"av", u"apr", u"resp", u"suiv", u"approx", u"op",  u"cit", u"ibid", u"vs",   u"sq",  u"hab"};
+  for (std::u16string_view a : kAbreviations)
+    if (a.size() == mot.size() && std::equal(a.begin(), a.end(), mot.begin(), [](char16_t x, char16_t y) {
+          return x == kdt::UniCaractere::Minuscule(y);
+        }))
+      return false;
+  return !EstAbreviationAvant(t, point);
 }
 
 // The capitals that are French words alone («À demain», «A bientôt», «Y a-t-il», «Ô temps»): an initial
@@ -96,7 +118,9 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
         fin = i;
         break;
       }
-      if (kdt::UniCaractere::EstMinuscule(t[suivant])) continue;
+      if (kdt::UniCaractere::EstMinuscule(t[suivant]) &&
+          !(t[point] == u'.' && i == point + 1 && EstPointFinalAvantMinuscule(t, point)))
+        continue;
       if (t[point] == u'.' && i == point + 1 && EstAbreviationAvant(t, point)) continue;
       fin = i;
       break;

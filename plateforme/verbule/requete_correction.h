@@ -54,7 +54,8 @@ struct ParagrapheCorrige {
 // Offsets [debut, fin) of the sentences of a paragraph, in UTF-16 units:
 // a sentence ends after a run of '.', '!', '?' or '…' (with the closing
 // quotation marks and brackets that follow) when blanks come next and the
-// next character is not a lower-case letter; a period after a one-letter
+// next character is not a lower-case letter (a single period glued to a word
+// that is no abbreviation ends it before one too); a period after a one-letter
 // capital or a title abbreviation («M.», «Mme.», «Dr.») ends nothing. Blanks
 // between sentences belong to none.
 std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe);

@@ -30,17 +30,26 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       // Its argument, a bare noun, or another name after a word read as a
       // proper noun through its case alone.
       {"Il tape sudo commande.", "sudo", 40, "commande"},
-      {"Il faut utiliser apt install.", "Apt", 212, "install"},
+      {"Il faut utiliser apt install.", "apt", 212, "install"},
+      {"Contrairement à dpkg, apt résout les dépendances.", "résout", 295, "apt"},
+      {"Il veut employer apt ou aptitude.", "employer", 81, "aptitude"},
+      // After its command, the argument («aptitude why paquet», «apt install paquet»).
+      {"On peut employer aptitude why paquet.", "aptitude", 40, "paquet"},
+      {"Il faut utiliser apt install paquet.", "apt", 40, "paquet"},
+      {"Lancez apt-get dist-upgrade pour forcer l'installation.", "apt-get", 40, "upgrade"},
       // A respelt word before an unknown or respelt name is its command
       // («make uninstall», «make install»); a name coordinated to a name.
-      {"Parfois, make uninstall peut être utilisé pour retirer tous les fichiers installés.", "make", 212,
-       "uninstall"},
+      {"Parfois, make uninstall peut être utilisé pour retirer tous les fichiers installés.", "make", 212, "uninstall"},
       {"Il suffit de lancer make install.", "make", 212, "install"},
       {"Il crée une liste de dépendances vers Perl ou perlapi.", "dépendances", 92, "perlapi"},
       // Lower-case names joined by hyphens are one name.
       {"L'outil gnome-system-monitor est similaire à top.", "outil", 209, "gnome-system-monitor"},
       {"Ainsi, la commande x-window-manager invoque un gestionnaire.", "commande", 209, "x-window-manager"},
       {"La solution était module-assistant.", "était", 50, "module-assistant"},
+      // Capitalised parts joined by hyphens are one name, though the first is a word.
+      {"Le champ Build-Depends-Indep peut être ajouté.", "champ", 209, "Build-Depends-Indep"},
+      {"Le champ Package-Status-Format règle l'affichage.", "champ", 209, "Package-Status-Format"},
+      {"Jean-Kevin est arrivé en retard.", "arrivé", 295, "Jean-Kevin"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }

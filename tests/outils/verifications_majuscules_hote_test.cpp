@@ -41,7 +41,7 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
   // An unknown word or a misspelt one is reported as such, not for its
   // capital as well.
   for (const char* t :
-       {"dpkg est un outil.", "postgrey installé, il se présente comme un démon.", "debi installe le paquet."})
+       {"uupdate est un outil.", "postgrey installé, il se présente comme un démon.", "debi installe le paquet."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << Majuscules(t)[0].nom;
 }
 

@@ -43,6 +43,11 @@ TEST(DecoupeEnPhrases, Table) {
       {"Il pleut.Y a-t-il un parapluie ?", {"Il pleut.", "Y a-t-il un parapluie ?"}},
       {"La classe de J.A Martin.", {"La classe de J.A Martin."}},
       {"Le plan B.A et le reste.", {"Le plan B.A et le reste."}},
+      {"Il est parti. je reste. dpkg le configure.", {"Il est parti.", "je reste.", "dpkg le configure."}},
+      {"Des poires, etc. et des pommes, p. ex. la reinette, c.-à-d. la grise, cf. la fig. ci-dessous.",
+       {"Des poires, etc. et des pommes, p. ex. la reinette, c.-à-d. la grise, cf. la fig. ci-dessous."}},
+      {"Appuyez sur . puis nommé .. tandis que rien.) puis voilà… je crois",
+       {"Appuyez sur . puis nommé .. tandis que rien.) puis voilà… je crois"}},
   };
   for (const Cas& c : cas) EXPECT_EQ(Phrases(c.texte), c.phrases) << c.texte;
 }
