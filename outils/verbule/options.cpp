@@ -60,7 +60,8 @@ OptionsCommande::Option* OptionsCommande::Trouve(const std::string& nom) {
 }
 
 int OptionsCommande::Refuse(const std::string& message) const {
-  std::fprintf(stderr, "%s : %s\nusage : %s\n", nom_.c_str(), message.c_str(), usage_.c_str());
+  std::fprintf(stderr, "%s : %s\nusage : %s\n(%s --help : l’aide)\n", nom_.c_str(), message.c_str(), usage_.c_str(),
+               nom_.c_str());
   return 2;
 }
 
