@@ -521,10 +521,14 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if ((x.Info & 0x800) && enPhrase && w > debutSegment_) {
         int j = DonneDernierJetonNonVide(w);
         if (j < 0) j = debutSegment_;
-        if (DonneLgJeton(w) > 0 && DonneLgJeton(j) > 0 &&
-            rdico::ChainesEgales(DonneTexteSegmentEntre(w, w + 1), DonneTexteSegmentEntre(j, j + 1), 4) &&
-            std::any_of(LecturesParDebut(j).begin(), LecturesParDebut(j).end(), LectureCouvreMotCoupe))
-          continue;
+        kdt::TexteEmprunte morceau, precedent;  // kept buffers
+        if (DonneLgJeton(w) > 0 && DonneLgJeton(j) > 0) {
+          EcritTexteSegmentEntre(*this, w, w + 1, *morceau);
+          EcritTexteSegmentEntre(*this, j, j + 1, *precedent);
+          if (rdico::ChainesEgales(*morceau, *precedent, 4) &&
+              std::any_of(LecturesParDebut(j).begin(), LecturesParDebut(j).end(), LectureCouvreMotCoupe))
+            continue;
+        }
       }
       // Canonical text: a non-verb elided spelling reads as its word; an
       // affixed form loses its affixes.

@@ -8,7 +8,9 @@
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "analex/tranches_texte.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
 #include "constantes/table_mots_fixes.h"
@@ -407,7 +409,11 @@ void Analex::VerifiePrefixeRe(Mot* m) {
     x->MetsEtatCasse(DonneCasseEtendue(debut, fin));
     x->MetsForme(re + m->DonneChaine());
     x->MetsFormeSauvee(re + m->DonneChaineCasse());
-    x->MetsTexte(DonneTexteSegmentEntre(debut, fin));
+    {
+      kdt::TexteEmprunte tape;  // a kept buffer
+      EcritTexteSegmentEntre(*this, debut, fin, *tape);
+      x->MetsTexte(*tape);
+    }
     if (Lexie* l = x->DonneLexie()) {
       if (Lexie* lm = m->DonneLexie()) {
         l->MetsTexte(re + lm->DonneTexte(m->DonneContextePerso()));

@@ -83,14 +83,29 @@ unsigned Analex::DonneCasseJeton(int i) const {
 }
 
 namespace {
-// `sortie` becomes the text of `texte` from token `debut` to the end of token
-// fin - 1, its blanks consolidated, written in its own buffer.
-void EcritTexteEntre(const Analex& a, const PhraseImpl& phrase, const kdt::ChaineN& texte, int debut, int fin,
-                     kdt::ChaineN& sortie) {
+// The text of `texte` from token `debut` to the end of token fin - 1.
+std::u16string_view TrancheEntre(const Analex& a, const PhraseImpl& phrase, const kdt::ChaineN& texte, int debut,
+                                 int fin) {
   const int o = a.DonneDebutJetonDansTexte(debut);
   const int f = fin > debut ? phrase.FinJetonDansTexteOrigAnalyse(fin - 1) : o;
-  CopieDans(sortie, TrancheDe(texte, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, f - o))));
+  return TrancheDe(texte, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, f - o)));
+}
+
+// `sortie` becomes that text, its blanks consolidated, written in its own
+// buffer (a kept one when too small).
+void EcritTexteEntre(const Analex& a, const PhraseImpl& phrase, const kdt::ChaineN& texte, int debut, int fin,
+                     kdt::ChaineN& sortie) {
+  CopieDans(sortie, TrancheEntre(a, phrase, texte, debut, fin));
   sortie.ConsolideBlancs();
+}
+
+// The same text returned: on storage of its own, not a kept buffer that the
+// caller would free.
+kdt::ChaineN TexteEntre(const Analex& a, const PhraseImpl& phrase, const kdt::ChaineN& texte, int debut, int fin) {
+  kdt::ChaineN t;
+  t.Assigne(TrancheEntre(a, phrase, texte, debut, fin));
+  t.ConsolideBlancs();
+  return t;
 }
 }  // namespace
 
@@ -111,16 +126,13 @@ void EcritTexteSegmentEntre(const Analex& a, int debut, int fin, kdt::ChaineN& s
 }
 
 kdt::ChaineN Analex::DonneTexteSegmentEntre(int debut, int fin) const {
-  kdt::ChaineN t;
-  EcritTexteSegmentEntre(*this, debut, fin, t);
-  return t;
+  if (EstEnModeMotSeul() || !phrase_) return texteSegment_;
+  return TexteEntre(*this, *phrase_, texteSegment_, debut, fin);
 }
 
 kdt::ChaineN Analex::DonneTexteEntre(const kdt::ChaineN& texte, int debut, int fin) const {
   if (!phrase_) return kdt::ChaineN();
-  kdt::ChaineN t;
-  EcritTexteEntre(*this, *phrase_, texte, debut, fin, t);
-  return t;
+  return TexteEntre(*this, *phrase_, texte, debut, fin);
 }
 
 char16_t Analex::DonneCarTexteSegmentAPosition(int jeton) const {

@@ -196,9 +196,10 @@ bool Analex::DebutExclutNomPresume(int p, const kdt::ChaineN& texte) const {
   // A function word or a verb starting the sentence («Avec LDAP»,
   // «Consultez Référence», «Au XIXe»), read exactly; an article may start
   // a name («Le Monde»).
+  kdt::TexteEmprunte avant;  // a kept buffer, written token after token
   for (int q = debutSegment_; q < p; ++q) {
-    const kdt::ChaineN avant = DonneTexteSegmentEntre(q, q + 1);
-    for (char16_t c : avant.U16())
+    EcritTexteSegmentEntre(*this, q, q + 1, *avant);
+    for (char16_t c : avant->U16())
       if (kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c)) return false;
   }
   // The token's readings end after the extra tokens it may hold («Au»).

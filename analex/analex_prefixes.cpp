@@ -14,6 +14,7 @@
 static_assert(std::size(kFormesPrefixes) == 1605);
 #include "analex/operations_analex.h"
 #include "analex/propositions_position.h"
+#include "analex/tranches_texte.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
@@ -122,7 +123,9 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
   }
   ListeMots lues;
   r.a.CreeMotsPourChaine(lues, reste, false, true, false, false, 9, false, 0);
-  const kdt::ChaineN tape = r.a.DonneTexteSegmentEntre(r.p, r.b);
+  kdt::TexteEmprunte texteTape;  // a kept buffer
+  EcritTexteSegmentEntre(r.a, r.p, r.b, *texteTape);
+  const ChaineN& tape = *texteTape;
   for (Mot* x : lues) {
     if (x->EstCategorie(3)) r.stop = true;
     if (r.stop || x->EstHorsPhrase() || !(x->EstCategorie(45) || x->EstCategorie(51) || x->EstCategorie(205)) ||

@@ -7,6 +7,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/tranches_texte.h"
 #include "analex/transfert_lectures.h"
 #include "kdt/textes_gardes.h"
 #include "mots/devine_verbe.h"
@@ -162,10 +163,12 @@ Mot* Analex::PrepareLecturePresumee(const kdt::ChaineN& texteDonne, int debut, i
 void Analex::PresumePositionsSansLecture() {
   if (!phrase_ || EstEnModeMotSeul()) return;
   int couvert = debutSegment_;
+  kdt::TexteEmprunte tampon;  // a kept buffer, written token after token
   for (int p = debutSegment_; p < finSegment_ && DansTables(p); ++p) {
     for (const Mot* m : LecturesParDebut(p)) couvert = std::max(couvert, m->DonneFin());
     if (couvert > p || DonneLgJeton(p) == 0) continue;
-    const kdt::ChaineN texte = DonneTexteSegmentEntre(p, p + 1);
+    EcritTexteSegmentEntre(*this, p, p + 1, *tampon);
+    const kdt::ChaineN& texte = *tampon;
     if (texte.EstVide()) continue;
     const bool lettre = kdt::UniCaractere::EstLettre(texte[0]);
     // A sign after a word that no look-up read («Peña.») was never looked up

@@ -375,7 +375,7 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
       // A pronoun or determiner the action inflected: «lui» made plural is «leur».
       forme = p->DonneFormeFlechie(0, 0, 0, p->DonneGenre(), p->DonneNombre(), p->DonneOptionsGraphie());
     if (p->DonneCategorie() == 53) forme = FormeDeterminantSelonSuite(p, dernier, forme);
-    epelle(forme);
+    epelle(std::move(forme));
   }
   if (groupe1) {
     if (regle.propositions[1][0] != 0) {

@@ -751,8 +751,9 @@ bool Confusions::VerbeIndicatif() {
         Propose(205, 64, 0, 0, 1, 1, 3, 75, benir ? "Conjug_Benir_PP" : "Conjug_PP_PasVConjug_2eOu3eGroupe"));
     // A verb in -ir written in -it («de le vernit»): its infinitive is as near
     // as its participle; the tree decides between them.
-    kdt::ChaineN infinitif;
-    const std::u16string_view inf = r_->DonneInfinitif(infinitif).Vue();
+    kdt::TexteEmprunte infinitif;  // a kept buffer the size of the lexeme text, given back
+    kdt::AjusteTexte(*infinitif, r_->DonneFormeCanonique().Longueur());
+    const std::u16string_view inf = r_->DonneInfinitif(*infinitif).Vue();
     if (inf.size() == s.size() && FinitPar(inf, {u"ir"}) && s.substr(0, s.size() - 1) == inf.substr(0, inf.size() - 1))
       Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasPasseSimpleIrent");
   }

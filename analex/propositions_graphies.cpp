@@ -294,10 +294,10 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
     }
   }
   longueur = i;
-  ChaineN reduit;
-  if (!((plusLongue <= 1 && doubles.empty()) || tirets || w.size() <= 1)) reduit = ChaineN(w.data(), w.size());
+  // A reduction leaves with its buffer; none gives it back.
+  if (!((plusLongue <= 1 && doubles.empty()) || tirets || w.size() <= 1)) return ChaineN(std::move(w));
   *tampon = ChaineN(std::move(w));
-  return reduit;
+  return ChaineN();
 }
 
 void ProposeSansLettresRepetees(Analex& a, const TexteDePosition& ici) {
@@ -308,16 +308,18 @@ void ProposeSansLettresRepetees(Analex& a, const TexteDePosition& ici) {
   std::size_t n = 0;
   kdt::ListePretee<std::size_t> listeDoubles;  // lent: kept with its storage
   std::vector<std::size_t>& doubles = *listeDoubles;
-  ChaineN w = ReduitLettresRepetees(ici.suite, ici.limite, n, doubles);
+  kdt::TexteEmprunte reduit;  // its buffer is given back at the end
+  ChaineN& w = *reduit;
+  w = ReduitLettresRepetees(ici.suite, ici.limite, n, doubles);
   if (w.EstVide()) return;
   const int e = a.DonnePositionJetonPourTexte(p, static_cast<int>(n));
   kdt::ListePretee<Mot*> listeLectures;
   ListeMots& l = *listeLectures;
   a.CreeMotsPourChaine(l, w, false, true, false, true, 9, false, 6);
   if (l.empty() && !doubles.empty()) {
-    std::u16string r = w.U16();
+    std::u16string r = w.Libere();  // cut in its own buffer
     for (auto it = doubles.rbegin(); it != doubles.rend(); ++it) r.erase(*it, 1);
-    w = ChaineN(r.data(), r.size());
+    w = ChaineN(std::move(r));
     if (w.Longueur() > 1) a.CreeMotsPourChaine(l, w, false, true, false, true, 9, false, 6);
   }
   bool garde = false;

@@ -626,8 +626,9 @@ void Analex::ComposeNomsPropres() {
     Mot* e = chaine.front();
     Mot* f = chaine.back();
     if (e->EstDrapeau25() && !e->EstAbreviation(true) && f->EstDrapeau8()) {
-      CreeLecturePresumee(DonneTexteSegmentEntre(e->DonneDebut(), f->DonneFin()), e->DonneDebut(), f->DonneFin(), 68,
-                          102, true, true);
+      kdt::TexteEmprunte texte;  // a kept buffer
+      EcritTexteSegmentEntre(*this, e->DonneDebut(), f->DonneFin(), *texte);
+      CreeLecturePresumee(*texte, e->DonneDebut(), f->DonneFin(), 68, 102, true, true);
     } else {
       ComposeNomPropre(chaine, d, inconnu);
     }

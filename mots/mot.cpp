@@ -312,11 +312,9 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 // ---- Clone and restore -----------------------------------------------------
 
 void Mot::CopieChampsDans(Mot& c) const {
-  // The three texts every reading has first get kept buffers large enough
-  // (~Mot gives them back), which the copy of the fields then writes.
-  kdt::AjusteTexte(c.forme_, forme_.Longueur());
-  kdt::AjusteTexte(c.formeSauvee_, formeSauvee_.Longueur());
-  kdt::AjusteTexte(c.texte_, texte_.Longueur());
+  // The texts first get kept buffers large enough (~Mot gives them back),
+  // which the copy of the fields then writes.
+  for (kdt::ChaineN ChampsMot::*t : kTextesChamps) kdt::AjusteTexte(c.*t, (this->*t).Longueur());
   static_cast<ChampsMot&>(c) = static_cast<const ChampsMot&>(*this);
   c.lexie_ = nullptr;
   CopieListeDetections(detections_[0], c.detections_[0]);

@@ -90,16 +90,26 @@ class StockagesGardes {
   // a kept one that holds them: the last kept of `minimum`'s class when it is
   // large enough, else one of the smallest larger class kept (a short request
   // leaves the long ones to the long requests); `c`'s contents are dropped and
-  // its storage, if any, is kept. Unchanged when none holds them: the
-  // caller's growth allocates.
+  // its storage, if any, is kept. When none holds them, `c` grows (contents
+  // kept) to the top of `minimum`'s class, up to kClasseArrondie: kept in turn,
+  // it then serves any request of its class, so that the reserve settles once
+  // it holds as many of a class as the thread uses at a time, instead of its
+  // short requests taking the long ones and the long ones allocating again.
   static void Reprends(T& c, std::size_t minimum) noexcept {
     if (c.capacity() >= minimum) return;
     Reserve* r = LaReserve();
-    if (!r || r->occupees == 0) return;
+    if (!r) return;
     unsigned k = Classe(minimum);
     if (!(r->occupees & Bit(k)) || r->classes[k].back().capacity() < minimum) {
       const std::uint64_t plusGrandes = k + 1 < kClasses ? r->occupees & (~std::uint64_t{0} << (k + 1)) : 0;
-      if (plusGrandes == 0) return;
+      if (plusGrandes == 0) {
+        if (k <= kClasseArrondie) try {
+            c.reserve((std::size_t{2} << k) - 1);
+          } catch (...) {
+            // Unchanged: the caller's growth allocates.
+          }
+        return;
+      }
       k = static_cast<unsigned>(std::countr_zero(plusGrandes));
     }
     T ancien = std::move(c);
@@ -109,6 +119,9 @@ class StockagesGardes {
 
  private:
   static constexpr unsigned kClasses = 64;
+  // The largest class whose new storage Reprends rounds up (up to 2^16 - 1
+  // elements): beyond, rounding would double a huge text for little reuse.
+  static constexpr unsigned kClasseArrondie = 15;
   struct Reserve {
     std::vector<T> classes[kClasses];
     std::uint64_t occupees = 0;  // bit k: class k holds some

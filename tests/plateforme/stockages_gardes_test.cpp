@@ -59,8 +59,10 @@ TEST(StockagesGardes, LaReserveEstBornee) {
 }
 
 // A request by size takes a kept container of the smallest size class that
-// holds it, whenever it was kept, leaves the reserve as it was when none does,
-// and keeps the storage it trades away. On a thread of its own: an empty reserve.
+// holds it, whenever it was kept; when none does, the container grows to the
+// top of the request's class, so that kept in turn it serves any request of
+// that class. The storage traded away is kept. On a thread of its own: an
+// empty reserve.
 TEST(StockagesGardes, UneDemandeParTailleTrouveUnStockageQuiSuffit) {
   using Entiers = kdt::StockagesGardes<std::vector<int>>;
   std::thread([] {
@@ -83,7 +85,7 @@ TEST(StockagesGardes, UneDemandeParTailleTrouveUnStockageQuiSuffit) {
       std::size_t minimum, propre, capacite;
     } cas[] = {
         {15, 0, 20},   // not the last kept (10, too small), not a larger one
-        {200, 0, 0},   // none holds it: unchanged
+        {200, 0, 255},  // none holds it: the top of its class (128 to 255)
         {50, 0, 100},  // the one left that holds it
         {5, 3, 10},    // own storage too small: traded, and kept
         {3, 0, 3},     // the storage traded away serves again
