@@ -3,6 +3,7 @@
 // nothing on the correct twin of each sentence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,25 +16,21 @@ namespace {
 
 std::vector<DetectionHote> Corrige(const std::string& texte) { return DetectionsHote(texte); }
 
-// The agreement findings only (the lexicon and the surface checks may flag other words).
+// The names of the agreement findings (the lexicon and the surface checks may flag other words).
+const std::vector<std::string_view> kAccords = {"AccordVerbe", "AccordPartPasse", "AccordAttribut", "AccordATTR",
+                                                "AccordSujet"};
+
+// The agreement findings only.
 std::vector<DetectionHote> Accords(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
   for (const DetectionHote& d : v)
-    if (d.nom.starts_with("AccordVerbe") || d.nom.starts_with("AccordPartPasse") ||
-        d.nom.starts_with("AccordAttribut") || d.nom.starts_with("AccordATTR") || d.nom.starts_with("AccordSujet"))
-      r.push_back(d);
+    if (std::ranges::any_of(kAccords, [&](std::string_view p) { return d.nom.starts_with(p); })) r.push_back(d);
   return r;
 }
 
+// Each sentence raises one agreement finding, with its message; its agreed twin none.
 TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
-  struct Cas {
-    const char* texte;
-    const char* nom;
-    int debut, fin;
-    const char* suggestion;  // null: not checked
-    const char* correcte;    // the same sentence agreed: nothing to say
-  };
-  const Cas cas[] = {
+  const std::vector<CasFauteHote> cas = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
       // The future in «-rons» for «-ront», and for a singular subject.
       {"Ils partirons demain.", "AccordVerbeAvecSujet_P3Plur", 4, 13, "partiront", "Ils partiront demain."},
@@ -434,44 +431,17 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Le directeur ainsi que ses adjoints ont été reçu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 44, 48,
        "reçus", "Le directeur ainsi que ses adjoints ont été reçus."},
   };
-  for (const Cas& k : cas) {
-    const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
-    ASSERT_EQ(v.size(), 1u) << k.texte;
-    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
-    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
-    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
-    EXPECT_FALSE(v[0].message.empty()) << k.texte;
-    if (k.suggestion) {
-      EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
-    }
-    EXPECT_TRUE(Accords(Corrige(k.correcte)).empty()) << k.correcte;
-  }
+  VerifieFautesHote(cas, {kAccords, true});
 }
 
 // A word replaced by a fixed word suggests that word: «leur» after «chacun» → «son».
 TEST(AccordVerbesHote, RemplacementParUnMotFixe) {
-  struct Cas {
-    const char* texte;
-    const char* nom;
-    int debut, fin;
-    const char* suggestion;
-    const char* correcte;
-  };
-  const Cas cas[] = {
+  const std::vector<CasFauteHote> cas = {
       {"Chacun doit apporter leur repas.", "Substitue_LeurSon", 21, 25, "son", "Chacun doit apporter son repas."},
       {"Chacun prend leur temps.", "Substitue_LeurSon", 13, 17, "son", "Chacun prend son temps."},
       {"Je resterai jusques demain.", "Substitue_JusquesJusque", 12, 19, "jusque", "Je resterai jusqu'à demain."},
   };
-  for (const Cas& k : cas) {
-    std::vector<DetectionHote> v;
-    for (const DetectionHote& d : Corrige(k.texte))
-      if (d.nom == k.nom) v.push_back(d);
-    ASSERT_EQ(v.size(), 1u) << k.texte;
-    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
-    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
-    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
-    for (const DetectionHote& d : Corrige(k.correcte)) EXPECT_NE(d.nom, k.nom) << k.correcte;
-  }
+  VerifieFautesHote(cas, {});
 }
 
 TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
