@@ -301,9 +301,9 @@ kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std:
   const std::uint8_t flexion = static_cast<std::uint8_t>(17 + (n == 2 ? 1 : 0) + (g == 2 ? 2 : 0));
   const InfoFormeLexie f = DonneInfoForme();
   // The masculine of a possessive (trait 18) is its feminine before a vowel
-  // only («son amie»): the feminine asked is the other spelling («sa»), which
-  // the display turns back before a vowel.
-  const bool euphonique = flexion == 19 && f && f->ContientFlexion(17) && ATrait(18);
+  // only («son amie»): elsewhere the feminine is the other spelling («sa»).
+  const bool euphonique = flexion == 19 && f && f->ContientFlexion(17) && ATrait(18) &&
+                          !TrouveMotADroite([](Mot* s) { return s->PermetElision(); }, false, true);
   if (f && f->ContientFlexion(flexion) && !euphonique) return f->Forme;
   if (!lexie_) return texte;
   if (euphonique) {

@@ -434,12 +434,17 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   VerifieFautesHote(cas, {kAccords, true});
 }
 
-// A word replaced by a fixed word suggests that word: «leur» after «chacun» → «son».
+// A word replaced by a fixed word suggests that word in the gender it takes: «leur» after «chacun» → «son», «sa».
 TEST(AccordVerbesHote, RemplacementParUnMotFixe) {
   const std::vector<CasFauteHote> cas = {
       {"Chacun doit apporter leur repas.", "Substitue_LeurSon", 21, 25, "son", "Chacun doit apporter son repas."},
       {"Chacun prend leur temps.", "Substitue_LeurSon", 13, 17, "son", "Chacun prend son temps."},
       {"Je resterai jusques demain.", "Substitue_JusquesJusque", 12, 19, "jusque", "Je resterai jusqu'à demain."},
+      // The possessive takes its noun's gender: «sa» before a consonant, «son» before a vowel.
+      {"Chacun a pris leur valise.", "Substitue_LeurSon", 14, 18, "sa", "Chacun a pris sa valise."},
+      {"Chacun vit leur vie.", "Substitue_LeurSon", 11, 15, "sa", "Chacun vit sa vie."},
+      {"Tu connais sont adresse ?", "Conf_V_Etre_D_Son", 11, 15, "son", "Tu connais son adresse ?"},
+      {"Il a pris son valise.", "AccordDetNom_DetAuFem", 10, 13, "sa", "Il a pris sa valise."},
   };
   VerifieFautesHote(cas, {});
 }
