@@ -427,6 +427,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A true object of a verb of price agrees; its measure does not (see the correct sentences).
       {"Les efforts que ce travail m'a coûté sont immenses.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 31,
        36, "coûtés", "Les efforts que ce travail m'a coûtés sont immenses."},
+      // A place named by the numeral after it («porte douze») is a complement of place: the tree is sure.
+      {"Les joueurs sont attendu porte douze.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 24, "attendus",
+       "Les joueurs sont attendus porte douze."},
+      {"Les élèves sont attendu salle douze.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 16, 23, "attendus",
+       "Les élèves sont attendus salle douze."},
       // «ont», not «été», gives a coordinated subject its number.
       {"Le directeur ainsi que ses adjoints ont été reçu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 44, 48,
        "reçus", "Le directeur ainsi que ses adjoints ont été reçus."},
