@@ -427,6 +427,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A true object of a verb of price agrees; its measure does not (see the correct sentences).
       {"Les efforts que ce travail m'a coûté sont immenses.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 31,
        36, "coûtés", "Les efforts que ce travail m'a coûtés sont immenses."},
+      // An adjective of the subject's state is a detached epithet after a verb of motion, even one that
+      // reads as a noun too («content»).
+      {"Elles sont parties contente.", "AccordAttributAvecAgent_Pluriel", 19, 27, "contentes",
+       "Elles sont parties contentes."},
+      {"Elles partent contente.", "AccordAttributAvecAgent_Pluriel", 14, 22, "contentes", "Elles partent contentes."},
+      {"Elles sont parties furieuse.", "AccordAttributAvecAgent_Pluriel", 19, 27, "furieuses",
+       "Elles sont parties furieuses."},
       // A place named by the numeral after it («porte douze») is a complement of place: the tree is sure.
       {"Les joueurs sont attendu porte douze.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 24, "attendus",
        "Les joueurs sont attendus porte douze."},
@@ -520,7 +527,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // An apposed noun of its own gender, a subject of no known gender.
         "Victime de son succès, le site a fermé.", "Fatiguée, je suis rentrée.",
         // An adjective that is also a noun after a simple verb may be its object.
-        "Les pays d'Amérique du Sud parlent surtout espagnol.",
+        "Les pays d'Amérique du Sud parlent surtout espagnol.", "Ils parlent surtout espagnol.",
+        // An adjective of the subject's state after a verb of motion, agreed.
+        "Elles sont parties contentes.", "Elles partent contentes.", "Elle est rentrée heureuse.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
         // An «l'» whose gender only a later «elle» suggests raises no agreement error.
         "Je l'ai vu hier, elle allait bien.", "Je l'ai vue hier, elle allait bien.",
