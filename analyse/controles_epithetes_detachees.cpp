@@ -321,9 +321,13 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
           }
         }
         // Such a participle is no confused infinitive when only a proposed
-        // reading makes it one.
-        if (!v->ATrait(2662) && !(accordeAuSujet && !a->AAutreLectureMemeEtendue(EstVerbeMode16EcritMemeEtendue, nullptr)))
-          MultipliePoids(96);
+        // reading makes it one. Heuristic of ours: nor is a participle of
+        // feeling with its «de» complement (trait 381, relation 88), which
+        // the infinitive would take as its object («ils sont rentrés fatigué
+        // du voyage»: «fatigués», not «fatiguer»), whatever its agreement.
+        const bool proposeSeul = !a->AAutreLectureMemeEtendue(EstVerbeMode16EcritMemeEtendue, nullptr);
+        const bool avecSonComplementDe = a->ATrait(381) && a->DonneDependantDroite(88);
+        if (!v->ATrait(2662) && !((accordeAuSujet || avecSonComplementDe) && proposeSeul)) MultipliePoids(96);
       }
     }
   }

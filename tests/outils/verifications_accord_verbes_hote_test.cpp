@@ -434,6 +434,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Elles partent contente.", "AccordAttributAvecAgent_Pluriel", 14, 22, "contentes", "Elles partent contentes."},
       {"Elles sont parties furieuse.", "AccordAttributAvecAgent_Pluriel", 19, 27, "furieuses",
        "Elles sont parties furieuses."},
+      // A participle of feeling with its «de» complement is no confused infinitive taking it as its object.
+      {"Ils sont rentrés fatigué du voyage.", "AccordAttributAvecAgent_Pluriel", 17, 24, "fatigués",
+       "Ils sont rentrés fatigués du voyage."},
+      {"Les joueurs sont rentrés fatigué du déplacement.", "AccordAttributAvecAgent_Pluriel", 25, 32, "fatigués",
+       "Les joueurs sont rentrés fatigués du déplacement."},
       // A place named by the numeral after it («porte douze») is a complement of place: the tree is sure.
       {"Les joueurs sont attendu porte douze.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 24, "attendus",
        "Les joueurs sont attendus porte douze."},
