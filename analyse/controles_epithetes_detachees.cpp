@@ -272,6 +272,13 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   }
   // 4. Without commas around it.
   if (sansMarques) {
+    // Heuristic of ours: a bare adjective right after the verb «avoir» is a
+    // mistyped «être» rather, even one of the subject's state («Mon frère ai
+    // content»), which step 12 would accept at once; «seul» is an adverb
+    // there («il a seul le droit»).
+    if (EstMotDuNoeud(v, MotFixeAvoir) && ACategorieDeMot(a, 51) && !EstMotDuNoeud(a, MotFixeSeulAdj) &&
+        v->EstImmediatementAvant(a, false))
+      return false;
     if ((marquesCoocs[0] & 0x204) || EstMotDuNoeud(v, MotFixeSavoir) || ArbreEstSerrerConjugueSansCooc(v)) {
       if (!admis || v->ATrait(2658) || v->ATrait(2662))
         DivisePoidsParDeux();
