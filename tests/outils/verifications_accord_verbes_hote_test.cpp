@@ -87,6 +87,18 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Nous sommes partis content de notre journée.", "AccordAttributAvecAgent_Pluriel", 19, 26, "contents",
        "Nous sommes partis contents de notre journée."},
       {"Elle est arrivée, épuisé.", "AccordAttributAvecAgent_Feminin", 18, 24, "épuisée", "Elle est arrivée, épuisée."},
+      // An adjective of the subject's state is a detached epithet after a verb of motion, even one that
+      // reads as a noun too («content»).
+      {"Elles sont parties contente.", "AccordAttributAvecAgent_Pluriel", 19, 27, "contentes",
+       "Elles sont parties contentes."},
+      {"Elles partent contente.", "AccordAttributAvecAgent_Pluriel", 14, 22, "contentes", "Elles partent contentes."},
+      {"Elles sont parties furieuse.", "AccordAttributAvecAgent_Pluriel", 19, 27, "furieuses",
+       "Elles sont parties furieuses."},
+      // A participle of feeling with its «de» complement is no confused infinitive taking it as its object.
+      {"Ils sont rentrés fatigué du voyage.", "AccordAttributAvecAgent_Pluriel", 17, 24, "fatigués",
+       "Ils sont rentrés fatigués du voyage."},
+      {"Les joueurs sont rentrés fatigué du déplacement.", "AccordAttributAvecAgent_Pluriel", 25, 32, "fatigués",
+       "Les joueurs sont rentrés fatigués du déplacement."},
       // The one that opens the sentence before its comma, and an apposed noun that reads as a participle.
       {"Fatiguée, le garçon est rentré.", "AccordAttributAvecAgent_Masculin", 0, 8, "Fatigué",
        "Fatigué, le garçon est rentré."},
@@ -427,18 +439,6 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A true object of a verb of price agrees; its measure does not (see the correct sentences).
       {"Les efforts que ce travail m'a coûté sont immenses.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 31,
        36, "coûtés", "Les efforts que ce travail m'a coûtés sont immenses."},
-      // An adjective of the subject's state is a detached epithet after a verb of motion, even one that
-      // reads as a noun too («content»).
-      {"Elles sont parties contente.", "AccordAttributAvecAgent_Pluriel", 19, 27, "contentes",
-       "Elles sont parties contentes."},
-      {"Elles partent contente.", "AccordAttributAvecAgent_Pluriel", 14, 22, "contentes", "Elles partent contentes."},
-      {"Elles sont parties furieuse.", "AccordAttributAvecAgent_Pluriel", 19, 27, "furieuses",
-       "Elles sont parties furieuses."},
-      // A participle of feeling with its «de» complement is no confused infinitive taking it as its object.
-      {"Ils sont rentrés fatigué du voyage.", "AccordAttributAvecAgent_Pluriel", 17, 24, "fatigués",
-       "Ils sont rentrés fatigués du voyage."},
-      {"Les joueurs sont rentrés fatigué du déplacement.", "AccordAttributAvecAgent_Pluriel", 25, 32, "fatigués",
-       "Les joueurs sont rentrés fatigués du déplacement."},
       // A place named by the numeral after it («porte douze») is a complement of place: the tree is sure.
       {"Les joueurs sont attendu porte douze.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 24, "attendus",
        "Les joueurs sont attendus porte douze."},
