@@ -272,6 +272,13 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   }
   // 4. Without commas around it.
   if (sansMarques) {
+    // Heuristic of ours: a bare adjective right after the verb «avoir» is a
+    // mistyped «être» rather, even one of the subject's state («Mon frère ai
+    // content»), which step 12 would accept at once; «seul» is an adverb
+    // there («il a seul le droit»).
+    if (EstMotDuNoeud(v, MotFixeAvoir) && ACategorieDeMot(a, 51) && !EstMotDuNoeud(a, MotFixeSeulAdj) &&
+        v->EstImmediatementAvant(a, false))
+      return false;
     if ((marquesCoocs[0] & 0x204) || EstMotDuNoeud(v, MotFixeSavoir) || ArbreEstSerrerConjugueSansCooc(v)) {
       if (!admis || v->ATrait(2658) || v->ATrait(2662))
         DivisePoidsParDeux();
@@ -321,9 +328,13 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
           }
         }
         // Such a participle is no confused infinitive when only a proposed
-        // reading makes it one.
-        if (!v->ATrait(2662) && !(accordeAuSujet && !a->AAutreLectureMemeEtendue(EstVerbeMode16EcritMemeEtendue, nullptr)))
-          MultipliePoids(96);
+        // reading makes it one. Heuristic of ours: nor is a participle of
+        // feeling with its «de» complement (trait 381, relation 88), which
+        // the infinitive would take as its object («ils sont rentrés fatigué
+        // du voyage»: «fatigués», not «fatiguer»), whatever its agreement.
+        const bool proposeSeul = !a->AAutreLectureMemeEtendue(EstVerbeMode16EcritMemeEtendue, nullptr);
+        const bool avecSonComplementDe = a->ATrait(381) && a->DonneDependantDroite(88);
+        if (!v->ATrait(2662) && !((accordeAuSujet || avecSonComplementDe) && proposeSeul)) MultipliePoids(96);
       }
     }
   }

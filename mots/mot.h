@@ -1359,7 +1359,8 @@ class Mot : protected LiensMot, protected ChampsMot {
   // only, 0 otherwise.
   std::uint32_t DonneOptionsGraphie() const;
   // The form of the reading's word for the features; the reading's own form
-  // when they are its own, empty when no form is known for them.
+  // when they are its own (not the euphonic «son» asked in the feminine
+  // before a consonant: «sa»), empty when no form is known for them.
   kdt::ChaineN DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,
                                  std::uint8_t nombre, std::uint32_t options) const;
   // The form rebuilt from the reading's features, else from `autre`'s.
@@ -1485,7 +1486,8 @@ class Mot : protected LiensMot, protected ChampsMot {
   // `controleRefuse`: the correction control's first answer.
   Mot* RemplaceParMot(Mot* m, bool controleRefuse = false);
   // A new reading of fixed word n with category c over this one's span and
-  // typed text, owned by the analyser.
+  // typed text, owned by the analyser; a reading of gender and number shows
+  // the form of those it took from this one.
   Mot* RemplaceParMotFixe(NoMotFixe n, typCateg c);
   // The reading of the full form of an abbreviation, acronym or symbol: the
   // value text of the first of traits 337, 338, 339, 345, 346, 3184 the

@@ -300,8 +300,19 @@ kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std:
   const int g = (genre == 0 || genre == 3) ? 1 : genre, n = (nombre == 0 || nombre == 3) ? 1 : nombre;
   const std::uint8_t flexion = static_cast<std::uint8_t>(17 + (n == 2 ? 1 : 0) + (g == 2 ? 2 : 0));
   const InfoFormeLexie f = DonneInfoForme();
-  if (f && f->ContientFlexion(flexion)) return f->Forme;
+  // The masculine of a possessive (trait 18) is its feminine before a vowel
+  // only («son amie»): elsewhere the feminine is the other spelling («sa»).
+  const bool euphonique = flexion == 19 && f && f->ContientFlexion(17) && ATrait(18) &&
+                          !TrouveMotADroite([](Mot* s) { return s->PermetElision(); }, false, true);
+  if (f && f->ContientFlexion(flexion) && !euphonique) return f->Forme;
   if (!lexie_) return texte;
+  if (euphonique) {
+    thread_local std::vector<kdt::ChaineN> graphies;
+    graphies.clear();
+    lexie_->DonneGraphiesToutesVariantes(graphies, contextePerso_, flexion, 4, false);
+    for (const kdt::ChaineN& autre : graphies)
+      if (autre != f->Forme) return autre;
+  }
   texte = GraphieDeFlexion(*lexie_, contextePerso_, flexion, forme_, DonneFormeCanonique());
   if (texte.EstVide()) lexie_->DonneGraphiesGenreNombre(contextePerso_, false, genre, nombre, 0, 0, texte, nullptr);
   return texte;

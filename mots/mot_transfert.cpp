@@ -99,6 +99,12 @@ Mot* Mot::RemplaceParMotFixe(NoMotFixe n, typCateg c) {
   TransfereInfoEntreMots(m, false);
   // It stands for what was typed: the shown correction is its form against that text.
   m->MetsTexte(texte_);
+  // A gender or number taken from this reading is shown: «leur» before a feminine → «sa», not «son».
+  if (m->AGenre() && !m->EstCategorie151Ou204A208()) {
+    const kdt::ChaineN f =
+        m->DonneFormeFlechie(0, 0, 0, m->DonneGenre(), m->DonneNombre(), m->DonneOptionsGraphie());
+    if (!f.EstVide()) m->MetsForme(f);
+  }
   return m;
 }
 

@@ -917,10 +917,14 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
   if (EstArbreDouteux(m, true)) return;
   // A participle, or an adjective that reads as no noun, or any adjective
   // after a compound form with «être», which takes no object: elsewhere the
-  // noun could be the verb's object («ils parlent surtout espagnol»).
+  // noun could be the verb's object («ils parlent surtout espagnol»). An
+  // adjective of the subject's state (trait 3466) is that epithet all the
+  // same («elles partent contentes»).
   const SArbre* auxiliaire = verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : nullptr;
   const bool avecEtre = auxiliaire && auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeEtreV);
-  if (!epithete->mot->EstCategorie(208) && epithete->mot->AAutreLectureDeCategorie(45) && !avecEtre) return;
+  if (!epithete->mot->EstCategorie(208) && epithete->mot->AAutreLectureDeCategorie(45) && !avecEtre &&
+      !epithete->mot->ATrait(3466))
+    return;
   // Right after the verb, or after a comma or an adverb: a noun or a pronoun
   // between them might be what the epithet modifies.
   const SArbre* porteur = verbe->DonneNoeudPorteur();

@@ -131,15 +131,9 @@ TEST(AnalyseNomsSiglesMesures, RomainOuSigle) {
       {"La centrale produit 20 MW.", {}},
       {"La puissance est exprimée en MW.", {}},
   };
-  std::vector<std::string> phrases;
-  for (const Cas& c : cas) phrases.push_back(c.phrase);
-  const auto r = DetectionsHoteParParagraphe(phrases, {"Ortho_MotInconnu"});
+  const auto r = DetectionsDesPhrases(cas, {"Ortho_MotInconnu"});
   ASSERT_EQ(r.size(), std::size(cas));
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    std::vector<std::string> textes;
-    for (const DetectionHote& d : r[i]) textes.push_back(d.texte);
-    EXPECT_EQ(textes, cas[i].inconnus) << cas[i].phrase;
-  }
+  for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(TextesDetectes(r[i]), cas[i].inconnus) << cas[i].phrase;
   VerifieTrouvees({{"Les LV peuvent être déplacés.", {}},
                    {"Le groupe est découpé en LV.", {}},
                    {"On crée le LV dans le groupe.", {}},

@@ -45,14 +45,10 @@ TEST(CorrigeMotsInconnusTirets, SignalesEntiersAvecLeursPositions) {
       {"On démarre avec la commande pon dsl-provider.", {"pon", "dsl-provider"}, 28},
       {"Les outils sont dans IPv6 ping6.", {"ping6"}, 26},
   };
-  std::vector<std::string> phrases;
-  for (const Cas& c : cas) phrases.push_back(c.phrase);
-  const auto r = DetectionsHoteParParagraphe(phrases, {"Ortho_MotInconnu"});
+  const auto r = DetectionsDesPhrases(cas, {"Ortho_MotInconnu"});
   ASSERT_EQ(r.size(), std::size(cas));
   for (std::size_t i = 0; i < r.size(); ++i) {
-    std::vector<std::string> textes;
-    for (const DetectionHote& d : r[i]) textes.push_back(d.texte);
-    EXPECT_EQ(textes, cas[i].textes) << cas[i].phrase;
+    EXPECT_EQ(TextesDetectes(r[i]), cas[i].textes) << cas[i].phrase;
     if (!r[i].empty()) {
       EXPECT_EQ(r[i][0].debut, cas[i].debut) << cas[i].phrase;
       EXPECT_EQ(r[i][0].fin - r[i][0].debut, LongueurUtf16(cas[i].textes[0])) << cas[i].phrase;

@@ -183,6 +183,9 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
   VerifieLiens(
       {
           {"Qui est-ce qui a laissé la lumière allumée ?", "est", 275, "laissé"},
+          // «cette saison» dates the clause like «cet hiver».
+          {"Marseille reste invaincu à domicile cette saison.", "reste", 292, "saison"},
+          {"La ville est belle cette saison.", "est", 292, "saison"},
           {"Qui est-ce qui parle ?", "est", 50, "Qui"},
           {"Tapez un B pour continuer.", "Tapez", 81, "B"},
           {"Tapez deux B.", "Tapez", 81, "B"},

@@ -91,9 +91,8 @@ inline std::vector<std::string> TrouveesEnClair(const std::string& phrase, bool*
   for (const auto& d : r["detections"]) {
     const std::string nom = d["nom"];
     if (nom.rfind("Ortho_MotInconnu", 0) == 0) continue;
-    t.push_back(std::to_string(int(d["debut"])) + "-" + std::to_string(int(d["fin"])) + " " +
-                std::string(d["texte"]) + " " + nom + " → " +
-                (d["suggestions"].empty() ? std::string() : std::string(d["suggestions"][0])));
+    t.push_back(std::to_string(int(d["debut"])) + "-" + std::to_string(int(d["fin"])) + " " + std::string(d["texte"]) +
+                " " + nom + " → " + (d["suggestions"].empty() ? std::string() : std::string(d["suggestions"][0])));
   }
   return t;
 }
@@ -173,6 +172,23 @@ inline std::vector<std::vector<DetectionHote>> DetectionsHoteParParagraphe(
   return r;
 }
 
+// The findings of each row of a table whose rows have a `phrase`, in one
+// run, kept as DetectionsHoteParParagraphe keeps them.
+template <class Table>
+std::vector<std::vector<DetectionHote>> DetectionsDesPhrases(const Table& cas,
+                                                             const std::vector<std::string_view>& prefixes = {}) {
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c.phrase);
+  return DetectionsHoteParParagraphe(phrases, prefixes);
+}
+
+// The texts that `v` covers, in order.
+inline std::vector<std::string> TextesDetectes(const std::vector<DetectionHote>& v) {
+  std::vector<std::string> r;
+  for (const DetectionHote& d : v) r.push_back(d.texte);
+  return r;
+}
+
 // The findings of one paragraph, as above.
 inline std::vector<DetectionHote> DetectionsHote(const std::string& texte,
                                                  const std::vector<std::string_view>& prefixes = {}) {
@@ -199,9 +215,7 @@ struct CasDetectionUnique {
 // The rows in one run, the findings kept as DetectionsHoteParParagraphe keeps them.
 inline void VerifieDetectionsUniques(const std::vector<CasDetectionUnique>& cas,
                                      const std::vector<std::string_view>& prefixes = {}) {
-  std::vector<std::string> phrases;
-  for (const CasDetectionUnique& k : cas) phrases.push_back(k.phrase);
-  const auto trouvees = DetectionsHoteParParagraphe(phrases, prefixes);
+  const auto trouvees = DetectionsDesPhrases(cas, prefixes);
   ASSERT_EQ(trouvees.size(), cas.size());
   for (std::size_t i = 0; i < cas.size(); ++i) {
     if (!*cas[i].nom) {
@@ -213,6 +227,54 @@ inline void VerifieDetectionsUniques(const std::vector<CasDetectionUnique>& cas,
     EXPECT_EQ(trouvees[i][0].texte, cas[i].texte) << cas[i].phrase;
     if (cas[i].suggestion) {
       EXPECT_EQ(trouvees[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
+    }
+  }
+}
+
+// One row of a host table: a faulty sentence, the one finding it raises
+// among those kept (its name, UTF-16 span and first suggestion), and its
+// mended twin, on which none is kept.
+struct CasFauteHote {
+  const char* texte;
+  const char* nom;
+  int debut, fin;
+  const char* suggestion;  // null: not checked
+  const char* correcte;
+};
+
+// Which findings VerifieFautesHote keeps, and what it asks of them.
+struct FiltreFautesHote {
+  std::vector<std::string_view> prefixes;  // names starting with one of them; none: the row's own name only
+  bool message = false;                    // the finding must carry a message
+};
+
+// The rows, faulty sentences and twins, in one run.
+inline void VerifieFautesHote(const std::vector<CasFauteHote>& cas, const FiltreFautesHote& filtre) {
+  std::vector<std::string> textes;
+  for (const CasFauteHote& k : cas) textes.push_back(k.texte);
+  for (const CasFauteHote& k : cas) textes.push_back(k.correcte);
+  const auto trouvees = DetectionsHoteParParagraphe(textes, filtre.prefixes);
+  ASSERT_EQ(trouvees.size(), 2 * cas.size());
+  const auto gardees = [&](std::size_t i, const char* nom) {
+    std::vector<DetectionHote> v;
+    for (const DetectionHote& d : trouvees[i])
+      if (!filtre.prefixes.empty() || d.nom == nom) v.push_back(d);
+    return v;
+  };
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const CasFauteHote& k = cas[i];
+    const std::vector<DetectionHote> v = gardees(i, k.nom);
+    EXPECT_TRUE(gardees(cas.size() + i, k.nom).empty())
+        << k.correcte << " : " << DecritDetections(gardees(cas.size() + i, k.nom));
+    ASSERT_EQ(v.size(), 1u) << k.texte << " : " << DecritDetections(v);
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
+    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
+    if (filtre.message) {
+      EXPECT_FALSE(v[0].message.empty()) << k.texte;
+    }
+    if (k.suggestion) {
+      EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
     }
   }
 }

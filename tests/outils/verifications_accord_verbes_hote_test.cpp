@@ -3,6 +3,7 @@
 // nothing on the correct twin of each sentence.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,25 +16,21 @@ namespace {
 
 std::vector<DetectionHote> Corrige(const std::string& texte) { return DetectionsHote(texte); }
 
-// The agreement findings only (the lexicon and the surface checks may flag other words).
+// The names of the agreement findings (the lexicon and the surface checks may flag other words).
+const std::vector<std::string_view> kAccords = {"AccordVerbe", "AccordPartPasse", "AccordAttribut", "AccordATTR",
+                                                "AccordSujet"};
+
+// The agreement findings only.
 std::vector<DetectionHote> Accords(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
   for (const DetectionHote& d : v)
-    if (d.nom.starts_with("AccordVerbe") || d.nom.starts_with("AccordPartPasse") ||
-        d.nom.starts_with("AccordAttribut") || d.nom.starts_with("AccordATTR") || d.nom.starts_with("AccordSujet"))
-      r.push_back(d);
+    if (std::ranges::any_of(kAccords, [&](std::string_view p) { return d.nom.starts_with(p); })) r.push_back(d);
   return r;
 }
 
+// Each sentence raises one agreement finding, with its message; its agreed twin none.
 TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
-  struct Cas {
-    const char* texte;
-    const char* nom;
-    int debut, fin;
-    const char* suggestion;  // null: not checked
-    const char* correcte;    // the same sentence agreed: nothing to say
-  };
-  const Cas cas[] = {
+  const std::vector<CasFauteHote> cas = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
       // The future in «-rons» for «-ront», and for a singular subject.
       {"Ils partirons demain.", "AccordVerbeAvecSujet_P3Plur", 4, 13, "partiront", "Ils partiront demain."},
@@ -90,6 +87,18 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Nous sommes partis content de notre journée.", "AccordAttributAvecAgent_Pluriel", 19, 26, "contents",
        "Nous sommes partis contents de notre journée."},
       {"Elle est arrivée, épuisé.", "AccordAttributAvecAgent_Feminin", 18, 24, "épuisée", "Elle est arrivée, épuisée."},
+      // An adjective of the subject's state is a detached epithet after a verb of motion, even one that
+      // reads as a noun too («content»).
+      {"Elles sont parties contente.", "AccordAttributAvecAgent_Pluriel", 19, 27, "contentes",
+       "Elles sont parties contentes."},
+      {"Elles partent contente.", "AccordAttributAvecAgent_Pluriel", 14, 22, "contentes", "Elles partent contentes."},
+      {"Elles sont parties furieuse.", "AccordAttributAvecAgent_Pluriel", 19, 27, "furieuses",
+       "Elles sont parties furieuses."},
+      // A participle of feeling with its «de» complement is no confused infinitive taking it as its object.
+      {"Ils sont rentrés fatigué du voyage.", "AccordAttributAvecAgent_Pluriel", 17, 24, "fatigués",
+       "Ils sont rentrés fatigués du voyage."},
+      {"Les joueurs sont rentrés fatigué du déplacement.", "AccordAttributAvecAgent_Pluriel", 25, 32, "fatigués",
+       "Les joueurs sont rentrés fatigués du déplacement."},
       // The one that opens the sentence before its comma, and an apposed noun that reads as a participle.
       {"Fatiguée, le garçon est rentré.", "AccordAttributAvecAgent_Masculin", 0, 8, "Fatigué",
        "Fatigué, le garçon est rentré."},
@@ -430,48 +439,31 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A true object of a verb of price agrees; its measure does not (see the correct sentences).
       {"Les efforts que ce travail m'a coûté sont immenses.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 31,
        36, "coûtés", "Les efforts que ce travail m'a coûtés sont immenses."},
+      // A place named by the numeral after it («porte douze») is a complement of place: the tree is sure.
+      {"Les joueurs sont attendu porte douze.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 24, "attendus",
+       "Les joueurs sont attendus porte douze."},
+      {"Les élèves sont attendu salle douze.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 16, 23, "attendus",
+       "Les élèves sont attendus salle douze."},
       // «ont», not «été», gives a coordinated subject its number.
       {"Le directeur ainsi que ses adjoints ont été reçu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 44, 48,
        "reçus", "Le directeur ainsi que ses adjoints ont été reçus."},
   };
-  for (const Cas& k : cas) {
-    const std::vector<DetectionHote> v = Accords(Corrige(k.texte));
-    ASSERT_EQ(v.size(), 1u) << k.texte;
-    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
-    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
-    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
-    EXPECT_FALSE(v[0].message.empty()) << k.texte;
-    if (k.suggestion) {
-      EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
-    }
-    EXPECT_TRUE(Accords(Corrige(k.correcte)).empty()) << k.correcte;
-  }
+  VerifieFautesHote(cas, {kAccords, true});
 }
 
-// A word replaced by a fixed word suggests that word: «leur» after «chacun» → «son».
+// A word replaced by a fixed word suggests that word in the gender it takes: «leur» after «chacun» → «son», «sa».
 TEST(AccordVerbesHote, RemplacementParUnMotFixe) {
-  struct Cas {
-    const char* texte;
-    const char* nom;
-    int debut, fin;
-    const char* suggestion;
-    const char* correcte;
-  };
-  const Cas cas[] = {
+  const std::vector<CasFauteHote> cas = {
       {"Chacun doit apporter leur repas.", "Substitue_LeurSon", 21, 25, "son", "Chacun doit apporter son repas."},
       {"Chacun prend leur temps.", "Substitue_LeurSon", 13, 17, "son", "Chacun prend son temps."},
       {"Je resterai jusques demain.", "Substitue_JusquesJusque", 12, 19, "jusque", "Je resterai jusqu'à demain."},
+      // The possessive takes its noun's gender: «sa» before a consonant, «son» before a vowel.
+      {"Chacun a pris leur valise.", "Substitue_LeurSon", 14, 18, "sa", "Chacun a pris sa valise."},
+      {"Chacun vit leur vie.", "Substitue_LeurSon", 11, 15, "sa", "Chacun vit sa vie."},
+      {"Tu connais sont adresse ?", "Conf_V_Etre_D_Son", 11, 15, "son", "Tu connais son adresse ?"},
+      {"Il a pris son valise.", "AccordDetNom_DetAuFem", 10, 13, "sa", "Il a pris sa valise."},
   };
-  for (const Cas& k : cas) {
-    std::vector<DetectionHote> v;
-    for (const DetectionHote& d : Corrige(k.texte))
-      if (d.nom == k.nom) v.push_back(d);
-    ASSERT_EQ(v.size(), 1u) << k.texte;
-    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
-    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
-    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
-    for (const DetectionHote& d : Corrige(k.correcte)) EXPECT_NE(d.nom, k.nom) << k.correcte;
-  }
+  VerifieFautesHote(cas, {});
 }
 
 TEST(AccordVerbesHote, MessagesDuVerbeEtDuParticipe) {
@@ -540,7 +532,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // An apposed noun of its own gender, a subject of no known gender.
         "Victime de son succès, le site a fermé.", "Fatiguée, je suis rentrée.",
         // An adjective that is also a noun after a simple verb may be its object.
-        "Les pays d'Amérique du Sud parlent surtout espagnol.",
+        "Les pays d'Amérique du Sud parlent surtout espagnol.", "Ils parlent surtout espagnol.",
+        // An adjective of the subject's state after a verb of motion, agreed.
+        "Elles sont parties contentes.", "Elles partent contentes.", "Elle est rentrée heureuse.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
         // An «l'» whose gender only a later «elle» suggests raises no agreement error.
         "Je l'ai vu hier, elle allait bien.", "Je l'ai vue hier, elle allait bien.",

@@ -16,14 +16,7 @@ namespace {
 std::vector<DetectionHote> Accords(const std::string& texte) { return DetectionsHote(texte, {"Accord"}); }
 
 TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
-  struct Cas {
-    const char* texte;
-    const char* nom;
-    int debut, fin;
-    const char* suggestion;
-    const char* correcte;
-  };
-  const Cas cas[] = {
+  const std::vector<CasFauteHote> cas = {
       // The second verb shares the subject of the first.
       {"Ils mangent et boit.", "AccordVerbeAvecSujet_P3Plur", 15, 19, "boivent", "Ils mangent et boivent."},
       {"Elle chante et dansent.", "AccordVerbeAvecSujet_P3Sing", 15, 22, "danse", "Elle chante et danse."},
@@ -51,15 +44,7 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
       {"Les documents envoyé et les factures reçues sont là.", "AccordAdjEtNom_Pluriel", 14, 20, "envoyés",
        "Les documents envoyés et les factures reçues sont là."},
   };
-  for (const Cas& k : cas) {
-    const std::vector<DetectionHote> v = Accords(k.texte);
-    ASSERT_EQ(v.size(), 1u) << k.texte;
-    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
-    EXPECT_EQ(v[0].debut, k.debut) << k.texte;
-    EXPECT_EQ(v[0].fin, k.fin) << k.texte;
-    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
-    EXPECT_TRUE(Accords(k.correcte).empty()) << k.correcte;
-  }
+  VerifieFautesHote(cas, {{"Accord"}});
 }
 
 // An epithet may qualify the last member only; «ou» leaves the number open.
