@@ -72,8 +72,13 @@ ResultatMessage* RemplisMessageEuphonieRequise(ResultatMessage* out, CorrectionC
   typContexte c;
   c.AjouteTexte("Pour des raisons d’harmonie sonore, ");
   c.AjouteRefMot(o.premierMot).AjouteCode(0x2003);
-  c.AjouteTexte(" devient ");
-  c.AjouteRefMot(o.premierMot).AjouteCode(0x2001);
+  // The euphonic form is the text the correction shows («sa» → «son»): the
+  // reading's own form stays the typed one. Lowered at the start of a
+  // sentence, as the typed word quoted before it.
+  kdt::ChaineN euphonique = o.premierMot->DonneTexteAffiche(suivant);
+  if (euphonique.Longueur() > 1 && o.premierMot->EstEnDebutDePhrase(false))
+    euphonique = euphonique.SousChaine(0, 1).Minusculise() + euphonique.SousChaine(1);
+  c.AjouteTexte(" devient \vG").AjouteChaine(euphonique).AjouteTexte("\vg");
   c.AjouteTexte(" devant ").AjouteTexte(DonneDescriptionInitiale(*suivant));
   c.AjouteRefMot(suivant).AjouteCode(0x2001);
   c.AjouteTexte(".");

@@ -49,12 +49,13 @@ TEST_F(MessagesEuphoniePonctuation, EuphonieRequiseSelonLeDebutDuMotSuivant) {
   };
   for (const Cas& c : cas) {
     Lectures l{{"ma", c.suivant}, &perso_};
-    Mot* ma = l.Ajoute(Lu{.categorie = 53, .texte = "mon"});
+    // «ma» typed, its euphonic form chosen by the check (flag 2).
+    Mot* ma = l.Ajoute(Lu{.categorie = 53, .traits = {18}, .morpho = 1u << 2});
     Mot* suivant = l.Ajoute(Lu{.categorie = 45, .position = 1, .morpho = c.morpho});
     CorrectionCandidateFR o(ma, nullptr);
     o.motReferent = suivant;
     const Message feminin(&messages::MessageEuphonie_Fem_Requise, o);
-    EXPECT_EQ(feminin.texte, std::string("Pour des raisons d’harmonie sonore, \vGmon\vg devient \vGmon\vg devant ") +
+    EXPECT_EQ(feminin.texte, std::string("Pour des raisons d’harmonie sonore, \vGma\vg devient \vGmon\vg devant ") +
                                  c.description + "\vG" + c.suivant + "\vg.")
         << c.suivant;
     EXPECT_EQ(feminin.resultat.nature, 36);

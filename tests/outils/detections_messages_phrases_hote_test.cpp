@@ -129,7 +129,8 @@ TEST(MessagesPhrases, EspacementsHeuresEtVirgules) {
 // that keeps its plain form before a vowel, and «on» after «et» or «si».
 TEST(MessagesPhrases, EuphonieEtHiatus) {
   const Attendu attendus[] = {
-      {"Il a vu ma amie.", "ma", "Euphonie_Fem_Requise", "Pour des raisons d’harmonie sonore, «ma» devient «"},
+      {"Il a vu ma amie.", "ma", "Euphonie_Fem_Requise", "Pour des raisons d’harmonie sonore, «ma» devient «mon» devant"},
+      {"Ce arbre est grand.", "Ce", "Euphonie_Masc_Requise", "Pour des raisons d’harmonie sonore, «ce» devient «cet» devant"},
       {"C'est un beau homme.", "beau", "Euphonie_Masc_Requise", "Pour des raisons d’harmonie sonore, «beau» devient «"},
       {"Et on dit que tu pars.", "on", "AlerteConfOnLOn",
        "Pour des raisons d’harmonie sonore, «l’on» serait préférable à «on» ici, évitant ainsi l’hiatus de la "
