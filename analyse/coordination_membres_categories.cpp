@@ -42,6 +42,20 @@ using coord::MotFixe;
 
 namespace {
 
+// Ours: a prepositional group that can be the attribute of «être» («aux
+// petits soins», «en forme», «de bonne humeur») coordinates with an
+// adjective after it as with one before it («Il est en colère et déçu»),
+// with the same weight. The adjectival member check otherwise pairs an
+// adjective only with a complement after it. G is the group of type k.
+bool EstGroupeAttributAvantAdjectif(ContexteAnalyse* c, SArbre* adjectif, SArbre* g, std::uint16_t k) {
+  if (k == 390 || k == 436) return c->PenaliseSelonCategorie(adjectif, g, k, true);
+  SArbre* f = k == 510 ? coord::PremierMembre(g) : nullptr;
+  SArbre* de = f ? f->DonneDependantGauche(122) : nullptr;
+  if (!de || !MotCateg(de, 6)) return false;
+  c->MultipliePoids(108);
+  return true;
+}
+
 // No dependent of its own: for a coordination, none outside its members.
 bool SansDependantPropre(SArbre* n) {
   if (Coordonnant* k = coord::EnCoordination(n)) return !k->ADependantHorsMembres(false);
@@ -230,6 +244,8 @@ bool ContexteAnalyse::EvalueMembreAdjectival(SArbre* p, SArbre* s, std::uint16_t
   if (mode32)
     classe = 499;
   else if (apres && PenaliseSelonCategorie(p, s, k, true))
+    classe = 354;
+  else if (!apres && EstGroupeAttributAvantAdjectif(this, p, s, k))
     classe = 354;
   else if (EstEnApposition(s) && p->EstEntreVirgules())
     classe = 689;
