@@ -43,12 +43,12 @@ using coord::MotFixe;
 namespace {
 
 // Ours: a prepositional group that can be the attribute of «être» («aux
-// petits soins», «en forme», «de bonne humeur») coordinates with an
+// petits soins», «à jour», «en forme», «de bonne humeur») coordinates with an
 // adjective after it as with one before it («Il est en colère et déçu»),
 // with the same weight. The adjectival member check otherwise pairs an
 // adjective only with a complement after it. G is the group of type k.
 bool EstGroupeAttributAvantAdjectif(ContexteAnalyse* c, SArbre* adjectif, SArbre* g, std::uint16_t k) {
-  if (k == 390 || k == 436) return c->PenaliseSelonCategorie(adjectif, g, k, true);
+  if (k == 389 || k == 390 || k == 436) return c->PenaliseSelonCategorie(adjectif, g, k, true);
   SArbre* f = k == 510 ? coord::PremierMembre(g) : nullptr;
   SArbre* de = f ? f->DonneDependantGauche(122) : nullptr;
   if (!de || !MotCateg(de, 6)) return false;
