@@ -271,26 +271,31 @@ TEST(ReglesCoordination, EquilibreDesMembres) {
 
 TEST(ReglesCoordination, GroupeAttributAvantAdjectif) {
   // «en forme et content», «aux anges et content», «de bonne humeur et
-  // souriante»: a group that can be the attribute, before «et», takes an
-  // adjective as «content et en forme» does, class 354 and the same weight;
-  // a determined noun or a «de» complement of another kind takes none.
+  // souriante», «à vendre et libre»: a group that can be the attribute,
+  // before «et», takes an adjective as «content et en forme» does, class 354
+  // and the same weight; a determined noun, a «de» complement of another
+  // kind or an infinitive after another preposition takes none.
   struct Cas {
     const char* exemple;
     std::uint16_t type;  // of the group
     std::uint16_t introducteur, relation;
+    NoMotFixe fixe;
     bool admis;
   };
   const Cas cas[] = {
-      {"en forme et content", 436, 4, 244, true},
-      {"aux anges et content", 390, 5, 244, true},
-      {"à jour et complet", 389, 5, 244, true},
-      {"de bonne humeur et souriante", 510, 6, 122, true},
-      {"la maison et belle", 510, 53, 122, false},
-      {"du jardin et beau", 406, 6, 244, false},
+      {"en forme et content", 436, 4, 244, 0, true},
+      {"aux anges et content", 390, 5, 244, 0, true},
+      {"à jour et complet", 389, 5, 244, 0, true},
+      {"à vendre et libre", 419, 5, 245, MotFixeAPrep, true},
+      {"pour vendre et libre", 419, 5, 245, 0, false},
+      {"de bonne humeur et souriante", 510, 6, 122, 0, true},
+      {"la maison et belle", 510, 53, 122, 0, false},
+      {"du jardin et beau", 406, 6, 244, 0, false},
   };
   for (const Cas& k : cas) {
     Phrase p({"en", "forme", "et", "content", "."});
-    SArbre* groupe = p.AttacheAGauche(p.Noeud(45, 1), p.Noeud(k.introducteur, 0, {421}), k.relation, k.type);
+    SArbre* groupe =
+        p.AttacheAGauche(p.Noeud(45, 1), p.Noeud(k.introducteur, 0, {421}, k.fixe), k.relation, k.type);
     SArbre* h = p.Attache(groupe, p.Noeud(157, 2), 3);
     h->type = k.type;
     SArbre* adjectif = p.Noeud(51, 3);
@@ -300,7 +305,9 @@ TEST(ReglesCoordination, GroupeAttributAvantAdjectif) {
     if (!k.admis) continue;
     EXPECT_TRUE(marque) << k.exemple;
     EXPECT_EQ(p.contexte.categorieResultat, 354) << k.exemple;
-    if (k.type == 510) continue;  // «content et de bonne humeur» is a noun coordination
+    // «content et de bonne humeur» is a noun coordination; «libre et à
+    // vendre» none that this check makes.
+    if (k.type == 510 || k.type == 419) continue;
     // The other order, «content et en forme», with the same weight.
     const std::uint8_t poids = p.contexte.poids;
     Phrase q({"content", "et", "en", "forme", "."});
