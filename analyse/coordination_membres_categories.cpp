@@ -42,6 +42,31 @@ using coord::MotFixe;
 
 namespace {
 
+// Ours: a prepositional group that can be the attribute of «être» («aux
+// petits soins», «à jour», «à vendre», «en forme», «de bonne humeur»)
+// coordinates with an adjective after it as with one before it («Il est en
+// colère et déçu»), with the same weight. The adjectival member check
+// otherwise pairs an adjective only with a complement after it. G is the
+// group of type k.
+bool EstGroupeAttributAvantAdjectif(ContexteAnalyse* c, SArbre* adjectif, SArbre* g, std::uint16_t k) {
+  if (k == 389 || k == 390 || k == 436) return c->PenaliseSelonCategorie(adjectif, g, k, true);
+  SArbre* f = coord::PremierMembre(g);
+  if (k == 419) {  // «à» and an infinitive: «à vendre»
+    SArbre* a = f ? f->DonneDependantGauche(245) : nullptr;
+    if (!a || !MotFixe(a, MotFixeAPrep)) return false;
+    c->MultipliePoids(108);
+    return true;
+  }
+  // «de» the preposition, or read as the determiner of a singular noun,
+  // which it determines only after a negation («de saison»).
+  SArbre* de = k == 510 && f ? f->DonneDependantGauche(122) : nullptr;
+  if (!de || !de->mot) return false;
+  if (!MotCateg(de, 6) && !(MotCateg(de, 53) && de->mot->AAutreLectureDeCategorie(6) && f->DonneNombreLex() == 1))
+    return false;
+  c->MultipliePoids(108);
+  return true;
+}
+
 // No dependent of its own: for a coordination, none outside its members.
 bool SansDependantPropre(SArbre* n) {
   if (Coordonnant* k = coord::EnCoordination(n)) return !k->ADependantHorsMembres(false);
@@ -230,6 +255,8 @@ bool ContexteAnalyse::EvalueMembreAdjectival(SArbre* p, SArbre* s, std::uint16_t
   if (mode32)
     classe = 499;
   else if (apres && PenaliseSelonCategorie(p, s, k, true))
+    classe = 354;
+  else if (!apres && EstGroupeAttributAvantAdjectif(this, p, s, k))
     classe = 354;
   else if (EstEnApposition(s) && p->EstEntreVirgules())
     classe = 689;

@@ -95,10 +95,15 @@ bool RegleCoocApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 bool RegleCoocApresCategorie631(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (c->RefuseAdjectifApresVerbe(tete, dependant) || !c->PondereAdjectifApresVerbe(tete, dependant)) return false;
-  // Coordinated adjectives with a member of category 390.
-  if (dependant->DonneCategorie() == 354 && dependant->EstCoordination() &&
-      static_cast<Coordonnant*>(dependant)->ChercheUnMembre(SArbre::EstCategorie390))
-    c->MultipliePoids(70);
+  // Coordinated adjectives with a member of category 390. Ours: not when
+  // that group opens the coordination («Il est aux anges et content»), where
+  // it stands in the attribute's own place.
+  if (dependant->DonneCategorie() == 354 && dependant->EstCoordination()) {
+    auto* k = static_cast<Coordonnant*>(dependant);
+    SArbre* premier = k->DonnePremierMembreSimple();
+    if (k->ChercheUnMembre(SArbre::EstCategorie390) && !(premier && premier->DonneCategorie() == 390))
+      c->MultipliePoids(70);
+  }
   if (dependant->ATrait(1004) && !EstMotNo(dependant, 53)) return false;
   return !EstMotNo(dependant, 1553) && VerifiePaireAvecVerbe(c, tete, dependant);
 }

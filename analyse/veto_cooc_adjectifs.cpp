@@ -109,7 +109,9 @@ bool SArbre::EstParticipePassifDeEtre(SArbre* h, SArbre*) {
       DonneDependantDroite(324))
     return false;
   if (Coordonnant* coord = coord::EnCoordination(this)) {
-    if (DonneCategorie() == 51 || DonneCategorie() == 746) return false;
+    // Ours: nor is a participle coordinated with a complement (354, «en
+    // colère et déçu»), whose group no passive form can span.
+    if (DonneCategorie() == 51 || DonneCategorie() == 746 || DonneCategorie() == 354) return false;
     if (coord->ChercheUnMembre([](SArbre* m) { return MotDeCategorie(m, 51) && m->ATrait(2011); })) return false;
   }
   return !EstGroupeCateg631EtDependantGauche25EtCategNoeudLieAdverbe29() && !ATraitSyntaxique(99);

@@ -69,24 +69,32 @@ TEST_F(RegleCooc, AnneeApresLeVerbe) {
 }
 
 // «reste calme et X» under the adjective rule: coordinated adjectives with a
-// member of category 390 cost 70 / 128; «aller» is never the adjective.
+// member of category 390 cost 70 / 128, unless that group opens the
+// coordination («est aux anges et content»); «aller» is never the adjective.
 TEST(RegleCoocAdjectifs, AdjectifsCoordonnesApresLeVerbe) {
   essai::PhraseDeRegles p({"reste", "calme", "et", "serein"});
   SArbre* reste = p.Feuille({.categorie = 151, .position = 0, .nombre = 1, .modes = 1, .personnes = 4});
-  const auto coordination = [&](std::uint16_t premier) {
+  const auto coordination = [&](std::uint16_t premier, std::uint16_t second) {
     SArbre* et = p.Attache(p.Noeud(premier, 1), p.Noeud(157, 2), 3);
-    return p.Attache(et, p.Noeud(51, 3), 2, 354);
+    return p.Attache(et, p.Noeud(second, 3), 2, 354);
   };
-  SArbre* simple = coordination(51);
-  SArbre* avec390 = coordination(390);
-  ASSERT_TRUE(simple->EstCoordination());
-  ASSERT_EQ(avec390->DonneCategorie(), 354);
-  p.Prepare(646, reste);
-  EXPECT_TRUE(RegleCoocApresCategorie631(&p.contexte, reste, simple));
-  EXPECT_EQ(p.contexte.poids, 128);
-  p.Prepare(646, reste);
-  EXPECT_TRUE(RegleCoocApresCategorie631(&p.contexte, reste, avec390));
-  EXPECT_EQ(p.contexte.poids, 70);
+  struct Cas {
+    const char* exemple;
+    std::uint16_t premier, second;
+    std::uint8_t poids;
+  };
+  const Cas cas[] = {
+      {"calme et serein", 51, 51, 128},
+      {"calme et aux aguets", 51, 390, 70},
+      {"aux aguets et calme", 390, 51, 128},
+  };
+  for (const Cas& k : cas) {
+    SArbre* d = coordination(k.premier, k.second);
+    ASSERT_TRUE(d->EstCoordination()) << k.exemple;
+    p.Prepare(646, reste);
+    EXPECT_TRUE(RegleCoocApresCategorie631(&p.contexte, reste, d)) << k.exemple;
+    EXPECT_EQ(p.contexte.poids, k.poids) << k.exemple;
+  }
   p.Prepare(646, reste);
   EXPECT_FALSE(RegleCoocApresCategorie631(&p.contexte, reste, p.Noeud(208, 1, {}, MotFixeAller)));
 }

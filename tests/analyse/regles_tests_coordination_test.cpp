@@ -269,4 +269,72 @@ TEST(ReglesCoordination, EquilibreDesMembres) {
   EXPECT_EQ(v.contexte.poids, 128);
 }
 
+TEST(ReglesCoordination, GroupeAttributAvantAdjectif) {
+  // «en forme et content», «aux anges et content», «de bonne humeur et
+  // souriante», «à vendre et libre»: a group that can be the attribute,
+  // before «et», takes an adjective as «content et en forme» does, class 354
+  // and the same weight; a determined noun, a «de» complement of another
+  // kind or an infinitive after another preposition takes none.
+  struct Cas {
+    const char* exemple;
+    std::uint16_t type;  // of the group
+    std::uint16_t introducteur, relation;
+    NoMotFixe fixe;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"en forme et content", 436, 4, 244, 0, true},
+      {"aux anges et content", 390, 5, 244, 0, true},
+      {"à jour et complet", 389, 5, 244, 0, true},
+      {"à vendre et libre", 419, 5, 245, MotFixeAPrep, true},
+      {"pour vendre et libre", 419, 5, 245, 0, false},
+      {"de bonne humeur et souriante", 510, 6, 122, 0, true},
+      {"la maison et belle", 510, 53, 122, 0, false},
+      {"du jardin et beau", 406, 6, 244, 0, false},
+  };
+  for (const Cas& k : cas) {
+    Phrase p({"en", "forme", "et", "content", "."});
+    SArbre* groupe =
+        p.AttacheAGauche(p.Noeud(45, 1), p.Noeud(k.introducteur, 0, {421}, k.fixe), k.relation, k.type);
+    SArbre* h = p.Attache(groupe, p.Noeud(157, 2), 3);
+    h->type = k.type;
+    SArbre* adjectif = p.Noeud(51, 3);
+    p.Prepare(562, h);
+    bool marque = false;
+    EXPECT_EQ(p.contexte.EvalueMembreAdjectival(adjectif, h, k.type, &marque), k.admis) << k.exemple;
+    if (!k.admis) continue;
+    EXPECT_TRUE(marque) << k.exemple;
+    EXPECT_EQ(p.contexte.categorieResultat, 354) << k.exemple;
+    // «content et de bonne humeur» is a noun coordination; «libre et à
+    // vendre» none that this check makes.
+    if (k.type == 510 || k.type == 419) continue;
+    // The other order, «content et en forme», with the same weight.
+    const std::uint8_t poids = p.contexte.poids;
+    Phrase q({"content", "et", "en", "forme", "."});
+    SArbre* hq = q.Attache(q.Noeud(51, 0), q.Noeud(157, 1), 3);
+    hq->type = 51;
+    SArbre* gq = q.AttacheAGauche(q.Noeud(45, 3), q.Noeud(k.introducteur, 2, {421}), k.relation, k.type);
+    q.Prepare(562, hq);
+    ASSERT_TRUE(q.contexte.EvalueMembreAdjectival(hq, gq, k.type, &marque)) << k.exemple;
+    EXPECT_EQ(q.contexte.poids, poids) << k.exemple;
+  }
+}
+
+TEST(ReglesCoordination, ParticipeCoordonneAUnGroupeNEstPasUnPassif) {
+  // «est déçu»: the participle that reads as a compound form is the passive
+  // and no attribute; coordinated after «en colère» (354) it is an attribute.
+  Phrase p({"est", "en", "colère", "et", "déçu", "."});
+  SArbre* est = p.Noeud(151, 0, {}, MotFixeEtreV);
+  p.Feuille({.categorie = 205, .position = 4});
+  SArbre* decu = p.Noeud(208, 4);
+  EXPECT_TRUE(decu->EstParticipePassifDeEtre(est, nullptr));
+  SArbre* colere = p.AttacheAGauche(p.Noeud(45, 2), p.Noeud(4, 1, {421}), 244, 436);
+  SArbre* h = p.Attache(colere, p.Noeud(157, 3), 3);
+  h->type = 436;
+  SArbre* coordination = p.Attache(h, decu, 2, 354);
+  ASSERT_TRUE(coordination->EstCoordination());
+  ASSERT_EQ(coordination->DonneCategorie(), 354);
+  EXPECT_FALSE(coordination->EstParticipePassifDeEtre(est, nullptr));
+}
+
 }  // namespace
