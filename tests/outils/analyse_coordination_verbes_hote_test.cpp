@@ -93,6 +93,11 @@ TEST(AnalyseCoordinationVerbes, RelativeLibreEtInterrogativeIndirecte) {
       // «ni … ni» joins them as «et» does.
       {"Il ne sait ni où il va ni quand il rentre.", {"va", "rentre"}},
       {"Nous ne savons ni quand il arrive ni comment il viendra.", {"arrive", "viendra"}},
+      // Infinitives each opened by their interrogative, adverb or pronoun.
+      {"Ils décrivent comment commencer et comment finir.", {"commencer", "finir"}},
+      {"Il sait où aller et quand partir.", {"aller", "partir"}},
+      {"Il sait qui appeler et quoi dire.", {"appeler", "dire"}},
+      {"Je ne sais pas quoi dire ni comment le dire.", {"dire", "dire"}},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c.first);
