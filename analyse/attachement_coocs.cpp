@@ -37,14 +37,19 @@ bool Parmi(std::uint16_t c, std::initializer_list<std::uint16_t> l) {
 std::uint16_t CategorieMot(SArbre* n) { return n && n->mot ? n->mot->DonneCategorie() : 0; }
 
 // «et», «ou» or «ni» joining clauses that are each taken alone as a clause object («pourquoi il part
-// et où il va», «ni où il va ni quand il rentre»); a member may itself be such a coordination.
+// et où il va», «ni où il va ni quand il rentre»), or infinitives each opened by their interrogative
+// («comment commencer et comment finir», «quoi dire ni comment le dire»); a member may itself be such
+// a coordination.
 bool EstCoordinationDePropositionsObjets(SArbre* n) {
   if (!n->EstCoordination() || !coord::EstGenre(n, 4 | 8 | 16)) return false;
   int membres = 0;
   for (int i = 0; i < n->nbLiens; ++i) {
     if (n->liens[i].relation != 2) continue;
     SArbre* m = n->liens[i].dependant;
-    if (!EstCoordinationDePropositionsObjets(m) && !ArbreEstConditionEtCoocDrapeauEtCondition(m)) return false;
+    const bool infinitifInterrogatif = m->EstInfinitifNonIntroduit() && AInterrogatifOuRelation70EnTete(m);
+    if (!EstCoordinationDePropositionsObjets(m) && !ArbreEstConditionEtCoocDrapeauEtCondition(m) &&
+        !infinitifInterrogatif)
+      return false;
     ++membres;
   }
   return membres >= 2;

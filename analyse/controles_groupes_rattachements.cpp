@@ -381,7 +381,9 @@ bool ContexteAnalyse::PondereCoordinationDeterminee(SArbre* a, SArbre* b, int dr
   if (d) {
     if (d->DonneDependantGauche(127) || (drapeau && ArbreEstDeterminantTrait1064EtNombre(d, 2))) return false;
     if (d->ATrait(1066) || d->ATrait(1072) || d->ATrait(1068)) {
-      if (b->mot && b->MotDrapeauMorpho0()) return false;
+      // The article of «au» stands for one noun; that of «aux» is shared as
+      // «les» is («aux parents et enfants»).
+      if (b->mot && b->MotDrapeauMorpho0() && !(d->DonneNombreLex() & 2)) return false;
       if (a->DonneCategorie() != 129) MultipliePoids(89);
     } else if (!(EstMotDuNoeud(a, 1102) && EstNombreCardinal(d))) {
       MultipliePoids(drapeau ? 89 : 96);

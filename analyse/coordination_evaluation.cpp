@@ -599,9 +599,12 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
   }
 
   // A free relative and an indirect question after it complete the same verb («Il explique ce
-  // qu'il fait et à quoi il sert»).
+  // qu'il fait et à quoi il sert»); so do a noun group and an interrogative infinitive («Il explique
+  // le problème et comment le résoudre»: ours, a finite question after a noun group being rather a
+  // clause of its own).
   if (SArbre* premier = coord::PremierMembre(tete);
-      etOu && nb == 1 && premier && EstRelativeLibre(premier) && EstPropositionInterrogative(membre)) {
+      etOu && nb == 1 && premier && EstPropositionInterrogative(membre) &&
+      (EstRelativeLibre(premier) || (premier->DonneCategorie() == 510 && membre->DonneTraitsVerbaux() == 16))) {
     MetsResultat(this, t);
     return true;
   }

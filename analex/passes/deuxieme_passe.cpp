@@ -810,6 +810,12 @@ void RegleLa(const Position& x, Mot* l) {
       // The gender check of the next noun is not written yet.
       if (x.Suivant(l, EstNonNominale, false)) {
         Mot* pronom = x.Suivant(l, Cat<146>, true);
+        // «en» that begins a hyphenated noun read whole is no clitic: L is
+        // its article («les en-têtes», «l’en-cas»).
+        if (pronom && x.a.TrouveDansListe(
+                          [pronom](Mot* m) { return m->EstCategorie(45) && m->DonneFin() > pronom->DonneFin(); },
+                          x.a.LecturesParDebut(pronom->DonneDebut()), true, true))
+          pronom = nullptr;
         // A clitic stands before its verb or another clitic: a verb reading
         // after L, even one that is also a noun («les a», «le lit») or a
         // respelling, or a complement pronoun («le lui») keeps the pronoun;

@@ -79,7 +79,8 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
   }
 }
 
-// A free relative or an indirect question, and an indirect question after it, make one object of the verb.
+// A free relative or an indirect question, and an indirect question after it, make one object of the verb;
+// so do a noun group and an interrogative infinitive.
 TEST(AnalyseCoordinationVerbes, RelativeLibreEtInterrogativeIndirecte) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cas = {
       {"Il explique ce qu'il fait et à quoi il sert.", {"ce", "sert"}},
@@ -93,6 +94,14 @@ TEST(AnalyseCoordinationVerbes, RelativeLibreEtInterrogativeIndirecte) {
       // «ni … ni» joins them as «et» does.
       {"Il ne sait ni où il va ni quand il rentre.", {"va", "rentre"}},
       {"Nous ne savons ni quand il arrive ni comment il viendra.", {"arrive", "viendra"}},
+      // Infinitives each opened by their interrogative, adverb or pronoun.
+      {"Ils décrivent comment commencer et comment finir.", {"commencer", "finir"}},
+      {"Il sait où aller et quand partir.", {"aller", "partir"}},
+      {"Il sait qui appeler et quoi dire.", {"appeler", "dire"}},
+      {"Je ne sais pas quoi dire ni comment le dire.", {"dire", "dire"}},
+      // A noun group and an interrogative infinitive.
+      {"Il connaît la réponse et comment la trouver.", {"réponse", "trouver"}},
+      {"Chaque règle définit une cible et comment la réaliser.", {"cible", "réaliser"}},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c.first);
