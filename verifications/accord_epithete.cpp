@@ -263,6 +263,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
           false, false))
     MultipliePoidsArbre(a, m, 60, "épithète discordante lue pour une préposition proposée");
   if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
+  if (genre && CedeAuHomophoneAccorde(nom, m, gA, nA)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
        NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->DonneGenreMot() : 3, a->DonneNombreMot())))
