@@ -14,6 +14,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_noms.h"
 #include "analyse/predicats_partages.h"
 #include "analyse/preverifications_services.h"
 #include "mots/relais_analex.h"
@@ -331,8 +332,11 @@ bool SArbre::EstAvoirAvecComplementParticulier() {
       this, true);
 }
 
-bool PrendObjetPuisInfinitif(const SArbre* verbe) {
-  return !verbe || !verbe->mot || EstVerbeObjetPuisInfinitif(verbe->mot);
+bool PrendObjetPuisInfinitif(const SArbre* verbe, const SArbre* objet) {
+  if (!verbe || !verbe->mot) return true;
+  if (!EstVerbeObjetPuisInfinitif(verbe->mot)) return false;
+  return !(objet && objet->mot && objet->mot->EstCategorie(45) && EstVerbeObjetPersonnePuisInfinitif(verbe->mot) &&
+           !EstNomDePersonne(objet->mot));
 }
 
 SArbre* AuxiliaireDuPassif(SArbre* participe) {

@@ -22,8 +22,10 @@ class ChaineN;
 using PredicatMot = bool (*)(Mot*);
 
 // A verb whose object an infinitive may follow («je vois le chat manger»);
-// true when unknown.
-bool PrendObjetPuisInfinitif(const SArbre* verbe);
+// true when unknown. With the object given, not a verb that takes a person
+// there («envoyer les enfants jouer») when the object is a common noun of
+// no person («les documents»).
+bool PrendObjetPuisInfinitif(const SArbre* verbe, const SArbre* objet = nullptr);
 // The auxiliary of a participle in the passive with «être» («est loué», «a
 // été loué»: the «avoir» of «été»), or null.
 SArbre* AuxiliaireDuPassif(SArbre* participe);

@@ -16,6 +16,7 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
+#include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
 
@@ -179,10 +180,12 @@ bool RegleNomApposeSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if ((dependant->mot && dependant->MotDrapeauAccord4()) || (tete->mot && tete->MotDrapeauAccord4()) ||
       !dependant->EstSansDependantPropre(false))
     return false;
-  // Heuristic of ours: a determined noun that names a word takes a bare
-  // infinitive as the word it names («le verbe finir», «le mot partir»).
+  // Heuristic of ours: a determined noun that names a word or a command
+  // takes a bare infinitive as the word it names («le verbe finir», «le mot
+  // partir», «le bouton modifier»).
   if (dependant->DonneCategorie() == 151)
-    return dependant->DonneTraitsVerbaux() == 16 && tete->ATrait(1179) && tete->TrouveMotPrecedent(EstDeterminant53);
+    return dependant->DonneTraitsVerbaux() == 16 && tete->ATrait(kTraitNommeUnInfinitif) &&
+           tete->TrouveMotPrecedent(EstDeterminant53);
   if (dependant->AAutreLectureMemeEtendue(EstCategorie51Ou208, nullptr)) return false;
   if (dependant->DonneCategorie() == 1 && !tete->ATrait(3692)) return false;
   if (dependant->DonneCategorie() != 45) return true;

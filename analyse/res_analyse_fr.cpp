@@ -395,7 +395,7 @@ bool PropositionsToutesSures(Maman* lien, int profondeur) {
   if (nom->relation == 92 && nom->noeud->DonneDependantGauche(244)) return true;
   const SArbre* verbe = nom->mere->noeud;
   if (nom->relation == 295) return tete->DonneFin() <= verbe->mot->DonneDebut();
-  return nom->relation == 81 && !PrendObjetPuisInfinitif(verbe);
+  return nom->relation == 81 && !PrendObjetPuisInfinitif(verbe, tete);
 }
 
 // A token that is one hyphen or dash; a token that ends with a letter or a digit.

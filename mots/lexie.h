@@ -88,6 +88,12 @@ inline constexpr typTrait kTraitPartenaireHomophone = 4989;
 // its full weight.
 inline constexpr typTrait kTraitNomDeParentSansCapitale = 4978;
 
+// A trait of ours: a noun that names a word or a command of an interface,
+// which a bare infinitive after it may be («le verbe finir», «le bouton
+// modifier»); other nouns that name a thing («les fichiers modifier») take
+// the participle there.
+inline constexpr typTrait kTraitNommeUnInfinitif = 4983;
+
 // A trait of ours: a noun whose two genders are two words of their own
 // («le capital», «la capitale»): at odds with the noun, the determiner tells
 // which one is meant.

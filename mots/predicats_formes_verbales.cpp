@@ -179,6 +179,10 @@ bool EstVerbeDePerception(const Mot* m) { return (m->ValeurEntiereAttribut(kTrai
 
 bool EstVerbeObjetPuisInfinitif(const Mot* m) { return m->ValeurEntiereAttribut(kTraitVerbeObjetPuisInfinitif) != 0; }
 
+bool EstVerbeObjetPersonnePuisInfinitif(const Mot* m) {
+  return (m->ValeurEntiereAttribut(kTraitVerbeObjetPuisInfinitif) & 4) != 0;
+}
+
 bool EstVerbeAppelantInfinitif(Mot* m) {
   if (m->EstMotFixe(MotFixePouvoir))
     return !m->TrouveMotSelon([](Mot* x) { return x->EstMotFixe(MotFixePuis) || x->EstMotFixe(MotFixePeuAdv); }, false,

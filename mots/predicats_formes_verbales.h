@@ -130,12 +130,15 @@ bool EstCategVirguleApresVerbe(Mot* m);
 bool EstAvoirProposePourA(Mot* m);
 // A trait of ours, given by the lexicon sources: a verb whose direct object is the subject of the
 // infinitive that follows («voir les enfants jouer»); its value 1 files a verb of perception
-// («voir», «écouter»), 2 another one («laisser», «faire», «envoyer»).
+// («voir», «écouter»), 2 another one («laisser», «faire», «envoyer»); bit 4 one whose object is
+// then a person («envoyer les enfants jouer»).
 inline constexpr std::uint16_t kTraitVerbeObjetPuisInfinitif = 4975;
 // a verb of perception: trait 4975 of value 1
 bool EstVerbeDePerception(const Mot* m);
 // a verb whose object is the subject of the infinitive that follows: trait 4975
 bool EstVerbeObjetPuisInfinitif(const Mot* m);
+// such a verb whose object is then a person: trait 4975 with bit 4
+bool EstVerbeObjetPersonnePuisInfinitif(const Mot* m);
 // a verb that calls for an infinitive, so that a participle after it is rather a confused one:
 // «aller», «arrêter», «devoir», «faillir», «faire», «manquer», and «pouvoir» unless a reading of
 // its span is «puis» or «peu», and the locution «avoir beau»

@@ -87,9 +87,14 @@ void PondereAppositionLueAdjectif(ContexteAnalyse* contexte, Maman* relation, SA
                                   bool complet, std::int32_t valeur);
 
 // Another reading of the noun's word over the same tokens, of its category,
-// has the gender and number bits given (the parse kept a reading that
-// disagrees where the sentence may not).
-bool AutreLectureDuNomAccordee(SArbre* nom, std::uint8_t genre, std::uint8_t nombre);
+// that has the gender and number bits given (the parse kept a reading that
+// disagrees where the sentence may not), or none. The reading is the
+// analyser's.
+Mot* AutreLectureDuNomAccordee(SArbre* nom, std::uint8_t genre, std::uint8_t nombre);
+// The typed noun at odds with a word of its group where the homophone
+// proposed for it agrees («la gène»: «gêne»): the tree that took the typed
+// noun gives way (`relation` is the link checked) and true is returned.
+bool CedeAuHomophoneAccorde(SArbre* nom, Maman* relation, std::uint8_t genre, std::uint8_t nombre);
 // The gender that the epithets between the determiner and a noun of both
 // genders mark («Quels beaux enfants»): the one of those that vary and agree
 // with each other; 0 for none or for epithets at odds.

@@ -376,8 +376,12 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   if (AutreLectureDuNomAccordee(nom, gD, nD)) {
     // A correction of the typed word that disagrees with its determiner where
     // another one agrees («les écolle»: «écoles» rather than «école»): the
-    // tree that took it gives way.
-    if (nom->mot->DonneAttributOctet() != 0) MultipliePoidsArbre(nom, m, 40, "correction discordante");
+    // tree that took it gives way, as does the typed word where the
+    // agreeing reading is its homophone («la gène»: «gêne»).
+    if (nom->mot->DonneAttributOctet() != 0)
+      MultipliePoidsArbre(nom, m, 40, "correction discordante");
+    else
+      CedeAuHomophoneAccorde(nom, m, gD, nD);
     return;
   }
   if (EstLectureDouteusePourAccord(nom)) return;

@@ -262,7 +262,17 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
           },
           false, false))
     MultipliePoidsArbre(a, m, 60, "épithète discordante lue pour une préposition proposée");
+  // The participle proposed for an infinitive typed after the noun («les
+  // documents demander»): its proposal takes the noun's gender and number
+  // («demandés»), with no finding of its own.
+  if (m->relation == 150 && a->mot->EstOrigine1() && a->mot->EstCategorie(208) &&
+      a->mot->DonneChaineTexte().TerminePar(u"er") && !EstLectureDouteusePourAccord(nom)) {
+    if (genre) a->ImposeGenre(genre, false);
+    if (nombre) a->ImposeNombre(nombre, false);
+    return;
+  }
   if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
+  if (genre && CedeAuHomophoneAccorde(nom, m, gA, nA)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
        NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->DonneGenreMot() : 3, a->DonneNombreMot())))

@@ -31,16 +31,26 @@ bool EstCategorieGrammaticale(std::uint16_t c) { return c < 45 || (c >= 53 && c 
 
 }  // namespace
 
-bool AutreLectureDuNomAccordee(SArbre* n, std::uint8_t genre, std::uint8_t nombre) {
+Mot* AutreLectureDuNomAccordee(SArbre* n, std::uint8_t genre, std::uint8_t nombre) {
   Mot* w = n->mot;
-  if (!w || !w->PorteOuverte()) return false;
-  bool trouve = false;
+  if (!w || !w->PorteOuverte()) return nullptr;
+  Mot* trouve = nullptr;
   w->DonneAnalex()->ParcourtCategA(w->DonneCategorie(), w->DonneDebut(), w->DonneFin(), false, w, false,
                                    [&](Mot* autre) {
-                                     trouve = (autre->DonneGenre() & genre) && (autre->DonneNombre() & nombre);
+                                     if ((autre->DonneGenre() & genre) && (autre->DonneNombre() & nombre))
+                                       trouve = autre;
                                      return !trouve;
                                    });
   return trouve;
+}
+
+bool CedeAuHomophoneAccorde(SArbre* nom, Maman* relation, std::uint8_t genre, std::uint8_t nombre) {
+  // Origin 3: a reading proposed in place of the typed word.
+  if (!nom->mot || nom->mot->DonneOrigine() == 3) return false;
+  const Mot* accordee = AutreLectureDuNomAccordee(nom, genre, nombre);
+  if (!accordee || accordee->DonneOrigine() != 3) return false;
+  MultipliePoidsArbre(nom, relation, 40, "homophone propose");
+  return true;
 }
 
 bool EstLectureDouteusePourAccord(SArbre* n) {

@@ -23,6 +23,7 @@
 #include "mots/relais_analex.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_lectures_accord.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -526,6 +527,20 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
       MultipliePoidsArbre(conjugue, m, 40, "forme proposee discordante");
       return;
     }
+  }
+  // Heuristic of ours: an auxiliary at odds with a subject that names no
+  // person, before a participle read in a typed infinitive, where a
+  // word-sequence rule proposes «à» for the auxiliary («Les factures a
+  // régler avant la fin du mois»): one fault, things «à» + infinitive, is
+  // likelier than two, and the tree gives way. Persons are the agents of
+  // the verb («Les voisins a appeler la police»: «ont appelé»).
+  if (discordant && CategorieMot(s, 45) && !EstNomDePersonne(s->mot) && conjugue && conjugue != verbe &&
+      conjugue->mot && verbe->mot && verbe->mot->EstOrigine1() &&
+      verbe->mot->DonneChaineTexte().TerminePar(u"er") &&
+      conjugue->mot->TrouveMotSelon([](Mot* x) { return x->DonneRegleSequence() >= 0 && x->EstCategorie(5); },
+                                    false, true)) {
+    MultipliePoidsArbre(conjugue, m, 40, "auxiliaire discordant lu pour «à»");
+    return;
   }
   VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, true, nullptr, complet, nullptr, qui);
 }

@@ -44,6 +44,13 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // follows, the participle is sure even in a lowered tree.
       {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
       {"Vous trouverez en pièce jointe le rapport demander.", "Conjug_PP_PasInfEr", "demandé"},
+      // The participle takes its noun's gender and number.
+      {"Il a rangé les livres emprunter à la bibliothèque.", "Conjug_PP_PasInfEr", "empruntés"},
+      {"Voilà les documents signer hier soir.", "Conjug_PP_PasInfEr", "signés"},
+      // «envoyer» takes an infinitive after a person only; a noun of
+      // things is no noun that names the infinitive («le verbe finir»).
+      {"Je vous envoie les documents demander.", "Conjug_PP_PasInfEr", "demandés"},
+      {"Voici les fichiers modifier hier.", "Conjug_PP_PasInfEr", "modifiés"},
   };
   for (const Cas& k : cas) {
     const auto v = FormesVerbales(k.texte);
@@ -65,7 +72,11 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         // So is one agreeing with the subject, even with a complement.
                         "Elle revient épuisée du travail.",
                         // An infinitive may follow the object of a verb of perception.
-                        "J'ai vu le chat manger.", "Il regarde les enfants jouer.",
+                        "J'ai vu le chat manger.", "Il regarde les enfants jouer.", "J'entends les oiseaux chanter.",
+                        "Il envoie les enfants jouer.", "J'envoie mes amis chercher du pain.",
+                        "Je laisse les pâtes refroidir.",
+                        // A noun of a word or a command names the infinitive after it.
+                        "Le verbe finir est du deuxième groupe.", "Cliquez sur le bouton modifier.",
                         // An unknown word the spelling search reads as an infinitive is no typed one.
                         "Le programme jxplorer (du paquet Debian éponyme) est un outil.",
                         // The second person plural proposed for an infinitive fits no subject «ce».

@@ -227,6 +227,54 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// A noun typed for a homophone of the other gender: the determiner or the
+// epithet that agrees with the homophone decides («la gène»: «gêne»); the
+// typed noun with its own gender stays.
+TEST(HomophonesHote, NomTapePourSonHomophoneDeLAutreGenre) {
+  const Cas cas[] = {
+      {"Nous vous prions de nous excuser pour la gène occasionnée.", "Conf_HomoGeneral", "gène", "gêne",
+       "Ce gène est responsable de la maladie."},
+      {"Désolé pour la gène.", "Conf_HomoGeneral", "gène", "gêne", "Les chercheurs ont isolé le gène."},
+      {"Il ressent une gène dans la poitrine.", "Conf_HomoGeneral", "gène", "gêne", "Il éprouve une gêne respiratoire."},
+      // The plural determiner tells no gender: the epithet does.
+      {"Les gènes occasionnées par le chantier sont nombreuses.", "Conf_HomoGeneral", "gènes", "gênes",
+       "Les gènes se transmettent des parents aux enfants."},
+      {"Nous avons mangé du foi gras à Noël.", "Conf_HomoGeneral", "foi", "foie", "Il a agi de bonne foi."},
+      {"Le foi est un organe vital.", "Conf_HomoGeneral", "foi", "foie", "Il a une foi inébranlable."},
+      {"J'ai raté le cour de mathématiques.", "Conf_HomoGeneral", "cour", "cours", "Les enfants jouent dans la cour."},
+      {"Ce cour était passionnant.", "Conf_HomoGeneral", "cour", "cours", "La cour d'appel a rendu son verdict."},
+      // A noun whose feminine is a word of its own: the determiner tells it.
+      {"J'ai acheté une pair de chaussures.", "AccordDetNom_NomAuFem", "pair", "paire", "Il a été jugé par ses pairs."},
+  };
+  for (const Cas& k : cas) {
+    const auto v = DetectionsHote(k.texte);
+    ASSERT_EQ(v.size(), 1u) << k.texte;
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].texte, k.mot) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+    EXPECT_TRUE(DetectionsHote(k.correcte).empty()) << k.correcte << " : " << DetectionsHote(k.correcte)[0].nom;
+  }
+}
+
+// «a» before an infinitive after a plural noun of things, in a clause with
+// no other verb: «à» + infinitive, one fault, rather than «ont» and a
+// participle. Persons are the agents of the verb: «ont» + participle.
+TEST(HomophonesHote, AvoirPourAApresUnNomDeChoses) {
+  for (const char* t : {"Les factures ci-jointes a régler avant la fin du mois.", "Les factures a régler avant lundi.",
+                        "Les documents ci-joints a signer.", "Les dossiers urgents a traiter."}) {
+    const auto v = DetectionsHote(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "Conf_V_Avoir_MotPrepA") << t;
+    EXPECT_EQ(v[0].suggestion, "à") << t;
+  }
+  for (const char* t : {"Les voisins a appeler la police.", "Les élèves a travailler dur cette année."}) {
+    const auto v = DetectionsHote(t);
+    ASSERT_EQ(v.size(), 2u) << t;
+    EXPECT_EQ(v[0].suggestion, "ont") << t;
+    EXPECT_EQ(v[1].nom, "Conjug_PP_PasInfEr") << t;
+  }
+}
+
 // Adverbial locutions with «à», opening the sentence or inside it, are read
 // whole: neither «tout» as a subject nor a coordination takes an «a» there.
 // Without the locution, «à» after such a subject still stands for «a».
