@@ -68,14 +68,6 @@ bool PeutRemplacer(SArbre* d, SArbre* y, SArbre* x, std::uint16_t r, bool pivot)
   return d && y && d->EstCompatibleAvecCoordonne(y, x, r, pivot);
 }
 
-// A one-word adverb that takes up the first member: «…, et nous aussi»,
-// «…, et lui non plus», «…, et Marie également».
-bool EstAdverbeDeReprise(SArbre* a) {
-  return a->nbLiens == 0 && a->mot &&
-         (a->mot->EstMotFixe(MotFixeAussi) || a->mot->EstMotFixe(MotFixeNonPlus) ||
-          a->mot->EstMotFixe(MotFixeEgalement));
-}
-
 }  // namespace
 
 struct Analyseur::EtatEllipse {
@@ -237,16 +229,17 @@ void Analyseur::CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, i
     // dependants too: «Je vais bien, et toi ?».
     bool membreFinal = position + 1 == fin_ && contexte_analyse_->FinitParInterrogation();
     // Departure: so does a member that an adverb taking up the first one
-    // ends, which the member then takes: «Il est content, et nous aussi.».
+    // ends, which the member then takes: «Il est content, et nous aussi.»,
+    // also after a comma alone: «Il est content, nous aussi.».
     if (!membreFinal && position + 1 < fin_)
       for (SArbre* a : DonneArbresCommencantA(position))
-        if (a->DonneFin() + 1 == fin_ && EstAdverbeDeReprise(a)) {
+        if (a->DonneFin() + 1 == fin_ && coord::EstAdverbeDeReprise(a)) {
           reprise = a;
           membreFinal = true;
           break;
         }
     if (!membreFinal && !e.x->DependantsDroiteTousParmiCodes(true, {26})) return;
-    if (!coord::EstGenre(e.t, 2 | 4 | 8 | 16)) return;
+    if (!coord::EstGenre(e.t, 2 | 4 | 8 | 16) && !reprise) return;
     if (auxiliaireEtre) {
       const int s = e.x->DonneIndiceLien(e.x->DonneDependantGauche(295));
       if (s >= 0 && s < e.nbLiens && e.affectes[static_cast<std::size_t>(s)]) {

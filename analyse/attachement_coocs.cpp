@@ -408,12 +408,21 @@ namespace {
 // A noun French does not take bare as an object or attribute (given by the lexicon build).
 constexpr std::int32_t kTraitNomJamaisNu = 4992;
 
+// A bare noun that also reads as a stressed personal pronoun: «moi» is «le
+// moi» only with a determiner.
+bool EstNomLuPourPronomTonique(SArbre* n) { return n->mot && n->mot->AAutreLectureDeCategorie(109); }
+
+// A coordination of bare nouns one of which is so.
+bool EstCoordinationAvecNomLuPourPronom(SArbre* d) {
+  return d->EstCoordination() && static_cast<Coordonnant*>(d)->ChercheUnMembre(EstNomLuPourPronomTonique);
+}
+
 }  // namespace
 
 bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int genre) {
   if (c == 293) return true;
   if (c == 301) return genre == 0;
-  if (c != 45 || !d->mot) return false;
+  if (c != 45 || !d->mot || EstCoordinationAvecNomLuPourPronom(d)) return false;
   if (d->mot->AAutreLectureDeCategorie(131) || EstMotFixe(d, MotFixePersonneN) || d->EstTrait1128OuTrait4012EtAutres4())
     return false;
   // «rend compte» is a locution of its own; a bare «compte» apart from the
@@ -574,6 +583,10 @@ bool ContexteAnalyse::AccepteCode2616(SArbre* t, SArbre* d, std::uint16_t c, int
   auto out = [&] {
     if (sortie) *sortie = 1;
   };
+  // Nor is a coordination of bare nouns one of which is that pronoun: «Il
+  // est parti, et moi ?» coordinates no «parti» and «moi» nouns, nor the
+  // paronym «venue» with «moi» in «Il est venu, et moi ?».
+  if (c == 368 && EstCoordinationAvecNomLuPourPronom(d)) return false;
   if (EstCategorieDansGroupe(c, 632) || c == 372) return l();
   if (EstCategorieDansGroupe(c, 641)) return m;
   const std::uint16_t cm = CategorieMot(d);

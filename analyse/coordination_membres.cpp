@@ -624,7 +624,11 @@ bool ContexteAnalyse::EvalueMembreEnumeration(SArbre* tete, SArbre* membre) {
         return CommenceLaPhrase(tete) && membre->TermineLaPhrase(this);
       default:
         if (membre->EstVerbe() && tete->EstVerbe()) {
-          if (!SontVerbesCoordonnables(tete, membre)) return false;
+          // The elliptic member a comma alone brings in ends the sentence
+          // with its adverb: «Il est content, nous aussi.».
+          if (!SontVerbesCoordonnables(tete, membre) &&
+              !(coord::EstMembreElliptiqueRepris(membre) && membre->TermineLaPhrase(this)))
+            return false;
           break;
         }
         if (c == 333) return tete->OntMemeDependant(membre, 257);

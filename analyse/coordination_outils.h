@@ -11,6 +11,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 
 // Word predicates of the coordination searches: «aucun» or «nul»; a
@@ -34,6 +35,21 @@ inline bool RefuseMembreIsole(std::uint16_t t) { return t != 45 && t != 510 && t
 // The member count (0 for a node that is no coordination).
 inline int NbMembres(const SArbre* n) {
   return n && n->EstCoordination() ? static_cast<const Coordonnant*>(n)->NbMembres : 0;
+}
+// A one-word adverb that takes up the first member of an elliptic
+// coordination: «…, et nous aussi», «…, lui non plus», «…, Marie également».
+inline bool EstAdverbeDeReprise(SArbre* a) {
+  return a->nbLiens == 0 && a->mot &&
+         (a->mot->EstMotFixe(MotFixeAussi) || a->mot->EstMotFixe(MotFixeNonPlus) ||
+          a->mot->EstMotFixe(MotFixeEgalement));
+}
+// An elliptic member (an implicit copy of the verb) that such an adverb
+// ends, to its right.
+inline bool EstMembreElliptiqueRepris(SArbre* m) {
+  if (!m->ATraitSyntaxique(37)) return false;
+  for (int i = 0; i < m->nbLiens; ++i)
+    if ((m->liens[i].indicateurs & kLienADroite) && EstAdverbeDeReprise(m->liens[i].dependant)) return true;
+  return false;
 }
 inline Coordonnant* EnCoordination(SArbre* n) {
   return n && n->EstCoordination() ? static_cast<Coordonnant*>(n) : nullptr;

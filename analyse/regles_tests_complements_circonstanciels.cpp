@@ -103,6 +103,12 @@ bool EstAdverbeTapePourParticipeApresAvoir(SArbre* verbe, SArbre* adverbe) {
                                            nullptr);
 }
 
+// Another reading over the node's span is a sure adjective.
+bool ALectureAdjectivaleMemeEtendue(SArbre* n) {
+  return n->AAutreLectureMemeEtendue(
+      [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr);
+}
+
 }  // namespace
 
 bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -122,9 +128,13 @@ bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 4.
   SArbre* droit = tete->DonneNoyauDroit();
   if (EstMotDuNoeud(dependant, 305) && EstMotDuNoeud(droit, 108)) return false;
-  if (droit && droit->DonneCategorie() == 277 &&
-      dependant->AAutreLectureMemeEtendue(
-          [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }, nullptr))
+  if (droit && droit->DonneCategorie() == 277 && ALectureAdjectivaleMemeEtendue(dependant)) return false;
+  // Heuristic of ours: under «être» a locution of several words that also
+  // reads as an adjective is the attribute, in the adjective's reading
+  // («nous sommes en retard»); other verbs take the adverb («il est arrivé
+  // en retard»).
+  if (EstMotDuNoeud(tete, MotFixeEtreV) && dependant->mot &&
+      dependant->mot->DonneFin() - dependant->mot->DonneDebut() > 1 && ALectureAdjectivaleMemeEtendue(dependant))
     return false;
   // 5. «bien sûr» that may be «bien» and «sur».
   if (EstMotDuNoeud(dependant, 306) && !dependant->TermineLaPhrase(c) && dependant->mot &&

@@ -255,8 +255,8 @@ bool ANoeudImplicite(const nlohmann::json& n) {
 // completed around an implicit copy of the first member's verb, read with a
 // subject (not as the imperative «va»), and shares the first member's right
 // dependant; so is one that an adverb taking up the first member ends
-// («…, et nous aussi.»), which then takes that adverb. A question whose last
-// group may be an object keeps it so.
+// («…, et nous aussi.», also after a comma alone), which then takes that
+// adverb. A question whose last group may be an object keeps it so.
 TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
   struct Cas {
     const char* phrase;
@@ -279,6 +279,16 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
       {"Je pars, et toi aussi.", "partir", "toi", 0, "aussi"},
       {"Je ne dors pas, et toi non plus.", "dormir", "toi", 0, "non plus"},
       {"Elle aime lire, et lui également.", "aimer", "lui", 0, "également"},
+      // After a comma alone.
+      {"Il est content, nous aussi.", "être", "nous", 50, "aussi"},
+      {"Je ne viens pas, lui non plus.", "venir", "lui", 0, "non plus"},
+      {"Il aime le chocolat, moi aussi.", "aimer", "moi", 0, "aussi"},
+      // «moi» is no bare noun coordinated with the first member's
+      // participle, nor with its paronym «venue».
+      {"Il est venu, et moi ?", "venir", "moi", 0},
+      {"Il est parti, et moi ?", "partir", "moi", 0},
+      // «en retard», an adverbial locution, is shared.
+      {"Elle est arrivée en retard, et lui aussi.", "arriver", "lui", 64, "aussi"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
