@@ -94,6 +94,14 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       {"Ajoutez 3 x 2 au total.", {}},
       {"Il a 2 ou 3 enfants.", {}},
       {"Dix divisé par deux égale cinq.", {}},
+      // A verb that takes a bare number keeps it against its word's adjective or participle reading.
+      {"La chambre fait 12.", {}},
+      {"La pièce fait 4 x 5.", {}},
+      {"Le résultat égale zéro.", {}},
+      {"Six moins quatre égale deux.", {}},
+      {"Le total atteint 12.", {}},
+      {"Les résultats égale zéro.", {"14-19 égale AccordVerbeAvecSujet_P3Plur → égalent"}},
+      {"La chambre fait est propre.", {"11-15 fait AccordAdjEtNom_Feminin → faite"}},
       {"Louis X est mort en 1316.", {}},
       // A firm's name joined by «&» names one firm.
       {"La société Durand & Fils a été fondée en 1962.", {}},
