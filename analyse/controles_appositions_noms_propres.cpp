@@ -93,7 +93,9 @@ bool ContexteAnalyse::VerifieNomPropreApposeANomNegatif(SArbre* n, SArbre* p, bo
 // The place-name step of the three-valued setting is left out: no setting
 // reaches the parser yet, and its default value is not 3.
 bool AdmetNomPropreApresNom(ContexteAnalyse* c, SArbre* n, SArbre* p, bool pondere) {
-  if (ArbreEstTrait1247OuTrait1127EtTrait1177(n) && n->DonneNombreLex() == 1 &&
+  // Heuristic of ours: so does a singular noun of a person, which names one («Le docteur Martin et Paul sont
+  // venus»: the title's name and «Paul» are coordinated).
+  if ((ArbreEstTrait1247OuTrait1127EtTrait1177(n) || n->AInfoFlexion(1645)) && n->DonneNombreLex() == 1 &&
       p->EstCoordinationGenre4Ou8DeNomsPropres())
     return false;
   if (n->EstMotSouEtNombreEgal2()) return false;

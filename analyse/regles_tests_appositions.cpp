@@ -19,6 +19,7 @@
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
+#include "mots/predicats_noms_propres_casse.h"
 
 // ---- Relation 36: apostrophe or subject taken up ------------------------------------------------------
 
@@ -391,7 +392,23 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 }  // namespace
 
+namespace {
+
+// Heuristic of ours: right after a singular noun of a person, a word that also reads as a proper noun is that
+// name, in apposition by its own rule («le docteur Martin», «le Dr Martin et Me Durand»), not a common noun
+// («martin», the bird).
+bool EstNomPropreApresPersonne(SArbre* tete, SArbre* dependant) {
+  if (!tete->AInfoFlexion(1645) || tete->DonneNombreLex() != 1 || !tete->mot ||
+      dependant->DonneDebut() != tete->mot->DonneFin())
+    return false;
+  const RelaisAnalex* a = tete->DonneTreillisSuivants();
+  return a && a->TrouveMotAPositionSimple(dependant->DonneDebut(), EstCategNomPropre68SaufTraitsMasqueA, false, false);
+}
+
+}  // namespace
+
 bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (EstNomPropreApresPersonne(tete, dependant)) return false;
   Mot* hw = tete->mot;
   Mot* dw = dependant->mot;
   if (!hw || !dw) return false;

@@ -607,10 +607,16 @@ bool RegleAppositionDObjetDAnnonce(ContexteAnalyse* c, SArbre* objet, SArbre* ap
 
 // Heuristic of ours: a bare noun with the participle of «comprendre», «inclure» or «exclure» right after it
 // closes a clause as a circumstantial of what the amount covers («Le studio est loué charges comprises.»,
-// «Je loue le studio charges comprises, libre de suite.»). The participle's agreement is checked as usual.
+// «Je loue le studio charges comprises, libre de suite.»), also after a plural «tout» («toutes charges
+// comprises»). The participle's agreement is checked as usual.
 bool RegleMentionDInclusion(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
-  if (!ACategorieDeMot(groupe, 45) || !groupe->DependantsTousParmiCodes(false, {150}) ||
+  if (!ACategorieDeMot(groupe, 45) || !groupe->DependantsTousParmiCodes(false, {150, 122}) ||
       groupe->DonneDependantGauche(150))
+    return false;
+  // The one determiner is a plural «tout» («toutes charges comprises», «tous frais inclus»).
+  if (SArbre* det = groupe->DonneDependantGauche(122);
+      det && (!det->mot || !det->mot->EstCategorie(63) ||
+              (det->mot->DonneLemme().Vue() != u"toutes" && det->mot->DonneLemme().Vue() != u"tous")))
     return false;
   SArbre* participe = groupe->DonneDependantDroite(150);
   if (!ACategorieDeMot(participe, 208) || !groupe->mot || participe->DonneDebut() != groupe->mot->DonneFin() ||

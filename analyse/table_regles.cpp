@@ -3083,7 +3083,7 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3048 */ {CodeRegle(151, 45, 0, 0), 81, 1, 0, {}, T(RegleObjetDAnnonce)},
     /* 3049 */ {CodeRegle(45, 608, 0, 0), 43, 1, 0, {}, T(RegleAppositionDObjetDAnnonce)},
     // Heuristic of ours: «charges comprises» closing a clause.
-    /* 3050 */ {CodeRegle(151, 45, 0, 0), 62, 1, 0, {}, T(RegleMentionDInclusion)},
+    /* 3050 */ {CodeRegle(151, 729, 0, 0), 62, 1, 0, {}, T(RegleMentionDInclusion)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

@@ -121,7 +121,9 @@ bool VetoCoocNombreCardinal(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
   if (d->mot && d->mot->EstLocution() && !d->mot->EstCategorie(69)) return false;
   if (d->DonneCategorie() == 71 && d->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5)) return false;
   if (d->mot && EstNombreDeQuatreCaracteres(d->mot)) c->MultipliePoids(108);
-  if (ArbreAVoisinCompatible(h)) c->DivisePoidsParDeux();
+  // Heuristic of ours: a verb that takes a bare number keeps it against a rival reading of its word («Le résultat
+  // égale zéro.», «La chambre fait 12.»).
+  if (ArbreAVoisinCompatible(h) && !h->ATrait(4221)) c->DivisePoidsParDeux();
   return true;
 }
 

@@ -43,6 +43,19 @@ constexpr std::array<std::u16string_view, 3> kAdverbesDeSuite = {u"puis", u"alor
 // The node d starts where the word of h ends.
 bool CommenceApresMot(SArbre* d, SArbre* h) { return h->mot && d->DonneDebut() == h->mot->DonneFin(); }
 
+bool EstDeSuite(const Mot* m) {
+  return std::ranges::find(kAdverbesDeSuite, m->DonneLemme().Vue()) != kAdverbesDeSuite.end();
+}
+bool EstAdverbeDeSuite(Mot* m) { return m->EstCategorie(35) && EstDeSuite(m); }
+
+// The node d starts where the word of h ends, or after an adverb of sequence
+// that does («vient ensuite le printemps»).
+bool CommenceApresMotOuSuite(SArbre* d, SArbre* h) {
+  if (CommenceApresMot(d, h)) return true;
+  Mot* adverbe = d->TrouveMotPrecedent(EstAdverbeDeSuite);
+  return adverbe && h->mot && adverbe->DonneDebut() == h->mot->DonneFin();
+}
+
 bool EstPronomLeJusteAvant(SArbre* n, SArbre* autre) {
   return n->mot && autre->mot && n->mot->DonneFin() == autre->mot->DonneDebut() && n->mot->EstCategorie(148, false);
 }
@@ -324,8 +337,8 @@ bool ContexteAnalyse::RefuseSujetInverse(SArbre* d, SArbre* h, std::uint16_t gen
   // («Puis prend le bus» → prends); «Puis sort le soleil» keeps its inversion.
   if (SArbre* adverbe = h->DonneDependantGauche(64) ? h->DonneDependantGauche(64) : h->DonneDependantGauche(104);
       adverbe && adverbe->mot && CommenceLaPhrase(adverbe) && h->DependantsGaucheTousParmiCodes(true, {64, 104}) &&
-      std::ranges::find(kAdverbesDeSuite, adverbe->mot->DonneLemme().Vue()) != kAdverbesDeSuite.end() && h->mot &&
-      EstVerbeDeLaListe(h->mot, kListeVerbesAObjet) && !h->DonneDependant(81) && !FinitParInterrogation() &&
+      EstDeSuite(adverbe->mot) && h->mot && EstVerbeDeLaListe(h->mot, kListeVerbesAObjet) && !h->DonneDependant(81) &&
+      !FinitParInterrogation() &&
       h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstVerbe() && (m->DonneModes() & 8); }, nullptr))
     return true;
   if (!h->ATraitSyntaxique(8)) return false;
@@ -443,9 +456,10 @@ bool SArbre::AdmetSujetQuantifie(SArbre* d) {
   SArbre* det = d->DonneDependantGauche(122);
   if (!det) return false;
   // Departure: a moment of trait 542 right after the verb only («puis vient
-  // le soir»); further on it is the time of an imperative («Vient me voir le
+  // le soir»), or after an adverb of sequence there («vient ensuite le
+  // printemps»); further on it is the time of an imperative («Vient me voir le
   // soir» is «Viens»).
-  if (d->ATrait(542)) return CommenceApresMot(d, this);
+  if (d->ATrait(542)) return CommenceApresMotOuSuite(d, this);
   if (EstMotDuNoeud(d, 1313) && ArbreATrait1066EtNombre(det, 1)) {
     SArbre* c94 = d->DonneDependantDroite(94);
     SArbre* c92 = d->DonneDependantDroite(92);

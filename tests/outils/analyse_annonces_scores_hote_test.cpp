@@ -5,7 +5,8 @@
 // words («porte douze»), «de» before «avant» or «après» with its adverb («celle
 // d'encore avant»), names of ours (aptitude, Debian Edu), and a clause after «et»
 // whose opening adverb inverts its clitic subject («et peut-être pensez-vous»),
-// and what an amount covers closing a clause («loué charges comprises»).
+// and what an amount covers closing a clause («loué charges comprises»,
+// «toutes charges comprises»).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,6 +44,8 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Je loue le studio charges comprises, libre de suite.", "loue", 62, "charges"},
       {"Le menu est servi boissons incluses.", "servi", 62, "boissons"},
       {"Le séjour est facturé repas exclus.", "facturé", 62, "repas"},
+      {"Le studio est loué toutes charges comprises.", "loué", 62, "charges"},
+      {"L'appartement est loué tous frais compris.", "loué", 62, "frais"},
       // The ad's bare object takes a bare noun past its epithets.
       {"Loue studio meublé centre-ville, libre de suite.", "studio", 40, "centre-ville"},
       {"Loue appartement rénové centre-ville.", "appartement", 40, "centre-ville"},
@@ -82,6 +85,7 @@ TEST(AnalyseAnnoncesScores, Detections) {
       // The participle agrees with its noun as elsewhere.
       {"Le studio est loué charges compris.", {"27-34 compris AccordAdjEtNom_Feminin → comprises"}},
       {"La maison est louée charge comprises.", {"27-36 comprises AccordAdjEtNom_Singulier → comprise"}},
+      {"Le studio est loué toutes charges compris.", {"34-41 compris AccordAdjEtNom_Feminin → comprises"}},
   });
 }
 

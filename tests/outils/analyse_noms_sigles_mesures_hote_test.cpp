@@ -8,8 +8,9 @@
 // before it, may be an acronym («les LV», «MC peut être lancé»); «x» or «X»
 // between two numbers is the multiplication sign, and a number with that sign
 // qualifies the next one («4 x 5 mètres», «40 × 30 × 20 cm», «une photo de 10 x
-// 15»); a firm's name joined by «&» is singular («Martin & Cie a déménagé»).
-// Each sentence keeps its full tree.
+// 15»); a firm's name joined by «&» is singular («Martin & Cie a déménagé»); a
+// singular noun of a person takes no coordinated names in apposition («le Dr
+// Martin et Me Durand sont venus»). Each sentence keeps its full tree.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,14 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       {"La Dre Lefèvre reçoit le mardi.", {}},
       {"Le Docteur Lefèvre reçoit le mardi.", {}},
       {"Dr Lefèvre reçoit sur rendez-vous.", {}},
+      // A singular noun of a person names one: the names after it are coordinated with the titled name, and a
+      // name that is also a common noun («martin») stays a name.
+      {"Le Dr Martin et Me Durand sont venus.", {}},
+      {"Le docteur Martin et Paul sont venus.", {}},
+      {"Mon ami Pierre et Paul sont venus.", {}},
+      {"Les docteurs Martin et Durand sont venus.", {}},
+      {"Le Dr Martin et Me Durand est venus.", {"26-29 est AccordVerbeAvecSujet_P3Plur → sont"}},
+      {"Le docteur Martin et Paul est venus.", {"26-29 est AccordVerbeAvecSujet_P3Plur → sont"}},
       {"Me Lefèvre plaide demain.", {}},
       {"Pr Martin et Dr Durand signent l'article.", {}},
       // «Me» keeps its pronoun.
@@ -94,6 +103,14 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       {"Ajoutez 3 x 2 au total.", {}},
       {"Il a 2 ou 3 enfants.", {}},
       {"Dix divisé par deux égale cinq.", {}},
+      // A verb that takes a bare number keeps it against its word's adjective or participle reading.
+      {"La chambre fait 12.", {}},
+      {"La pièce fait 4 x 5.", {}},
+      {"Le résultat égale zéro.", {}},
+      {"Six moins quatre égale deux.", {}},
+      {"Le total atteint 12.", {}},
+      {"Les résultats égale zéro.", {"14-19 égale AccordVerbeAvecSujet_P3Plur → égalent"}},
+      {"La chambre fait est propre.", {"11-15 fait AccordAdjEtNom_Feminin → faite"}},
       {"Louis X est mort en 1316.", {}},
       // A firm's name joined by «&» names one firm.
       {"La société Durand & Fils a été fondée en 1962.", {}},

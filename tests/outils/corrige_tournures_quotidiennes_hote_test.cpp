@@ -13,7 +13,7 @@
 // subjunctive after an exclamative noun («quelle honte que…»), an
 // imperative after «il fait froid, donc» or an opening «puis» («Puis prend
 // le bus»), and a season as the inverted subject of «venir» («puis vient le
-// printemps»).
+// printemps», «vient ensuite le printemps»).
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -89,6 +89,8 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Puis vint l’hiver.", {}},
       {"Puis tombe la nuit.", {}},
       {"Vient l’été, et tout change.", {}},
+      {"Vient ensuite le printemps.", {}},
+      {"Vient alors le soir.", {}},
       {"Puis sort le soleil.", {}},
       {"Alors finit le film.", {}},
       {"Puis prend le bus ?", {}},
@@ -143,6 +145,7 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Il fait froid, alors met un pull.", {"21-24 met Conjug_Imperatif2ePS → mets"}},
       {"Il pleut, donc met un pull.", {"15-18 met Conjug_Imperatif2ePS → mets"}},
       {"Vient me voir le soir.", {"0-5 Vient Conjug_Imperatif2ePS → Viens"}},
+      {"Vient ensuite me voir le soir.", {"0-5 Vient Conjug_Imperatif2ePS → Viens"}},
       {"Puis prend le bus.", {"5-10 prend Conjug_Imperatif2ePS → prends"}},
       {"Ensuite met le beurre dans la poêle.", {"8-11 met Conjug_Imperatif2ePS → mets"}},
       {"Puis lit la notice.", {"5-8 lit Conjug_Imperatif2ePS → lis"}},
