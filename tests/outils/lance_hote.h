@@ -231,6 +231,24 @@ inline void VerifieDetectionsUniques(const std::vector<CasDetectionUnique>& cas,
   }
 }
 
+// One row of a host table: a sentence and the message of the one finding it
+// raises among those kept.
+struct CasMessageUnique {
+  const char* phrase;
+  const char* message;
+};
+
+// The rows in one run, the findings kept as DetectionsHoteParParagraphe keeps them.
+inline void VerifieMessagesUniques(const std::vector<CasMessageUnique>& cas,
+                                   const std::vector<std::string_view>& prefixes = {}) {
+  const auto trouvees = DetectionsDesPhrases(cas, prefixes);
+  ASSERT_EQ(trouvees.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    ASSERT_EQ(trouvees[i].size(), 1u) << cas[i].phrase << " : " << DecritDetections(trouvees[i]);
+    EXPECT_EQ(trouvees[i][0].message, cas[i].message) << cas[i].phrase;
+  }
+}
+
 // One row of a host table: a faulty sentence, the one finding it raises
 // among those kept (its name, UTF-16 span and first suggestion), and its
 // mended twin, on which none is kept.

@@ -51,23 +51,12 @@ TEST(NomsDeParents, AccordsEtEmploisCourants) {
 // The message quotes the subject as typed: a kinship name in lower case
 // keeps it, and a capital that a proper noun explains is not lowered.
 TEST(NomsDeParents, MessageCiteLeTexteTape) {
-  const struct {
-    const char* texte;
-    const char* message;
-  } cas[] = {
+  VerifieMessagesUniques({
       {"Hier, mamie est content.", "«contente» et «mamie» doivent être du même genre et du même nombre."},
       {"Mamie est content.", "«contente» et «Mamie» doivent être du même genre et du même nombre."},
       {"Hier, papa est venue.", "«venu», participe passé employé avec «être», s’accorde avec son sujet, «papa»."},
       {"Martin & Cie ont déménagé.", "«a» s’accorde en nombre avec «Martin & Cie»."},
-  };
-  std::vector<std::string> textes;
-  for (const auto& k : cas) textes.push_back(k.texte);
-  const auto r = DetectionsHoteParParagraphe(textes, {"Accord"});
-  ASSERT_EQ(r.size(), textes.size());
-  for (std::size_t i = 0; i < textes.size(); ++i) {
-    ASSERT_EQ(r[i].size(), 1u) << textes[i];
-    EXPECT_EQ(r[i][0].message, cas[i].message) << textes[i];
-  }
+  }, {"Accord"});
 }
 
 // A bare title is a name of its own; in lower case, before a name, it heads

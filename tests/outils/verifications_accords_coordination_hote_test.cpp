@@ -62,24 +62,13 @@ TEST(AccordsCoordinationHote, ParticipesEnumeres) {
 // The message names the whole coordinated group, members and coordinators
 // in text order, each member with its own determiner.
 TEST(AccordsCoordinationHote, MessageNommeLeGroupe) {
-  const struct {
-    const char* texte;
-    const char* message;
-  } cas[] = {
+  VerifieMessagesUniques({
       {"Paul et Léa chante.", "«chantent» s’accorde en nombre avec «Paul et Léa»."},
       {"Paul, Léa et Marie vient.", "«viennent» s’accorde en nombre avec «Paul, Léa et Marie»."},
       {"Le chat et le chien dort.", "«dorment» s’accorde en nombre avec «le chat et le chien»."},
       {"Le chat et la chatte sont noir.",
        "«noirs» et «le chat et la chatte» doivent être du même genre et du même nombre."},
-  };
-  std::vector<std::string> textes;
-  for (const auto& k : cas) textes.push_back(k.texte);
-  const auto r = DetectionsHoteParParagraphe(textes, {"Accord"});
-  ASSERT_EQ(r.size(), textes.size());
-  for (std::size_t i = 0; i < textes.size(); ++i) {
-    ASSERT_EQ(r[i].size(), 1u) << textes[i];
-    EXPECT_EQ(r[i][0].message, cas[i].message) << textes[i];
-  }
+  }, {"Accord"});
 }
 
 }  // namespace
