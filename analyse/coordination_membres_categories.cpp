@@ -57,11 +57,14 @@ bool EstGroupeAttributAvantAdjectif(ContexteAnalyse* c, SArbre* adjectif, SArbre
     c->MultipliePoids(108);
     return true;
   }
-  // «de» the preposition, or read as the determiner of a singular noun,
-  // which it determines only after a negation («de saison»).
+  // «de» the preposition, or read as the determiner of a singular noun or of
+  // a bare plural noun, which it determines so only after a negation
+  // («de saison», «de vacances»).
   SArbre* de = k == 510 && f ? f->DonneDependantGauche(122) : nullptr;
   if (!de || !de->mot) return false;
-  if (!MotCateg(de, 6) && !(MotCateg(de, 53) && de->mot->AAutreLectureDeCategorie(6) && f->DonneNombreLex() == 1))
+  const bool nomNu = f->DonneFin() - f->DonneDebut() == 2;
+  if (!MotCateg(de, 6) &&
+      !(MotCateg(de, 53) && de->mot->AAutreLectureDeCategorie(6) && (f->DonneNombreLex() == 1 || nomNu)))
     return false;
   c->MultipliePoids(108);
   return true;

@@ -924,10 +924,15 @@ void AccordeAppositionEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre
 
 void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete, bool complet,
                                     std::int32_t) {
-  if (!complet || !c || !verbe || !verbe->mot || !epithete || !epithete->mot || epithete->EstCoordination() ||
-      !verbe->EstVerbe())
+  if (!complet || !c || !verbe || !verbe->mot || !epithete || !verbe->EstVerbe()) return;
+  // A coordination after the verb is read in group view, each member agreeing
+  // («Il est rentré de vacances et content»).
+  const bool groupe = epithete->EstCoordination();
+  if (groupe ? epithete->DonneNoeudPorteur() != epithete : !epithete->mot) return;
+  if (epithete->DonneDebut() < verbe->mot->DonneFin()) {
+    if (!groupe) AccordeEpitheteEnTete(c, m, verbe, epithete);
     return;
-  if (epithete->DonneDebut() < verbe->mot->DonneFin()) return AccordeEpitheteEnTete(c, m, verbe, epithete);
+  }
   // The epithet's own disagreement costs the tree weight: the lower bound of a discordant subject.
   if (EstArbreDouteux(m, true)) return;
   // A participle, or an adjective that reads as no noun, or any adjective
@@ -937,9 +942,11 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
   // same («elles partent contentes»).
   const SArbre* auxiliaire = verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : nullptr;
   const bool avecEtre = auxiliaire && auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeEtreV);
-  if (!epithete->mot->EstCategorie(208) && epithete->mot->AAutreLectureDeCategorie(45) && !avecEtre &&
-      !epithete->mot->ATrait(3466))
-    return;
+  const auto admise = [avecEtre](const SArbre* e) {
+    return e->mot && (e->mot->EstCategorie(208) || !e->mot->AAutreLectureDeCategorie(45) || avecEtre ||
+                      e->mot->ATrait(3466));
+  };
+  if (!groupe && !admise(epithete)) return;
   // Right after the verb, or after a comma or an adverb: a noun or a pronoun
   // between them might be what the epithet modifies.
   const SArbre* porteur = verbe->DonneNoeudPorteur();
@@ -950,7 +957,15 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
   }
   SArbre* sujet = c->TrouveSujetDuParticipe(m);
   if (!sujet || sujet != SujetDuVerbe(c, verbe, m ? m->mere : nullptr)) return;
-  AccordeUnAttribut(m, sujet, verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe, epithete);
+  SArbre* conjugue = verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
+  if (groupe) {
+    static_cast<Coordonnant*>(epithete)->IterMembresRec([&](SArbre* membre) {
+      if (admise(membre)) AccordeUnAttribut(m, sujet, conjugue, membre);
+      return true;
+    });
+    return;
+  }
+  AccordeUnAttribut(m, sujet, conjugue, epithete);
 }
 
 void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,

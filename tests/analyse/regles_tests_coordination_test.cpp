@@ -320,6 +320,38 @@ TEST(ReglesCoordination, GroupeAttributAvantAdjectif) {
   }
 }
 
+TEST(ReglesCoordination, DeDeterminantAvantAdjectifCoordonne) {
+  // «de» read as a determiner that also reads as the preposition: before a
+  // singular noun («de bonne humeur et souriante») or a bare plural one
+  // («de vacances et content») the group is the attribute; before an
+  // adjective and a plural noun it is a true determiner («de beaux jours»).
+  struct Cas {
+    const char* exemple;
+    std::uint8_t nombre;
+    bool epithete;
+    bool admis;
+  };
+  const Cas cas[] = {
+      {"de saison et frais", 1, false, true},
+      {"de bonne humeur et souriante", 1, true, true},
+      {"de vacances et content", 2, false, true},
+      {"de beaux jours et content", 2, true, false},
+  };
+  for (const Cas& k : cas) {
+    Phrase p({"de", "beaux", "jours", "et", "content", "."});
+    const int e = k.epithete ? 1 : 0;  // the noun's position after «de»
+    SArbre* nom = p.Noeud(45, 1 + e, {}, 0, 1, k.nombre);
+    if (k.epithete) nom = p.AttacheAGauche(nom, p.Noeud(51, 1, {}, 0, 1, k.nombre), 151, 45);
+    p.Feuille({.categorie = 6, .position = 0});
+    SArbre* groupe = p.AttacheAGauche(nom, p.Noeud(53, 0, {}, 0, 1, k.nombre), 122, 510);
+    SArbre* h = p.Attache(groupe, p.Noeud(157, 2 + e), 3);
+    h->type = 510;
+    p.Prepare(562, h);
+    bool marque = false;
+    EXPECT_EQ(p.contexte.EvalueMembreAdjectival(p.Noeud(51, 3 + e), h, 510, &marque), k.admis) << k.exemple;
+  }
+}
+
 TEST(ReglesCoordination, ParticipeCoordonneAUnGroupeNEstPasUnPassif) {
   // «est déçu»: the participle that reads as a compound form is the passive
   // and no attribute; coordinated after «en colère» (354) it is an attribute.

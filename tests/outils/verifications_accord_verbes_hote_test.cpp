@@ -99,6 +99,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Ils sont rentrés fatigués du voyage."},
       {"Les joueurs sont rentrés fatigué du déplacement.", "AccordAttributAvecAgent_Pluriel", 25, 32, "fatigués",
        "Les joueurs sont rentrés fatigués du déplacement."},
+      // A detached coordination after the verb: each adjective member agrees.
+      {"Il est rentré de vacances et contents.", "AccordAttributAvecAgent_Singulier", 29, 37, "content",
+       "Il est rentré de vacances et content."},
+      {"Il est rentré fatigué et contents.", "AccordAttributAvecAgent_Singulier", 25, 33, "content",
+       "Il est rentré fatigué et content."},
+      {"Il est rentré de voyage et contents.", "AccordAttributAvecAgent_Singulier", 27, 35, "content",
+       "Il est rentré de voyage et content."},
       // The one that opens the sentence before its comma, and an apposed noun that reads as a participle.
       {"Fatiguée, le garçon est rentré.", "AccordAttributAvecAgent_Masculin", 0, 8, "Fatigué",
        "Fatigué, le garçon est rentré."},
@@ -535,6 +542,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Les pays d'Amérique du Sud parlent surtout espagnol.", "Ils parlent surtout espagnol.",
         // An adjective of the subject's state after a verb of motion, agreed.
         "Elles sont parties contentes.", "Elles partent contentes.", "Elle est rentrée heureuse.",
+        // Coordinated after a group of the same subject: no verb «conter».
+        "Il est rentré de vacances et content.", "Ils sont rentrés de vacances et contents.",
+        "Elles sont rentrées fatiguées et contentes.", "Il est revenu de voyage et content.",
         "Il a mangé des pommes.", "Tu es venue hier.", "La fille que j'ai vue est partie.",
         // An «l'» whose gender only a later «elle» suggests raises no agreement error.
         "Je l'ai vu hier, elle allait bien.", "Je l'ai vue hier, elle allait bien.",
