@@ -38,9 +38,15 @@ class IndexArbres {
     return nullptr;
   }
 
+  // A table grown by a long segment is cleared slot by slot when the
+  // segment held few trees for its size.
   void Vide() {
     if (nombre_ == 0) return;
-    std::fill(table_.begin(), table_.end(), Entree{});
+    if (places_.size() * 8 < table_.size())
+      for (const std::uint32_t i : places_) table_[i] = Entree{};
+    else
+      std::fill(table_.begin(), table_.end(), Entree{});
+    places_.clear();
     nombre_ = 0;
   }
 
@@ -79,6 +85,7 @@ class IndexArbres {
     std::size_t i = Melange(e.cle) & masque;
     while (table_[i].arbre) i = (i + 1) & masque;
     table_[i] = e;
+    places_.push_back(static_cast<std::uint32_t>(i));
   }
 
   // Linear probing keeps equal keys in their order of addition only when
@@ -88,6 +95,7 @@ class IndexArbres {
     std::vector<Entree> anciennes;
     anciennes.swap(table_);
     table_.assign(anciennes.empty() ? 1024 : anciennes.size() * 2, Entree{});
+    places_.clear();
     if (anciennes.empty()) return;
     // Start at an empty slot, so that every run of probes is read from its
     // beginning.
@@ -101,5 +109,6 @@ class IndexArbres {
   }
 
   std::vector<Entree> table_;
+  std::vector<std::uint32_t> places_;  // the occupied slots
   std::size_t nombre_ = 0;
 };

@@ -38,6 +38,17 @@ TEST(IndexArbres, TrouveLePremierEgalApresCroissance) {
   EXPECT_EQ(egal(premier), nullptr);
   index.Ajoute(second);
   EXPECT_EQ(egal(premier), second);
+
+  // The grown table holding a few trees is cleared slot by slot: none of
+  // them, nor of a probe run of equal keys, stays behind.
+  index.Ajoute(premier);
+  index.Ajoute(seuls[0]);
+  index.Vide();
+  EXPECT_EQ(index.Taille(), 0u);
+  EXPECT_EQ(egal(premier), nullptr);
+  EXPECT_EQ(egal(seuls[0]), nullptr);
+  index.Ajoute(premier);
+  EXPECT_EQ(egal(second), premier);
 }
 
 // Trees that differ only by a link's dependent or relation are told apart by
