@@ -178,7 +178,10 @@ void Analex::DecaleLecturesPoint(int offset, const kdt::ChaineN& texte) {
 // ---- Presumed readings -------------------------------------------------------------------------
 
 Mot* Analex::LectureSurMotFixe(int noFixe, std::uint16_t categorie, const kdt::ChaineN& texte, int debut, int fin) {
-  Mot* m = CopieMotFixe(noFixe, this);
+  // The copy leaves the texts written below null, so that it takes no buffer
+  // for the fixed word's own.
+  const Mot* fixe = DonneMotFixe(noFixe);
+  Mot* m = fixe ? fixe->Clone(this, 16) : nullptr;
   if (!m) {
     // Without the fixed-word cache: a bare reading of the category.
     m = categorie == 151 ? new Mot_Verbe : categorie == 35 || categorie == 197 ? new Mot : new Mot_AvecMorpho;

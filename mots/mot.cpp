@@ -9,12 +9,12 @@
 #include "verbule/phrase.h"
 
 namespace {
-// Every text of ChampsMot, whose buffers ~Mot gives back.
+// Every text of TextesMot and ChampsMot, whose buffers ~Mot gives back.
+constexpr kdt::ChaineN TextesMot::*kTextesMot[] = {&TextesMot::forme_, &TextesMot::texte_, &TextesMot::formeSauvee_};
 constexpr kdt::ChaineN ChampsMot::*kTextesChamps[] = {
-    &ChampsMot::forme_,           &ChampsMot::texte_,        &ChampsMot::formeSauvee_,
-    &ChampsMot::prefixes_,        &ChampsMot::remplacement_, &ChampsMot::texteAnalyse_,
-    &ChampsMot::texteAnalyseBis_, &ChampsMot::texteTrait_,   &ChampsMot::texteComplementaire_,
-    &ChampsMot::texteSuivant_,    &ChampsMot::texteAttache_};
+    &ChampsMot::prefixes_,       &ChampsMot::remplacement_,        &ChampsMot::texteAnalyse_,
+    &ChampsMot::texteAnalyseBis_, &ChampsMot::texteTrait_,          &ChampsMot::texteComplementaire_,
+    &ChampsMot::texteSuivant_,   &ChampsMot::texteAttache_};
 }  // namespace
 
 Mot::Mot() = default;
@@ -23,6 +23,7 @@ Mot::Mot() = default;
 Mot::~Mot() {
   if (motReference_ != this) delete motReference_;
   delete lexie_;
+  for (kdt::ChaineN TextesMot::*t : kTextesMot) kdt::GardeTexte(this->*t);
   for (kdt::ChaineN ChampsMot::*t : kTextesChamps) kdt::GardeTexte(this->*t);
   // The detections go before the fields they may read (LiensMot, a base
   // placed first for the layout, would outlive ChampsMot).
@@ -311,11 +312,13 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 
 // ---- Clone and restore -----------------------------------------------------
 
-void Mot::CopieChampsDans(Mot& c) const {
+void Mot::CopieChampsDans(Mot& c, bool textes) const {
   // The texts first get kept buffers large enough (~Mot gives them back),
   // which the copy of the fields then writes.
   for (kdt::ChaineN ChampsMot::*t : kTextesChamps) kdt::AjusteTexte(c.*t, (this->*t).Longueur());
   static_cast<ChampsMot&>(c) = static_cast<const ChampsMot&>(*this);
+  if (textes)
+    for (kdt::ChaineN TextesMot::*t : kTextesMot) kdt::CopieTexte(c.*t, this->*t);
   c.lexie_ = nullptr;
   CopieListeDetections(detections_[0], c.detections_[0]);
   CopieListeDetections(detections_[1], c.detections_[1]);
@@ -325,7 +328,7 @@ void Mot::CopieChampsDans(Mot& c) const {
 
 Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
   Mot* c = NouveauDeMemeClasse();
-  CopieChampsDans(*c);
+  CopieChampsDans(*c, (options & 16) == 0);
   if (options & 2) {
     c->detections_[0].clear();
     c->detections_[1].clear();

@@ -76,9 +76,9 @@ using FonctionMot = std::function<bool(Mot*)>;
 
 // The fields of a reading that a copy does not take as they are, each with
 // its own copy rule: the lexeme, the detections, the memo and the node
-// neighbours. They come first in the reading's block, then the fields that
-// every pass reads at the head of ChampsMot, so that a pass over readings
-// touches few cache lines of each.
+// neighbours. They come first in the reading's block, then the texts of
+// TextesMot and the fields that every pass reads at the head of ChampsMot, so
+// that a pass over readings touches few cache lines of each.
 struct LiensMot {
   Lexie* lexie_ = nullptr;
   ListeDetections detections_[2];
@@ -88,10 +88,17 @@ struct LiensMot {
   SArbre* noeudSuivant_ = nullptr;
 };
 
-// The fields of a reading that a copy takes as they are: one assignment
+// The three texts every pass reads: the form, the text and the saved form.
+// A copy takes them unless its caller writes them (Clone's option 16).
+struct TextesMot {
+  kdt::ChaineN forme_;
+  kdt::ChaineN texte_;
+  kdt::ChaineN formeSauvee_;
+};
+
+// The other fields of a reading that a copy takes as they are: one assignment
 // copies them all, so a field added here cannot be forgotten by Clone. The
-// fields the passes read come first, then the two texts every pass reads,
-// then the rest.
+// fields the passes read come first, then the rest.
 struct ChampsMot {
   PhraseImpl* phrase_ = nullptr;
   Segment* segment_ = nullptr;
@@ -109,12 +116,9 @@ struct ChampsMot {
   TraitsLexicaux traitsLexicaux_;
   std::uint32_t identFormePresumee_ = 0;
   std::uint32_t drapeauxMessages_ = 0;
-  kdt::ChaineN forme_;
-  kdt::ChaineN texte_;
   Mot* motCopie_ = nullptr;
   SArbre* noeudReference_ = nullptr;  // recorded by a tree evaluation; not owned
   bool referenceMemorisee_ = false;   // noeudReference_ holds an answer (null included)
-  kdt::ChaineN formeSauvee_;
   kdt::ChaineN prefixes_;  // of an unknown word read as prefixes plus a known word
   kdt::ChaineN remplacement_;
   kdt::ChaineN texteAnalyse_;
@@ -150,7 +154,7 @@ struct ChampsMot {
   std::int64_t valeurNumerique_ = 0;
 };
 
-class Mot : protected LiensMot, protected ChampsMot {
+class Mot : protected LiensMot, protected TextesMot, protected ChampsMot {
  public:
   Mot();
   virtual ~Mot();
@@ -165,7 +169,9 @@ class Mot : protected LiensMot, protected ChampsMot {
   void Initialise(int debut, int fin, const kdt::ChaineN& forme, const kdt::ChaineN& texte, std::uint8_t ecart,
                   Lexie* lexie);
   // A new reading of the same class (caller-owned). Options: 1 re-home even
-  // without an analyser, 2 drop the detections, 4 handed to the lexeme copy.
+  // without an analyser, 2 drop the detections, 4 handed to the lexeme copy,
+  // 16 leave the form, the text and the saved form null for the caller to
+  // write (MetsForme, MetsTexte, MetsFormeSauvee).
   virtual Mot* Clone(RelaisAnalex* analex, std::uint32_t options) const;
   // Puts the committed values back; a reading made by transfer restores its
   // source instead. Returns the reading restored.
@@ -1896,7 +1902,7 @@ class Mot : protected LiensMot, protected ChampsMot {
  protected:
   // Copy of a reading's fields (the detections deep-copied, the lexeme
   // pointer left to the caller, the node neighbours not copied).
-  void CopieChampsDans(Mot& copie) const;
+  void CopieChampsDans(Mot& copie, bool textes) const;
   virtual Mot* NouveauDeMemeClasse() const { return new Mot; }
   // Gender and number of the class: Mot_AvecMorpho sets them after Initialise.
   bool EstCategorieNomPropre(bool sansSousTest) const;

@@ -90,6 +90,26 @@ TEST(Clone, ClasseLexieEtLiens) {
   EXPECT_EQ(rehome->DonneContextePerso(), v->DonneContextePerso());
 }
 
+TEST(Clone, TextesLaissesAuDemandeur) {
+  // Option 16 leaves the three texts null and copies every other field; the
+  // copy then takes the caller's texts.
+  std::unique_ptr<Mot> m(Lecture(nullptr, "chats", 45));
+  m->MetsPrefixes(kdt::ChaineN("archi"));
+  std::unique_ptr<Mot> plein(m->Clone(nullptr, 0));
+  std::unique_ptr<Mot> nu(m->Clone(nullptr, 16));
+  EXPECT_EQ(plein->DonneChaine(), m->DonneChaine());
+  EXPECT_EQ(plein->DonneTexte(), m->DonneTexte());
+  EXPECT_EQ(plein->DonneChaineCasse(), m->DonneChaineCasse());
+  EXPECT_TRUE(nu->DonneChaine().EstNulle() && nu->DonneTexte().EstNulle() && nu->DonneChaineCasse().EstNulle());
+  EXPECT_EQ(nu->DonneCategorie(), 45);
+  EXPECT_EQ(nu->DonnePrefixes(), kdt::ChaineN("archi"));
+  ASSERT_NE(nu->DonneLexie(), nullptr);
+  nu->MetsForme(kdt::ChaineN("Rats"));
+  nu->MetsTexte(kdt::ChaineN("Rats"));
+  EXPECT_EQ(nu->DonneChaine(), kdt::ChaineN("Rats"));
+  EXPECT_EQ(m->DonneChaine(), kdt::ChaineN("chats"));  // the source is untouched
+}
+
 TEST(Clone, MotDeReferenceJamaisPartage) {
   // The source owns its reference reading; a clone made without an analyser
   // must not delete it a second time.
