@@ -135,11 +135,14 @@ bool EstAvoirDeRelativeSujet(const Mot* avoir) {
 
 bool TesteEtaitPourEte(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
   // Departure: every person of «était» («vous avez étaient»), not the third
-  // singular alone; an adverb may stand after «avoir» («elle a toujours
-  // était»); and not after the «avoir» of a relative clause that opens the
-  // sentence, whose «était» is the main verb («ce que j'ai était à lui»).
+  // singular alone; up to two adverbs, negative ones included, may stand after
+  // «avoir» («elle a toujours était», «il n'a pas toujours était»); and not
+  // after the «avoir» of a relative clause that opens the sentence, whose
+  // «était» is the main verb («ce que j'ai était à lui»).
+  const auto adverbe = [](Mot* x) { return EstCategAdverbe35(x) || EstCategAdverbeNegatif21(x); };
   const Mot* avoir = Precedent(m, EstMotAvoir);
-  if (const Mot* adverbe = avoir ? nullptr : Precedent(m, EstCategAdverbe35)) avoir = Precedent(adverbe, EstMotAvoir);
+  const Mot* x = m;
+  for (int n = 0; n < 2 && !avoir && (x = Precedent(x, adverbe)); ++n) avoir = Precedent(x, EstMotAvoir);
   if (m->DonneModes() != 1 || m->DonneTemps() != 2 || !avoir || EstAvoirDeRelativeSujet(avoir)) return false;
   *certitude = EstHabiletePasMax(m->DonneContextePerso()) &&
                (m->ChercheMotADroite(EstCategParticipePasse205OuAuxiliaire207, false, 5) ||
