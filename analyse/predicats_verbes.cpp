@@ -361,8 +361,7 @@ bool EstVerbeSansPersonne(SArbre* n) {
   if (!n) return false;
   if (n->ATraitSyntaxique(4)) return true;
   if (!ArbreEstMotFaireV(n)) return false;
-  const SArbre* sujet = n->DonneDependantGauche(295);
-  if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeIl)) return false;
+  if (!ArbreEstIlMasculinSingulier(n->DonneDependantGauche(295))) return false;
   for (std::uint16_t i = 0; i < n->nbLiens; ++i) {
     const LienArbre& l = n->liens[i];
     if (!(l.indicateurs & kLienAGauche) && (l.relation == 81 || l.relation == 64 || l.relation == 50) &&

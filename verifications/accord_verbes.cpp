@@ -13,6 +13,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -1153,6 +1154,11 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     if (EstDansListe(participe->mot, kListeVerbesDeMesure) &&
         (referent->AInfoFlexionSauf(1703) || referent->AInfoFlexionSauf(1717) || referent->AInfoFlexionSauf(1862)))
       return;
+    // Heuristic of ours: the weather an impersonal «il a fait» names is no object («la chaleur qu'il a fait»);
+    // a «il» that makes a thing has one («la robe qu'il a faite»).
+    if (ArbreEstMotFaireV(participe) && referent->ATrait(4979)) {
+      if (ArbreEstIlMasculinSingulier(participe->DonneDependantGauche(295))) return;
+    }
     const Desaccord d = Compare(participe->mot, DonneTraitsImposes(referent));
     if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
     return;

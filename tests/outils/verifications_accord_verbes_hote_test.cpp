@@ -446,6 +446,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A true object of a verb of price agrees; its measure does not (see the correct sentences).
       {"Les efforts que ce travail m'a coûté sont immenses.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 31,
        36, "coûtés", "Les efforts que ce travail m'a coûtés sont immenses."},
+      // A weather noun made by «elle» is an object: only «il» is impersonal.
+      {"Les orages qu'elle a fait ont été violents.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 21, 25,
+       "faits", "Les orages qu'elle a faits ont été violents."},
       // A place named by the numeral after it («porte douze») is a complement of place: the tree is sure.
       {"Les joueurs sont attendu porte douze.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 17, 24, "attendus",
        "Les joueurs sont attendus porte douze."},
