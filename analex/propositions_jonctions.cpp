@@ -274,7 +274,11 @@ void VerifiePlurielComposes(Analex& a, const TexteDePosition& ici) {
     return;
   // The lengths the tests below ask for, known before any copy: «quelques-un»
   // alone may have a short second part.
-  if (v1.size() < 3 || (pl1 && v1.size() <= 3) || (v2.size() < 3 && (v1.size() != 8 || pl2 || v2.size() < 2)))
+  // Departure: «eux», a plural first part of three letters, still takes the
+  // plural of the last part («eux-même» → «eux-mêmes»).
+  const bool eux = pl1 && !pl2 && !blanc && v1.size() == 3 && (v1 == u"eux" || v1 == u"Eux" || v1 == u"EUX");
+  if (v1.size() < 3 || (pl1 && v1.size() <= 3 && !eux) ||
+      (v2.size() < 3 && (v1.size() != 8 || pl2 || v2.size() < 2)))
     return;
   // The parts and the compound on this thread's kept buffers.
   kdt::TexteEmprunte e1, e2, ec;

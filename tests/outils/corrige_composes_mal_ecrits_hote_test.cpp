@@ -35,6 +35,8 @@ TEST(CorrigeComposesMalEcrits, PremierePartieAuPlurielSelonLeDeterminant) {
       {"Mon grands-père est venu.", {"4-15 grands-père Ortho_General → grand-père"}},
       {"Mes grands-mère sont là.", {"4-15 grands-mère Pluriel_MotCompose_PremierMotSansS → grand-mères"}},
       {"Mes grands-père sont venus.", {"4-15 grands-père Pluriel_MotCompose_DernierMotAvecS → grands-pères"}},
+      // «eux», the plural first part of three letters, takes «-mêmes».
+      {"Les enfants eux-même ont compris.", {"12-20 eux-même Pluriel_MotCompose_DernierMotAvecS → eux-mêmes"}},
   });
 }
 
