@@ -663,6 +663,9 @@ TEST(CorrigePhrasesCorrectes, MesuresPrepositionsEtNomsHistoriques) {
       "Les quelques euros qu'il m'a coûté ne comptent pas.",
       "Les deux heures que j'ai attendu m'ont paru longues.",
       "Le directeur ainsi que ses adjoints ont été reçus.",
+      // «n'importe qui», one indefinite pronoun.
+      "N'importe qui peut le faire.",
+      "Il parle à n'importe qui.",
       // The weather an impersonal «il a fait» names is no object.
       "La chaleur qu'il a fait était terrible.",
       "Les tempêtes qu'il a fait cet hiver ont tout détruit.",
