@@ -18,6 +18,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
+#include "verbule/recherche_dico.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
@@ -461,6 +462,16 @@ bool VerbeEntreParenthesesSansSonSujet(SArbre* verbe, SArbre* sujet) {
   return false;
 }
 
+// Heuristic of ours: the wish «vive» that opens a sentence before its
+// subject is also written invariable («Vive les vacances !», as «Vivent les
+// vacances !»; «Que vivent les enfants !» agrees).
+bool EstViveInvariable(SArbre* conjugue, SArbre* sujet) {
+  static const kdt::ChaineN kVive(u"vive");
+  return conjugue && conjugue->mot && (conjugue->mot->DonneModes() & kModeSubjonctif) &&
+         sujet->DonneDebut() >= conjugue->mot->DonneFin() &&
+         !conjugue->mot->TrouveMotAGauche([](Mot*) { return true; }, false, true) && rdico::ChainesEgales(conjugue->mot->DonneChaineTexte(), kVive, 4);
+}
+
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
@@ -483,6 +494,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
       VerbeEntreParenthesesSansSonSujet(verbe, s))
     return;
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
+  if (EstViveInvariable(conjugue, s)) return;
   // The implicit copy of a verb a coordination leaves out («Pierre mange une
   // pomme et ses enfants des poires») keeps the first member's form: its
   // subject may take another number, and it has no text to correct.

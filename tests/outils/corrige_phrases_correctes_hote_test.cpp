@@ -663,6 +663,9 @@ TEST(CorrigePhrasesCorrectes, MesuresPrepositionsEtNomsHistoriques) {
       "Les quelques euros qu'il m'a coûté ne comptent pas.",
       "Les deux heures que j'ai attendu m'ont paru longues.",
       "Le directeur ainsi que ses adjoints ont été reçus.",
+      // The wish «vive» opening a sentence may stay invariable.
+      "Vive les vacances !",
+      "Vivent les mariés !",
       // «n'importe qui», one indefinite pronoun.
       "N'importe qui peut le faire.",
       "Il parle à n'importe qui.",
