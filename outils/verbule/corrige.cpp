@@ -114,6 +114,9 @@ std::string CleReglage(const ContextePerso& contexte, IdReglage id) {
   const ReglagesMonolingues* reglages = contexte.DonneReglagesLangue(1);
   const Reglage* r = reglages ? reglages->DonneReglage(id) : nullptr;
   if (r && r->PossedeCle()) return r->DonneCle();
+  // A choice of a setting has no key of its own: the setting's key and the value the choice gives it.
+  for (const Reglage* p = r ? r->DonneParent() : nullptr; p; p = p->DonneParent())
+    if (p->PossedeCle()) return p->DonneCle() + (r->PossedeValeur() ? "=" + std::to_string(r->ValeurEntier()) : "");
   return "(" + std::to_string(id.Module()) + "," + std::to_string(id.Panneau()) + "," + std::to_string(id.Index()) +
          ")";
 }

@@ -487,3 +487,14 @@ TEST(Corrige, MotCorrigeParLAnalyseurSignaleSaDetectionEtSaSuggestion) {
   ASSERT_EQ(juste.code, 0);
   EXPECT_TRUE(Objets(juste.sortie)[0]["detections"].empty()) << juste.sortie;
 }
+
+// A detection governed by a choice of a setting names the setting's key and
+// the value the choice gives it, not the choice's bare identifier.
+TEST(Corrige, ReglageDUnChoixParSaCle) {
+  const Resultat r = Lance("--json -", "Au jour d'aujourd'hui, tout a changé.\n");
+  ASSERT_EQ(r.code, 0) << r.erreurs;
+  const auto objets = Objets(r.sortie);
+  ASSERT_EQ(objets.size(), 1u);
+  ASSERT_EQ(objets[0]["detections"].size(), 1u) << objets[0].dump();
+  EXPECT_EQ(objets[0]["detections"][0]["reglage"], "reglages.confusions.pleonasmes=1") << objets[0].dump();
+}
