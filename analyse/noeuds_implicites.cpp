@@ -118,7 +118,7 @@ std::uint8_t SArbre::DonnePoidsSelonRelationMere() {
 bool SArbre::EstCompatibleAvecCoordonne(SArbre* o, SArbre* t, std::uint16_t r, bool drapeau) {
   if (!o) return false;
   if (EstCoordinationGenre1() || o->DonneCategorie() == 113) return false;
-  if ((mot && mot->EstDrapeau(16)) || (o->mot && o->mot->EstDrapeau(16))) return false;
+  if ((mot && mot->ADrapeaux(16)) || (o->mot && o->mot->ADrapeaux(16))) return false;
   if (DonneCategorie() == 113 && r == 295 && t && t->EstIlYA()) return false;
   if (o->DonneDependant(147) || (t && t->EstGroupeCateg631EtGenreBit2EtProprieteEtAutres(o))) return false;
   if (EstAuxiliaireEtre() && EstCategorieDansGroupe(o->DonneCategorie(), 631) && t && t->mot && !t->MotDrapeau25())

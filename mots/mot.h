@@ -780,6 +780,8 @@ class Mot : protected LiensMot, protected TextesMot, protected ChampsMot {
 
   // ---- Fourth flag word (drapeauxEtat) ----------------------------------------
   bool EstValide() const { return drapeauxEtat_ & 1; }
+  // Whether every bit of `masque` is set in this 16-bit flag word.
+  bool ADrapeaux(std::uint16_t masque) const { return (drapeauxEtat_ & masque) == masque; }
   void MetsValide(bool o) { MetsBit16(0, o); }
   bool EstDrapeauEtat1() const { return (drapeauxEtat_ >> 1) & 1; }
   void MetsDrapeauEtat1(bool o);

@@ -20,6 +20,10 @@ TEST(GraphiesCourantesHote, MajusculeSansAccentDevantUnMotCourt) {
       {"Ca me plaît beaucoup.", "Ortho_AccentSurMajus", "Ca", "Ça"},
       {"Ca ira mieux demain.", "Ortho_AccentSurMajus", "Ca", "Ça"},
       {"Ca fait longtemps.", "Ortho_AccentSurMajus", "Ca", "Ça"},
+      // A respelt word may be a member of an elliptic coordination: no joined
+      // «cava» in place of the cedilla.
+      {"Ca va, et toi ?", "Ortho_AccentSurMajus", "Ca", "Ça"},
+      {"Il dit que ca va, et toi ?", "Ortho_CedilleRequise", "ca", "ça"},
       {"Ça va bien, merci.", "", "", ""},
       {"Ça me plaît beaucoup.", "", "", ""},
   });
