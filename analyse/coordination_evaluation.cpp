@@ -4,6 +4,9 @@
 // category, then a dispatch on the coordination's type and one on the
 // member's category, each handing the decision to the member checks of
 // coordination_membres.cpp and coordination_verbes.cpp.
+#include <algorithm>
+#include <iterator>
+
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -930,12 +933,11 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       break;
   }
   if (Groupe(c, 621)) return EvalueMembresGroupe621(tete, t, membre, c, &marque) && marque;
-  // The noun-phrase group.
+  // The noun-phrase group (in ascending order: searched by halves).
   static constexpr std::uint16_t kNominaux[] = {68,  69,  71,  84,  86,  87,  89,  90,  91,  92,  93,  94,  119, 120,
                                                 124, 129, 218, 219, 285, 333, 455, 466, 493, 510, 724, 725, 727};
-  bool nominal = false;
-  for (std::uint16_t k : kNominaux) nominal = nominal || c == k;
-  if (!nominal) return RegleParDefaut(this, tete, membre, t, meme);
+  static_assert(std::is_sorted(std::begin(kNominaux), std::end(kNominaux)));
+  if (!std::binary_search(std::begin(kNominaux), std::end(kNominaux), c)) return RegleParDefaut(this, tete, membre, t, meme);
   if (meme) return EvalueMembresNominaux(tete, membre);
   const bool a = Groupe(c, 582);
   const bool b = Groupe(t, 582);
