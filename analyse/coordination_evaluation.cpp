@@ -289,7 +289,8 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
       return false;
   }
   // 26. An adjective of L that reads as the same word as M with another gender.
-  SArbre* r = l ? l->DonneNoyauDroit(false) : nullptr;
+  // L's right core is sought only for the members that steps 26 and 27 read.
+  SArbre* r = l && (c == 45 || (Groupe(c, 737) && coord::EstEtOu(tete))) ? l->DonneNoyauDroit(false) : nullptr;
   if (r && r != l && Groupe(c, 737) && coord::EstEtOu(tete) && (membre->DebuteAvecSonMot(false) || c == 510) &&
       r->mot && membre->mot &&
       ((r->mot->AMemeSens(membre->mot) && !coord::GenresCommuns(r, membre)) ||
