@@ -938,7 +938,8 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
   static constexpr std::uint16_t kNominaux[] = {68,  69,  71,  84,  86,  87,  89,  90,  91,  92,  93,  94,  119, 120,
                                                 124, 129, 218, 219, 285, 333, 455, 466, 493, 510, 724, 725, 727};
   static_assert(std::is_sorted(std::begin(kNominaux), std::end(kNominaux)));
-  if (!std::binary_search(std::begin(kNominaux), std::end(kNominaux), c)) return RegleParDefaut(this, tete, membre, t, meme);
+  if (!std::binary_search(std::begin(kNominaux), std::end(kNominaux), c))
+    return RegleParDefaut(this, tete, membre, t, meme);
   if (meme) return EvalueMembresNominaux(tete, membre);
   const bool a = Groupe(c, 582);
   const bool b = Groupe(t, 582);
