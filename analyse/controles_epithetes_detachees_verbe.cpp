@@ -71,8 +71,8 @@ bool EstConfigurationRefusee(ContexteAnalyse* c, SArbre* v, SArbre* x) {
     if (g && g->DonneDebut() == x->DonneDebut()) return true;
   }
   if (v->EstLieAvecAutreLecture(x)) return true;
-  if (v->mot && v->mot->EstChaine(kdt::ChaineN("suis")) && v->ACoocDrapeauPrincipal(2) && !v->ACoocDrapeau(2) &&
-      !independant)
+  static const kdt::ChaineN kSuis("suis");
+  if (!independant && v->mot && v->mot->EstChaine(kSuis) && v->ACoocDrapeauPrincipal(2) && !v->ACoocDrapeau(2))
     return true;
   if (((v->ATrait(2658) && v->ACoocDrapeauPrincipal(4) && !v->ACoocDrapeau(4)) || ArbreEstSerrerConjugueSansCooc(v) ||
        v->EstSuivreConjugueSingulierSaufCoocDrapeau()) &&

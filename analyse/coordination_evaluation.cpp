@@ -4,6 +4,9 @@
 // category, then a dispatch on the coordination's type and one on the
 // member's category, each handing the decision to the member checks of
 // coordination_membres.cpp and coordination_verbes.cpp.
+#include <algorithm>
+#include <iterator>
+
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
@@ -286,7 +289,8 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
       return false;
   }
   // 26. An adjective of L that reads as the same word as M with another gender.
-  SArbre* r = l ? l->DonneNoyauDroit(false) : nullptr;
+  // L's right core is sought only for the members that steps 26 and 27 read.
+  SArbre* r = l && (c == 45 || (Groupe(c, 737) && coord::EstEtOu(tete))) ? l->DonneNoyauDroit(false) : nullptr;
   if (r && r != l && Groupe(c, 737) && coord::EstEtOu(tete) && (membre->DebuteAvecSonMot(false) || c == 510) &&
       r->mot && membre->mot &&
       ((r->mot->AMemeSens(membre->mot) && !coord::GenresCommuns(r, membre)) ||
@@ -930,12 +934,12 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
       break;
   }
   if (Groupe(c, 621)) return EvalueMembresGroupe621(tete, t, membre, c, &marque) && marque;
-  // The noun-phrase group.
+  // The noun-phrase group (in ascending order: searched by halves).
   static constexpr std::uint16_t kNominaux[] = {68,  69,  71,  84,  86,  87,  89,  90,  91,  92,  93,  94,  119, 120,
                                                 124, 129, 218, 219, 285, 333, 455, 466, 493, 510, 724, 725, 727};
-  bool nominal = false;
-  for (std::uint16_t k : kNominaux) nominal = nominal || c == k;
-  if (!nominal) return RegleParDefaut(this, tete, membre, t, meme);
+  static_assert(std::is_sorted(std::begin(kNominaux), std::end(kNominaux)));
+  if (!std::binary_search(std::begin(kNominaux), std::end(kNominaux), c))
+    return RegleParDefaut(this, tete, membre, t, meme);
   if (meme) return EvalueMembresNominaux(tete, membre);
   const bool a = Groupe(c, 582);
   const bool b = Groupe(t, 582);

@@ -595,11 +595,11 @@ bool ContexteAnalyse::EvalueMembreEnumeration(SArbre* tete, SArbre* membre) {
   // 5.
   if (t != c) {
     if (!(t == 342 && c == 468)) {
-      if (membre->TermineLaPhrase(this)) {
-        if (t == 375 && c == 151) return true;
-        if (CommenceLaPhrase(tete) && ((t == 45 && c == 301) || (c == 45 && t == 301))) return true;
-      }
-      return false;
+      // Two pairs of types only take a member ending the sentence: the
+      // types are asked first.
+      const bool cas375 = t == 375 && c == 151;
+      const bool cas301 = (t == 45 && c == 301) || (c == 45 && t == 301);
+      return (cas375 || cas301) && membre->TermineLaPhrase(this) && (cas375 || CommenceLaPhrase(tete));
     }
   } else {
     // 6.

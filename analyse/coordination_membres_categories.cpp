@@ -547,13 +547,16 @@ bool ContexteAnalyse::EstEnApposition(SArbre* noeud) {
   return EvalueNomEnApposition(noeud, nullptr, true);
 }
 
+// Every condition reads the trees alone: the rare categories of the two
+// nodes are asked before the sentence's edges, which most pairs never need.
 bool ContexteAnalyse::SontSegmentsIndependants(SArbre* a, SArbre* b) {
-  if (!a->TermineLaPhrase(this) || !CommenceLaPhrase(b)) return false;
-  const bool bQualifie = (ACherNonDetermine(b) && b->type == 511) ||
+  if (!b) return false;
+  const bool bQualifie = (b->type == 511 && ACherNonDetermine(b)) ||
                          (MotCateg(b, 68) && (b->type == 68 || b->type == 513)) || b->EstNomAvecMonCher();
   if (!bQualifie) return false;
-  return (ACherNonDetermine(a) && a->DonneCategorie() == 511) || (MotCateg(a, 68) && a->DonneCategorie() == 513) ||
-         a->EstNomAvecMonCher();
+  const bool aQualifie = (a->DonneCategorie() == 511 && ACherNonDetermine(a)) ||
+                         (MotCateg(a, 68) && a->DonneCategorie() == 513) || a->EstNomAvecMonCher();
+  return aQualifie && a->TermineLaPhrase(this) && CommenceLaPhrase(b);
 }
 
 // ---- Complement members ----

@@ -6,6 +6,9 @@
 // pair waiting for its second member) and 702 (a time noun and «et").
 #include "analyse/regles_tests.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "analex/predicats_lectures.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
@@ -154,9 +157,12 @@ bool SArbre::EstMembreCoordonnable(bool option, SArbre* coordonnant) {
     if (TrouveMotPrecedent(EstCategEt)) return true;
   }
   if (Groupe(c, 630)) return EstComplementAvecInfoFlexion1674();
-  for (std::uint16_t k : {36, 41, 63, 69, 70,  100, 224, 371, 383, 389, 402, 403, 404, 419, 423, 229, 350,
-                          1,  12, 14, 64, 286, 290, 301, 318, 112, 426, 468, 482, 342, 369, 386, 151, 235})
-    if (c == k) return true;
+  // Ascending: searched by halves.
+  static constexpr std::uint16_t kCoordonnables[] = {1,   12,  14,  36,  41,  63,  64,  69,  70,  100, 112, 151,
+                                                     224, 229, 235, 286, 290, 301, 318, 342, 350, 369, 371, 383,
+                                                     386, 389, 402, 403, 404, 419, 423, 426, 468, 482};
+  static_assert(std::is_sorted(std::begin(kCoordonnables), std::end(kCoordonnables)));
+  if (std::binary_search(std::begin(kCoordonnables), std::end(kCoordonnables), c)) return true;
   if (c == 272) {
     SArbre* g = DonneDependantGauche(157);
     return g && MotCateg(g, 120) && g->DonneDependantGauche(257);
