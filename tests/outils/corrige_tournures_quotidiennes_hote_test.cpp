@@ -12,8 +12,10 @@
 // attributes, an infinitive after a clitic read as a determiner, the
 // subjunctive after an exclamative noun («quelle honte que…»), an
 // imperative after «il fait froid, donc» or an opening «puis» («Puis prend
-// le bus»), and a season as the inverted subject of «venir» («puis vient le
-// printemps», «vient ensuite le printemps»).
+// le bus»), a season as the inverted subject of «venir» («puis vient le
+// printemps», «vient ensuite le printemps»), «être» in the clause of an
+// exclamative noun («quel dommage que tu n’es pas là») and «d’avantage» for
+// «davantage» but after a quantity or in «d’avantage en avantage».
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -94,6 +96,13 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Puis sort le soleil.", {}},
       {"Alors finit le film.", {}},
       {"Puis prend le bus ?", {}},
+      {"Quel dommage que tu ne sois pas là !", {}},
+      {"Quel idiot que tu es !", {}},
+      {"Quelle chance que tu as !", {}},
+      {"Il a l’avantage de la jeunesse.", {}},
+      {"C’est d’avantage en avantage.", {}},
+      {"Il a beaucoup d’avantages.", {}},
+      {"Il n’y a pas d’avantage à partir.", {}},
   });
 }
 
@@ -149,6 +158,13 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Puis prend le bus.", {"5-10 prend Conjug_Imperatif2ePS → prends"}},
       {"Ensuite met le beurre dans la poêle.", {"8-11 met Conjug_Imperatif2ePS → mets"}},
       {"Puis lit la notice.", {"5-8 lit Conjug_Imperatif2ePS → lis"}},
+      {"Quel dommage que tu n’es pas là !",
+       {"20-22 n’ AccordMotSuivantModifiay_PasEuphonie → ne", "22-24 es Conjug_Subjonctif → sois"}},
+      {"Dommage que tu n’es pas là.",
+       {"15-17 n’ AccordMotSuivantModifiay_PasEuphonie → ne", "17-19 es Conjug_Subjonctif → sois"}},
+      {"Quelle chance que tu es là !", {"21-23 es Conjug_Subjonctif → sois"}},
+      {"Il y a d’avantage de monde.", {"7-17 d’avantage Erreur_Graphie → davantage"}},
+      {"Il faut d’avantage de temps.", {"8-18 d’avantage Erreur_Graphie → davantage"}},
   });
 }
 
