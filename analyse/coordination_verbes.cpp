@@ -189,9 +189,13 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
         (p == 1 && n == 2 && tete->ADescendantSelon(ArbreEstPersonneNous, false)))
       return true;
   }
-  // A member of another person or number than the imperative.
+  // A member of another person or number than the imperative. Heuristic of
+  // ours: a verb of no person has the person of nobody, so an imperative that
+  // also reads as a third person singular differs from it too («Il pleut,
+  // donc rentre.», «Il fait beau, donc va te promener.»).
   const auto differe = [dependant](SArbre* m) {
-    return !(m->DonnePersonne() & dependant->DonnePersonne()) || !(m->DonneNombreLex() & dependant->DonneNombreLex());
+    return EstVerbeSansPersonne(m) || !(m->DonnePersonne() & dependant->DonnePersonne()) ||
+           !(m->DonneNombreLex() & dependant->DonneNombreLex());
   };
   const bool unDiffere = h ? !h->IterMembresRec([&](SArbre* m) { return !differe(m); }) : differe(tete);
   // Heuristic of ours: a verb of no person («il pleut», «il fait froid»)
