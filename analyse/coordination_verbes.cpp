@@ -204,7 +204,11 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
   const auto impersonnel = [&differe](SArbre* m) { return !differe(m) || EstVerbeSansPersonne(m); };
   const bool corrige = dependant->mot && dependant->mot->EstOrigineEntre1Et6(true);
   if (unDiffere && (!corrige || (h ? h->IterMembresRec(impersonnel) : impersonnel(tete)))) {
-    MultipliePoids(76);
+    // Heuristic of ours: after verbs of no person only, the imperative is
+    // the one reading left, so it costs little more than one opening the
+    // sentence («Il pleut, donc viens manger.»).
+    const auto sansPersonne = [](SArbre* m) { return EstVerbeSansPersonne(m); };
+    MultipliePoids((h ? h->IterMembresRec(sansPersonne) : sansPersonne(tete)) ? 115 : 76);
     SArbre* q = tete->DonneDependantDroite(3);
     if (coord::EstGenre(tete, 4) && q && q->ATraitSyntaxique(28) && EvalueVerbeEtSujet(dependant, false, false))
       MultipliePoids(108);
