@@ -15,7 +15,8 @@
 // le bus»), a season as the inverted subject of «venir» («puis vient le
 // printemps», «vient ensuite le printemps»), «être» in the clause of an
 // exclamative noun («quel dommage que tu n’es pas là») and «d’avantage» for
-// «davantage» but after a quantity or in «d’avantage en avantage».
+// «davantage» but after a quantity or in «d’avantage en avantage», and an
+// imperative with a complement after a verb of no person and «, donc».
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -103,6 +104,9 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"C’est d’avantage en avantage.", {}},
       {"Il a beaucoup d’avantages.", {}},
       {"Il n’y a pas d’avantage à partir.", {}},
+      {"Il pleut, donc rentre.", {}},
+      {"Il pleut, donc viens manger.", {}},
+      {"Il fait beau, donc va te promener.", {}},
   });
 }
 
@@ -165,6 +169,9 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Quelle chance que tu es là !", {"21-23 es Conjug_Subjonctif → sois"}},
       {"Il y a d’avantage de monde.", {"7-17 d’avantage Erreur_Graphie → davantage"}},
       {"Il faut d’avantage de temps.", {"8-18 d’avantage Erreur_Graphie → davantage"}},
+      {"Il fait beau, donc sort te promener.", {"19-23 sort Conjug_Imperatif2ePS → sors"}},
+      {"Il pleut, donc vient manger.", {"15-20 vient Conjug_Imperatif2ePS → viens"}},
+      {"Il fait chaud, donc boit beaucoup d’eau.", {"20-24 boit Conjug_Imperatif2ePS → bois"}},
   });
 }
 
