@@ -313,6 +313,13 @@ bool VerifieTempsAvecSi(Maman* m) {
     const bool conditionnel = principal && principal->mot && principal->DonneModesMot() == 4;
     type = conditionnel ? "AccordALImparfaitAvecSi" : "AccordAuPresentAvecSi";
   } else {
+    // Heuristic of ours: after a condition in the imperfect, the main clause
+    // is in the conditional, not the future («si tu venais, je serai
+    // content» → «serais»).
+    SArbre* principal = tete ? DonneNoeudVerbeConjugue(tete) : nullptr;
+    if (avecConditionnel && modes == kModeIndicatif && temps == kTempsImparfait && principal && principal->mot &&
+        principal->DonneModesMot() == kModeIndicatif && principal->DonneTempsMot() == kTempsFutur)
+      principal->SignaleDetection(TypeDetectionArbre("AccordAuCondEtNonAuFutur"), v, 0, nullptr, m);
     return true;
   }
   v->SignaleDetection(TypeDetectionArbre(type), si, 0, nullptr, m);
