@@ -16,7 +16,8 @@
 // printemps», «vient ensuite le printemps»), «être» in the clause of an
 // exclamative noun («quel dommage que tu n’es pas là») and «d’avantage» for
 // «davantage» but after a quantity or in «d’avantage en avantage», and an
-// imperative with a complement after a verb of no person and «, donc».
+// imperative with a complement after a verb of no person and «, donc», and
+// the conditional, not the future, after a condition in the imperfect.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -107,6 +108,10 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Il pleut, donc rentre.", {}},
       {"Il pleut, donc viens manger.", {}},
       {"Il fait beau, donc va te promener.", {}},
+      {"Si tu venais, je serais content.", {}},
+      {"Si tu viens, je serai content.", {}},
+      {"Même si tu venais, je partirai.", {}},
+      {"Je me demande si tu venais souvent.", {}},
   });
 }
 
@@ -172,6 +177,9 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Il fait beau, donc sort te promener.", {"19-23 sort Conjug_Imperatif2ePS → sors"}},
       {"Il pleut, donc vient manger.", {"15-20 vient Conjug_Imperatif2ePS → viens"}},
       {"Il fait chaud, donc boit beaucoup d’eau.", {"20-24 boit Conjug_Imperatif2ePS → bois"}},
+      {"Si tu venais, je serai content.", {"17-22 serai AccordAuCondEtNonAuFutur → serais"}},
+      {"Je serai content si tu venais.", {"3-8 serai AccordAuCondEtNonAuFutur → serais"}},
+      {"Si tu m’appelais, j’aurai fini.", {"20-25 aurai AccordAuCondEtNonAuFutur → aurais"}},
   });
 }
 
