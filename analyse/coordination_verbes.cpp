@@ -178,7 +178,8 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
   Coordonnant* h = coord::EnCoordination(tete);
   if (h && h->ChercheUnMembre([](SArbre* n) { return n->ATraitSyntaxique(5); })) return true;
   // After «mais», an imperative that a pronoun of the group addresses.
-  if (tete->EstCoordinationMarquee()) {
+  // Heuristic of ours: after «donc» too («Tu es fatigué, donc va te coucher.»).
+  if (tete->EstCoordinationMarquee() || MotFixe(tete->DonneDependant(3), MotFixeDoncConj)) {
     if (dependant->ChercheDependantDroiteSelon(
             [](SArbre* n) { return n->mot && n->mot->EstCategorie108Ou146A150() && n->MotDrapeauMorpho4(); },
             false))
