@@ -16,7 +16,8 @@
 // printemps», «vient ensuite le printemps»), «être» in the clause of an
 // exclamative noun («quel dommage que tu n’es pas là») and «d’avantage» for
 // «davantage» but after a quantity or in «d’avantage en avantage», and an
-// imperative with a complement after a verb of no person and «, donc», and
+// imperative with a complement after a verb of no person or a clause of «tu»
+// and «, donc», and
 // the conditional, not the future, after a condition in the imperfect.
 #include <gtest/gtest.h>
 
@@ -112,6 +113,8 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Si tu viens, je serai content.", {}},
       {"Même si tu venais, je partirai.", {}},
       {"Je me demande si tu venais souvent.", {}},
+      {"Tu as froid, donc mets ton manteau.", {}},
+      {"Tu l’as promis, donc tiens parole.", {}},
   });
 }
 
@@ -180,6 +183,8 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Si tu venais, je serai content.", {"17-22 serai AccordAuCondEtNonAuFutur → serais"}},
       {"Je serai content si tu venais.", {"3-8 serai AccordAuCondEtNonAuFutur → serais"}},
       {"Si tu m’appelais, j’aurai fini.", {"20-25 aurai AccordAuCondEtNonAuFutur → aurais"}},
+      {"Tu as froid, donc met ton manteau.", {"18-21 met Conjug_Imperatif2ePS → mets"}},
+      {"Tu es fatigué, donc vient manger.", {"20-25 vient Conjug_Imperatif2ePS → viens"}},
   });
 }
 
