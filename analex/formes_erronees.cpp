@@ -117,6 +117,22 @@ void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
   EcarteSeul(a, r);
 }
 
+// Heuristic of ours: a faulty spelling that joins «d’» to a noun («d’avantage»
+// for «davantage») is the two words after a determiner of quantity («peu
+// d’avantage», «beaucoup d’avantages») and in «de … en …» with that noun
+// twice («d’avantage en avantage»).
+bool EstDeEtNomSepares(Analex& a, const Mot* r) {
+  const kdt::ChaineN& t = r->DonneChaineTexte();
+  if (t.Longueur() < 3 || (t[0] != u'd' && t[0] != u'D') || !kdt::UniCaractere::EstApostrophe(t[1])) return false;
+  if (a.TrouveMotPrecedent(r, [](Mot* m) { return m->EstCategorie(55); }, false, false)) return true;
+  const Mot* nom = a.TrouveMotFinissantAPosition(r->DonneFin(), [](Mot* m) { return m->EstCategorie(45); }, false, false);
+  const Mot* en = a.TrouveMotSuivant(r, [](Mot* m) { return m->DonneLemme().Vue() == u"en"; }, false, false);
+  if (!nom || !en || nom->DonneDebut() <= r->DonneDebut()) return false;
+  const std::u16string_view lemme = nom->DonneLemme().Vue();
+  return a.TrouveMotSuivant(en, [lemme](Mot* m) { return m->EstCategorie(45) && m->DonneLemme().Vue() == lemme; },
+                            false, false) != nullptr;
+}
+
 }  // namespace
 
 const char* Mot::DonneTypeErreurForme() const {
@@ -250,6 +266,10 @@ bool VerifieFormeErronee(Analex& a, Mot* r) {
   // to the word before («systemctl start adsl-connection») is a technical
   // name, not a faulty spelling.
   if (EstFinDeNomTechniqueATirets(a, r)) return true;
+  if (r->ATrait(58) && EstDeEtNomSepares(a, r)) {
+    EcarteSeul(a, r);
+    return true;
+  }
   const typTrait trait = r->ATrait(58) ? 58 : r->ATrait(3153) ? 3153 : 3159;
   if (Mot* s = r->CreeMotDeTrait(&a, trait)) RemplaceFormeErronee(a, r, s);
   return true;

@@ -511,6 +511,7 @@ bool ContexteAnalyse::VerifieRelativeDeLAntecedent(SArbre* n, SArbre* r) {
       c->MultipliePoids(CommenceLaPhrase(n) && r->TermineLaPhrase(c) ? 96 : 108);
     }
   } else if (ArbreEstCategNoeud488A492(r)) {
+    if (EstAttributQueApresNomExclamatif(n, r)) return false;
     if (complement) {
       if (n->EstNomAvecComplementAdjacent(true)) c->MultipliePoids(108);
       SArbre* objet = r->DonneDependantGauche(81);

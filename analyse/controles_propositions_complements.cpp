@@ -9,6 +9,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -37,6 +38,17 @@ bool SArbre::EstDeterminePourProposition() {
   if (!det || !(EstMotDuNoeud(det, 500) || (det->DonneCategorie() == 63 && !DonneDependantGauche(151)))) return false;
   SArbre* d94 = DonneDependantDroite(94);
   return !DonneDependantDroite(271) && !(d94 && d94->DonneCategorie() == 435) && !DonneDependantDroite(225);
+}
+
+bool EstNomExclamatifDuSubjonctif(SArbre* nom) {
+  if (!nom || !nom->mot || !nom->mot->EstCategorie(45) || !EstDansListe(nom->mot, kListeNomsDuSubjonctif))
+    return false;
+  const SArbre* det = nom->DonneDependantGauche(122);
+  return !det || (det->mot && det->mot->DonneLemme().Vue() == u"quel");
+}
+
+bool EstAttributQueApresNomExclamatif(SArbre* nom, SArbre* p) {
+  return EstNomExclamatifDuSubjonctif(nom) && EstVerbeAvecQue(p);
 }
 
 bool SArbre::AEpitheteIntensifiee() {

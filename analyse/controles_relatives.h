@@ -44,6 +44,13 @@ bool RefuseRelativeDePronom(ContexteAnalyse* contexte, SArbre* antecedent, SArbr
 bool PenaliseRelativeDePronom(ContexteAnalyse* contexte, SArbre* antecedent, SArbre* proposition);
 // A place node (information 1645, 1692, 1532 or 1774) after a preposition of place.
 bool EstLieuApresPreposition(SArbre* noeud);
+// A noun of the lemma list whose «que» clause is in the subjunctive, bare or
+// after «quel» («dommage», «quel dommage», «quelle chance»).
+bool EstNomExclamatifDuSubjonctif(SArbre* nom);
+// Heuristic of ours: the clause P after such a noun is its completive, never
+// a clause whose «que» is the attribute of «être» («Quel dommage que tu n'es
+// pas là» is no «l'idiot que tu es»).
+bool EstAttributQueApresNomExclamatif(SArbre* nom, SArbre* p);
 
 // ---- Proper-noun antecedents ------------------------------------------------------------------
 // The node's word is a proper noun (68) with place information 1524, 1647 or 1811.

@@ -178,7 +178,8 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
   Coordonnant* h = coord::EnCoordination(tete);
   if (h && h->ChercheUnMembre([](SArbre* n) { return n->ATraitSyntaxique(5); })) return true;
   // After «mais», an imperative that a pronoun of the group addresses.
-  if (tete->EstCoordinationMarquee()) {
+  // Heuristic of ours: after «donc» too («Tu es fatigué, donc va te coucher.»).
+  if (tete->EstCoordinationMarquee() || MotFixe(tete->DonneDependant(3), MotFixeDoncConj)) {
     if (dependant->ChercheDependantDroiteSelon(
             [](SArbre* n) { return n->mot && n->mot->EstCategorie108Ou146A150() && n->MotDrapeauMorpho4(); },
             false))
@@ -189,9 +190,13 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
         (p == 1 && n == 2 && tete->ADescendantSelon(ArbreEstPersonneNous, false)))
       return true;
   }
-  // A member of another person or number than the imperative.
+  // A member of another person or number than the imperative. Heuristic of
+  // ours: a verb of no person has the person of nobody, so an imperative that
+  // also reads as a third person singular differs from it too («Il pleut,
+  // donc rentre.», «Il fait beau, donc va te promener.»).
   const auto differe = [dependant](SArbre* m) {
-    return !(m->DonnePersonne() & dependant->DonnePersonne()) || !(m->DonneNombreLex() & dependant->DonneNombreLex());
+    return EstVerbeSansPersonne(m) || !(m->DonnePersonne() & dependant->DonnePersonne()) ||
+           !(m->DonneNombreLex() & dependant->DonneNombreLex());
   };
   const bool unDiffere = h ? !h->IterMembresRec([&](SArbre* m) { return !differe(m); }) : differe(tete);
   // Heuristic of ours: a verb of no person («il pleut», «il fait froid»)
@@ -200,7 +205,11 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
   const auto impersonnel = [&differe](SArbre* m) { return !differe(m) || EstVerbeSansPersonne(m); };
   const bool corrige = dependant->mot && dependant->mot->EstOrigineEntre1Et6(true);
   if (unDiffere && (!corrige || (h ? h->IterMembresRec(impersonnel) : impersonnel(tete)))) {
-    MultipliePoids(76);
+    // Heuristic of ours: after verbs of no person only, the imperative is
+    // the one reading left, so it costs little more than one opening the
+    // sentence («Il pleut, donc viens manger.»).
+    const auto sansPersonne = [](SArbre* m) { return EstVerbeSansPersonne(m); };
+    MultipliePoids((h ? h->IterMembresRec(sansPersonne) : sansPersonne(tete)) ? 115 : 76);
     SArbre* q = tete->DonneDependantDroite(3);
     if (coord::EstGenre(tete, 4) && q && q->ATraitSyntaxique(28) && EvalueVerbeEtSujet(dependant, false, false))
       MultipliePoids(108);

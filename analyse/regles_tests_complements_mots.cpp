@@ -6,6 +6,7 @@
 #include "analyse/controles_complements.h"
 #include "analyse/controles_complements_adjectif.h"
 #include "analyse/controles_complements_pronoms.h"
+#include "analyse/controles_relatives.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/regles_tests_determinants.h"
 #include "analyse/coordonnant.h"
@@ -286,7 +287,7 @@ bool RegleClauseDeDegre(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
       }
       break;
     case 510:
-      if (!tete->EstDeterminePourProposition()) return false;
+      if (!tete->EstDeterminePourProposition() || EstAttributQueApresNomExclamatif(tete, dependant)) return false;
       break;
     default:
       return false;

@@ -43,6 +43,14 @@ bool EstDeNuSansNegation(SArbre* tete, SArbre* dependant) {
   return !dependant->TrouveMotPrecedent(AutoriseDeNu);
 }
 
+// Heuristic of ours: that bare «d’» and its noun also read as one adverb, the
+// apostrophe typed inside it («Il y a d’avantage de monde» is «davantage»).
+bool EstAdverbeCoupeParLApostrophe(SArbre* tete, SArbre* dependant) {
+  const int fin = tete->mot->DonneFin();
+  return dependant->mot->TrouveMotEnglobant([fin](Mot* m) { return m->EstCategorie(35) && m->DonneFin() == fin; },
+                                             false, false) != nullptr;
+}
+
 // A determined word whose word also reads as an adverb a preposition
 // introduces («demain», «hier») or as a singular determiner («la», «ce»),
 // after a determiner it disagrees with in gender or number, or after a
@@ -84,7 +92,8 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   }
   // 2.
   if (c->RefuseDeterminant(tete, dependant)) return false;
-  if (EstDeNuSansNegation(tete, dependant)) c->MultipliePoids(108);
+  if (EstDeNuSansNegation(tete, dependant))
+    c->MultipliePoids(EstAdverbeCoupeParLApostrophe(tete, dependant) ? 76 : 108);
   const std::uint8_t genreTete = tete->DonneGenreLex();
   const std::uint8_t genreDet = dependant->DonneGenreLex();
   if (EstMotDiscordantDAutreLecture(tete, dependant)) c->DivisePoidsParDeux();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "analyse/controles.h"
+#include "analyse/controles_relatives.h"
 #include "analyse/evaluation.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
@@ -125,10 +126,7 @@ bool EstCompletiveApresLAttribut(SArbre* n, SArbre* etre) {
 // with no determiner («dommage qu’il parte»). Another determiner may open a
 // relative («la chance que tu as»).
 bool EstCompletiveDuNomExclamatif(SArbre* n, SArbre* nom) {
-  if (!nom) return false;
-  if (const SArbre* det = nom->DonneDependantGauche(122); det && (!det->mot || det->mot->DonneLemme().Vue() != u"quel"))
-    return false;
-  return EstCompletiveDeLAttribut(n, nom, 45, kListeNomsDuSubjonctif);
+  return EstNomExclamatifDuSubjonctif(nom) && EstCompletiveDeLAttribut(n, nom, 45, kListeNomsDuSubjonctif);
 }
 
 // The node's word is filed in lemma list `liste`.
@@ -315,6 +313,13 @@ bool VerifieTempsAvecSi(Maman* m) {
     const bool conditionnel = principal && principal->mot && principal->DonneModesMot() == 4;
     type = conditionnel ? "AccordALImparfaitAvecSi" : "AccordAuPresentAvecSi";
   } else {
+    // Heuristic of ours: after a condition in the imperfect, the main clause
+    // is in the conditional, not the future («si tu venais, je serai
+    // content» → «serais»).
+    SArbre* principal = tete ? DonneNoeudVerbeConjugue(tete) : nullptr;
+    if (avecConditionnel && modes == kModeIndicatif && temps == kTempsImparfait && principal && principal->mot &&
+        principal->DonneModesMot() == kModeIndicatif && principal->DonneTempsMot() == kTempsFutur)
+      principal->SignaleDetection(TypeDetectionArbre("AccordAuCondEtNonAuFutur"), v, 0, nullptr, m);
     return true;
   }
   v->SignaleDetection(TypeDetectionArbre(type), si, 0, nullptr, m);

@@ -12,8 +12,13 @@
 // attributes, an infinitive after a clitic read as a determiner, the
 // subjunctive after an exclamative noun («quelle honte que…»), an
 // imperative after «il fait froid, donc» or an opening «puis» («Puis prend
-// le bus»), and a season as the inverted subject of «venir» («puis vient le
-// printemps», «vient ensuite le printemps»).
+// le bus»), a season as the inverted subject of «venir» («puis vient le
+// printemps», «vient ensuite le printemps»), «être» in the clause of an
+// exclamative noun («quel dommage que tu n’es pas là») and «d’avantage» for
+// «davantage» but after a quantity or in «d’avantage en avantage», and an
+// imperative with a complement after a verb of no person or a clause of «tu»
+// and «, donc», and
+// the conditional, not the future, after a condition in the imperfect.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -94,6 +99,22 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Puis sort le soleil.", {}},
       {"Alors finit le film.", {}},
       {"Puis prend le bus ?", {}},
+      {"Quel dommage que tu ne sois pas là !", {}},
+      {"Quel idiot que tu es !", {}},
+      {"Quelle chance que tu as !", {}},
+      {"Il a l’avantage de la jeunesse.", {}},
+      {"C’est d’avantage en avantage.", {}},
+      {"Il a beaucoup d’avantages.", {}},
+      {"Il n’y a pas d’avantage à partir.", {}},
+      {"Il pleut, donc rentre.", {}},
+      {"Il pleut, donc viens manger.", {}},
+      {"Il fait beau, donc va te promener.", {}},
+      {"Si tu venais, je serais content.", {}},
+      {"Si tu viens, je serai content.", {}},
+      {"Même si tu venais, je partirai.", {}},
+      {"Je me demande si tu venais souvent.", {}},
+      {"Tu as froid, donc mets ton manteau.", {}},
+      {"Tu l’as promis, donc tiens parole.", {}},
   });
 }
 
@@ -149,6 +170,21 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Puis prend le bus.", {"5-10 prend Conjug_Imperatif2ePS → prends"}},
       {"Ensuite met le beurre dans la poêle.", {"8-11 met Conjug_Imperatif2ePS → mets"}},
       {"Puis lit la notice.", {"5-8 lit Conjug_Imperatif2ePS → lis"}},
+      {"Quel dommage que tu n’es pas là !",
+       {"20-22 n’ AccordMotSuivantModifiay_PasEuphonie → ne", "22-24 es Conjug_Subjonctif → sois"}},
+      {"Dommage que tu n’es pas là.",
+       {"15-17 n’ AccordMotSuivantModifiay_PasEuphonie → ne", "17-19 es Conjug_Subjonctif → sois"}},
+      {"Quelle chance que tu es là !", {"21-23 es Conjug_Subjonctif → sois"}},
+      {"Il y a d’avantage de monde.", {"7-17 d’avantage Erreur_Graphie → davantage"}},
+      {"Il faut d’avantage de temps.", {"8-18 d’avantage Erreur_Graphie → davantage"}},
+      {"Il fait beau, donc sort te promener.", {"19-23 sort Conjug_Imperatif2ePS → sors"}},
+      {"Il pleut, donc vient manger.", {"15-20 vient Conjug_Imperatif2ePS → viens"}},
+      {"Il fait chaud, donc boit beaucoup d’eau.", {"20-24 boit Conjug_Imperatif2ePS → bois"}},
+      {"Si tu venais, je serai content.", {"17-22 serai AccordAuCondEtNonAuFutur → serais"}},
+      {"Je serai content si tu venais.", {"3-8 serai AccordAuCondEtNonAuFutur → serais"}},
+      {"Si tu m’appelais, j’aurai fini.", {"20-25 aurai AccordAuCondEtNonAuFutur → aurais"}},
+      {"Tu as froid, donc met ton manteau.", {"18-21 met Conjug_Imperatif2ePS → mets"}},
+      {"Tu es fatigué, donc vient manger.", {"20-25 vient Conjug_Imperatif2ePS → viens"}},
   });
 }
 
