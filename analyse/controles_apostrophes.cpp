@@ -224,12 +224,14 @@ bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, b
   return true;
 }
 
-bool EstNomCommunHorsPersonne(SArbre* v) { return ACategorieDeMot(v, 45) && !v->AInfoFlexionSauf(1645); }
+bool EstNomCommunHorsPersonne(SArbre* h, SArbre* v) {
+  return ACategorieDeMot(v, 45) && !v->AInfoFlexionSauf(1645) && !h->EstInterjectionAppel();
+}
 
 bool VerifieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool f) {
   // 1. A common noun addresses someone only when it names a human being:
   // «…, petites zones contiguës.» is an apposition, not a vocative.
-  if (EstApostropheExclue(c, h, v, f) || EstNomCommunHorsPersonne(v) ||
+  if (EstApostropheExclue(c, h, v, f) || EstNomCommunHorsPersonne(h, v) ||
       !VerifieCategorieApostrophe(c, h, v) || !PenaliseApostrophe(c, h, v, false, f))
     return false;
   // 2.
