@@ -1,0 +1,35 @@
+// verbule corrige on the built dictionary: everyday correct sentences that
+// must parse into a complete tree with no finding: a thing called by «ô»
+// (a calling interjection makes a vocative of any noun), and an elliptic
+// member after a negated compound tense («…, et moi non plus»).
+#include <gtest/gtest.h>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(AnalysePhrasesCompletes, VocatifApresO) {
+  VerifieTrouvees({
+      {"Ô temps, suspends ton vol !", {}},
+      {"Ô nuit, suspends ton vol !", {}},
+      {"Ô temps, suspendez votre vol !", {}},
+      {"Ô temps !", {}},
+      {"Ô rage, ô désespoir !", {}},
+      {"Ô mer, reste calme !", {}},
+      {"Ô Pierre, viens !", {}},
+      {"Ô mes amis, écoutez-moi !", {}},
+  });
+}
+
+TEST(AnalysePhrasesCompletes, EllipseApresTempsCompose) {
+  VerifieTrouvees({
+      {"Il n’est pas venu, et moi non plus.", {}},
+      {"Il n’a pas mangé, et moi non plus.", {}},
+      {"Elle n’est pas venue, et toi non plus.", {}},
+      {"Ils n’ont pas compris, et nous non plus.", {}},
+      {"Il n’a rien vu, et moi non plus.", {}},
+      {"Il ne vient pas, et moi non plus.", {}},
+  });
+}
+
+}  // namespace
