@@ -1,7 +1,8 @@
 // verbule corrige on the built dictionary: everyday correct sentences that
 // must parse into a complete tree with no finding: a thing called by «ô»
 // (a calling interjection makes a vocative of any noun), and an elliptic
-// member after a negated compound tense («…, et moi non plus»).
+// member after a negated compound tense («…, et moi non plus»), and a
+// product in «fois» after its verb («Combien font trois fois quatre ?»).
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -29,6 +30,17 @@ TEST(AnalysePhrasesCompletes, EllipseApresTempsCompose) {
       {"Ils n’ont pas compris, et nous non plus.", {}},
       {"Il n’a rien vu, et moi non plus.", {}},
       {"Il ne vient pas, et moi non plus.", {}},
+  });
+}
+
+TEST(AnalysePhrasesCompletes, ProduitApresLeVerbe) {
+  VerifieTrouvees({
+      {"Combien font trois fois quatre ?", {}},
+      {"Combien font 3 fois 4 ?", {}},
+      {"Combien valent deux fois trois ?", {}},
+      {"Ça fait trois fois quatre.", {}},
+      {"Je calcule trois fois quatre.", {}},
+      {"Je l’ai vu trois fois.", {}},
   });
 }
 
