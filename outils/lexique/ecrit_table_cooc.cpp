@@ -211,8 +211,9 @@ const std::set<std::string> kVerbesPronominauxDe = {
     "rendre compte", "tromper",   "apercevoir", "assurer"};
 // Pronominal verbs whose «à» object, a noun group or «quoi», the lexicon
 // does not mark and which stands only beside the reflexive pronoun («je me
-// fie à toi», «c'est ce à quoi je me fie»).
-const std::set<std::string> kVerbesPronominauxA = {"fier"};
+// fie à toi», «c'est ce à quoi je me fie», «je m'attends à une surprise»;
+// «je t'attends» has no «à» object).
+const std::set<std::string> kVerbesPronominauxA = {"fier", "attendre"};
 // Pronominal verbs built with «de» whose reflexive is as often an indirect
 // object beside a direct one («elle s'est permis une remarque», «il s'est
 // servi du vin», «il s'est gardé une part»).
@@ -351,6 +352,7 @@ struct Constructions {
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
   bool deSeulementPronominal = false;               // and never without it
   bool pronominalA = false;                         // an «à» group beside the reflexive only
+  bool aSeulementPronominal = false;                // and never without it
   bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
   bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
   bool deApresNomNuSeul = false;                    // and that object a bare noun
@@ -467,6 +469,12 @@ Constructions Lis(const Mot& m) {
     c.codes[kIndirectDe].push_back(kCodeDeInfinitif);
   }
   c.pronominalA = c.A(kReflechi) && dans(kVerbesPronominauxA);
+  // Without the lexicon's mark, their «à» object (from the frames or not)
+  // needs the reflexive: «je t'attends» has none.
+  if (c.pronominalA && car(5) != 'n') {
+    c.aSeulementPronominal = true;
+    c.codes[kIndirectA] = {kCodeAGroupe, kCodeANom};
+  }
   if (dans(kVerbesObjetPuisDeInfinitif) && !c.pronominalDe && c.A(kObjet)) {
     c.objetPuisDe = true;
     ajoute(kIndirectDe, kCodeDeInfinitif);
@@ -601,7 +609,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
           (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel, kMesure})
-        if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA) && (g != kIndirectA || !k.datifAvecAttribut))
+        if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA) && (g != kIndirectA || (!k.datifAvecAttribut && !k.aSeulementPronominal)))
           conditions.push_back(
               {condition({g}), g == kIndirectA && k.reflechiObjet ? kNiveauObjetConcurrent : kNiveauPlein});
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
