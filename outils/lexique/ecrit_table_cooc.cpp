@@ -473,7 +473,9 @@ Constructions Lis(const Mot& m) {
   // needs the reflexive: «je t'attends» has none.
   if (c.pronominalA && car(5) != 'n') {
     c.aSeulementPronominal = true;
-    c.codes[kIndirectA] = {kCodeAGroupe, kCodeANom};
+    std::vector<std::uint16_t>& codes = c.codes[kIndirectA];
+    for (std::uint16_t code : {kCodeAGroupe, kCodeANom})
+      if (std::ranges::count(codes, code) == 0) codes.push_back(code);
   }
   if (dans(kVerbesObjetPuisDeInfinitif) && !c.pronominalDe && c.A(kObjet)) {
     c.objetPuisDe = true;
@@ -615,7 +617,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
       if (k.pronominalA)
         conditions.push_back(
-            {listeRelations({{kReflechi, 0}, {kIndirectA, listeCodes({kCodeAGroupe, kCodeANom})}}), kNiveauPlein});
+            {listeRelations({{kReflechi, 0}, {kIndirectA, listeCodes(k.codes.at(kIndirectA))}}), kNiveauPlein});
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       if (sujetReel && !k.sujetReelSeulementAvecObjet) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
