@@ -231,8 +231,8 @@ bool EstNomCommunHorsPersonne(SArbre* h, SArbre* v) {
 bool VerifieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool f) {
   // 1. A common noun addresses someone only when it names a human being:
   // «…, petites zones contiguës.» is an apposition, not a vocative.
-  if (EstApostropheExclue(c, h, v, f) || EstNomCommunHorsPersonne(h, v) ||
-      !VerifieCategorieApostrophe(c, h, v) || !PenaliseApostrophe(c, h, v, false, f))
+  if (EstApostropheExclue(c, h, v, f) || EstNomCommunHorsPersonne(h, v) || !VerifieCategorieApostrophe(c, h, v) ||
+      !PenaliseApostrophe(c, h, v, false, f))
     return false;
   // 2.
   switch (h->DonneCategorie()) {

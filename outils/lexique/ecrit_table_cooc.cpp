@@ -609,9 +609,13 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       // keeps its weight.
       const std::uint8_t niveauObjet =
           (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
+      // An «à» object that stands only beside the reflexive joins no other
+      // kind without it («je t'attends»: no dative «te»).
+      const bool aLibre = k.A(kIndirectA) && !k.aSeulementPronominal;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel, kMesure})
-        if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA) && (g != kIndirectA || (!k.datifAvecAttribut && !k.aSeulementPronominal)))
+        if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA) &&
+            (g != kIndirectA || (aLibre && !k.datifAvecAttribut)))
           conditions.push_back(
               {condition({g}), g == kIndirectA && k.reflechiObjet ? kNiveauObjetConcurrent : kNiveauPlein});
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
@@ -621,21 +625,21 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       if (sujetReel && !k.sujetReelSeulementAvecObjet) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
-      if (sujetReel && !k.sujetReelSeulementAvecObjet && k.A(kIndirectA))
+      if (sujetReel && !k.sujetReelSeulementAvecObjet && aLibre)
         conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
       if (k.sujetReelAvecObjet) conditions.push_back({conditionImpersonnelleObjet, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       // «avoir l'air» + adjective: the attribute goes with the object «air»
       // (the attachment checks refuse it beside any other object).
       if (k.ilYA) conditions.push_back({condition({kObjet, kAttribut}), kNiveauPlein});
-      if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
+      if (k.A(kObjet) && aLibre) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       // An attribute beside a dative pronoun («tu me sembles fatigué»).
-      if (k.A(kAttribut) && k.A(kIndirectA)) conditions.push_back({condition({kAttribut, kIndirectA}), kNiveauPlein});
+      if (k.A(kAttribut) && aLibre) conditions.push_back({condition({kAttribut, kIndirectA}), kNiveauPlein});
       // Both indirect objects together: at full weight beside a dative pronoun
       // («je lui parle de ce livre», «il m'a dit de venir»), below it beside a
       // noun group, whose «de» group is more often the noun's («il parle à la
       // sœur de Paul»).
-      if (de && k.A(kIndirectA)) {
+      if (de && aLibre) {
         conditions.push_back(
             {listeRelations({{kIndirectA, listeCodes({kCodePronomDatif})}, {kIndirectDe, 0}}), kNiveauPlein});
         conditions.push_back({condition({kIndirectA, kIndirectDe}), kNiveauTroisQuarts});

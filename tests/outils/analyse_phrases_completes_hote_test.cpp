@@ -1,8 +1,9 @@
 // verbule corrige on the built dictionary: everyday correct sentences that
 // must parse into a complete tree with no finding: a thing called by «ô»
 // (a calling interjection makes a vocative of any noun), and an elliptic
-// member after a negated compound tense («…, et moi non plus»), and a
-// product in «fois» after its verb («Combien font trois fois quatre ?»).
+// member after a negated compound tense («…, et moi non plus»), a product
+// in «fois» after its verb («Combien font trois fois quatre ?»), and the
+// emphatic «moi-même», «toi-même», «vous-même» after the verb.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -41,6 +42,15 @@ TEST(AnalysePhrasesCompletes, ProduitApresLeVerbe) {
       {"Ça fait trois fois quatre.", {}},
       {"Je calcule trois fois quatre.", {}},
       {"Je l’ai vu trois fois.", {}},
+  });
+}
+
+TEST(AnalysePhrasesCompletes, PronomsDInsistance) {
+  VerifieTrouvees({
+      {"Vous devrez pratiquer vous-même.", {}},
+      {"Vous pratiquerez vous-même.", {}},
+      {"Tu dois pratiquer toi-même.", {}},
+      {"Je le ferai moi-même.", {}},
   });
 }
 
