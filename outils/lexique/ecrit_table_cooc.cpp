@@ -276,11 +276,11 @@ const std::set<std::string> kVerbesObjetInterrogatif = {"répondre", "répliquer
 // «tu as appris comment partir», «je me demande si elle vient»; «peu importe
 // quel caractère vous choisissez», «peu importe qui vient»).
 const std::set<std::string> kVerbesInterrogationIndirecte = {
-    "savoir",   "demander", "comprendre", "apprendre", "expliquer", "ignorer",   "dire",      "montrer",
-    "indiquer", "voir",     "décider",    "chercher",  "préciser",  "découvrir", "oublier",   "deviner",
-    "imaginer", "raconter", "regarder",   "vérifier",  "choisir",   "rappeler",  "enseigner", "révéler",
-    "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",   "déterminer",
-    "décrire",  "détailler", "démontrer", "illustrer", "importer"};
+    "savoir",   "demander",  "comprendre", "apprendre", "expliquer", "ignorer",   "dire",      "montrer",
+    "indiquer", "voir",      "décider",    "chercher",  "préciser",  "découvrir", "oublier",   "deviner",
+    "imaginer", "raconter",  "regarder",   "vérifier",  "choisir",   "rappeler",  "enseigner", "révéler",
+    "signaler", "observer",  "constater",  "examiner",  "étudier",   "écrire",    "définir",   "déterminer",
+    "décrire",  "détailler", "démontrer",  "illustrer", "importer",  "contrôler", "tester",    "évaluer"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause, or an indirect question («voilà pourquoi il est parti»).

@@ -3,7 +3,8 @@
 // (a calling interjection makes a vocative of any noun), and an elliptic
 // member after a negated compound tense («…, et moi non plus»), a product
 // in «fois» after its verb («Combien font trois fois quatre ?»), and the
-// emphatic «moi-même», «toi-même», «vous-même» after the verb.
+// emphatic «moi-même», «toi-même», «vous-même» after the verb, and an
+// indirect question after a verb of checking («contrôler quel…»).
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -51,6 +52,16 @@ TEST(AnalysePhrasesCompletes, PronomsDInsistance) {
       {"Vous pratiquerez vous-même.", {}},
       {"Tu dois pratiquer toi-même.", {}},
       {"Je le ferai moi-même.", {}},
+  });
+}
+
+TEST(AnalysePhrasesCompletes, InterrogativeIndirecteApresUnVerbeDeControle) {
+  VerifieTrouvees({
+      {"Lancer la commande pour contrôler quel en sera l’impact.", {}},
+      {"Contrôlez quel sera l’impact.", {}},
+      {"Testez quel réglage convient.", {}},
+      {"Évaluez quelle solution est la meilleure.", {}},
+      {"Contrôlez la pression des pneus.", {}},
   });
 }
 
