@@ -1,10 +1,10 @@
 // verbule corrige on the built dictionary: everyday correct sentences that
 // must parse into a complete tree with no finding: a thing called by «ô»
-// (a calling interjection makes a vocative of any noun), and an elliptic
-// member after a negated compound tense («…, et moi non plus»), a product
-// in «fois» after its verb («Combien font trois fois quatre ?»), and the
-// emphatic «moi-même», «toi-même», «vous-même» after the verb, and an
-// indirect question after a verb of checking («contrôler quel…»).
+// (a calling interjection makes a vocative of any noun), an elliptic member
+// after a negated compound tense («…, et moi non plus»), a product in «fois»
+// after its verb («Combien font trois fois quatre ?»), the emphatic
+// «moi-même», «toi-même», «vous-même» after the verb, and an indirect
+// question after a verb of checking («contrôler quel…»).
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
