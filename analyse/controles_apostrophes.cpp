@@ -124,6 +124,11 @@ bool VerifieCategorieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v) {
     case 306:
     case 511:
       return true;
+    case 510:
+      // Departure: a calling interjection addresses a determined thing as it
+      // does a bare one («Ô ma patrie !», «Ô mon pays !»).
+      if (h->EstInterjectionAppel() && !ArbreATraitsNegationOu1202(v)) return true;
+      break;
     case 51:
       if (EstMotDuNoeud(v, kCher)) return true;
       break;

@@ -21,6 +21,11 @@ TEST(AnalysePhrasesCompletes, VocatifApresO) {
       {"Ô mer, reste calme !", {}},
       {"Ô Pierre, viens !", {}},
       {"Ô mes amis, écoutez-moi !", {}},
+      // A determined thing too, after «ô» or another calling interjection.
+      {"Ô ma patrie !", {}},
+      {"Ô mon Dieu, viens !", {}},
+      {"Merci mon Dieu !", {}},
+      {"Bonjour la compagnie.", {}},
   });
 }
 
