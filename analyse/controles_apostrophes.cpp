@@ -125,9 +125,12 @@ bool VerifieCategorieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v) {
     case 511:
       return true;
     case 510:
-      // Departure: a calling interjection addresses a determined thing as it
-      // does a bare one («Ô ma patrie !», «Ô mon pays !»).
-      if (h->EstInterjectionAppel() && !ArbreATraitsNegationOu1202(v)) return true;
+      // Departure: a calling interjection addresses a determined thing right
+      // after it as it does a bare one («Ô ma patrie !», «Merci mon Dieu !»;
+      // not «l'heure» of «Merci pour tout a l'heure»).
+      if (h->EstInterjectionAppel() && h->mot && v->DonneDebut() == h->mot->DonneFin() &&
+          !ArbreATraitsNegationOu1202(v))
+        return true;
       break;
     case 51:
       if (EstMotDuNoeud(v, kCher)) return true;
