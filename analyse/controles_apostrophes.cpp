@@ -124,6 +124,14 @@ bool VerifieCategorieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v) {
     case 306:
     case 511:
       return true;
+    case 510:
+      // Departure: a calling interjection addresses a determined thing right
+      // after it as it does a bare one («Ô ma patrie !», «Merci mon Dieu !»;
+      // not «l'heure» of «Merci pour tout a l'heure»).
+      if (h->EstInterjectionAppel() && h->mot && v->DonneDebut() == h->mot->DonneFin() &&
+          !ArbreATraitsNegationOu1202(v))
+        return true;
+      break;
     case 51:
       if (EstMotDuNoeud(v, kCher)) return true;
       break;
@@ -224,13 +232,15 @@ bool PenaliseApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool strict, b
   return true;
 }
 
-bool EstNomCommunHorsPersonne(SArbre* v) { return ACategorieDeMot(v, 45) && !v->AInfoFlexionSauf(1645); }
+bool EstNomCommunHorsPersonne(SArbre* h, SArbre* v) {
+  return ACategorieDeMot(v, 45) && !v->AInfoFlexionSauf(1645) && !h->EstInterjectionAppel();
+}
 
 bool VerifieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool f) {
   // 1. A common noun addresses someone only when it names a human being:
   // «…, petites zones contiguës.» is an apposition, not a vocative.
-  if (EstApostropheExclue(c, h, v, f) || EstNomCommunHorsPersonne(v) ||
-      !VerifieCategorieApostrophe(c, h, v) || !PenaliseApostrophe(c, h, v, false, f))
+  if (EstApostropheExclue(c, h, v, f) || EstNomCommunHorsPersonne(h, v) || !VerifieCategorieApostrophe(c, h, v) ||
+      !PenaliseApostrophe(c, h, v, false, f))
     return false;
   // 2.
   switch (h->DonneCategorie()) {

@@ -177,8 +177,9 @@ bool VerifieApostropheEtSujet(ContexteAnalyse* contexte, SArbre* verbe, SArbre* 
 // (false).
 bool VerifieApostrophe(ContexteAnalyse* contexte, SArbre* tete, SArbre* vocatif, bool drapeau);
 // A common noun that names no human being (class 1645 or one below it):
-// it addresses nobody, so it is no vocative.
-bool EstNomCommunHorsPersonne(SArbre* vocatif);
+// it addresses nobody, so it is no vocative, unless a calling interjection
+// heads it and makes it a person («Ô temps, suspends ton vol !»).
+bool EstNomCommunHorsPersonne(SArbre* tete, SArbre* vocatif);
 bool VerifieCategorieApostrophe(ContexteAnalyse* contexte, SArbre* tete, SArbre* vocatif);
 bool PenaliseApostrophe(ContexteAnalyse* contexte, SArbre* tete, SArbre* vocatif, bool strict, bool drapeau);
 bool EstApostropheExclue(ContexteAnalyse* contexte, SArbre* tete, SArbre* vocatif, bool drapeau);

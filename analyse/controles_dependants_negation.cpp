@@ -7,8 +7,13 @@
 
 namespace {
 
+// The implicit copy of an auxiliary in an elliptic member (trait 37) stands
+// at the member's end, after the first member's words it shares: «pas» of
+// «Il n'a pas mangé, et moi non plus» follows the auxiliary it copies.
 bool EstAuxiliaireOuClitiqueAvant(SArbre* x, SArbre* y) {
-  if (y && y->mot && y->mot->EstCategorie(206) && x->DonneDebut() >= y->DonneFin()) return true;
+  if (y && y->mot && y->mot->EstCategorie(206) &&
+      (x->DonneDebut() >= y->DonneFin() || (y->ATraitSyntaxique(37) && x->DonneFin() <= y->DonneDebut())))
+    return true;
   return x->mot && (x->mot->EstCategorie(206) || x->mot->EstCategorie108Ou146A150());
 }
 

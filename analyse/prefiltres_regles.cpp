@@ -13,9 +13,12 @@
 
 namespace {
 
-// The vocative test refuses a common noun of no human being first among its
-// cheap checks, after the exclusions, which only refuse.
-bool RefusApostrophe(ContexteAnalyse*, SArbre*, SArbre* dependant) { return EstNomCommunHorsPersonne(dependant); }
+// The vocative test refuses a common noun of no human being (unless a calling
+// interjection heads it) first among its cheap checks, after the exclusions,
+// which only refuse.
+bool RefusApostrophe(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return EstNomCommunHorsPersonne(tete, dependant);
+}
 
 // A time complement after its head is a quantified group: the test asks
 // that analysis after its refusals on the head's other dependants (which

@@ -108,6 +108,13 @@ bool EstVeutDireQueSimple(SArbre* n) {
   return EstMotDuNoeud(n, 1870) && n->ChercheDansDependantsDroite(EstDireInfinitifAvecQue, false);
 }
 
+// Departure: «fois» between two numbers is a product, a number of its own
+// that fills any kind («Combien font trois fois quatre ?»), not the count of
+// times the step on «fois» below keeps for its right dependent 271.
+bool EstProduitEnFois(SArbre* d) {
+  return EstNombreCardinal(d->DonneDependantGauche(122)) && EstNombreCardinal(d->DonneDependantDroite(45));
+}
+
 // What the quantity step leaves the veto test to do.
 enum class SuiteQuantite { Continue, SauteDuree, Accepte, Refuse };
 
@@ -188,7 +195,7 @@ SuiteQuantite VerifieQuantiteApres(ContexteAnalyse* c, SArbre* h, SArbre* d, std
 bool VetoCoocGroupe632Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
   if (!c->VerifieCoocTraitsDependant(d, h, k)) return false;
   SArbre* det = d->DonneDependantGauche(122);
-  if (EstMotDuNoeud(d, 962) && !d->EstAutonymeOuNonVariable(false)) {
+  if (EstMotDuNoeud(d, 962) && !d->EstAutonymeOuNonVariable(false) && !EstProduitEnFois(d)) {
     SArbre* c271 = d->DonneDependantDroite(271);
     if (!c271) {
       SArbre* s = h->DonneDependant(295);

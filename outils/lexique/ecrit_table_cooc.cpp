@@ -211,8 +211,9 @@ const std::set<std::string> kVerbesPronominauxDe = {
     "rendre compte", "tromper",   "apercevoir", "assurer"};
 // Pronominal verbs whose «à» object, a noun group or «quoi», the lexicon
 // does not mark and which stands only beside the reflexive pronoun («je me
-// fie à toi», «c'est ce à quoi je me fie»).
-const std::set<std::string> kVerbesPronominauxA = {"fier"};
+// fie à toi», «c'est ce à quoi je me fie», «je m'attends à une surprise»;
+// «je t'attends» has no «à» object).
+const std::set<std::string> kVerbesPronominauxA = {"fier", "attendre"};
 // Pronominal verbs built with «de» whose reflexive is as often an indirect
 // object beside a direct one («elle s'est permis une remarque», «il s'est
 // servi du vin», «il s'est gardé une part»).
@@ -275,11 +276,11 @@ const std::set<std::string> kVerbesObjetInterrogatif = {"répondre", "répliquer
 // «tu as appris comment partir», «je me demande si elle vient»; «peu importe
 // quel caractère vous choisissez», «peu importe qui vient»).
 const std::set<std::string> kVerbesInterrogationIndirecte = {
-    "savoir",   "demander", "comprendre", "apprendre", "expliquer", "ignorer",   "dire",      "montrer",
-    "indiquer", "voir",     "décider",    "chercher",  "préciser",  "découvrir", "oublier",   "deviner",
-    "imaginer", "raconter", "regarder",   "vérifier",  "choisir",   "rappeler",  "enseigner", "révéler",
-    "signaler", "observer", "constater",  "examiner",  "étudier",   "écrire",    "définir",   "déterminer",
-    "décrire",  "détailler", "démontrer", "illustrer", "importer"};
+    "savoir",   "demander",  "comprendre", "apprendre", "expliquer", "ignorer",   "dire",      "montrer",
+    "indiquer", "voir",      "décider",    "chercher",  "préciser",  "découvrir", "oublier",   "deviner",
+    "imaginer", "raconter",  "regarder",   "vérifier",  "choisir",   "rappeler",  "enseigner", "révéler",
+    "signaler", "observer",  "constater",  "examiner",  "étudier",   "écrire",    "définir",   "déterminer",
+    "décrire",  "détailler", "démontrer",  "illustrer", "importer",  "contrôler", "tester",    "évaluer"};
 // The presentatives, verbs without inflection and without a subject: what
 // follows them is their object, a noun group («voici le livre», «le voici»)
 // or a «que» clause, or an indirect question («voilà pourquoi il est parti»).
@@ -351,6 +352,7 @@ struct Constructions {
   bool pronominalDe = false;                        // a «de» complement beside the reflexive
   bool deSeulementPronominal = false;               // and never without it
   bool pronominalA = false;                         // an «à» group beside the reflexive only
+  bool aSeulementPronominal = false;                // and never without it
   bool objetPuisDe = false;                         // a direct object, then «de» + infinitive
   bool deSeulementApresObjet = false;               // that «de» + infinitive only beside the object
   bool deApresNomNuSeul = false;                    // and that object a bare noun
@@ -467,6 +469,14 @@ Constructions Lis(const Mot& m) {
     c.codes[kIndirectDe].push_back(kCodeDeInfinitif);
   }
   c.pronominalA = c.A(kReflechi) && dans(kVerbesPronominauxA);
+  // Without the lexicon's mark, their «à» object (from the frames or not)
+  // needs the reflexive: «je t'attends» has none.
+  if (c.pronominalA && car(5) != 'n') {
+    c.aSeulementPronominal = true;
+    std::vector<std::uint16_t>& codes = c.codes[kIndirectA];
+    for (std::uint16_t code : {kCodeAGroupe, kCodeANom})
+      if (std::ranges::count(codes, code) == 0) codes.push_back(code);
+  }
   if (dans(kVerbesObjetPuisDeInfinitif) && !c.pronominalDe && c.A(kObjet)) {
     c.objetPuisDe = true;
     ajoute(kIndirectDe, kCodeDeInfinitif);
@@ -599,33 +609,37 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       // keeps its weight.
       const std::uint8_t niveauObjet =
           (de && !k.deParCadre) || sujetReelNominal ? kNiveauObjetConcurrent : kNiveauPlein;
+      // An «à» object that stands only beside the reflexive joins no other
+      // kind without it («je t'attends»: no dative «te»).
+      const bool aLibre = k.A(kIndirectA) && !k.aSeulementPronominal;
       if (k.A(kObjet)) conditions.push_back({condition({kObjet}), niveauObjet});
       for (int g : {kAttribut, kIndirectA, kIndirectDe, kReflechi, kPrepositionnel, kMesure})
-        if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA) && (g != kIndirectA || !k.datifAvecAttribut))
+        if (k.A(g) && (g != kIndirectDe || de) && (g != kAttribut || !k.ilYA) &&
+            (g != kIndirectA || (aLibre && !k.datifAvecAttribut)))
           conditions.push_back(
               {condition({g}), g == kIndirectA && k.reflechiObjet ? kNiveauObjetConcurrent : kNiveauPlein});
       if (k.pronominalDe) conditions.push_back({condition({kReflechi, kIndirectDe}), kNiveauPlein});
       if (k.pronominalA)
         conditions.push_back(
-            {listeRelations({{kReflechi, 0}, {kIndirectA, listeCodes({kCodeAGroupe, kCodeANom})}}), kNiveauPlein});
+            {listeRelations({{kReflechi, 0}, {kIndirectA, listeCodes(k.codes.at(kIndirectA))}}), kNiveauPlein});
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       if (sujetReel && !k.sujetReelSeulementAvecObjet) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
-      if (sujetReel && !k.sujetReelSeulementAvecObjet && k.A(kIndirectA))
+      if (sujetReel && !k.sujetReelSeulementAvecObjet && aLibre)
         conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
       if (k.sujetReelAvecObjet) conditions.push_back({conditionImpersonnelleObjet, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       // «avoir l'air» + adjective: the attribute goes with the object «air»
       // (the attachment checks refuse it beside any other object).
       if (k.ilYA) conditions.push_back({condition({kObjet, kAttribut}), kNiveauPlein});
-      if (k.A(kObjet) && k.A(kIndirectA)) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
+      if (k.A(kObjet) && aLibre) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       // An attribute beside a dative pronoun («tu me sembles fatigué»).
-      if (k.A(kAttribut) && k.A(kIndirectA)) conditions.push_back({condition({kAttribut, kIndirectA}), kNiveauPlein});
+      if (k.A(kAttribut) && aLibre) conditions.push_back({condition({kAttribut, kIndirectA}), kNiveauPlein});
       // Both indirect objects together: at full weight beside a dative pronoun
       // («je lui parle de ce livre», «il m'a dit de venir»), below it beside a
       // noun group, whose «de» group is more often the noun's («il parle à la
       // sœur de Paul»).
-      if (de && k.A(kIndirectA)) {
+      if (de && aLibre) {
         conditions.push_back(
             {listeRelations({{kIndirectA, listeCodes({kCodePronomDatif})}, {kIndirectDe, 0}}), kNiveauPlein});
         conditions.push_back({condition({kIndirectA, kIndirectDe}), kNiveauTroisQuarts});

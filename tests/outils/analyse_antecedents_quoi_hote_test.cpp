@@ -1,9 +1,9 @@
 // verbule analyse and corrige on the built dictionary: «s'assurer» takes «de»
-// and «se fier» takes «à» beside their reflexive; «ce», «rien» and «quelque
-// chose» are antecedents of a preposition and «quoi»; the passive or detached
-// participle of «appeler» takes a bare noun; the note «la» after an article;
-// «plein de» is a quantity determiner; «sa» before a noun that is also a verb
-// may be «ça».
+// and «se fier» and «s'attendre» take «à» beside their reflexive; «ce»,
+// «rien» and «quelque chose» are antecedents of a preposition and «quoi»; the
+// passive or detached participle of «appeler» takes a bare noun; the note
+// «la» after an article; «plein de» is a quantity determiner; «sa» before a
+// noun that is also a verb may be «ça».
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,6 +22,10 @@ TEST(AnalyseAntecedentsQuoi, Liens) {
       {"Il n'y a rien à quoi je tienne.", "rien", 271, "tienne"},
       {"C'est ce à quoi je me fie.", "fie", 84, "quoi"},
       {"Je me fie à toi.", "fie", 84, "toi"},
+      // «s'attendre à» likewise; without the reflexive the clitic is the object.
+      {"C'est ce à quoi je m'attendais.", "attendais", 84, "quoi"},
+      {"Je m'attends à une surprise.", "attends", 84, "surprise"},
+      {"Il nous attend.", "attend", 81, "nous"},
       {"Ce routeur est appelé passerelle.", "appelé", 51, "passerelle"},
       {"La connexion s'effectue par un routeur séparé, appelé également passerelle.", "appelé", 51, "passerelle"},
       {"Ce logiciel a été appelé navigateur.", "appelé", 51, "navigateur"},

@@ -56,8 +56,7 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Tu es fatigué, donc vas te coucher.", {}},
       {"Tu es malade, donc reste au lit.", {}},
       {"Il pleut, donc il prend son parapluie.", {}},
-      // Its tree is still the fallback one, whose noun «ce» takes no «cet».
-      {"C’est ce à quoi je m’attendais.", {}, true},
+      {"C’est ce à quoi je m’attendais.", {}},
       {"Il vit à Paris et en province.", {}},
       {"Les enfants et en particulier les filles sont là.", {}},
       {"Il faut trier, classer et ranger.", {}},
