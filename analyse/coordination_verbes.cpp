@@ -471,6 +471,13 @@ void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SAr
   if (!h->ATrait(1280) && h->DonneTraitsVerbaux() == 1 && h->DonneTempsCompose() == 1 && d->DonneTempsCompose() == 8 &&
       !d->EstFormeComposee() && sd && !MotCateg(sd, 113) && d->mot && d->mot->AAutreLectureDeCategorie(208))
     MultipliePoids(89);
+  // Heuristic of ours: a conjugated verb that goes with its object only
+  // (trait 4985), left bare but for the shared subject, is rather the
+  // adjective its word also reads as («Ils sont en forme et content», not
+  // «conter»; «Elle est aux anges et contente», not «contenter»).
+  if (d->mot && !d->EstCoordination() && m2 != 16 && d->ATrait(kTraitObjetObligatoire) &&
+      d->DependantsTousParmiCodes(false, {295}) && d->mot->AAutreLectureDeCategorie(51))
+    MultipliePoids(64);
   // 7. «et», «ou» and commas.
   if (!coord::EstGenre(h, 4 | 8 | 1)) return;
   if ((d->EstVerbeTrait2027AvecComplement1511(nullptr) || d->ATrait(4402) || d->ATrait(2026) || d->ATrait(2025)) &&

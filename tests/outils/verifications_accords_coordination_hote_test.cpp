@@ -47,6 +47,21 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
   VerifieFautesHote(cas, {{"Accord"}});
 }
 
+// An adjective coordinated after a prepositional attribute («en forme», «aux
+// anges») agrees with the subject, though it also reads as a verb that takes
+// an object («conter», «contenter»).
+TEST(AccordsCoordinationHote, AttributApresUnGroupePrepositionnel) {
+  const std::vector<CasFauteHote> cas = {
+      {"Ils sont en forme et content.", "AccordAttributAvecAgent_Pluriel", 21, 28, "contents",
+       "Ils sont en forme et contents."},
+      {"Elles sont aux anges et content.", "AccordAttributAvecAgent_FemPlur", 24, 31, "contentes",
+       "Elles sont aux anges et contentes."},
+      {"Elle est aux anges et content.", "AccordAttributAvecAgent_Feminin", 22, 29, "contente",
+       "Elle est aux anges et contente."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
 // An epithet may qualify the last member only; «ou» leaves the number open.
 TEST(AccordsCoordinationHote, EpitheteDuDernierMembreSeul) {
   for (const char* texte : {"Elle porte une robe et un manteau neuf.", "Il a une veste ou un manteau noirs.",
