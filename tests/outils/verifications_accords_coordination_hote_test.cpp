@@ -62,6 +62,20 @@ TEST(AccordsCoordinationHote, AttributApresUnGroupePrepositionnel) {
   VerifieFautesHote(cas, {{"Accord"}});
 }
 
+// An adjective that «mais» brings in after a participle of «être» qualifies
+// the subject as the participle does.
+TEST(AccordsCoordinationHote, AdjectifApresMaisEtUnParticipe) {
+  const std::vector<CasFauteHote> cas = {
+      {"Nous sommes fatigués mais content.", "AccordAttributAvecAgent_Pluriel", 26, 33, "contents",
+       "Nous sommes fatigués mais contents."},
+      {"Elle est partie tôt mais content.", "AccordAttributAvecAgent_Feminin", 25, 32, "contente",
+       "Elle est partie tôt mais contente."},
+      {"Elles sont épuisées mais heureux.", "AccordAttributAvecAgent_FemPlur", 25, 32, "heureuses",
+       "Elles sont épuisées mais heureuses."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
 // An epithet may qualify the last member only; «ou» leaves the number open.
 TEST(AccordsCoordinationHote, EpitheteDuDernierMembreSeul) {
   for (const char* texte : {"Elle porte une robe et un manteau neuf.", "Il a une veste ou un manteau noirs.",
