@@ -475,9 +475,15 @@ void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SAr
   // (trait 4985), left bare but for the shared subject, is rather the
   // adjective its word also reads as («Ils sont en forme et content», not
   // «conter»; «Elle est aux anges et contente», not «contenter»).
-  if (d->mot && !d->EstCoordination() && m2 != 16 && d->ATrait(kTraitObjetObligatoire) &&
-      d->DependantsTousParmiCodes(false, {295}) && d->mot->AAutreLectureDeCategorie(51))
-    MultipliePoids(64);
+  // So is a bare conjugated form of neither the person nor the number of the
+  // first member, that reads as a participle too («Elles sont en colère et
+  // déçus», not the «tu déçus» of «décevoir»).
+  if (d->mot && !d->EstCoordination() && m2 != 16 && d->DependantsTousParmiCodes(false, {295})) {
+    const bool etranger = !(l->DonnePersonne() & d->DonnePersonne()) && !(l->DonneNombreLex() & d->DonneNombreLex());
+    if ((d->ATrait(kTraitObjetObligatoire) && d->mot->AAutreLectureDeCategorie(51)) ||
+        (etranger && d->mot->AAutreLectureDeCategorie(208)))
+      MultipliePoids(64);
+  }
   // 7. «et», «ou» and commas.
   if (!coord::EstGenre(h, 4 | 8 | 1)) return;
   if ((d->EstVerbeTrait2027AvecComplement1511(nullptr) || d->ATrait(4402) || d->ATrait(2026) || d->ATrait(2025)) &&
