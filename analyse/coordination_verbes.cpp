@@ -480,6 +480,19 @@ void ContexteAnalyse::PondereMembresVerbaux(SArbre* tete, SArbre* dependant, SAr
   if (!h->ATrait(1280) && h->DonneTraitsVerbaux() == 1 && h->DonneTempsCompose() == 1 && d->DonneTempsCompose() == 8 &&
       !d->EstFormeComposee() && sd && !MotCateg(sd, 113) && d->mot && d->mot->AAutreLectureDeCategorie(208))
     MultipliePoids(89);
+  // Heuristic of ours: a conjugated verb that goes with its object only
+  // (trait 4985), left bare but for the shared subject, is rather the
+  // adjective its word also reads as («Ils sont en forme et content», not
+  // «conter»; «Elle est aux anges et contente», not «contenter»).
+  // So is a bare conjugated form of neither the person nor the number of the
+  // first member, that reads as a participle too («Elles sont en colère et
+  // déçus», not the «tu déçus» of «décevoir»).
+  if (d->mot && !d->EstCoordination() && m2 != 16 && d->DependantsTousParmiCodes(false, {295})) {
+    const bool etranger = !(l->DonnePersonne() & d->DonnePersonne()) && !(l->DonneNombreLex() & d->DonneNombreLex());
+    if ((d->ATrait(kTraitObjetObligatoire) && d->mot->AAutreLectureDeCategorie(51)) ||
+        (etranger && d->mot->AAutreLectureDeCategorie(208)))
+      MultipliePoids(64);
+  }
   // 7. «et», «ou» and commas.
   if (!coord::EstGenre(h, 4 | 8 | 1)) return;
   if ((d->EstVerbeTrait2027AvecComplement1511(nullptr) || d->ATrait(4402) || d->ATrait(2026) || d->ATrait(2025)) &&

@@ -94,6 +94,10 @@ inline constexpr typTrait kTraitNomDeParentSansCapitale = 4978;
 // the participle there.
 inline constexpr typTrait kTraitNommeUnInfinitif = 4983;
 
+// A trait of ours, given by the lexicon build: a verb whose only use takes a
+// direct object (no intransitive use: «conter», «contenter»).
+inline constexpr typTrait kTraitObjetObligatoire = 4985;
+
 // A trait of ours: a noun whose two genders are two words of their own
 // («le capital», «la capitale»): at odds with the noun, the determiner tells
 // which one is meant.

@@ -44,6 +44,9 @@ constexpr RegleAccord kRegles[] = {
     {50, AccordeAttributDuSujet},
     {51, AccordeAttributDeLObjet},
     {152, AccordeEpitheteDetacheeDuSujet},
+    // Ours: an adjective that a conjunction brings in after the verb
+    // («Nous sommes fatigués mais contents») qualifies the subject too.
+    {324, AccordeEpitheteDetacheeDuSujet},
     {43, AccordeAppositionEnTete},
     {122, VerifiePossessifDeChacun},
     {143, VerifieDoublon},

@@ -953,7 +953,9 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
   // noun could be the verb's object («ils parlent surtout espagnol»). An
   // adjective of the subject's state (trait 3466) is that epithet all the
   // same («elles partent contentes»).
-  const SArbre* auxiliaire = verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : nullptr;
+  // The participle of a passive reading holds its auxiliary too («Nous
+  // sommes fatigués mais contents»).
+  const SArbre* auxiliaire = verbe->DonneAuxiliaire();
   const bool avecEtre = auxiliaire && auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeEtreV);
   const auto admise = [avecEtre](const SArbre* e) {
     return e->mot && (e->mot->EstCategorie(208) || !e->mot->AAutreLectureDeCategorie(45) || avecEtre ||
@@ -968,8 +970,11 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
     if (d == epithete || d->DonneDebut() < verbe->mot->DonneFin() || d->DonneFin() > epithete->DonneDebut()) continue;
     if (!d->mot || (!d->mot->EstCategorie(180) && !d->mot->EstCategorie(35))) return;
   }
-  SArbre* sujet = c->TrouveSujetDuParticipe(m);
-  if (!sujet || sujet != SujetDuVerbe(c, verbe, m ? m->mere : nullptr)) return;
+  // The adjective that a conjunction brings in (relation 324) qualifies the
+  // verb's own subject.
+  SArbre* duVerbe = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
+  SArbre* sujet = m && m->relation == 324 ? duVerbe : c->TrouveSujetDuParticipe(m);
+  if (!sujet || sujet != duVerbe) return;
   SArbre* conjugue = verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
   if (groupe) {
     static_cast<Coordonnant*>(epithete)->IterMembresRec([&](SArbre* membre) {

@@ -110,6 +110,7 @@ AnalyseEntree Correspondance::Analyse(const std::string& etiquettes) const {
     if (car(6) == 'p') atomes.insert(":V.pronominal");
     if (car(7) == 'm') atomes.insert(":V.impersonnel");
     if (car(4) == 't') atomes.insert(":V.transitif");
+    if (car(4) == 't' && car(3) != 'i') atomes.insert(":V.transitif_seul");
   }
   if (!ortho.empty()) {
     if (const Regle* r = Trouve("orthographe", ortho))

@@ -44,6 +44,9 @@ TEST(Correspondance, CasDuLexique) {
       {"monter", ":V1_it_q_ea:Y/*", 151, {63}, {2666, 2681}, 0},
       {"absenter", ":V1____p_e_:Y/*", 151, {63}, {2665, 2671}, 0},
       {"pleuvoir", ":V3_i___m_a:Y/*", 151, {63}, {2670}, 0},
+      // A direct object and no intransitive use: the verb goes with its object only.
+      {"conter", ":V1__t___zz:Y/*", 151, {63}, {2681, 4985}, 0},
+      {"contenter", ":V1__t_q_zz:Y/*", 151, {63}, {2681, 4985}, 0},
       {"belle", ":A:f:s/*", 51, {19}, {}, 0},
       {"chats", ":N:m:p/*", 45, {18}, {}, 0},
       {"souris", ":N:f:i/*", 45, {19, 20}, {}, 0},

@@ -47,6 +47,33 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
   VerifieFautesHote(cas, {{"Accord"}});
 }
 
+// A second attribute agrees with the subject: an adjective or participle
+// coordinated after a prepositional attribute («en forme», «aux anges»),
+// though it also reads as a verb that takes an object («conter»,
+// «contenter») or of another person, and an adjective after «mais».
+TEST(AccordsCoordinationHote, SecondAttributDuSujet) {
+  const std::vector<CasFauteHote> cas = {
+      {"Ils sont en forme et content.", "AccordAttributAvecAgent_Pluriel", 21, 28, "contents",
+       "Ils sont en forme et contents."},
+      {"Elles sont aux anges et content.", "AccordAttributAvecAgent_FemPlur", 24, 31, "contentes",
+       "Elles sont aux anges et contentes."},
+      {"Elle est aux anges et content.", "AccordAttributAvecAgent_Feminin", 22, 29, "contente",
+       "Elle est aux anges et contente."},
+      // «déçus» is no «tu déçus» of a subject of another person and number.
+      {"Elles sont en colère et déçus.", "AccordAttributAvecAgent_Feminin", 24, 29, "déçues",
+       "Elles sont en colère et déçues."},
+      // An adjective that «mais» brings in after a participle of «être»
+      // qualifies the subject as the participle does.
+      {"Nous sommes fatigués mais content.", "AccordAttributAvecAgent_Pluriel", 26, 33, "contents",
+       "Nous sommes fatigués mais contents."},
+      {"Elle est partie tôt mais content.", "AccordAttributAvecAgent_Feminin", 25, 32, "contente",
+       "Elle est partie tôt mais contente."},
+      {"Elles sont épuisées mais heureux.", "AccordAttributAvecAgent_FemPlur", 25, 32, "heureuses",
+       "Elles sont épuisées mais heureuses."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
 // An epithet may qualify the last member only; «ou» leaves the number open.
 TEST(AccordsCoordinationHote, EpitheteDuDernierMembreSeul) {
   for (const char* texte : {"Elle porte une robe et un manteau neuf.", "Il a une veste ou un manteau noirs.",
