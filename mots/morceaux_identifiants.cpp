@@ -42,6 +42,18 @@ bool EstTraitDUnionDeClitique(const kdt::ChaineN& texte, int i) {
 
 }  // namespace
 
+bool EstSectionDeManuel(const kdt::ChaineN& texte, int i) {
+  const int n = static_cast<int>(texte.Longueur());
+  auto car = [&texte, n](int k) { return k >= 0 && k < n ? texte[static_cast<std::size_t>(k)] : char16_t{0}; };
+  if (car(i) != u'(' || !(car(i + 1) >= u'0' && car(i + 1) <= u'9')) return false;
+  for (int k = i + 2; k <= i + 5; ++k) {
+    const char16_t c = car(k);
+    if (c == u')') return true;
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'))) return false;
+  }
+  return false;
+}
+
 bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {
   const int n = static_cast<int>(texte.Longueur());
   if (o < 0 || e > n || o >= e) return false;
@@ -51,7 +63,7 @@ bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {
   auto colle = [](char16_t c) { return c == u'/' || c == u'_' || c == u'@' || c == u'=' || c == u'\\'; };
   auto joint = [](char16_t c) { return c == u'.' || c == u'-'; };
   const char16_t avant = car(o - 1), apres = car(e);
-  if (colle(avant) || colle(apres)) return true;
+  if (colle(avant) || colle(apres) || EstSectionDeManuel(texte, e)) return true;
   if (joint(avant) && EstLettreOuChiffre(car(o - 2)) && !(avant == u'-' && EstTraitDUnionDeClitique(texte, o - 1)))
     return true;
   // A file extension or a hidden file's name: a point glued before the span,

@@ -13,8 +13,13 @@ class Mot;
 // slash, an underscore, an at sign or an equals sign, to a point or dash that
 // joins it to a letter or digit, follows a point that nothing of a word
 // precedes (an extension), or itself begins with a dash glued to the word
-// before it.
+// before it, or is followed by a manual section in parentheses («col(1)»,
+// «printf(3p)»).
 bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int debut, int fin);
+
+// Whether `texte` holds at `i` a manual section glued to a name: «(», a
+// digit, up to three lower-case letters or digits, «)».
+bool EstSectionDeManuel(const kdt::ChaineN& texte, int i);
 
 // The same for the typed span of a reading of a sentence (false without one).
 bool EstMorceauDIdentifiant(const Mot* m);
