@@ -28,6 +28,12 @@ TEST(MorceauxIdentifiants, TraitDUnionDIdentifiantMaisPasDeClitique) {
       {"Où a-t-il mis la clé ?", "a", false},
       {"Où a-t-il mis la clé ?", "a-t", false},
       {"Dis-le-moi.", "-le", false},
+      // Glued to a manual section, not to a parenthesis or a number.
+      {"Voir col(1) ici.", "col", true},
+      {"Voir printf(3p) ici.", "printf", true},
+      {"Voir col(a) ici.", "col", false},
+      {"Voir col (1) ici.", "col", false},
+      {"Voir col(12345) ici.", "col", false},
       {"Avez-vous fini.", "-vous", false},
   };
   for (const Cas& c : cas) {
