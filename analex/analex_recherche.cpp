@@ -420,9 +420,15 @@ bool EstEnProseTechnique(const Analex& a, int k) {
           return m->EstNonElimine() && m->DonneAttributOctet() == 0 && m->ATrait(kTraitAnnonceNomDeCommande);
         }))
       return true;
-    const int o = a.DonneDebutJetonDansTexte(j);
+    // (A dash alone joins French compounds too: «casse-tête».)
+    const int o = a.DonneDebutJetonDansTexte(j), e = o + a.DonneLgJeton(j);
+    const int n = static_cast<int>(texte.Longueur());
+    auto car = [&](int i) { return i >= 0 && i < n ? texte[static_cast<std::size_t>(i)] : char16_t{0}; };
+    auto colle = EstSigneColleDIdentifiant;
+    auto lettre = [](char16_t c) { return c != 0 && kdt::UniCaractere::EstLettre(c); };
     const std::u16string_view v = a.DonneTexteOrigAPosition(j);
-    if (EstMorceauDIdentifiant(texte, o, o + a.DonneLgJeton(j)) ||
+    if (colle(car(o - 1)) || colle(car(e)) || (car(e) == u'.' && lettre(car(e + 1))) ||
+        (car(o - 1) == u'.' && !lettre(car(o - 2))) || EstSectionDeManuel(texte, e) ||
         (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstChiffre) &&
          std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstLettre)))
       return true;

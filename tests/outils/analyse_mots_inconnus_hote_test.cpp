@@ -58,6 +58,8 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       // spells it («col», «page ls» read as «pagels»).
       {"Voir col(1) pour les détails.", "Voir", 81, "col"},
       {"Consultez la page ls(1).", "page", 209, "ls"},
+      // A brand's inner capital keeps its letters («phone»).
+      {"Mon iPhone est cassé.", "cassé", 295, "iPhone"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }
