@@ -58,6 +58,10 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       // spells it («col», «page ls» read as «pagels»).
       {"Voir col(1) pour les détails.", "Voir", 81, "col"},
       {"Consultez la page ls(1).", "page", 209, "ls"},
+      // Tools of ours in lower case, beside a verb form («git») or alone («make»).
+      {"Il utilise git.", "utilise", 81, "git"},
+      {"Le dépôt git est propre.", "dépôt", 209, "git"},
+      {"Lancez make.", "Lancez", 81, "make"},
       // A brand's inner capital keeps its letters («phone»).
       {"Mon iPhone est cassé.", "cassé", 295, "iPhone"},
   };
