@@ -47,6 +47,16 @@ TEST(GraphiesCourantesHote, ToutesChargesComprises) {
   });
 }
 
+// A code's letters after a digit are no verb ending to mend («j2ee» as «j2ée»);
+// a brand's inner capital is no slip in a word («iPhone» as «phone»).
+TEST(GraphiesCourantesHote, CodesEtMarquesGardesTelsQuels) {
+  VerifieDetectionsUniques({
+      {"Le paquet j2ee est prêt.", "", "", ""},
+      {"Il a commandé un iPhone 12 hier.", "Ortho_MotInconnu", "iPhone", ""},
+      {"Je dis bOnjour.", "Casse_Casse", "bOnjour", "bonjour"},
+  });
+}
+
 // «parce que» glued or hyphenated: the locution, never the glued form the
 // dictionary keeps only to explain it.
 TEST(GraphiesCourantesHote, ParceQueEnDeuxMots) {
