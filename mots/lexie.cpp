@@ -548,7 +548,13 @@ kdt::ChaineN Lexie::DonneChaineAttribut(const ContextePerso*, std::uint16_t attr
   if (!forme_) return kdt::ChaineN();
   ValeurAttribut v;
   if (!forme_->TrouveAttribut(attribut, &v)) return kdt::ChaineN();
-  kdt::ChaineN texte = TexteDeValeur(v);
+  kdt::ChaineN texte;
+  // A text value is copied into a kept buffer: a caller that gives the
+  // result back to the thread's reserve takes no block.
+  if (v.Genre() == ValeurAttribut::kTexte)
+    kdt::CopieTexte(texte, v.ValeurTexte());
+  else
+    texte = TexteDeValeur(v);
   v.GardeStockages();  // for the next value read on this thread
   return texte;
 }
