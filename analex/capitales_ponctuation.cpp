@@ -181,7 +181,8 @@ void Analex::TraiteMajusculesEtPonctuation() {
             r->DonneFin() <= p->DonneFin())
           r->MetsEtat(2);
       const std::u16string_view t = DonneTexteOrigAPosition(j).substr(0, static_cast<std::size_t>(DonneLgJeton(j)));
-      CreeLecturePresumee(kdt::ChaineN(t.data(), t.size()), j, p->DonneFin(), 68, 102, true, true);
+      kdt::TexteEmprunte texte;  // a kept buffer
+      CreeLecturePresumee(texte.Joins(t, {}), j, p->DonneFin(), 68, 102, true, true);
       break;
     }
   }
