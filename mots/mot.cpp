@@ -352,10 +352,13 @@ Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
   // the reading has becomes the analyser's current one, and one it has not
   // stays unset.
   if ((options & 32) && c->analex_) {
+    // A lexeme copy keeps its source's first twelve flags: this one is the
+    // source's for every flag.
+    if (lexie_ && c->lexie_)
+      for (unsigned b = 12; b < 64; ++b)
+        if (c->lexie_->ADrapeau(b) != lexie_->ADrapeau(b)) c->lexie_->MetsDrapeau(b, lexie_->ADrapeau(b));
     c->phrase_ = c->analex_->DonnePhrase();
     c->segment_ = c->analex_->DonneSegment();
-    c->memoConnus_.store(0, std::memory_order_relaxed);
-    c->memoValeurs_.store(0, std::memory_order_relaxed);
   } else if ((options & 8) && c->analex_) {
     if (c->phrase_) c->phrase_ = c->analex_->DonnePhrase();
     if (c->segment_) c->segment_ = c->analex_->DonneSegment();
