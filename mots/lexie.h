@@ -336,6 +336,8 @@ class Lexie : public ChainesPourFlexion {
   // another occurrence of its form takes this occurrence's record (null:
   // none).
   void MetsInfoForme(InfoFormeLexie forme) { forme_ = std::move(forme); }
+  // Every flag of `source` (a copy keeps only flags 0 to 11 of its source).
+  void PrendsDrapeaux(const Lexie& source) { drapeaux_ = source.drapeaux_; }
   // The lexeme has a combination table (an attribute of a combination code
   // whose value lists partner word numbers).
   bool AObjetLie() const { return tableCombinaisons_; }

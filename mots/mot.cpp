@@ -354,9 +354,7 @@ Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
   if ((options & 32) && c->analex_) {
     // A lexeme copy keeps its source's first twelve flags: this one is the
     // source's for every flag.
-    if (lexie_ && c->lexie_)
-      for (unsigned b = 12; b < 64; ++b)
-        if (c->lexie_->ADrapeau(b) != lexie_->ADrapeau(b)) c->lexie_->MetsDrapeau(b, lexie_->ADrapeau(b));
+    if (lexie_ && c->lexie_) c->lexie_->PrendsDrapeaux(*lexie_);
     c->phrase_ = c->analex_->DonnePhrase();
     c->segment_ = c->analex_->DonneSegment();
   } else if ((options & 8) && c->analex_) {
