@@ -350,6 +350,10 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if (gardee == f.get()) return &copie;
     return nullptr;
   };
+  // `f` is a copy made in this call.
+  const auto estCopie = [&](const FormeFR& f) {
+    return std::any_of(copies.begin(), copies.end(), [&](const auto& c) { return c.second == f; });
+  };
   // `f` becomes a form of this call's own, which it may change.
   const auto propre = [&](FormeFR& f) -> FormeFR& {
     if (!partagees) return f;
@@ -477,6 +481,41 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       kdt::GardeTexte(k);
     }
   } rendsTextes{t, k};
+  // The reading of a form of the sentence walk that still names its entry,
+  // over `t` and `k` (`k` comes from the entry): a copy of the reading kept
+  // for the entry, cost, typed text and initial capital, placed on the span
+  // and given the occurrence's record; else a new reading, kept for the next
+  // occurrence. A verb's reading is always made anew: its creation compares
+  // it with the readings filed.
+  ReponsesDicoEnCache* modeles =
+      options.Active(rdico::AnalyseLexicale) && !recuperation && reponsesEnCache_ && reponsesEnCache_->EstActif()
+          ? reponsesEnCache_.get()
+          : nullptr;
+  const auto creeSelonModele = [&](const FormeFR& f, int debut, int fin, std::uint8_t ecart) -> Mot* {
+    if (!modeles || f->IdentiteEntree == 0 || !f->InfoMot || f->InfoMot->NoCateg == 151 || f->Cout != ecart ||
+        estCopie(f))
+      return CreeMotPourForme(f, t, debut, fin, ecart, &k);
+    // Of the sentence, a new reading reads its span, the blanks after it and
+    // whether the sentence text has a capital at its start.
+    const char16_t initiale = DonneCarTexteSegmentAPosition(debut);
+    const bool majuscule = initiale != 0 && kdt::UniCaractere::EstMajuscule(initiale);
+    if (const Mot* modele = modeles->TrouveModele(f->IdentiteEntree, ecart, majuscule, t)) {
+      Mot* m = modele->Clone(this, 32);
+      if (Lexie* l = m->DonneLexie()) l->MetsInfoForme(f);
+      m->MetsDebut(debut);
+      m->MetsFin(fin);
+      if (fin > 0) m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+      return m;
+    }
+    Mot* m = CreeMotPourForme(f, t, debut, fin, ecart, &k);
+    // A reading whose lexeme copied its record to change it is not kept.
+    if (m && m->DonneLexie() && m->DonneLexie()->DonneInfoForme() == f) {
+      Mot* modele = m->Clone(this, 0);
+      modele->DonneLexie()->MetsInfoForme(nullptr);
+      modeles->GardeModele(modele);
+    }
+    return m;
+  };
   for (auto& [g, groupe] : groupes) {
     int w = 0;
     if (surJeton) {
@@ -617,7 +656,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       // The reading shares a kept form (its lexeme copies it before a later
       // change); one read at another cost is copied now.
       const rdico::InfoFormeDicoFrancais& lue = *(f->Cout != ecart ? propre(f) : f);
-      Mot* m = CreeMotPourForme(f, t, s, i, ecart, &k);
+      Mot* m = enPhrase ? creeSelonModele(f, s, i, ecart) : CreeMotPourForme(f, t, s, i, ecart, &k);
       if (!m) continue;
       if (RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {
         delete m;

@@ -7,6 +7,7 @@
 #include "analex/lectures_isolees_en_cache.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/recherche_dico.h"
 #include "verbule/reglages_monolingues.h"
@@ -33,11 +34,45 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   sansReponse_.Vide();
   formesPossibles_.Vide();
   graphies_.Vide();
+  modeles_.Vide();
+  cleModeleValide_ = false;
   if (lecturesIsolees_) lecturesIsolees_->Vide();
   generation_ = ++derniereGeneration;
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;
+}
+
+ReponsesDicoEnCache::Modele::Modele() = default;
+ReponsesDicoEnCache::Modele::~Modele() = default;
+ReponsesDicoEnCache::Modele::Modele(Modele&&) noexcept = default;
+ReponsesDicoEnCache::Modele& ReponsesDicoEnCache::Modele::operator=(Modele&&) noexcept = default;
+void ReponsesDicoEnCache::Modele::clear() { mot.reset(); }
+
+const Mot* ReponsesDicoEnCache::TrouveModele(std::uint64_t identite, std::uint8_t ecart, bool majuscule,
+                                             const kdt::ChaineN& texte) {
+  cleModeleValide_ = false;
+  if (!actif_ || identite == 0) return nullptr;
+  ++modelesCherches_;
+  std::u16string& v = cleModele_.valeur;
+  v.clear();
+  for (int i = 0; i < 4; ++i) v.push_back(static_cast<char16_t>(identite >> (16 * i)));
+  v.push_back(static_cast<char16_t>(ecart | (majuscule ? 0x100u : 0u)));
+  v.append(texte.Vue());
+  cleModele_.Mets();
+  if (const Modele* m = modeles_.Trouve(cleModele_)) {
+    ++modelesTrouves_;
+    return m->mot.get();
+  }
+  cleModeleValide_ = true;
+  return nullptr;
+}
+
+void ReponsesDicoEnCache::GardeModele(Mot* modele) {
+  std::unique_ptr<Mot> garde(modele);
+  if (!actif_ || !cleModeleValide_ || !garde) return;
+  cleModeleValide_ = false;
+  modeles_.Insere(cleModele_).mot = std::move(garde);
 }
 
 LecturesIsoleesEnCache& ReponsesDicoEnCache::LecturesIsolees() {

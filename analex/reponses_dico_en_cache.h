@@ -22,6 +22,14 @@
 // made from a kept form shares it; its lexeme copies it before a change
 // (Lexie::DonneInfoFormeModifiable). Reading a deferred value (TrouveAttribut)
 // is no change.
+//
+// Beside the answers it keeps finished readings of the sentence walk, one per
+// dictionary entry (rdico::InfoFormeDicoFrancais::IdentiteEntree), cost,
+// typed text and initial capital of the sentence text there: a later
+// occurrence copies the reading (Mot::Clone, option 32) instead of making it
+// again (Analex::CreeMotsPourResultats). A kept reading holds no record; its
+// copy takes the occurrence's. Kept readings are the cache's, emptied with
+// the answers.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +42,7 @@
 
 class ContextePerso;
 struct LecturesIsoleesEnCache;
+class Mot;
 class Reglage;
 class ReglagesMonolingues;
 namespace rdico {
@@ -102,6 +111,21 @@ struct ReponsesDicoEnCache {
   // Spelling lists kept, both generations.
   std::size_t TailleGraphies() const { return graphies_.Taille(); }
 
+  // The reading kept for entry `identite` read at cost `ecart` over the
+  // typed text `texte`, with a capital at the start of the sentence text
+  // there or not; null when none is kept or the cache is not active. Valid
+  // until the next call. After a miss, GardeModele keeps a reading under
+  // that key.
+  const Mot* TrouveModele(std::uint64_t identite, std::uint8_t ecart, bool majuscule, const kdt::ChaineN& texte);
+  // Keeps `modele` (caller-made, its lexeme holding no record; the cache
+  // takes it) under the key of the last TrouveModele, which found nothing.
+  void GardeModele(Mot* modele);
+  // Readings kept, both generations; TrouveModele calls and hits since the
+  // cache was made.
+  std::size_t TailleModeles() const { return modeles_.Taille(); }
+  std::uint64_t ModelesCherches() const { return modelesCherches_; }
+  std::uint64_t ModelesTrouves() const { return modelesTrouves_; }
+
   // Answers per generation (kdt::CacheDeuxGenerations: the frequent tokens
   // stay; the tokens of a few thousand sentences fit, some ten MiB of forms
   // at most).
@@ -115,6 +139,9 @@ struct ReponsesDicoEnCache {
   // Spelling lists per generation (a word and one inflection each, one to
   // three short spellings).
   static constexpr std::size_t kMaxGraphies = 8192;
+  // Readings per generation (a reading and its lexeme, some hundred bytes):
+  // the entries of the frequent tokens and their typed texts.
+  static constexpr std::size_t kMaxModeles = 8192;
 
  private:
   bool actif_ = false;
@@ -153,4 +180,18 @@ struct ReponsesDicoEnCache {
   // The answer of a look-up that is not kept.
   std::vector<kdt::ChaineN> graphiesDemandees_;
   std::unique_ptr<LecturesIsoleesEnCache> lecturesIsolees_;
+  struct Modele {
+    std::unique_ptr<Mot> mot;
+    Modele();
+    ~Modele();
+    Modele(Modele&&) noexcept;
+    Modele& operator=(Modele&&) noexcept;
+    void clear();
+  };
+  // The key of the last TrouveModele: the entry's four 16-bit parts, the
+  // cost and capital, then the typed text; valid for GardeModele while set.
+  Cle cleModele_;
+  bool cleModeleValide_ = false;
+  std::uint64_t modelesCherches_ = 0, modelesTrouves_ = 0;
+  Table<Modele> modeles_{kMaxModeles};
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analex/analex.h"
+#include "analex/reponses_dico_en_cache.h"
 #include "analex/relais_analyseur_simple.h"
 #include "analyse/sequences_table.h"
 #include "compte_allocations.h"
@@ -140,11 +141,17 @@ void BM_AnalexAllocations(benchmark::State& etat) {
   Analyseur a(&c.contexte);
   for (auto& s : c.segments) a.Analyse(s);
   std::uint64_t allocations = 0;
+  const ReponsesDicoEnCache& cache = a.analex.DonneReponsesEnCache();
+  const std::uint64_t cherches = cache.ModelesCherches(), trouves = cache.ModelesTrouves();
   for (auto _ : etat) {
     const std::uint64_t avant = AllocationsFaites();
     for (auto& s : c.segments) a.Analyse(s);
     allocations += AllocationsFaites() - avant;
   }
+  // The share of the walk's readings copied from a kept one, once warm.
+  const std::uint64_t n = cache.ModelesCherches() - cherches;
+  etat.counters["lectures_copiees_pct"] =
+      n ? 100.0 * static_cast<double>(cache.ModelesTrouves() - trouves) / static_cast<double>(n) : 0.0;
   const double phrases = static_cast<double>(c.segments.size() * etat.iterations());
   etat.counters["allocations_par_phrase"] = static_cast<double>(allocations) / phrases;
   etat.counters["allocations_par_jeton"] =

@@ -341,6 +341,12 @@ class Lexie : public ChainesPourFlexion {
   // is copied first, so that no other holder sees the change. Null without
   // a form. Callers: the thread that owns the lexeme.
   rdico::InfoFormeDicoFrancais* DonneInfoFormeModifiable();
+  // Another record of the same entry: a lexeme copied from one made for
+  // another occurrence of its form takes this occurrence's record (null:
+  // none).
+  void MetsInfoForme(InfoFormeLexie forme) { forme_ = std::move(forme); }
+  // Every flag of `source` (a copy keeps only flags 0 to 11 of its source).
+  void PrendsDrapeaux(const Lexie& source) { drapeaux_ = source.drapeaux_; }
   // The lexeme has a combination table (an attribute of a combination code
   // whose value lists partner word numbers).
   bool AObjetLie() const { return tableCombinaisons_; }

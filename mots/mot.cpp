@@ -351,7 +351,13 @@ Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
   // Option 8 (a copy of a reading kept across phrases): a phrase or segment
   // the reading has becomes the analyser's current one, and one it has not
   // stays unset.
-  if ((options & 8) && c->analex_) {
+  if ((options & 32) && c->analex_) {
+    // A lexeme copy keeps its source's first twelve flags: this one is the
+    // source's for every flag.
+    if (lexie_ && c->lexie_) c->lexie_->PrendsDrapeaux(*lexie_);
+    c->phrase_ = c->analex_->DonnePhrase();
+    c->segment_ = c->analex_->DonneSegment();
+  } else if ((options & 8) && c->analex_) {
     if (c->phrase_) c->phrase_ = c->analex_->DonnePhrase();
     if (c->segment_) c->segment_ = c->analex_->DonneSegment();
   } else if (!c->phrase_ && c->analex_ && !c->analex_->EstEnModeMotSeul()) {

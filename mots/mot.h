@@ -171,7 +171,10 @@ class Mot : protected LiensMot, protected TextesMot, protected ChampsMot {
   // A new reading of the same class (caller-owned). Options: 1 re-home even
   // without an analyser, 2 drop the detections, 4 handed to the lexeme copy,
   // 16 leave the form, the text and the saved form null for the caller to
-  // write (MetsForme, MetsTexte, MetsFormeSauvee).
+  // write (MetsForme, MetsTexte, MetsFormeSauvee), 32 a copy, made at its
+  // creation, for another occurrence of the reading's text: on the
+  // analyser's current phrase and segment, with its source's memo and every
+  // lexeme flag (the caller sets its span and the blanks after it).
   virtual Mot* Clone(RelaisAnalex* analex, std::uint32_t options) const;
   // Puts the committed values back; a reading made by transfer restores its
   // source instead. Returns the reading restored.

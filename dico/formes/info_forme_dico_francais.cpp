@@ -72,6 +72,7 @@ InfoFormeDicoFrancais::InfoFormeDicoFrancais(const InfoFormeDicoFrancais& a)
       OctetEntree(a.OctetEntree),
       Marque(a.Marque),
       CodesAjoutes(a.CodesAjoutes ? std::make_unique<std::vector<std::uint16_t>>(*a.CodesAjoutes) : nullptr),
+      IdentiteEntree(a.IdentiteEntree),
       Attributs(a.Attributs),
       Descripteurs(a.Descripteurs),
       ValeursRecherche(a.ValeursRecherche) {

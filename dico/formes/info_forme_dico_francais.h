@@ -417,6 +417,12 @@ class InfoFormeDicoFrancais : public InfoFormeDico, public std::enable_shared_fr
   // The form's 16-bit marker value; the built dictionary writes none (0).
   std::uint16_t Marque = 0;
   std::unique_ptr<std::vector<std::uint16_t>> CodesAjoutes;
+  // Names the dictionary entry a complete record was read from (structure,
+  // form number, homograph) while the record holds that entry as read, its
+  // occurrence (Debut, Fin, Cout) aside: records of one entry then read
+  // alike. 0 for any other record. Copies keep it; a holder that changes
+  // anything else in a copy sets it to 0 first.
+  std::uint64_t IdentiteEntree = 0;
   std::uint8_t PaireIndicateurs[2] = {0, 0};
   ListeAttributs Attributs;
   ListeDescripteurs Descripteurs;

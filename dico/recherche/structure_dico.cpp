@@ -349,6 +349,9 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::LisInfosFormeCompletes(std::
   for (std::size_t i = premier; i < liste.size(); ++i) {
     liste[i]->FormeCanonique = DonneFormePourNo(liste[i]->NoSupplementaire);
     liste[i]->InfoMot->ChaineMot = FormeCanoniquePourNoMot(liste[i]->NoMot);
+    // Instance numbers stay below 2^24 and homographs below 256.
+    liste[i]->IdentiteEntree =
+        (noInstance_ << 40) | (static_cast<std::uint64_t>(i - premier) << 32) | static_cast<std::uint64_t>(noForme);
   }
 }
 
@@ -359,15 +362,18 @@ void RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfosFormeCompletes(std
   if (const std::vector<InfoFormeFR>* gardees = cache.Trouve(noInstance_, noForme, forme)) {
     // Copies: callers change the records they are given. A kept record holds
     // the occurrence the walk gave it last; a copy has none.
+    // These callers change the records' content: their copies name no entry.
     for (const InfoFormeFR& f : *gardees) {
       liste.push_back(f->Clone());
       liste.back()->MetsOccurrence(0, 0, 0);
+      liste.back()->IdentiteEntree = 0;
     }
     return;
   }
   std::size_t premier = liste.size();
   LisInfosFormeCompletes(noForme, liste, forme);
   cache.Garde(liste.data() + premier, liste.size() - premier, false);
+  for (std::size_t i = premier; i < liste.size(); ++i) liste[i]->IdentiteEntree = 0;
 }
 
 void RechercheDicoGrimoireFrancaisPrive::Structure::DonneFormesPourNo(std::uint32_t noForme, const kdt::ChaineN& forme,

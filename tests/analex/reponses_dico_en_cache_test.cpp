@@ -335,4 +335,44 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
   EXPECT_EQ(autre->Mots(), mots);
 }
 
+// A reading copied from the one kept for its entry and typed text in another
+// sentence, or at another place of the same one, is the reading made anew
+// there: its span, its sentence and the blanks after it are its own, and a
+// capital at the sentence start gives another reading than the same word
+// within it.
+TEST(ReponsesDicoEnCache, LecturesCopieesDUneAutreOccurrence) {
+  DicoAnalexTest d(AvecFormesDeBase({}));
+  const auto decrit = [](PhraseImpl& phrase, Analex& analex) {
+    std::vector<std::string> r;
+    for (int p = 0; p <= phrase.NbJetons(); ++p)
+      for (Mot* m : analex.LecturesParDebut(p)) {
+        EXPECT_EQ(m->DonnePhrase(), &phrase);
+        r.push_back(std::to_string(p) + " " + std::to_string(m->DonneDebut()) + "-" + std::to_string(m->DonneFin()) +
+                    " " + m->DonneChaine().PreteUTF8() + " " + m->DonneChaineCasse().PreteUTF8() + " " +
+                    m->DonneChaineTexte().PreteUTF8() + " " + std::to_string(m->DonneCategorie()) + " " +
+                    std::to_string(m->DonneAttributOctet()) + " " + std::to_string(m->DonnePourcentage()) + " " +
+                    std::to_string(m->DonneDrapeauxMorpho()) + (m->EstNonElimine() ? "" : " éliminée"));
+      }
+    return r;
+  };
+  const std::string texte = "Des enfants, des  enfants et des enfants mangent.";
+  AnalyseTest seule(d.contexte, texte);
+  ASSERT_EQ(seule.Analyse(), 0);
+  const std::vector<std::string> attendues = decrit(*seule.phrase, seule.analex);
+  ASSERT_FALSE(attendues.empty());
+
+  // Another analyser reads another sentence first: the readings of the
+  // second one then come from the readings kept for their entries.
+  AnalyseTest apres(d.contexte, "Les enfants des voisins mangent des enfants.");
+  ASSERT_EQ(apres.Analyse(), 0);
+  const std::uint64_t trouves = apres.analex.DonneReponsesEnCache().ModelesTrouves();
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+  Segment segment(phrase.get(), 0, phrase->NbJetons());
+  apres.analex.Recommence();
+  apres.analex.Reinitialise();
+  ASSERT_EQ(apres.analex.Analyse(nullptr, &segment), 0);
+  EXPECT_EQ(decrit(*phrase, apres.analex), attendues);
+  EXPECT_GT(apres.analex.DonneReponsesEnCache().ModelesTrouves(), trouves);
+}
+
 }  // namespace

@@ -112,10 +112,19 @@ TEST(DicoStructure, FichesPreteesAuParcours) {
       f->MetsOccurrence(3, 8, 1);
       gardees.push_back(f.get());
     }
-    // Met again while the first are held: copies.
+    // Met again while the first are held: copies, naming the same entries
+    // (the two homographs apart).
     const rdico::ListeFormesDico encore = parcours();
     ASSERT_EQ(encore.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) EXPECT_NE(encore[i].get(), gardees[i]);
+    const auto identite = [](const std::shared_ptr<rdico::InfoFormeDico>& f) {
+      return static_cast<const rdico::InfoFormeDicoFrancais&>(*f).IdentiteEntree;
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_NE(encore[i].get(), gardees[i]);
+      EXPECT_NE(identite(encore[i]), 0u);
+      EXPECT_EQ(identite(encore[i]), identite(premieres[i]));
+    }
+    EXPECT_NE(identite(premieres[0]), identite(premieres[1]));
   }
   const rdico::ListeFormesDico pretees = parcours();
   ASSERT_EQ(pretees.size(), 2u);
@@ -127,6 +136,8 @@ TEST(DicoStructure, FichesPreteesAuParcours) {
     EXPECT_EQ(copies[i]->Debut, 0);
     EXPECT_EQ(copies[i]->Fin, 0);
     EXPECT_EQ(copies[i]->Cout, 0);
+    // Their holders change them: they name no entry.
+    EXPECT_EQ(copies[i]->IdentiteEntree, 0u);
     EXPECT_EQ(copies[i]->NoMot, static_cast<const rdico::InfoFormeDicoFrancais&>(*pretees[i]).NoMot);
   }
 }
