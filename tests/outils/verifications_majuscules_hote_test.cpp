@@ -29,7 +29,9 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
     const char* texte;
     int fin;
     const char* suggestion;
-  } elisions[] = {{"c'est une bonne idée.", 2, "C’"}, {"qu'il vienne.", 3, "Qu'"}, {"l'enfant dort.", 2, "L’"}};
+  } elisions[] = {{"c'est une bonne idée.", 2, "C’"}, {"qu'il vienne.", 3, "Qu'"}, {"l'enfant dort.", 2, "L’"},
+                  // The missing «ne» writes «c'» out in full: the capital's own proposal keeps it elided.
+                  {"c'est pas grave.", 2, "C’"}};
   for (const Cas& k : elisions) {
     auto e = Majuscules(k.texte);
     ASSERT_EQ(e.size(), 1u) << k.texte;
@@ -81,7 +83,11 @@ TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
                         "La version Stable de Debian est sortie.", "Pierre Dupont travaille chez Renault.",
                         "Il lit « Compilation et génération du paquet ».", "Il pleut.Je sors.",
                         // A people noun after its determiner.
-                        "La majorité des Français se disent préoccupés.", "Je connais bien les Allemands."})
+                        "La majorité des Français se disent préoccupés.", "Je connais bien les Allemands.",
+                        // Institutions and heavenly bodies take a capital in that sense, not in the others.
+                        "La loi sépare les Églises et l'État.", "Il a joué en Bourse.", "Il siège au Parlement.",
+                        "La Terre tourne autour du Soleil.", "Il est dans un état de fatigue.",
+                        "L'église du village est belle."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
 }
 
