@@ -38,6 +38,14 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
     EXPECT_EQ(e[0].fin, k.fin) << k.texte;
     EXPECT_EQ(e[0].suggestion, k.suggestion) << k.texte;
   }
+  // Coordinated clauses: the first word of the first one.
+  for (const char* t : {"le chat dort et le chien mange.", "tu viens, et toi ?"}) {
+    auto c = Majuscules(t);
+    ASSERT_EQ(c.size(), 1u) << t;
+    EXPECT_EQ(c[0].nom, "Casse_CorrigePremierMot_Majus") << t;
+    EXPECT_EQ(c[0].debut, 0) << t;
+  }
+  EXPECT_TRUE(Majuscules("Le chat dort et le chien mange.").empty());
   // A sentence without its final sign is not judged.
   EXPECT_TRUE(Majuscules("le chat dort").empty());
   // An unknown word or a misspelt one is reported as such, not for its
