@@ -565,6 +565,24 @@ char16_t EspaceApres(const Mot& m) {
   return sorte == 1 ? u'\u00A0' : sorte == 2 ? u'\u202F' : u' ';
 }
 
+// An imperative typed with the euphonic «s» it keeps («Vas y» → «Vas-y»): its
+// form, the dictionary's, lacks the letter without being another finding's correction.
+bool GardeSEuphoniqueTape(const Mot& m) {
+  const auto* v = dynamic_cast<const Mot_Verbe*>(&m);
+  return v && m.DonneModes() == 8 && m.EstDrapeauMorpho2() && m.EstDrapeauAccord2() &&
+         rdico::ChainesEgales(v->DonneFormeImperatifSelonS(m.DonneChaine(), true), m.DonneChaineTexte(), 4);
+}
+
+// A typed elision written out in full by the finding that changed the next
+// word too («c'» of «c'est pas» → «ce n'est pas»), on the span's last word:
+// the span leaves out the word it welds to, so it keeps the elision («c'» →
+// «C'», not «Ce»).
+bool GardeElisionTapee(const Mot& m, const Mot* suivant, int fin) {
+  const kdt::ChaineN& t = m.DonneChaineTexte();
+  return m.DonneFin() == fin && suivant && suivant->ATexteAfficheChange() && m.EstDrapeauAccord2() &&
+         !m.EstDrapeauMorpho2() && !t.EstVide() && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
+}
+
 kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   bool change = false;
   for (const Mot* m : mots) change |= m->DonneDebut() >= debut && m->DonneFin() <= fin && m->ATexteAfficheChange();
@@ -576,6 +594,14 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
     if (m->DonneDebut() < debut || m->DonneFin() > fin) continue;
     const Mot* suivant = i + 1 < mots.size() ? mots[i + 1] : nullptr;
     kdt::ChaineN partie = m->DonneTexteAffiche(suivant);
+    if (!partie.EstVide() && GardeElisionTapee(*m, suivant, fin)) {
+      const bool capitale = kdt::UniCaractere::EstMajuscule(partie[0]);
+      partie = m->DonneChaineTexte();
+      if (capitale)
+        partie.MajusculisePremiereLettre();
+      else
+        partie = partie.SousChaine(0, 1).Minusculise() + partie.SousChaine(1);
+    }
     if (partie.EstVide()) {
       // A word shown through the one before it: the blanks after it are the next word's.
       if (precedent && m->EstDrapeauMorpho1()) precedent = m;
@@ -585,7 +611,7 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
     // a contraction shown with the next word is not one («,des» read «de» «les» → «, des»).
     const bool contracte = suivant && suivant->EstDrapeauMorpho1() && suivant->DonneTexteAffiche(nullptr).EstVide();
     if (partie == m->DonneChaineTexte() && !contracte && !m->DonneChaine().EstVide() &&
-        !rdico::ChainesEgales(m->DonneChaine(), m->DonneChaineTexte(), 4)) {
+        !rdico::ChainesEgales(m->DonneChaine(), m->DonneChaineTexte(), 4) && !GardeSEuphoniqueTape(*m)) {
       const bool capitale = kdt::UniCaractere::EstMajuscule(partie[0]);
       partie = m->DonneChaine();
       if (capitale) partie.MajusculisePremiereLettre();

@@ -97,7 +97,11 @@ void Mot_Verbe::VerifieEuphonie(ContexteAnalyse* contexte, Mot* f, bool signale,
       if (EstPrepositionEn(f)) {
         if (lettre) verdict("Euphonie_Imperatif_S_Fautif_DevantEN", false);
       } else if (EstJointParTrait(this, f)) {
-        if (!lettre) verdict("Euphonie_Imperatif_S_Requise", true, f);
+        // A hyphen that the tree's check asked for («Va y» → «Vas-y»): its finding shows the «s» as well.
+        if (!lettre && f->EstDrapeauMorpho4() && !f->EstDrapeauAccord4())
+          MetsDrapeauMorpho2(true);
+        else if (!lettre)
+          verdict("Euphonie_Imperatif_S_Requise", true, f);
       } else if (lettre) {
         MetsDrapeauMorpho2(false);
         if (signale) SignaleSurMot(this, "Euphonie_Imperatif_S_Fautif_NonLiay", f);

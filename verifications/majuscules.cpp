@@ -3,6 +3,7 @@
 // the alert on capitals that only some senses justify, and the capital of
 // the first word of a punctuated sentence.
 #include "analyse/contexte_analyse.h"
+#include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantites.h"
@@ -164,6 +165,12 @@ void SArbre::VerifieMajusculeNonPertinente(ContexteAnalyse* c, Maman* m) {
 // The first word of a punctuated sentence written in lower case.
 void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
   SArbre* n = DonneNoyauGaucheSansIncise();
+  // Coordinated clauses start with their first member («le chat dort et le chien mange.»).
+  while (n->EstCoordination()) {
+    SArbre* premier = static_cast<Coordonnant*>(n)->DonnePremierMembreSimple();
+    if (!premier) return;
+    n = premier->DonneNoyauGaucheSansIncise();
+  }
   Mot* w = n->mot;
   if (!w || w->ATraitLexical4() || !w->EstEnTete() || !w->EstMinusculeAutorisee()) return;
   // A word with capitals of its own («iPhone») keeps its case, as does the

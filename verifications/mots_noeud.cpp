@@ -375,14 +375,16 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
   Mot* verbe = h->mot;
   // Right after the verb, or after another of its pronouns right after it («Rends le lui»).
   SArbre* avantAvant = avant->mot->DonneNoeudPrecedent();
+  // An elided pronoun is welded to the next one («Va-t'en»).
   const bool suitLeVerbe =
-      avant->mot == verbe || (avant->mot->EstCategorie108Ou146A150() && avantAvant && avantAvant->mot == verbe);
+      avant->mot == verbe || (avant->mot->EstCategorie108Ou146A150() && !avant->mot->FinitParApostrophe() &&
+                              avantAvant && avantAvant->mot == verbe);
   if (!EstCategorie108Ou146A150() || !verbe || !suitLeVerbe || !verbe->EstCategorie(151) ||
       !(verbe->DonneModes() & kModeImperatif) || h->DonneDependant(295))
     return;
-  // «en» and «y» after the second person singular ask for the euphonic «s» too («parles-en», «vas-y»):
-  // left to the euphony check.
-  if ((c == 146 || c == 150) && (verbe->DonnePersonnes() & 2) && verbe->DonneNombre() == 1) return;
+  // «en» and «y» after the second person singular ask for the euphonic «s» too: the hyphen asked here
+  // joins the pronoun, and the euphony check of the word pass then adds the «s» the verb lacks («Va y» →
+  // «Vas-y») or keeps the one it has («Vas y» → «Vas-y»).
   // A question is no imperative («Que faites vous ?»: the inversion's, which the tree misread).
   const Mot* signe = TrouveMotADroite([](Mot* x) { return EstPointFinal(x); }, false, false);
   if (signe && signe->ATrait(1233)) return;

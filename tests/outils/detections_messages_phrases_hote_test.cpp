@@ -326,6 +326,14 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Donne moi ça.", "TDURequis_Clit_ADroiteDUnImperatif", "Donne moi", "Donne-moi"},
       {"Laisse les partir.", "TDURequis_Clit_ADroiteDUnImperatif", "Laisse les", "Laisse-les"},
       {"Allez y.", "TDURequis_Clit_ADroiteDUnImperatif", "Allez y", "Allez-y"},
+      // «en» and «y» after the second person singular: the hyphen's proposal writes the «s» too, or keeps it.
+      {"Vas y, je te rejoins.", "TDURequis_Clit_ADroiteDUnImperatif", "Vas y", "Vas-y"},
+      {"Va y !", "TDURequis_Clit_ADroiteDUnImperatif", "Va y", "Vas-y"},
+      {"Mange en un peu.", "TDURequis_Clit_ADroiteDUnImperatif", "Mange en", "Manges-en"},
+      {"Retournes y demain.", "TDURequis_Clit_ADroiteDUnImperatif", "Retournes y", "Retournes-y"},
+      {"Va t'en !", "TDURequis_Clit_ADroiteDUnImperatif", "Va t'", "Va-t’"},
+      {"Va y mettre de l'ordre."},
+      {"Va-t'en !"},
       {"Dépêche toi !", "TDURequis_Clit_ADroiteDUnImperatif", "Dépêche toi", "Dépêche-toi"},
       // A bare «moi» before a complement in «à» is the pronoun, not the noun «le moi».
       {"Tiens moi au courant.", "TDURequis_Clit_ADroiteDUnImperatif", "Tiens moi", "Tiens-moi"},
@@ -403,6 +411,10 @@ TEST(MessagesPhrases, SEuphoniqueDeLImperatif) {
       {"Pierre, manges ta soupe !", "Euphonie_Imperatif_S_Fautif", "manges", "mange"},
       {"Allez, manges ta soupe.", "Euphonie_Imperatif_S_Fautif", "manges", "mange"},
       {"Va-y !", "Euphonie_Imperatif_S_Requise", "Va", "Vas"},
+      // «y» of the infinitive: the «s» is wrong.
+      {"Vas y mettre de l'ordre.", "Euphonie_Imperatif_S_Fautif_NonLiay", "Vas", "Va"},
+      // The hyphen is the one finding: it writes the «s» as well.
+      {"Va y !", "TDURequis_Clit_ADroiteDUnImperatif", "Va y", "Vas-y"},
       {"Mange-en un peu.", "Euphonie_Imperatif_S_Requise", "Mange", "Manges"},
       {"Mange ta soupe !"},
       {"Va te coucher !"},

@@ -29,13 +29,23 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
     const char* texte;
     int fin;
     const char* suggestion;
-  } elisions[] = {{"c'est une bonne idée.", 2, "C’"}, {"qu'il vienne.", 3, "Qu'"}, {"l'enfant dort.", 2, "L’"}};
+  } elisions[] = {{"c'est une bonne idée.", 2, "C’"}, {"qu'il vienne.", 3, "Qu'"}, {"l'enfant dort.", 2, "L’"},
+                  // The missing «ne» writes «c'» out in full: the capital's own proposal keeps it elided.
+                  {"c'est pas grave.", 2, "C’"}};
   for (const Cas& k : elisions) {
     auto e = Majuscules(k.texte);
     ASSERT_EQ(e.size(), 1u) << k.texte;
     EXPECT_EQ(e[0].fin, k.fin) << k.texte;
     EXPECT_EQ(e[0].suggestion, k.suggestion) << k.texte;
   }
+  // Coordinated clauses: the first word of the first one.
+  for (const char* t : {"le chat dort et le chien mange.", "tu viens, et toi ?"}) {
+    auto c = Majuscules(t);
+    ASSERT_EQ(c.size(), 1u) << t;
+    EXPECT_EQ(c[0].nom, "Casse_CorrigePremierMot_Majus") << t;
+    EXPECT_EQ(c[0].debut, 0) << t;
+  }
+  EXPECT_TRUE(Majuscules("Le chat dort et le chien mange.").empty());
   // A sentence without its final sign is not judged.
   EXPECT_TRUE(Majuscules("le chat dort").empty());
   // An unknown word or a misspelt one is reported as such, not for its
@@ -81,7 +91,11 @@ TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
                         "La version Stable de Debian est sortie.", "Pierre Dupont travaille chez Renault.",
                         "Il lit « Compilation et génération du paquet ».", "Il pleut.Je sors.",
                         // A people noun after its determiner.
-                        "La majorité des Français se disent préoccupés.", "Je connais bien les Allemands."})
+                        "La majorité des Français se disent préoccupés.", "Je connais bien les Allemands.",
+                        // Institutions and heavenly bodies take a capital in that sense, not in the others.
+                        "La loi sépare les Églises et l'État.", "Il a joué en Bourse.", "Il siège au Parlement.",
+                        "La Terre tourne autour du Soleil.", "Il est dans un état de fatigue.",
+                        "L'église du village est belle."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
 }
 
