@@ -614,8 +614,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi.",
         // A time noun group before «nous» and a future in «-rons» is no singular subject.
         "Ce soir nous mangerons tôt.", "Cette semaine nous partirons.",
-        // After an object or a time group, «que» opens the verb's completive.
-        "Je dis à la fille que nous avons mangé.", "Il a dit ce matin que nous avons gagné."})
+        // After an object, or a complement of the saying's time, place or means, «que» opens the verb's completive.
+        "Je dis à la fille que nous avons mangé.", "Il a dit ce matin que nous avons gagné.",
+        "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
