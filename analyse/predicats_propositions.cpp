@@ -141,8 +141,9 @@ bool SArbre::EstCoocTraitsSatisfaite() {
 
 // Departures: a left subject does not require a compound form (that rule
 // would refuse every simple clause whose subject precedes its verb); the
-// clitics «y» and «en» (relations 72 and 177), and the «y» of «il y a»
-// (relation 286), may stand before the verb as the object clitics do («j'y
+// clitics «y» and «en» (relations 72 and 177), the «y» of «il y a»
+// (relation 286), and a personal pronoun the verb takes outside its
+// co-occurrences (relation 179: «il nous gardera une place»), may stand before the verb as the object clitics do («j'y
 // vais», «il n'y avait personne»); a «ne» refuses the clause only when
 // alone, without the second part of the negation («je ne sors pas» is a
 // clause, «il ne cesse de» keeps the words that admit the lone «ne»). The
@@ -161,14 +162,14 @@ bool SArbre::EstVerbeAClitiquesAvant(SArbre* b) {
       if (!ArbreEstMotPrecedentCategVirgule(complement) || !sujet || sujet->DonneDebut() < complement->DonneFin())
         return false;
     }
-  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 292, 52, 102, 203, 72, 177, 286, 26, 62, 63};
+  static constexpr std::uint16_t kGauche[] = {295, 84, 287, 85, 81, 64, 65, 292, 52, 102, 203, 72, 177, 179, 286, 26, 62, 63};
   if (!DependantsGaucheTousParmi(false, nullptr, nullptr, true, static_cast<int>(std::size(kGauche)), kGauche))
     return false;
   if (DonneDependantGauche(26) && !DonneAuxiliaire()) return false;
   if (DonneDependantGauche(203) && this == b && !ADeuxiemePartieNegation(this) &&
       !EstMotDuNoeud(this, 1560) && !EstMotDuNoeud(this, 1583) && !EstMotDuNoeud(this, 1707))
     return false;
-  for (std::uint16_t r : {72, 177, 286})
+  for (std::uint16_t r : {72, 177, 179, 286})
     if (!EstMotClitique(DonneDependantGauche(r))) return false;
   // A «rien» object before the infinitive of a negated verb («je ne veux rien manger») stands where a clitic would.
   const bool rienAvantInfinitif = b != this && DonneDependantGauche(203) && EstNoeudNegatif(b->DonneDependantGauche(81));

@@ -54,6 +54,12 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"J'ai sonné, il n'y a eu aucune réponse.", "sonné", "eu"},
       {"Ce matin il faisait froid, ce soir il fera chaud.", "faisait", "fera"},
       {"Il faisait beau, cette nuit il a plu.", "faisait", "plu"},
+      // A pronoun the verb takes outside its co-occurrences, before it.
+      {"Attends, il nous gardera une place.", "Attends", "gardera"},
+      {"Écoute, il nous trouvera une place.", "Écoute", "trouvera"},
+      {"Il pleut, il nous gardera une place.", "pleut", "gardera"},
+      {"Attends, il lui gardera une place.", "Attends", "gardera"},
+      {"Attends, il nous a gardé une place.", "Attends", "gardé"},
       // An imperative with its pronoun before the second clause.
       {"Dépêche-toi, il est tard.", "Dépêche", "est"},
       {"Allez-y, je vous suis.", "Allez", "suis"},

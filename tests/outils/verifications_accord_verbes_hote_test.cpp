@@ -322,6 +322,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // After «c'est», a noun without preposition is the antecedent of the relative «que».
       {"C'est une maison que j'ai acheté l'an dernier.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 26, 32,
        "achetée", "C'est une maison que j'ai achetée l'an dernier."},
+      // «que» right after the noun of a complement that is no object: the relative on it, not the verb's completive.
+      {"Je vous écris pour la facture que nous avons reçu hier.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 45,
+       49, "reçue", "Je vous écris pour la facture que nous avons reçue hier."},
+      {"Je vous appelle pour la lettre que vous avez envoyé.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 45, 51,
+       "envoyée", "Je vous appelle pour la lettre que vous avez envoyée."},
       // A reflexive direct object, or a reflexive without function, makes the participle agree with the subject.
       {"Ils se sont promené.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "promenés",
        "Ils se sont promenés."},
@@ -608,7 +613,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // The subject of an infinitive clause after a preposition, and none under «il faut».
         "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi.",
         // A time noun group before «nous» and a future in «-rons» is no singular subject.
-        "Ce soir nous mangerons tôt.", "Cette semaine nous partirons."})
+        "Ce soir nous mangerons tôt.", "Cette semaine nous partirons.",
+        // After an object, or a complement of the saying's time, place or means, «que» opens the verb's completive.
+        "Je dis à la fille que nous avons mangé.", "Il a dit ce matin que nous avons gagné.",
+        "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
