@@ -125,10 +125,14 @@ bool VerifieCategorieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v) {
     case 511:
       return true;
     case 510:
+    case 513:
       // Departure: a calling interjection addresses a determined thing right
-      // after it as it does a bare one («Ô ma patrie !», «Merci mon Dieu !»;
-      // not «l'heure» of «Merci pour tout a l'heure»).
+      // after it, behind a comma or not, as it does a bare one («Ô ma patrie !»,
+      // «Merci mon Dieu !», «Merci, mon Dieu !»; not «l'heure» of «Merci pour
+      // tout a l'heure»); behind a comma, a noun («Merci, ses très gentil» is
+      // no vocative).
       if (h->EstInterjectionAppel() && h->mot && v->DonneDebut() == h->mot->DonneFin() &&
+          (v->DonneCategorie() == 510 || ACategorieDeMot(v, 45) || ACategorieDeMot(v, 68)) &&
           !ArbreATraitsNegationOu1202(v))
         return true;
       break;

@@ -3,7 +3,7 @@
 // (a calling interjection makes a vocative of any noun), an elliptic member
 // after a negated compound tense («…, et moi non plus»), a product in «fois»
 // after its verb («Combien font trois fois quatre ?»), the emphatic
-// «moi-même», «toi-même», «vous-même» after the verb, and an indirect
+// «moi-même», «toi-même», «vous-même» after the verb or as subject, and an indirect
 // question after a verb of checking («contrôler quel…»).
 #include <gtest/gtest.h>
 
@@ -26,6 +26,8 @@ TEST(AnalysePhrasesCompletes, VocatifApresO) {
       {"Ô mon Dieu, viens !", {}},
       {"Merci mon Dieu !", {}},
       {"Bonjour la compagnie.", {}},
+      {"Merci, mon Dieu !", {}},
+      {"Merci, mon ami !", {}},
   });
 }
 
@@ -57,6 +59,9 @@ TEST(AnalysePhrasesCompletes, PronomsDInsistance) {
       {"Vous pratiquerez vous-même.", {}},
       {"Tu dois pratiquer toi-même.", {}},
       {"Je le ferai moi-même.", {}},
+      // As subjects, «vous-même» and «nous-même» take the verb of «vous», «nous».
+      {"Vous-même l’avez dit.", {}},
+      {"Nous-même l’avons dit.", {}},
   });
 }
 
