@@ -139,7 +139,10 @@ bool TesteEtaitPourEte(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
   // «avoir» («elle a toujours était», «il n'a pas toujours était»); and not
   // after the «avoir» of a relative clause that opens the sentence, whose
   // «était» is the main verb («ce que j'ai était à lui»).
-  const auto adverbe = [](Mot* x) { return EstCategAdverbe35(x) || EstCategAdverbeNegatif21(x); };
+  // A proposal is no typed adverb: «à jamais» read over «a jamais».
+  const auto adverbe = [](Mot* x) {
+    return (EstCategAdverbe35(x) || EstCategAdverbeNegatif21(x)) && !x->EstOrigineEntre1Et6(true);
+  };
   const Mot* avoir = Precedent(m, EstMotAvoir);
   const Mot* x = m;
   for (int n = 0; n < 2 && !avoir && (x = Precedent(x, adverbe)); ++n) avoir = Precedent(x, EstMotAvoir);
