@@ -70,6 +70,13 @@ TEST(AccordsCoordinationHote, SecondAttributDuSujet) {
        "Elle est partie tôt mais contente."},
       {"Elles sont épuisées mais heureux.", "AccordAttributAvecAgent_FemPlur", 25, 32, "heureuses",
        "Elles sont épuisées mais heureuses."},
+      // A pronoun taking up the subject of a shared «être» leaves the first
+      // attribute checked against the first member's subject.
+      {"Elle est content, nous aussi.", "AccordAttributAvecAgent_Feminin", 9, 16, "contente",
+       "Elle est contente, nous aussi."},
+      {"Ils sont prêt, nous aussi.", "AccordAttributAvecAgent_Pluriel", 9, 13, "prêts", "Ils sont prêts, nous aussi."},
+      {"Elle n'est pas content, nous non plus.", "AccordAttributAvecAgent_Feminin", 15, 22, "contente",
+       "Elle n'est pas contente, nous non plus."},
   };
   VerifieFautesHote(cas, {{"Accord"}});
 }
