@@ -525,8 +525,11 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxiliaireEtre, SArbre* reprise);
   bool CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i, SArbre* candidat, int cote,
                            bool drapeau26);
+  // Attaches `y` to every tree of `liste` under `relation` (a subject gives
+  // the verb its person and number first). A subject made for a pronoun that
+  // takes it up (`sujetRepris`) is not weighed against the first member's.
   bool RattacheCompletion(EtatEllipse& e, Liste<SArbre>& liste, SArbre* y, int cote, bool utiliseCote,
-                          std::uint16_t relation, std::uint16_t attendue);
+                          std::uint16_t relation, std::uint16_t attendue, bool sujetRepris = false);
   void AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::uint8_t facteur, std::uint16_t relation,
                                 std::uint16_t categorie);
   // Hands a kept candidate's mention records to the sentence's information

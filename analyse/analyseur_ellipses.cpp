@@ -327,7 +327,7 @@ bool Analyseur::CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i,
       attendue = 50;
     } else if (r == 295 && y->mot && (y->mot->EstCategorie(109) || y->mot->EstCategorie(112))) {
       SArbre* s = DonneSujetImplicite(y->DonneFin(), y->DonneFin(), y);
-      if (!s || !RattacheCompletion(e, liste, s, cote, true, 295, 295)) return false;
+      if (!s || !RattacheCompletion(e, liste, s, cote, true, 295, 295, true)) return false;
       attendue = 258;
     } else if (d->DonneCategorie() == 151 && d->mot && d->mot->EstCategorie(205) && y->mot &&
                y->mot->EstCategorie(205)) {
@@ -354,6 +354,7 @@ bool Analyseur::CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i,
     SArbre* a = e.affectes[static_cast<std::size_t>(i - 1)];
     complement = DonneSujetImplicite(a->DonneFin(), a->DonneFin(), a);
     if (!complement) return false;
+    return RattacheCompletion(e, liste, complement, cote, true, r, r, true);
   } else if (r == 203 && drapeau26) {
     return true;
   } else if (r == 52 && d != candidat && d->mot) {
@@ -366,7 +367,7 @@ bool Analyseur::CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i,
 }
 
 bool Analyseur::RattacheCompletion(EtatEllipse& e, Liste<SArbre>& liste, SArbre* y, int cote, bool utiliseCote,
-                                   std::uint16_t relation, std::uint16_t attendue) {
+                                   std::uint16_t relation, std::uint16_t attendue, bool sujetRepris) {
   if (relation == 295 && !liste.EstVide()) {
     if (SArbre* v = DonneNoeudVerbeConjugue(liste.DonnePremier())) {
       v->MetsPersonne(y->DonnePersonne());
@@ -375,8 +376,11 @@ bool Analyseur::RattacheCompletion(EtatEllipse& e, Liste<SArbre>& liste, SArbre*
       v->MetsNombreLex(nombre);
     }
   }
-  Liste<SArbre>* faits =
-      RattacheAuxTetes(y, liste, utiliseCote ? static_cast<std::uint32_t>(cote) : 0, attendue, 1, e.t, e.x);
+  // Heuristic of ours: the copy now has the person and number of the pronoun
+  // that takes up the subject («Elle est contente, nous aussi»); weighing that
+  // subject against the first member's would count the ellipsis as a fault.
+  Liste<SArbre>* faits = RattacheAuxTetes(y, liste, utiliseCote ? static_cast<std::uint32_t>(cote) : 0, attendue, 1,
+                                          e.t, sujetRepris ? nullptr : e.x);
   if (!faits) return false;
   liste.Vide();
   for (SArbre* t : *faits) liste.Ajoute(t);

@@ -295,6 +295,35 @@ void ContexteAnalyse::PondereNomPrecedeDeNon(SArbre* tete, SArbre* dependant) {
     MultipliePoids(108);
 }
 
+namespace {
+
+bool EstPrepositionSeule(Mot* m) { return m->EstCategorie(4) || m->EstCategorie(5); }
+// The article that a preposition carries: «aux» read «à» «les».
+bool EstArticleContracte(Mot* m) {
+  return m->EstCategorie(53) && m->EstDrapeauMorpho1() && m->DonneTexteAffiche(nullptr).EstVide();
+}
+bool EstPrepositionOuArticleContracte(Mot* m) { return EstPrepositionSeule(m) || EstArticleContracte(m); }
+bool EstFormeEtre(Mot* m) { return m->EstMotFixe(MotFixeEtreV) && m->EstCategorie(151); }
+
+// The coordination follows a form of «être» and a preposition, alone or
+// contracted with its article: «est en forme et …», «est aux anges et …».
+bool SuitEtreEtPreposition(SArbre* tete) {
+  SArbre* p = coord::PremierMembre(tete);
+  Mot* m = p ? p->mot : nullptr;
+  bool preposition = false;
+  for (int i = 0; m && i < 2; ++i) {
+    m = m->TrouveMotAGauche(EstPrepositionOuArticleContracte, false, false);
+    if (!m) return false;
+    if (EstPrepositionSeule(m)) {
+      preposition = true;
+      break;
+    }
+  }
+  return preposition && m->TrouveMotAGauche(EstFormeEtre, false, false);
+}
+
+}  // namespace
+
 void ContexteAnalyse::PondereMembreNominal(SArbre* tete, SArbre* dependant, bool strict) {
   // 1. D rather an adjective of L's last adjective («à la fois X et Y»).
   if (SArbre* l = coord::DernierMembre(tete); l && dependant->mot && CategGroupe(l->DonneNoyauDroitSansIncise(), 631) &&
@@ -309,6 +338,15 @@ void ContexteAnalyse::PondereMembreNominal(SArbre* tete, SArbre* dependant, bool
       else
         MultipliePoids(64);
     }
+  }
+  // Heuristic of ours: after «être» and a preposition, a bare word that also
+  // reads as an adjective is rarely a noun joining a noun that reads as none
+  // («est aux anges et heureux», «en forme et heureux»: the attribute).
+  if (SArbre* l = coord::DernierMembre(tete); l && l->mot && dependant->mot && MotCateg(l, 45) &&
+                                              dependant->EstSansDependantPropre(false) &&
+                                              !l->mot->AAutreLectureDeCategorie(51) && SuitEtreEtPreposition(tete)) {
+    Mot* q = dependant->mot->TrouveMotSelon(EstAdjectifProbableSansTraits1002, false, false);
+    if (q && !dependant->AAutreFormeTrait42(q)) MultipliePoids(64);
   }
   // 2.
   if (coord::EstEtOu(tete)) {

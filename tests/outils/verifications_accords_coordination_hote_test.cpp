@@ -70,14 +70,28 @@ TEST(AccordsCoordinationHote, SecondAttributDuSujet) {
        "Elle est partie tôt mais contente."},
       {"Elles sont épuisées mais heureux.", "AccordAttributAvecAgent_FemPlur", 25, 32, "heureuses",
        "Elles sont épuisées mais heureuses."},
+      // «heureux» that also reads as a noun is no noun joining «anges».
+      {"Elle est aux anges et heureux.", "AccordAttributAvecAgent_FemSing", 22, 29, "heureuse",
+       "Elle est aux anges et heureuse."},
+      {"Elle est en colère et malheureux.", "AccordAttributAvecAgent_FemSing", 22, 32, "malheureuse",
+       "Elle est en colère et malheureuse."},
+      // A pronoun taking up the subject of a shared «être» leaves the first
+      // attribute checked against the first member's subject.
+      {"Elle est content, nous aussi.", "AccordAttributAvecAgent_Feminin", 9, 16, "contente",
+       "Elle est contente, nous aussi."},
+      {"Ils sont prêt, nous aussi.", "AccordAttributAvecAgent_Pluriel", 9, 13, "prêts", "Ils sont prêts, nous aussi."},
+      {"Elle n'est pas content, nous non plus.", "AccordAttributAvecAgent_Feminin", 15, 22, "contente",
+       "Elle n'est pas contente, nous non plus."},
   };
   VerifieFautesHote(cas, {{"Accord"}});
 }
 
 // An epithet may qualify the last member only; «ou» leaves the number open.
+// Nouns sharing a determiner stay nouns after «être» and «avec».
 TEST(AccordsCoordinationHote, EpitheteDuDernierMembreSeul) {
   for (const char* texte : {"Elle porte une robe et un manteau neuf.", "Il a une veste ou un manteau noirs.",
-                            "Il a une veste ou un manteau noir.", "Les chats et les chiens dorment."})
+                            "Il a une veste ou un manteau noir.", "Les chats et les chiens dorment.",
+                            "Elle est avec les chats et chiens."})
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
