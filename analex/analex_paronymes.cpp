@@ -9,6 +9,7 @@
 #include "analex/transfert_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -245,20 +246,22 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
     case kTraitPartenaireHomophone: {
       // «sensé» for «censé»: the partner's lemma with the typed form's
       // ending past its own lemma («sensées» → «censées»).
-      kdt::ChaineN partenaire = m->DonneTexteTrait(trait, 0);
+      kdt::TexteEmprunte lu;  // the trait's text, on a kept buffer
+      if (!m->EcritTexteTrait(trait, 3, *lu)) break;
+      std::u16string_view partenaire = lu->Vue();
       const kdt::ChaineN& lemme = m->DonneLemme();
-      if (partenaire.EstVide() || !s.CommencePar(lemme)) break;
+      if (partenaire.empty() || !s.CommencePar(lemme)) break;
       // A noun's partner is an adjective («salle» for «sale»), unless the
       // text names its category after a colon («lieue» for «lieu:45»).
       std::uint16_t categorie = m->DonneCategorie() == 45 ? 51 : m->DonneCategorie();
-      if (const std::size_t deuxPoints = partenaire.Vue().find(u':'); deuxPoints != std::u16string_view::npos) {
+      if (const std::size_t deuxPoints = partenaire.find(u':'); deuxPoints != std::u16string_view::npos) {
         categorie = 0;
-        for (char16_t ch : partenaire.Vue().substr(deuxPoints + 1))
+        for (char16_t ch : partenaire.substr(deuxPoints + 1))
           if (ch >= u'0' && ch <= u'9') categorie = static_cast<std::uint16_t>(categorie * 10 + (ch - u'0'));
-        partenaire = Debut(partenaire, deuxPoints);
-        if (categorie == 0 || partenaire.EstVide()) break;
+        partenaire = partenaire.substr(0, deuxPoints);
+        if (categorie == 0 || partenaire.empty()) break;
       }
-      r.texte = partenaire + s.SousChaine(lemme.Longueur());
+      r.texte.Assigne(partenaire, s.Vue().substr(lemme.Longueur()));
       fixe(categorie, 50, 0, 3, kConfHomoGeneral);
       break;
     }

@@ -121,7 +121,8 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
     description += partie;
     if (!premier) premier = x;
   }
-  ListeMots lues;
+  kdt::ListePretee<Mot*> listeLues;  // lent: kept with its storage
+  ListeMots& lues = *listeLues;
   r.a.CreeMotsPourChaine(lues, reste, false, true, false, false, 9, false, 0);
   kdt::TexteEmprunte texteTape;  // a kept buffer
   EcritTexteSegmentEntre(r.a, r.p, r.b, *texteTape);

@@ -279,8 +279,9 @@ void Analex::AjouteLectureNomPropreAPosition(int p) {
       i = DonnePositionJetonPourTexte(p, f);
     else
       f = L;
-    CreeLecturePresumee(texteSegment_.SousChaine(static_cast<std::size_t>(o), static_cast<std::size_t>(f)), p, i, 68,
-                        102, false, true);
+    // The token's text is not read again: its buffer takes the name's.
+    CopieDans(*texteJeton, TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(f)));
+    CreeLecturePresumee(*texteJeton, p, i, 68, 102, false, true);
     return;
   }
   if (EstSymboleSeul(t))

@@ -350,10 +350,12 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
   if (groupe1) p->AppliquePourcentage(confiance);
   std::uint16_t enPlus = 0;
   TransmetsInfoMots(declencheur, dernier, p, regle.options, groupe1, 2, groupe1 ? nullptr : &enPlus);
+  // The form's buffer goes back to the thread once the reading holds a copy.
   auto epelle = [p](kdt::ChaineN forme) {
     if (forme.EstVide()) return;
     if (p->CommenceParMajuscule()) forme.MajusculisePremiereLettre();
     p->MetsForme(forme);
+    kdt::GardeTexte(forme);
   };
   if (action) {
     const std::uint8_t genre = p->DonneGenre(), nombre = p->DonneNombre();

@@ -11,6 +11,7 @@
 #include "analex/predicats_lectures.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
 #include "verbule/phrase.h"
@@ -57,7 +58,9 @@ void Analex::ArbitreVariantesParTrait(std::uint16_t trait, Mot* r) {
   if (!r->EstNonElimine() || !ATraitSelonRegion(r, trait, quebec)) return;
   Lexie* lexie = r->DonneLexie();
   if (!lexie) return;
-  kdt::ChaineN v = lexie->DonnePremiereChaineTrait(r->DonneContextePerso(), trait);
+  kdt::TexteEmprunte premier;  // gives the text's buffer back to the thread
+  kdt::ChaineN& v = *premier;
+  v = lexie->DonnePremiereChaineTrait(r->DonneContextePerso(), trait);
   if (v.EstVide()) return;
   const kdt::ChaineN particule = DonneParticuleSelonCategorie(*r);
   if (!particule.EstVide() && v.TerminePar(particule)) v.EnleveFin(particule.Longueur());
@@ -178,7 +181,8 @@ void Analex::TraiteMajusculesEtPonctuation() {
             r->DonneFin() <= p->DonneFin())
           r->MetsEtat(2);
       const std::u16string_view t = DonneTexteOrigAPosition(j).substr(0, static_cast<std::size_t>(DonneLgJeton(j)));
-      CreeLecturePresumee(kdt::ChaineN(t.data(), t.size()), j, p->DonneFin(), 68, 102, true, true);
+      kdt::TexteEmprunte texte;  // a kept buffer
+      CreeLecturePresumee(texte.Joins(t, {}), j, p->DonneFin(), 68, 102, true, true);
       break;
     }
   }

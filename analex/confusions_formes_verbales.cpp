@@ -107,7 +107,7 @@ bool OuvreLaPhrase(const Analex& a, const Mot* m) {
 // comma: a proper noun («Marie appel»), or a noun after its determiner («les
 // enfants appel», «beaucoup de gens appel»). Null otherwise.
 Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
-  Mot* sujet = nullptr;
+  // What opens the noun group: a determiner opening the sentence or «beaucoup de».
   const auto ouvrant = [&a](Mot* d) {
     if (d->DonneCategorie() != 53) return false;
     if (OuvreLaPhrase(a, d)) return true;
@@ -117,16 +117,22 @@ Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
            a.TrouveMotPrecedent(d, [&a](Mot* q) { return q->DonneCategorie() == 55 && OuvreLaPhrase(a, q); }, true,
                                 false);
   };
+  // One reference captured: the predicate's wrapper keeps it without allocating.
+  struct {
+    const Analex& a;
+    const decltype(ouvrant)& premier;
+    Mot* sujet;
+  } etat{a, ouvrant, nullptr};
   a.TrouveMotPrecedent(
       m,
-      [&a, &sujet, &ouvrant](Mot* g) {
-        if ((g->DonneCategorie() == 68 && OuvreLaPhrase(a, g)) ||
-            (g->DonneCategorie() == 45 && a.TrouveMotPrecedent(g, ouvrant, true, false)))
-          sujet = g;
-        return sujet != nullptr;
+      [&etat](Mot* g) {
+        if ((g->DonneCategorie() == 68 && OuvreLaPhrase(etat.a, g)) ||
+            (g->DonneCategorie() == 45 && etat.a.TrouveMotPrecedent(g, etat.premier, true, false)))
+          etat.sujet = g;
+        return etat.sujet != nullptr;
       },
       true, false);
-  return sujet;
+  return etat.sujet;
 }
 
 // A word of the second person singular: «tu», «te», «toi», «ton».

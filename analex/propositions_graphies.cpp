@@ -64,7 +64,8 @@ void ProposeConfusionIL(Analex& a, const TexteDePosition& ici) {
   for (const ChaineN* r : {&*texteSansI, &*textePremierI}) {
     const ChaineN& c = *r;
     if (c.Vue() == mot) continue;
-    ListeMots l;
+    kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+    ListeMots& l = *liste;
     a.CreeMotsPourChaine(l, c, false, true, false, true, 9, false, 6);
     for (Mot* m : l) {
       if (!m->EstNonElimine() || m->ADrapeauLexie11() || (m->EstCategorie(68) && t[0] != u'l') ||

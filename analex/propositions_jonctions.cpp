@@ -466,7 +466,8 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   ChaineN& c = *ec;
   kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
   ListeMots& l = *liste;
-  std::vector<Mot*> gardees;
+  kdt::ListePretee<Mot*> listeGardees;  // lent: kept with its storage
+  ListeMots& gardees = *listeGardees;
   // Compounds whose words apart are as correct («qu'entendez-vous par là»,
   // «le petit déjeuner», «se pencher au dehors»).
   static const std::array<ChaineN, 4> kAussiSepares{ChaineN("par-là"), ChaineN("petit-déjeuner"),

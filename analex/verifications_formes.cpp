@@ -142,7 +142,9 @@ void Analex::JoinsNomsPropresAdjacents() {
           if (!m->DiffereParMajusculesSansAccent()) m->MetsEtat(4);
           break;
         }
-      if (Mot* nom = ComposeNomPropre({g, h}, 100, false)) {
+      kdt::ListePretee<Mot*> paire;  // lent: kept with its storage
+      paire->assign({g, h});
+      if (Mot* nom = ComposeNomPropre(*paire, 100, false)) {
         nom->MetsDrapeau2(true);
         nom->MetsAttributOctet(0);
       }

@@ -244,7 +244,8 @@ void FusionneCandidatsInfinitif(const ChaineN& mot, std::span<FlexionDevinee> ca
 }
 
 std::uint16_t ModeleConjugaisonEr(const ChaineN& radical, const ChaineN& terminaison) {
-  const ChaineN candidat = radical + terminaison;
+  kdt::TexteEmprunte texteCandidat;  // a kept buffer: this runs for every guessed verb
+  const ChaineN& candidat = texteCandidat.Joins(radical.Vue(), terminaison.Vue());
   if (Contient(dv::VerbesCommeAppeler, candidat)) return kModeleAppeler;
   if (Contient(dv::VerbesDoublantL, candidat)) return kModeleChanceler;
   if (Contient(dv::VerbesDoublantT, candidat)) return kModeleEtiqueter;

@@ -14,6 +14,7 @@
 #include "kdt/stockages_gardes.h"
 #include "kdt/textes_gardes.h"
 #include "reglages/services_reglages.h"
+#include "verbule/separateurs.h"
 
 std::uint8_t CodeCasseTexte(const kdt::ChaineN& texte) {
   int lettres = 0, majuscules = 0;
@@ -547,7 +548,13 @@ kdt::ChaineN Lexie::DonneChaineAttribut(const ContextePerso*, std::uint16_t attr
   if (!forme_) return kdt::ChaineN();
   ValeurAttribut v;
   if (!forme_->TrouveAttribut(attribut, &v)) return kdt::ChaineN();
-  kdt::ChaineN texte = TexteDeValeur(v);
+  kdt::ChaineN texte;
+  // A text value is copied into a kept buffer: a caller that gives the
+  // result back to the thread's reserve takes no block.
+  if (v.Genre() == ValeurAttribut::kTexte)
+    kdt::CopieTexte(texte, v.ValeurTexte());
+  else
+    texte = TexteDeValeur(v);
   v.GardeStockages();  // for the next value read on this thread
   return texte;
 }
@@ -575,7 +582,33 @@ std::vector<kdt::ChaineN> Lexie::DonneChainesAttribut(std::uint16_t attribut) {
   } else {
     liste.push_back(TexteDeValeur(v));
   }
+  v.GardeStockages();
   return liste;
+}
+
+bool Lexie::EcritChainesAttribut(std::uint16_t attribut, int sorte, kdt::ChaineN& sortie) {
+  ValeurAttribut v;
+  if (!forme_ || !forme_->TrouveAttribut(attribut, &v)) return false;
+  const bool liste = v.Genre() == ValeurAttribut::kListe;
+  const std::size_t n = liste ? v.Entrees().size() : 1;
+  const auto item = [&](std::size_t i) -> std::u16string_view {
+    if (liste) return v.Entrees()[i].texte.Vue();
+    return v.Genre() == ValeurAttribut::kTexte ? v.ValeurTexte().Vue() : std::u16string_view();
+  };
+  const auto separateur = [&](std::size_t i) -> std::u16string_view {
+    if (i == 0) return {};
+    return sorte == 7 ? std::u16string_view(u"\v") : SeparateurAvantItem(sorte, i, n);
+  };
+  std::size_t longueur = 0;
+  for (std::size_t i = 0; i < n; ++i) longueur += separateur(i).size() + item(i).size();
+  if (n > 0) {
+    kdt::AjusteTexte(sortie, longueur);
+    std::u16string& texte = sortie.Tampon();
+    texte.clear();
+    for (std::size_t i = 0; i < n; ++i) texte.append(separateur(i)).append(item(i));
+  }
+  v.GardeStockages();  // for the next value read on this thread
+  return n > 0;
 }
 
 kdt::ChaineN Lexie::DonneGlose(const ContextePerso* contexte, std::uint32_t, bool genre, bool, bool premierChoix) {

@@ -315,6 +315,11 @@ class Lexie : public ChainesPourFlexion {
   virtual bool DonneValeurAttributForme(std::uint16_t attribut, kdt::ChaineN& texte, std::uint16_t codes[2]);
   virtual kdt::ChaineN DonneChaineAttribut(const ContextePerso* contexte, std::uint16_t attribut, int genre);
   virtual std::vector<kdt::ChaineN> DonneChainesAttribut(std::uint16_t attribut);
+  // The texts of DonneChainesAttribut joined into `sortie`, in its buffer or a
+  // kept one of the thread (textes_gardes.h), each after the separator of
+  // `sorte` (SeparateurAvantItem; sorte 7: U+000B); false, `sortie` as it
+  // was, when the form has no such attribute or its list is empty.
+  bool EcritChainesAttribut(std::uint16_t attribut, int sorte, kdt::ChaineN& sortie);
   virtual kdt::ChaineN DonnePremiereChaineTrait(const ContextePerso* contexte, typTrait trait);
   virtual kdt::ChaineN DonneVarianteOrthographique3(const ContextePerso* contexte, int mode);
   virtual kdt::ChaineN DonneVarianteOrthographique0(const ContextePerso* contexte, int mode);

@@ -1627,6 +1627,9 @@ class Mot : protected LiensMot, protected TextesMot, protected ChampsMot {
   // The value text of a dictionary trait with separator kind `mode` (7
   // separates items by U+000B); the null text without the trait.
   kdt::ChaineN DonneTexteTraitComplet(typTrait code, int mode, bool a, bool b) const;
+  // The same text of kind `mode` written into `sortie` (its buffer, or a kept
+  // one of the thread); false, `sortie` as it was, without the trait.
+  bool EcritTexteTrait(typTrait code, int mode, kdt::ChaineN& sortie) const;
   kdt::ChaineN DonneTexteTrait(typTrait code, int option) const {
     return DonneTexteTraitComplet(code, 3, option, false);
   }

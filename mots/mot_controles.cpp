@@ -3,6 +3,7 @@
 // form tests, regional tests, text differences, and the inflected forms.
 #include "dico/formes/categories_formes.h"
 #include "kdt/chaine_malgray.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_regions_actives.h"
 #include "mots/relais_analex.h"
@@ -290,9 +291,12 @@ kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std:
   if (Conjugue(texte, modes, temps, personnes, genre, nombre, options) && !texte.EstVide()) return texte;
   if (EstCategorie151Ou204A208()) {
     // No conjugation data: the reading's own form stands for its own features.
+    // The copies below are on kept buffers, for a caller that gives them back.
     if (modes == DonneModes() && temps == DonneTemps() && personnes == DonnePersonnes() && genre == DonneGenre() &&
-        nombre == DonneNombre())
-      return forme_;
+        nombre == DonneNombre()) {
+      kdt::CopieTexte(texte, forme_);
+      return texte;
+    }
     return kdt::ChaineN();
   }
   // Gender and number: the dictionary form when it carries the inflection,
@@ -304,7 +308,10 @@ kdt::ChaineN Mot::DonneFormeFlechie(std::uint8_t modes, std::uint8_t temps, std:
   // only («son amie»): elsewhere the feminine is the other spelling («sa»).
   const bool euphonique = flexion == 19 && f && f->ContientFlexion(17) && ATrait(18) &&
                           !TrouveMotADroite([](Mot* s) { return s->PermetElision(); }, false, true);
-  if (f && f->ContientFlexion(flexion) && !euphonique) return f->Forme;
+  if (f && f->ContientFlexion(flexion) && !euphonique) {
+    kdt::CopieTexte(texte, f->Forme);
+    return texte;
+  }
   if (!lexie_) return texte;
   if (euphonique) {
     thread_local std::vector<kdt::ChaineN> graphies;

@@ -1,6 +1,7 @@
 // Lexeme and form answers that the ordering of isolated texts, the fixed-word
 // and word-number readings and the lattice completion read.
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/listes_pretees.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
@@ -67,7 +68,8 @@ Mot* Mot::CreeMotDeTrait(RelaisAnalex* analex, typTrait trait) const {
   if (!analex || !ATrait(trait)) return nullptr;
   const std::vector<kdt::ChaineN> textes = DonneChainesAttribut(trait);
   if (textes.empty() || textes.front().EstVide()) return nullptr;
-  ListeMots l;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
   analex->CreeMotsPourChaine(l, textes.front(), false, false, false, false, 9, false, 0);
   Mot* choisi = nullptr;
   for (Mot* m : l)

@@ -42,20 +42,13 @@ kdt::ChaineN Mot::DonneLemmeOptions(std::uint16_t code) const {
 
 kdt::ChaineN Mot::DonneLemmeVerbal() const { return EstLectureVerbale(*this) ? DonneLemme(0) : kdt::ChaineN(); }
 
+bool Mot::EcritTexteTrait(typTrait code, int mode, kdt::ChaineN& sortie) const {
+  return ATrait(code) && lexie_ && lexie_->EcritChainesAttribut(code, mode, sortie);
+}
+
 kdt::ChaineN Mot::DonneTexteTraitComplet(typTrait code, int mode, bool a, bool) const {
-  if (!ATrait(code)) return kdt::ChaineN();
-  const std::vector<kdt::ChaineN> items = DonneChainesAttribut(code);
-  if (items.empty()) return kdt::ChaineN();
   kdt::ChaineN texte;
-  if (mode == 7) {
-    texte = kdt::ChaineN("");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i) texte.AjouteFin(u'\v');
-      texte += items[i];
-    }
-  } else {
-    texte = RemplaceCarsDeControleDansChaine(mode, items);
-  }
+  if (!EcritTexteTrait(code, mode, texte)) return kdt::ChaineN();
   if (a && !texte.EstVide()) texte = kdt::ChaineN(texte.SousChaine(0, 1)).Minusculise() + texte.SousChaine(1);
   return texte;
 }

@@ -110,7 +110,9 @@ void Mot::MetsEtat(int e) {
   if (e == 2 && analex_ && PorteOuverte() &&
       !analex_->TrouveVarianteMemeFin(
           this, debut_, fin_, 0, [](Mot*) { return true; }, false)) {
-    for (Mot* m : analex_->DonneMotsInclus(this, nullptr, true)) {
+    // Only the readings of state 4 are listed: most calls find none and
+    // take no storage.
+    for (Mot* m : analex_->DonneMotsInclus(this, [](Mot* x) { return x->etat_ == 4; }, true)) {
       if (m->etat_ != 4) continue;
       if (!m->TrouveMotSelon([](Mot* a) { return a->ATrait(459); }, false, false)) m->MetsEtat(0);
     }

@@ -29,9 +29,12 @@ void LisValeur(kdt::TamponMemoire& flux, ValeurTrait& valeur, int profondeur) {
     case 1:
       valeur = ValeurTrait::Entier(static_cast<std::int64_t>(Lis64(flux)));
       break;
-    case 2:
-      valeur = ValeurTrait::Texte(kdt::SerialiseChaine::Lis(flux));
+    case 2: {
+      kdt::ChaineN texte;  // on a kept buffer: GardeStockages gives it back
+      kdt::SerialiseChaine::Lis(flux, texte);
+      valeur = ValeurTrait::Texte(std::move(texte));
       break;
+    }
     case 3: {
       std::vector<ValeurTrait::Entree> entrees;
       LisEntrees(flux, entrees, profondeur);
@@ -125,7 +128,7 @@ void LisCleEntree(kdt::TamponMemoire& flux, ValeurTrait::Entree& e) {
       break;
     case 2:
       e.typeCle = ValeurTrait::Entree::kTexte;
-      e.texte = kdt::SerialiseChaine::Lis(flux);
+      kdt::SerialiseChaine::Lis(flux, e.texte);
       break;
     case 4:
       e.typeCle = ValeurTrait::Entree::kCode;
@@ -139,7 +142,7 @@ void LisCleEntree(kdt::TamponMemoire& flux, ValeurTrait::Entree& e) {
     case 6:
       e.typeCle = ValeurTrait::Entree::kEntierEtTexte;
       e.entier = static_cast<std::int64_t>(Lis64(flux));
-      e.texte = kdt::SerialiseChaine::Lis(flux);
+      kdt::SerialiseChaine::Lis(flux, e.texte);
       break;
     default:
       break;  // no key

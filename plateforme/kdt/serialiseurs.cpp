@@ -2,6 +2,7 @@
 
 #include "kdt/exceptions.h"
 #include "kdt/fichiers.h"
+#include "kdt/textes_gardes.h"
 
 namespace kdt {
 
@@ -59,12 +60,19 @@ unsigned SerialiseNombreSurNbOctets(std::uint64_t v) {
 namespace SerialiseChaine {
 
 ChaineN Lis(TamponMemoire& t) {
+  ChaineN c;
+  Lis(t, c);
+  return c;
+}
+
+void Lis(TamponMemoire& t, ChaineN& cible) {
   std::uint64_t n = SerialiseurVarElias::Lis64(t);
   if (n > t.Restant() / 2) t.Endommage("chaîne de " + std::to_string(n) + " caractères au-delà de la fin");
   const std::uint8_t* p = t.LisOctets(n * 2);
-  std::u16string s(static_cast<std::size_t>(n), u'\0');
+  AjusteTexte(cible, static_cast<std::size_t>(n));
+  std::u16string& s = cible.Tampon();
+  s.resize(static_cast<std::size_t>(n));
   for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
-  return ChaineN(std::move(s));
 }
 
 void Ecris(TamponEcriture& t, const ChaineN& c) {

@@ -158,6 +158,9 @@ unsigned SerialiseNombreSurNbOctets(std::uint64_t v);
 // Strings (format above).
 namespace SerialiseChaine {
 ChaineN Lis(TamponMemoire& t);
+// The same read into `cible` (not null after), in its buffer, or in a buffer
+// of the thread's reserve of texts when its own is too small (textes_gardes.h).
+void Lis(TamponMemoire& t, ChaineN& cible);
 void Ecris(TamponEcriture& t, const ChaineN& c);
 }  // namespace SerialiseChaine
 

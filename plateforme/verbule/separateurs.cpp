@@ -38,12 +38,16 @@ kdt::ChaineN RemplaceCarsDeControleDansChaine(int sorte, const kdt::ChaineN& tex
   return kdt::ChaineN(std::move(r));
 }
 
+std::u16string_view SeparateurAvantItem(int sorte, std::size_t i, std::size_t n) {
+  const Separateurs s = PourSorte(sorte);
+  return i + 1 == n ? s.avantDernier : s.entre;
+}
+
 kdt::ChaineN RemplaceCarsDeControleDansChaine(int sorte, const std::vector<kdt::ChaineN>& items) {
   if (items.empty()) return kdt::ChaineN();
-  const Separateurs s = PourSorte(sorte);
   std::u16string r;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) r += i + 1 == items.size() ? s.avantDernier : s.entre;
+    if (i > 0) r += SeparateurAvantItem(sorte, i, items.size());
     r += items[i].U16();
   }
   return kdt::ChaineN(std::move(r));

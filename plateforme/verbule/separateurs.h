@@ -8,6 +8,7 @@
 // Pure functions; any thread.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "kdt/chaine.h"
@@ -17,5 +18,7 @@ inline constexpr char16_t kSeparateurAvantDernier = u'\u00F7';
 
 // The text with its placeholders turned into the separators of `sorte`.
 kdt::ChaineN RemplaceCarsDeControleDansChaine(int sorte, const kdt::ChaineN& texte);
+// The separator of `sorte` put before item `i` (from 1) of a list of `n`.
+std::u16string_view SeparateurAvantItem(int sorte, std::size_t i, std::size_t n);
 // The items joined by the separators of `sorte`; the null string when empty.
 kdt::ChaineN RemplaceCarsDeControleDansChaine(int sorte, const std::vector<kdt::ChaineN>& items);
