@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analex/analex.h"
@@ -50,8 +51,10 @@ struct RecherchePrefixes {
   int p = 0, b = 0;
   kdt::ListePretee<Element> listeChaine;  // the thread's spare list
   std::vector<Element>& chaine = *listeChaine;
-  std::vector<std::u16string> produites;
-  ListeMots resultats;
+  // The forms made so far, each closed by U+0000: one kept buffer.
+  kdt::TexteEmprunte produites;
+  kdt::ListePretee<Mot*> listeResultats;  // the readings made, owned by the analyser
+  ListeMots& resultats = *listeResultats;
   bool stop = false;
   std::size_t meilleur = std::numeric_limits<std::size_t>::max();
 };
@@ -92,6 +95,29 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
   }
 }
 
+// Whether `forme` is among the forms r has made.
+bool EstProduite(RecherchePrefixes& r, std::u16string_view forme) {
+  const std::u16string_view faites = r.produites->Vue();
+  for (std::size_t i = 0; i < faites.size();) {
+    const std::size_t fin = faites.find(u'\0', i);
+    if (faites.substr(i, fin - i) == forme) return true;
+    i = fin + 1;
+  }
+  return false;
+}
+
+// `forme` added to the forms r has made; a longer buffer is a kept one.
+void AjouteProduite(RecherchePrefixes& r, std::u16string_view forme) {
+  ChaineN& faites = *r.produites;
+  if (faites.Longueur() + forme.size() + 1 <= faites.U16().capacity()) {
+    faites.Tampon().append(forme).push_back(u'\0');
+    return;
+  }
+  kdt::TexteEmprunte plus;
+  plus.Joins(faites.Vue(), forme, std::u16string_view(u"", 1));
+  std::swap(faites.Tampon(), plus->Tampon());  // the old buffer goes back with `plus`
+}
+
 void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
   r.stop = false;
   if (a + 3 > r.run.size()) {
@@ -108,18 +134,26 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
   }
   // The written prefixes: one per chain element, from its first prefix
   // reading (an element without one writes nothing: no reading).
-  std::u16string prefixes, description;
-  Mot* premier = nullptr;
+  std::size_t longueur = 0;
   for (const Element& e : r.chaine) {
     if (e.lectures.empty()) return;
+    longueur += e.lectures.front()->DonneChaine().Longueur() + 2;
+  }
+  kdt::TexteEmprunte textePrefixes, texteDescription;  // kept buffers
+  kdt::AjusteTexte(*textePrefixes, longueur);
+  kdt::AjusteTexte(*texteDescription, longueur);
+  std::u16string& prefixes = textePrefixes->Tampon();
+  std::u16string& description = texteDescription->Tampon();
+  for (const Element& e : r.chaine) {
     Mot* x = e.lectures.front();
-    std::u16string partie = x->DonneChaine().U16();
-    if (x->ATrait(2154) && !partie.empty() && partie.back() == u's') partie.pop_back();
-    if (x->ATrait(991) && (partie.empty() || partie.back() != u'-')) partie += u'-';
-    prefixes += partie;
+    std::u16string_view partie = x->DonneChaine().Vue();
+    if (x->ATrait(2154) && !partie.empty() && partie.back() == u's') partie.remove_suffix(1);
+    const bool tiret = x->ATrait(991) && (partie.empty() || partie.back() != u'-');
     if (!description.empty()) description += u'/';
-    description += partie;
-    if (!premier) premier = x;
+    for (std::u16string* t : {&prefixes, &description}) {
+      t->append(partie);
+      if (tiret) *t += u'-';
+    }
   }
   kdt::ListePretee<Mot*> listeLues;  // lent: kept with its storage
   ListeMots& lues = *listeLues;
@@ -135,22 +169,25 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
       delete x;
       continue;
     }
-    ChaineN g(prefixes + x->DonneChaine().U16());
-    const bool dejaFaite = std::find(r.produites.begin(), r.produites.end(), g.U16()) != r.produites.end() &&
-                           std::any_of(r.resultats.begin(), r.resultats.end(), [&](Mot* y) {
-                             return y->DonneChaine() == g && y->DonneGenre() == x->DonneGenre();
-                           });
-    if (dejaFaite) {
+    kdt::TexteEmprunte texteForme;  // a kept buffer
+    ChaineN& g = *texteForme;
+    texteForme.Joins(prefixes, x->DonneChaine().Vue());
+    if (EstProduite(r, g.Vue()) && std::any_of(r.resultats.begin(), r.resultats.end(), [&](Mot* y) {
+          return y->DonneChaine() == g && y->DonneGenre() == x->DonneGenre();
+        })) {
       delete x;
       continue;
     }
-    r.produites.push_back(g.U16());
-    if (rdico::ChainesEgales(g, tape, 4)) g = tape;
+    AjouteProduite(r, g.Vue());
+    if (rdico::ChainesEgales(g, tape, 4)) kdt::CopieTexte(g, tape);
     x->RemplaceChaines(r.p, r.b);
     x->MetsForme(g);
-    x->MetsFormeSauvee(ChaineN(prefixes) + x->DonneChaineCasse());
+    {
+      kdt::TexteEmprunte texteSauvee;  // a kept buffer
+      x->MetsFormeSauvee(texteSauvee.Joins(prefixes, x->DonneChaineCasse().Vue()));
+    }
     x->MetsTraitLexical40(true);
-    x->MetsPrefixes(ChaineN(description));
+    x->MetsPrefixes(*texteDescription);
     x->MetsAttributOctet(g == tape ? 0 : 1);
     if (!(g == tape)) x->MetsDrapeau25(true);
     if (!r.a.ValideNouveauMot(x)) continue;
