@@ -95,6 +95,15 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
   }
 }
 
+// The prefix that a chain element's first reading writes: its text, without
+// the final s of a trait-2154 reading; `tiret` when a hyphen follows it.
+std::u16string_view PartieEcrite(Mot& x, bool& tiret) {
+  std::u16string_view partie = x.DonneChaine().Vue();
+  if (x.ATrait(2154) && !partie.empty() && partie.back() == u's') partie.remove_suffix(1);
+  tiret = x.ATrait(991) && (partie.empty() || partie.back() != u'-');
+  return partie;
+}
+
 // Whether `forme` is among the forms r has made.
 bool EstProduite(RecherchePrefixes& r, std::u16string_view forme) {
   const std::u16string_view faites = r.produites->Vue();
@@ -134,27 +143,29 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
   }
   // The written prefixes: one per chain element, from its first prefix
   // reading (an element without one writes nothing: no reading).
-  std::size_t longueur = 0;
+  std::size_t longueurPrefixes = 0;
   for (const Element& e : r.chaine) {
     if (e.lectures.empty()) return;
-    longueur += e.lectures.front()->DonneChaine().Longueur() + 2;
+    bool tiret = false;
+    longueurPrefixes += PartieEcrite(*e.lectures.front(), tiret).size() + (tiret ? 1 : 0);
   }
+  // Written on the first reading kept: most runs keep none.
   kdt::TexteEmprunte textePrefixes, texteDescription;  // kept buffers
-  kdt::AjusteTexte(*textePrefixes, longueur);
-  kdt::AjusteTexte(*texteDescription, longueur);
   std::u16string& prefixes = textePrefixes->Tampon();
   std::u16string& description = texteDescription->Tampon();
-  for (const Element& e : r.chaine) {
-    Mot* x = e.lectures.front();
-    std::u16string_view partie = x->DonneChaine().Vue();
-    if (x->ATrait(2154) && !partie.empty() && partie.back() == u's') partie.remove_suffix(1);
-    const bool tiret = x->ATrait(991) && (partie.empty() || partie.back() != u'-');
-    if (!description.empty()) description += u'/';
-    for (std::u16string* t : {&prefixes, &description}) {
-      t->append(partie);
-      if (tiret) *t += u'-';
+  const auto ecrisPrefixes = [&] {
+    kdt::AjusteTexte(*textePrefixes, longueurPrefixes);
+    kdt::AjusteTexte(*texteDescription, longueurPrefixes + m);
+    for (const Element& e : r.chaine) {
+      bool tiret = false;
+      const std::u16string_view partie = PartieEcrite(*e.lectures.front(), tiret);
+      if (!description.empty()) description += u'/';
+      for (std::u16string* t : {&prefixes, &description}) {
+        t->append(partie);
+        if (tiret) *t += u'-';
+      }
     }
-  }
+  };
   kdt::ListePretee<Mot*> listeLues;  // lent: kept with its storage
   ListeMots& lues = *listeLues;
   r.a.CreeMotsPourChaine(lues, reste, false, true, false, false, 9, false, 0);
@@ -165,10 +176,11 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
     if (x->EstCategorie(3)) r.stop = true;
     if (r.stop || x->EstHorsPhrase() || !(x->EstCategorie(45) || x->EstCategorie(51) || x->EstCategorie(205)) ||
         x->ATrait(337) || x->ATrait(345) || x->ATrait(338) || x->ATrait(339) || x->ATrait(59) || x->ATrait(58) ||
-        x->EstDrapeau25() || x->DonneAttributOctet() != 0 || (m > 1 && x->DonneChaine().Longueur() < prefixes.size())) {
+        x->EstDrapeau25() || x->DonneAttributOctet() != 0 || (m > 1 && x->DonneChaine().Longueur() < longueurPrefixes)) {
       delete x;
       continue;
     }
+    if (prefixes.size() != longueurPrefixes) ecrisPrefixes();
     kdt::TexteEmprunte texteForme;  // a kept buffer
     ChaineN& g = *texteForme;
     texteForme.Joins(prefixes, x->DonneChaine().Vue());
