@@ -70,7 +70,8 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
   texteMinuscules->Minusculise();
   const std::u16string_view reste = texteMinuscules->Vue();
   for (std::u16string_view q : kFormesPrefixes) {
-    if (q.size() >= reste.size() || reste.substr(0, q.size()) != q) continue;
+    // The first letter turns most of the table away before a comparison.
+    if (q.size() >= reste.size() || (!q.empty() && q.front() != reste.front()) || !reste.starts_with(q)) continue;
     if (!r.chaine.empty() && (q.size() == 1 || !JonctionPrefixeAdmise(r.chaine.back().texte, q))) continue;
     kdt::ListePretee<Mot*> listeLues;  // lent: kept with its storage
     ListeMots& lues = *listeLues;
