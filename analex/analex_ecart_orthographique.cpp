@@ -235,7 +235,9 @@ bool Analex::RejetteSelonCasse(Mot* m, bool parPosition, bool& garderCasse, bool
       RestaureCasseMot(m->DonneEtatCasse(), false, false, m);
       m->MetsDrapeau25(true);
       if (m->ATraitLexical20()) {
-        kdt::ChaineN attendu = m->DonneChaineTexte();
+        kdt::TexteEmprunte texteAttendu;  // a kept buffer
+        kdt::ChaineN& attendu = *texteAttendu;
+        kdt::CopieTexte(attendu, m->DonneChaineTexte());
         attendu.MajusculisePremiereLettre().NormaliseApostrophe().ConsolideBlancs();
         bool surNomPropre = false;
         if (m->DonneCategorie() == 68) {

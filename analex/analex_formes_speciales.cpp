@@ -628,7 +628,8 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       ValideNouveauMot(cardinal);
     }
     if ((type == 16 || type == 21) && m.Longueur() > 2 && !UC::EstLettre(m[0]) && !UC::EstChiffre(m[0])) {
-      ListeMots lus;
+      kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
+      ListeMots& lus = *listeLus;
       CreeMotsPourChaine(lus, m.SousChaine(0, 1), false, false, false, false, 9, false, 0);
       bool place = false;
       for (Mot* x : lus) {
@@ -744,11 +745,13 @@ bool Analex::EstNombreSuiviDUnMot(const char16_t* s, const char16_t* e, bool deb
   const char16_t* w = q;
   while (q < e && !EstBlancOuInsecable(*q)) ++q;
   if (q == w) return false;
-  const ChaineN mot(w, static_cast<std::size_t>(q - w));
+  kdt::TexteEmprunte texteMot;  // a kept buffer
+  const ChaineN& mot = texteMot.Joins(std::u16string_view(w, static_cast<std::size_t>(q - w)), {});
   if (!tiret && debutDePhrase && UC::EstMajuscule(mot[0]) &&
       std::none_of(mot.U16().begin() + 1, mot.U16().end(), [](char16_t c) { return UC::EstMajuscule(c); }))
     return true;
-  ListeMots lus;
+  kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
+  ListeMots& lus = *listeLus;
   CreeMotsPourChaine(lus, mot, false, tiret, false, false, 9, false, 6);
   bool oui = false;
   for (Mot* x : lus) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analex/analex.h"
@@ -50,8 +51,10 @@ struct RecherchePrefixes {
   int p = 0, b = 0;
   kdt::ListePretee<Element> listeChaine;  // the thread's spare list
   std::vector<Element>& chaine = *listeChaine;
-  std::vector<std::u16string> produites;
-  ListeMots resultats;
+  // The forms made so far, each closed by U+0000: one kept buffer.
+  kdt::TexteEmprunte produites;
+  kdt::ListePretee<Mot*> listeResultats;  // the readings made, owned by the analyser
+  ListeMots& resultats = *listeResultats;
   bool stop = false;
   std::size_t meilleur = std::numeric_limits<std::size_t>::max();
 };
@@ -67,7 +70,8 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
   texteMinuscules->Minusculise();
   const std::u16string_view reste = texteMinuscules->Vue();
   for (std::u16string_view q : kFormesPrefixes) {
-    if (q.size() >= reste.size() || reste.substr(0, q.size()) != q) continue;
+    // The first letter turns most of the table away before a comparison.
+    if (q.size() >= reste.size() || (!q.empty() && q.front() != reste.front()) || !reste.starts_with(q)) continue;
     if (!r.chaine.empty() && (q.size() == 1 || !JonctionPrefixeAdmise(r.chaine.back().texte, q))) continue;
     kdt::ListePretee<Mot*> listeLues;  // lent: kept with its storage
     ListeMots& lues = *listeLues;
@@ -92,6 +96,38 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
   }
 }
 
+// The prefix that a chain element's first reading writes: its text, without
+// the final s of a trait-2154 reading; `tiret` when a hyphen follows it.
+std::u16string_view PartieEcrite(Mot& x, bool& tiret) {
+  std::u16string_view partie = x.DonneChaine().Vue();
+  if (x.ATrait(2154) && !partie.empty() && partie.back() == u's') partie.remove_suffix(1);
+  tiret = x.ATrait(991) && (partie.empty() || partie.back() != u'-');
+  return partie;
+}
+
+// Whether `forme` is among the forms r has made.
+bool EstProduite(RecherchePrefixes& r, std::u16string_view forme) {
+  const std::u16string_view faites = r.produites->Vue();
+  for (std::size_t i = 0; i < faites.size();) {
+    const std::size_t fin = faites.find(u'\0', i);
+    if (faites.substr(i, fin - i) == forme) return true;
+    i = fin + 1;
+  }
+  return false;
+}
+
+// `forme` added to the forms r has made; a longer buffer is a kept one.
+void AjouteProduite(RecherchePrefixes& r, std::u16string_view forme) {
+  ChaineN& faites = *r.produites;
+  if (faites.Longueur() + forme.size() + 1 <= faites.U16().capacity()) {
+    faites.Tampon().append(forme).push_back(u'\0');
+    return;
+  }
+  kdt::TexteEmprunte plus;
+  plus.Joins(faites.Vue(), forme, std::u16string_view(u"", 1));
+  std::swap(faites.Tampon(), plus->Tampon());  // the old buffer goes back with `plus`
+}
+
 void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
   r.stop = false;
   if (a + 3 > r.run.size()) {
@@ -108,19 +144,29 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
   }
   // The written prefixes: one per chain element, from its first prefix
   // reading (an element without one writes nothing: no reading).
-  std::u16string prefixes, description;
-  Mot* premier = nullptr;
+  std::size_t longueurPrefixes = 0;
   for (const Element& e : r.chaine) {
     if (e.lectures.empty()) return;
-    Mot* x = e.lectures.front();
-    std::u16string partie = x->DonneChaine().U16();
-    if (x->ATrait(2154) && !partie.empty() && partie.back() == u's') partie.pop_back();
-    if (x->ATrait(991) && (partie.empty() || partie.back() != u'-')) partie += u'-';
-    prefixes += partie;
-    if (!description.empty()) description += u'/';
-    description += partie;
-    if (!premier) premier = x;
+    bool tiret = false;
+    longueurPrefixes += PartieEcrite(*e.lectures.front(), tiret).size() + (tiret ? 1 : 0);
   }
+  // Written on the first reading kept: most runs keep none.
+  kdt::TexteEmprunte textePrefixes, texteDescription;  // kept buffers
+  std::u16string& prefixes = textePrefixes->Tampon();
+  std::u16string& description = texteDescription->Tampon();
+  const auto ecrisPrefixes = [&] {
+    kdt::AjusteTexte(*textePrefixes, longueurPrefixes);
+    kdt::AjusteTexte(*texteDescription, longueurPrefixes + m);
+    for (const Element& e : r.chaine) {
+      bool tiret = false;
+      const std::u16string_view partie = PartieEcrite(*e.lectures.front(), tiret);
+      if (!description.empty()) description += u'/';
+      for (std::u16string* t : {&prefixes, &description}) {
+        t->append(partie);
+        if (tiret) *t += u'-';
+      }
+    }
+  };
   kdt::ListePretee<Mot*> listeLues;  // lent: kept with its storage
   ListeMots& lues = *listeLues;
   r.a.CreeMotsPourChaine(lues, reste, false, true, false, false, 9, false, 0);
@@ -131,26 +177,30 @@ void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a) {
     if (x->EstCategorie(3)) r.stop = true;
     if (r.stop || x->EstHorsPhrase() || !(x->EstCategorie(45) || x->EstCategorie(51) || x->EstCategorie(205)) ||
         x->ATrait(337) || x->ATrait(345) || x->ATrait(338) || x->ATrait(339) || x->ATrait(59) || x->ATrait(58) ||
-        x->EstDrapeau25() || x->DonneAttributOctet() != 0 || (m > 1 && x->DonneChaine().Longueur() < prefixes.size())) {
+        x->EstDrapeau25() || x->DonneAttributOctet() != 0 || (m > 1 && x->DonneChaine().Longueur() < longueurPrefixes)) {
       delete x;
       continue;
     }
-    ChaineN g(prefixes + x->DonneChaine().U16());
-    const bool dejaFaite = std::find(r.produites.begin(), r.produites.end(), g.U16()) != r.produites.end() &&
-                           std::any_of(r.resultats.begin(), r.resultats.end(), [&](Mot* y) {
-                             return y->DonneChaine() == g && y->DonneGenre() == x->DonneGenre();
-                           });
-    if (dejaFaite) {
+    if (prefixes.size() != longueurPrefixes) ecrisPrefixes();
+    kdt::TexteEmprunte texteForme;  // a kept buffer
+    ChaineN& g = *texteForme;
+    texteForme.Joins(prefixes, x->DonneChaine().Vue());
+    if (EstProduite(r, g.Vue()) && std::any_of(r.resultats.begin(), r.resultats.end(), [&](Mot* y) {
+          return y->DonneChaine() == g && y->DonneGenre() == x->DonneGenre();
+        })) {
       delete x;
       continue;
     }
-    r.produites.push_back(g.U16());
-    if (rdico::ChainesEgales(g, tape, 4)) g = tape;
+    AjouteProduite(r, g.Vue());
+    if (rdico::ChainesEgales(g, tape, 4)) kdt::CopieTexte(g, tape);
     x->RemplaceChaines(r.p, r.b);
     x->MetsForme(g);
-    x->MetsFormeSauvee(ChaineN(prefixes) + x->DonneChaineCasse());
+    {
+      kdt::TexteEmprunte texteSauvee;  // a kept buffer
+      x->MetsFormeSauvee(texteSauvee.Joins(prefixes, x->DonneChaineCasse().Vue()));
+    }
     x->MetsTraitLexical40(true);
-    x->MetsPrefixes(ChaineN(description));
+    x->MetsPrefixes(*texteDescription);
     x->MetsAttributOctet(g == tape ? 0 : 1);
     if (!(g == tape)) x->MetsDrapeau25(true);
     if (!r.a.ValideNouveauMot(x)) continue;

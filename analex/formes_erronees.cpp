@@ -17,6 +17,7 @@
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/cache_deux_generations.h"
 #include "kdt/chaine.h"
+#include "kdt/textes_gardes.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
@@ -181,8 +182,9 @@ const char* TypePlurielFautif(const Mot& r) {
 const char* TypeFormeFautive(const Mot& r) {
   const typCateg c = r.DonneCategorie();
   if (c == 151 || c == 206 || c == 208 || c == 205) {
-    kdt::ChaineN infinitif;
-    if (!r.DonneInfinitif(infinitif).EstVide()) {
+    kdt::TexteEmprunte texteInfinitif;  // a kept buffer, of the length of the verb's infinitive
+    kdt::AjusteTexte(*texteInfinitif, r.DonneFormeCanonique().Longueur());
+    if (!r.DonneInfinitif(*texteInfinitif).EstVide()) {
       const std::uint8_t modes = r.DonneModes(), temps = r.DonneTemps();
       if (r.DonneNoMot() == 97082 &&
           (modes == 4 || temps == 4 ||

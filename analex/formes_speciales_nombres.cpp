@@ -3,6 +3,11 @@
 #include "analex/formes_speciales_fr.h"
 #include "analex/formes_speciales_lecture.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "kdt/textes_gardes.h"
+
 using kdt::ChaineN;
 using namespace ClassesCar;
 using namespace formes_fr;
@@ -175,7 +180,9 @@ bool DetecteurFormesSpecialesFR::ScanEntierMilliers(std::uint64_t b, bool negati
   if (!(negatif ? LisNombreNegatifEntierMilliers(b, fin, debutSuffixe) : LisNombreEntierMilliers(b, fin, debutSuffixe)))
     return false;
   const Lecteur l(Texte(), b);
-  const ChaineN forme = Texte().SousChaine(b, fin - b);
+  kdt::TexteEmprunte texteForme;  // a kept buffer
+  const std::u16string_view texte = Texte().Vue();
+  const ChaineN& forme = texteForme.Joins(texte.substr(std::min<std::size_t>(b, texte.size()), fin - b), {});
   std::uint32_t type = 1;
   bool ordinalRefuse = false;
   ChaineN suffixe("");

@@ -2,6 +2,7 @@
 // and word-number readings and the lattice completion read.
 #include "dico/formes/info_forme_dico_francais.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/relais_analex.h"
@@ -44,11 +45,19 @@ typCateg Mot::DonneCategorieAffichee() const {
   }
 }
 
+namespace {
+// The attached text, the text and the following one (after a space) written
+// into `sortie`, which the caller sizes.
+void EcritTexteEtendu(const kdt::ChaineN& attache, const kdt::ChaineN& texte, const kdt::ChaineN& suivant,
+                      kdt::ChaineN& sortie) {
+  sortie.Assigne(attache.Vue(), texte.Vue());
+  if (!suivant.EstVide()) sortie.Tampon().append(u" ").append(suivant.Vue());
+}
+}  // namespace
+
 kdt::ChaineN Mot::DonneTexteEtendu() const {
-  if (texteSuivant_.EstVide()) return texteAttache_ + texte_;
-  kdt::ChaineN t = texteAttache_ + texte_;
-  t.AjouteFin(u' ');
-  t += texteSuivant_;
+  kdt::ChaineN t;
+  EcritTexteEtendu(texteAttache_, texte_, texteSuivant_, t);
   return t;
 }
 
@@ -61,16 +70,24 @@ bool Mot::CorrespondATexte(const kdt::ChaineN& t, int mode) const {
   if (etendu != t.Longueur()) return false;
   // Most readings have no attached or following text: theirs is the text.
   if (texteAttache_.EstVide() && texteSuivant_.EstVide()) return rdico::ChainesEgales(texte_, t, mode);
-  return rdico::ChainesEgales(DonneTexteEtendu(), t, mode);
+  kdt::TexteEmprunte texteEtendu;  // a kept buffer
+  kdt::AjusteTexte(*texteEtendu, etendu);
+  EcritTexteEtendu(texteAttache_, texte_, texteSuivant_, *texteEtendu);
+  return rdico::ChainesEgales(*texteEtendu, t, mode);
 }
 
 Mot* Mot::CreeMotDeTrait(RelaisAnalex* analex, typTrait trait) const {
-  if (!analex || !ATrait(trait)) return nullptr;
-  const std::vector<kdt::ChaineN> textes = DonneChainesAttribut(trait);
-  if (textes.empty() || textes.front().EstVide()) return nullptr;
+  if (!analex) return nullptr;
+  // The trait's first item: its items written joined by U+000B into a kept
+  // buffer, cut at the first separator.
+  kdt::TexteEmprunte texteItems;
+  kdt::ChaineN& premier = *texteItems;
+  if (!EcritTexteTrait(trait, 7, premier)) return nullptr;
+  if (const std::size_t fin = premier.Vue().find(u'\v'); fin != std::u16string_view::npos) premier.Tampon().resize(fin);
+  if (premier.EstVide()) return nullptr;
   kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
   ListeMots& l = *liste;
-  analex->CreeMotsPourChaine(l, textes.front(), false, false, false, false, 9, false, 0);
+  analex->CreeMotsPourChaine(l, premier, false, false, false, false, 9, false, 0);
   Mot* choisi = nullptr;
   for (Mot* m : l)
     if (m->EstNonElimine() &&
