@@ -129,9 +129,11 @@ bool EstDeEtNomSepares(Analex& a, const Mot* r) {
   const Mot* nom = a.TrouveMotFinissantAPosition(r->DonneFin(), [](Mot* m) { return m->EstCategorie(45); }, false, false);
   const Mot* en = a.TrouveMotSuivant(r, [](Mot* m) { return m->DonneLemme().Vue() == u"en"; }, false, false);
   if (!nom || !en || nom->DonneDebut() <= r->DonneDebut()) return false;
-  const std::u16string_view lemme = nom->DonneLemme().Vue();
-  return a.TrouveMotSuivant(en, [lemme](Mot* m) { return m->EstCategorie(45) && m->DonneLemme().Vue() == lemme; },
-                            false, false) != nullptr;
+  // The lemma is a copy: a view of it must not outlive it.
+  const kdt::ChaineN lemme = nom->DonneLemme();
+  return a.TrouveMotSuivant(
+             en, [&lemme](Mot* m) { return m->EstCategorie(45) && m->DonneLemme().Vue() == lemme.Vue(); }, false,
+             false) != nullptr;
 }
 
 }  // namespace
