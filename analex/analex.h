@@ -1058,6 +1058,9 @@ class Analex final : public RelaisAnalex {
   // ---- Presumed names of the look-up pass (analex_noms_presumes.cpp) ----
   // A proper noun for a word joined by underscores at p («mon_fichier»).
   void PresumeNomAvecSouligne(int p);
+  // A proper noun for a lower-case name glued to its manual section at p
+  // («col(1)», «voir ls(1)»): a command named in technical prose.
+  void PresumeNomDeManuel(int p);
   // A proper noun at p for a presumed name, or for a text that the phrase
   // holds at least twice among its potential proper nouns («iPhone»), when
   // the readings around it do not rule it out.

@@ -471,11 +471,19 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   }
 
   // A piece of a path, domain or command name is kept as typed: no reading
-  // corrects its spelling or its case.
-  if (parPosition && phrase_ && autreQueTape &&
-      EstMorceauDIdentifiant(texteSegment_, DonneDebutJetonDansTexte(debut),
-                             phrase_->FinJetonDansTexteOrigAnalyse(fin - 1)))
-    return false;
+  // corrects its spelling or its case. A brand's name with an inner capital
+  // («iPhone») keeps its letters: only a change of case mends it («bOnjour»).
+  if (parPosition && phrase_ && autreQueTape) {
+    const int o = DonneDebutJetonDansTexte(debut), e = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
+    if (EstMorceauDIdentifiant(texteSegment_, o, e)) return false;
+    if (EstNomAMajusculeInterne(texteSegment_, o, e)) {
+      const std::u16string_view t = lecture->DonneChaineTexte().Vue(), f = lecture->DonneChaine().Vue();
+      if (!std::equal(t.begin(), t.end(), f.begin(), f.end(), [](char16_t a, char16_t b) {
+            return kdt::UniCaractere::Minuscule(a) == kdt::UniCaractere::Minuscule(b);
+          }))
+        return false;
+    }
+  }
   if (RejetteSelonRegion(lecture, parPosition)) return false;
   const std::uint8_t ecartInitial = lecture->DonneAttributOctet();
   bool garderCasse = true, detectionCasse = false;

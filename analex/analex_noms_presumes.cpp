@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "analex/analex.h"
+#include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
 #include "analex/tranches_texte.h"
 #include "kdt/textes_gardes.h"
+#include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
 #include "verbule/noms_propres.h"
@@ -47,6 +49,30 @@ void Analex::PresumeNomAvecSouligne(int p) {
   kdt::TexteEmprunte nom;  // a kept buffer
   CopieDans(*nom, TrancheDe(texteSegment_, debut, static_cast<std::size_t>(L)));
   CreeLecturePresumee(*nom, p, DonnePositionJetonPourTexte(p, L), 68, 128, false, true);
+}
+
+void Analex::PresumeNomDeManuel(int p) {
+  if (!phrase_ || EstEnModeMotSeul()) return;
+  const int L = DonneLgJeton(p);
+  const int o = DonneDebutJetonDansTexte(p);
+  if (L <= 0 || !EstSectionDeManuel(texteSegment_, o + L)) return;
+  const std::u16string_view v = TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(L));
+  if (!std::all_of(v.begin(), v.end(), [](char16_t c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' || c == u'.';
+      }))
+    return;
+  // The name is a command's, not an unknown word: the presumed noun the
+  // search made already loses its flag.
+  bool present = false;
+  for (Mot* m : LecturesParDebut(p))
+    if (m->DonneFin() == p + 1 && m->DonneCategorie() == 68 && m->EstDrapeau8()) {
+      RetireDetectionLexicale(*m, kOrthoMotInconnu);
+      present = true;
+    }
+  if (present) return;
+  kdt::TexteEmprunte nom;  // a kept buffer
+  CopieDans(*nom, v);
+  CreeLecturePresumee(*nom, p, p + 1, 68, 128, false, false);
 }
 
 void Analex::PresumeNomPropreFrequent(int p) {

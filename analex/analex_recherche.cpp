@@ -21,6 +21,7 @@
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
+#include "mots/morceaux_identifiants.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
@@ -405,6 +406,36 @@ bool EnMinusculesAscii(std::u16string_view v) {
   return !v.empty() && std::all_of(v.begin(), v.end(), [](char16_t c) { return c >= u'a' && c <= u'z'; });
 }
 
+// Heuristic of ours: a segment is technical prose from a word that
+// announces a command («compilez», «lancez») or from a piece of a path or a
+// code («./configure», «python3») on: further on, a lower-case word the
+// dictionaries know only through respellings may name a command too
+// («compilez pour sparc», «exécutez ./configure puis make»). Looks at the
+// tokens up to k, from the segment's start.
+bool EstEnProseTechnique(const Analex& a, int k) {
+  const kdt::ChaineN& texte = a.DonneTexteSegment();
+  for (int j = k; j >= 0; j = DonneJetonAvecLettrePrecedent(a, j)) {
+    const ListeMots& ici = a.LecturesParDebut(j);
+    if (std::any_of(ici.begin(), ici.end(), [](const Mot* m) {
+          return m->EstNonElimine() && m->DonneAttributOctet() == 0 && m->ATrait(kTraitAnnonceNomDeCommande);
+        }))
+      return true;
+    // (A dash alone joins French compounds too: «casse-tête».)
+    const int o = a.DonneDebutJetonDansTexte(j), e = o + a.DonneLgJeton(j);
+    const int n = static_cast<int>(texte.Longueur());
+    auto car = [&](int i) { return i >= 0 && i < n ? texte[static_cast<std::size_t>(i)] : char16_t{0}; };
+    auto colle = EstSigneColleDIdentifiant;
+    auto lettre = [](char16_t c) { return c != 0 && kdt::UniCaractere::EstLettre(c); };
+    const std::u16string_view v = a.DonneTexteOrigAPosition(j);
+    if (colle(car(o - 1)) || colle(car(e)) || (car(e) == u'.' && lettre(car(e + 1))) ||
+        (car(o - 1) == u'.' && !lettre(car(o - 2))) || EstSectionDeManuel(texte, e) ||
+        (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstChiffre) &&
+         std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstLettre)))
+      return true;
+  }
+  return false;
+}
+
 // Heuristic of ours: technical prose names commands and packages after a
 // noun or verb that announces one, after another such name («apt install»,
 // «sudo commande»), and writes them with digits («paquet1»); a misspelt
@@ -430,12 +461,14 @@ bool PlaceDeNomDeCommande(const Analex& a, int p) {
     }
   }
   if (SansLectureExacte(avant)) return true;
-  return std::any_of(avant.begin(), avant.end(), [](const Mot* m) {
-    if (!m->EstNonElimine() || m->DonneAttributOctet() != 0) return false;
-    // A proper noun of the lexicon written in lower case is one too («apt install»).
-    if (m->EstCategorie(68) && (m->EstDrapeau8() || m->CommenceParMinuscule())) return true;
-    return m->ATrait(kTraitAnnonceNomDeCommande);
-  });
+  if (std::any_of(avant.begin(), avant.end(), [](const Mot* m) {
+        if (!m->EstNonElimine() || m->DonneAttributOctet() != 0) return false;
+        // A proper noun of the lexicon written in lower case is one too («apt install»).
+        if (m->EstCategorie(68) && (m->EstDrapeau8() || m->CommenceParMinuscule())) return true;
+        return m->ATrait(kTraitAnnonceNomDeCommande);
+      }))
+    return true;
+  return EstEnProseTechnique(a, k);
 }
 
 }  // namespace

@@ -278,6 +278,7 @@ void Analex::RechercheMotsDuSegment() {
       }
     }
     PresumeNomAvecSouligne(p);
+    PresumeNomDeManuel(p);
     PresumeNomPropreFrequent(p);
     recherchePhonetique_ = passePhonetique_ = true;
     if (!copie.drapeaux[2] && !TrouveLectureAPosition(

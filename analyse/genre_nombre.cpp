@@ -21,18 +21,27 @@ bool EstNombreUnitaire(SArbre* n) {
   return n->mot->EstMotFixe(MotFixeUnNumCard) && n->DonneNombreLex() == 1;
 }
 
-// A firm's name, «Durand & Fils», «la société Durand & Fils»: two members
-// joined by «&» whose last is one of the words that close such a name. It
+// A firm's name, «Durand & Fils», «la société Durand & Fils», «Martin et
+// Cie»: two members joined by «&», or by «et» after a capitalised first
+// member, whose last is one of the words that close such a name. It
 // names one firm: its number and gender are those of a common noun heading
 // the first member («société», «établissements»), else singular of either
 // gender. Non when the coordination is not such a name; `tete` gets the
-// heading noun for Tete.
-enum class RaisonSociale : std::uint8_t { Non, Nom, Tete };
+// heading noun for Tete. NomAvecEt: a bare name joined by «et» («Martin et
+// Fils»), which may also name the people: either number.
+enum class RaisonSociale : std::uint8_t { Non, Nom, NomAvecEt, Tete };
 
 RaisonSociale DonneRaisonSociale(Coordonnant* c, SArbre** tete) {
   if (c->NbMembres != 2) return RaisonSociale::Non;
   SArbre* coordonnant = c->DonneDependant(3);
-  if (!coordonnant || !coordonnant->mot || coordonnant->mot->DonneChaine().Vue() != u"&") return RaisonSociale::Non;
+  if (!coordonnant || !coordonnant->mot) return RaisonSociale::Non;
+  const std::u16string_view lien = coordonnant->mot->DonneChaine().Vue();
+  if (lien != u"&" && lien != u"et") return RaisonSociale::Non;
+  if (lien == u"et") {
+    // («la société Martin et Fils»: the name before «et» is the member's last word.)
+    const Mot* avant = coordonnant->mot->TrouveMotAGauche([](Mot* m) { return m->EstNonElimine(); }, false, false);
+    if (!avant || !avant->CommenceParMajuscule()) return RaisonSociale::Non;
+  }
   SArbre* dernier = c->DonneDernierMembreSimple();
   if (!dernier || !dernier->mot) return RaisonSociale::Non;
   const std::u16string_view f = dernier->mot->DonneChaine().Vue();
@@ -45,7 +54,7 @@ RaisonSociale DonneRaisonSociale(Coordonnant* c, SArbre** tete) {
     *tete = premier;
     return RaisonSociale::Tete;
   }
-  return RaisonSociale::Nom;
+  return lien == u"et" ? RaisonSociale::NomAvecEt : RaisonSociale::Nom;
 }
 
 // The partner of a quantity expression (strict form, its complement); false
@@ -360,7 +369,8 @@ std::uint8_t Coordonnant::DonneGenreLex() {
   if (IndiceMembreCourant != -1) return SArbre::DonneGenreLex();
   SArbre* tete = nullptr;
   switch (DonneRaisonSociale(this, &tete)) {
-    case RaisonSociale::Nom: return 3;
+    case RaisonSociale::Nom:
+    case RaisonSociale::NomAvecEt: return 3;
     case RaisonSociale::Tete: return tete->DonneGenreLex();
     case RaisonSociale::Non: break;
   }
@@ -428,7 +438,8 @@ std::uint8_t Coordonnant::DonneGenreSem(bool force) {
   if ((IndiceMembreCourant != -1 && !force) || NbMembres < 2) return SArbre::DonneGenreSem(force);
   SArbre* tete = nullptr;
   switch (DonneRaisonSociale(this, &tete)) {
-    case RaisonSociale::Nom: return 3;
+    case RaisonSociale::Nom:
+    case RaisonSociale::NomAvecEt: return 3;
     case RaisonSociale::Tete: return tete->DonneGenreSem(false);
     case RaisonSociale::Non: break;
   }
@@ -464,6 +475,7 @@ std::uint8_t Coordonnant::DonneNombreLex() {
   SArbre* tete = nullptr;
   switch (DonneRaisonSociale(this, &tete)) {
     case RaisonSociale::Nom: return 1;
+    case RaisonSociale::NomAvecEt: return 3;
     case RaisonSociale::Tete: return tete->DonneNombreLex();
     case RaisonSociale::Non: break;
   }
@@ -497,6 +509,7 @@ std::uint8_t Coordonnant::CalculeNombreSem() {
   SArbre* tete = nullptr;
   switch (DonneRaisonSociale(this, &tete)) {
     case RaisonSociale::Nom: return 1;
+    case RaisonSociale::NomAvecEt: return 3;
     case RaisonSociale::Tete: return tete->DonneNombreSem(false);
     case RaisonSociale::Non: break;
   }

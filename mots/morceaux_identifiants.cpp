@@ -42,16 +42,30 @@ bool EstTraitDUnionDeClitique(const kdt::ChaineN& texte, int i) {
 
 }  // namespace
 
+bool EstSigneColleDIdentifiant(char16_t c) { return c == u'/' || c == u'_' || c == u'@' || c == u'=' || c == u'\\'; }
+
+bool EstSectionDeManuel(const kdt::ChaineN& texte, int i) {
+  const int n = static_cast<int>(texte.Longueur());
+  auto car = [&texte, n](int k) { return k >= 0 && k < n ? texte[static_cast<std::size_t>(k)] : char16_t{0}; };
+  if (car(i) != u'(' || !(car(i + 1) >= u'0' && car(i + 1) <= u'9')) return false;
+  for (int k = i + 2; k <= i + 5; ++k) {
+    const char16_t c = car(k);
+    if (c == u')') return true;
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'))) return false;
+  }
+  return false;
+}
+
 bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {
   const int n = static_cast<int>(texte.Longueur());
   if (o < 0 || e > n || o >= e) return false;
   for (int i = o; i < e; ++i)
     if (kdt::UniCaractere::EstMajuscule(texte[static_cast<std::size_t>(i)])) return false;
   auto car = [&texte, n](int i) { return i >= 0 && i < n ? texte[static_cast<std::size_t>(i)] : char16_t{0}; };
-  auto colle = [](char16_t c) { return c == u'/' || c == u'_' || c == u'@' || c == u'=' || c == u'\\'; };
+  auto colle = EstSigneColleDIdentifiant;
   auto joint = [](char16_t c) { return c == u'.' || c == u'-'; };
   const char16_t avant = car(o - 1), apres = car(e);
-  if (colle(avant) || colle(apres)) return true;
+  if (colle(avant) || colle(apres) || EstSectionDeManuel(texte, e)) return true;
   if (joint(avant) && EstLettreOuChiffre(car(o - 2)) && !(avant == u'-' && EstTraitDUnionDeClitique(texte, o - 1)))
     return true;
   // A file extension or a hidden file's name: a point glued before the span,
@@ -62,6 +76,17 @@ bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {
       !(apres == u'-' && EstTraitDUnionDeClitique(texte, e)))
     return true;
   return car(o) == u'-' && EstLettreOuChiffre(avant) && !EstTraitDUnionDeClitique(texte, o);
+}
+
+bool EstNomAMajusculeInterne(const kdt::ChaineN& texte, int o, int e) {
+  const int n = static_cast<int>(texte.Longueur());
+  if (o < 0 || e > n || e - o < 3 || !kdt::UniCaractere::EstMinuscule(texte[static_cast<std::size_t>(o)])) return false;
+  int i = o + 1;
+  while (i < e && !kdt::UniCaractere::EstMajuscule(texte[static_cast<std::size_t>(i)])) ++i;
+  if (i == e) return false;
+  const std::u16string_view avant = texte.Vue().substr(static_cast<std::size_t>(o), static_cast<std::size_t>(i - o));
+  static constexpr std::u16string_view kElisions[] = {u"l", u"d", u"j", u"m", u"n", u"s", u"t", u"c", u"qu"};
+  return std::find(std::begin(kElisions), std::end(kElisions), avant) == std::end(kElisions);
 }
 
 bool EstMorceauDIdentifiant(const Mot* m) {

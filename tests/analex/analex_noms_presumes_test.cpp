@@ -114,12 +114,12 @@ TEST(AnalexNomsPresumes, NomPropreConfirmeParLaPhrase) {
            Cas{"L’Oréal mange des pommes", 0, {}},
            // The name presumed by the look-up itself is not made twice.
            Cas{"les Zorglub mangent des pommes", 1, {{1, 2, 102, false}}},
-           // A word that is no presumed name, twice among the phrase's names
-           // (once at its start): read as «phone» but also as a proper noun.
-           Cas{"les iPhone et les iPhone des pommes", 1, {{1, 2, 102, true}}},
-           Cas{"les iPhone et les iPhone des pommes", 4, {{4, 5, 102, true}}},
-           Cas{"iPhone mange des pommes", 0, {{0, 1, 102, true}}},
-           Cas{"les iPhone mangent des pommes", 1, {}},
+           // A brand's inner capital is not respelt («phone»): the look-up
+           // presumes the name itself, wherever it stands.
+           Cas{"les iPhone et les iPhone des pommes", 1, {{1, 2, 102, false}}},
+           Cas{"les iPhone et les iPhone des pommes", 4, {{4, 5, 102, false}}},
+           Cas{"iPhone mange des pommes", 0, {{0, 1, 102, false}}},
+           Cas{"les iPhone mangent des pommes", 1, {{1, 2, 102, false}}},
        }) {
     // Stopped before the passes: the percentages are those given.
     AnalyseTest a(dico.contexte, c.texte);

@@ -44,11 +44,16 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Je loue le studio charges comprises, libre de suite.", "loue", 62, "charges"},
       {"Le menu est servi boissons incluses.", "servi", 62, "boissons"},
       {"Le séjour est facturé repas exclus.", "facturé", 62, "repas"},
-      {"Le studio est loué toutes charges comprises.", "loué", 62, "charges"},
+      // «toutes charges comprises» is a set phrase, as «toutes taxes comprises».
+      {"Le studio est loué toutes charges comprises.", "loué", 64, "toutes charges comprises"},
+      {"Studio loué toutes charges comprises.", "loué", 64, "toutes charges comprises"},
       {"L'appartement est loué tous frais compris.", "loué", 62, "frais"},
-      // The ad's bare object takes a bare noun past its epithets.
-      {"Loue studio meublé centre-ville, libre de suite.", "studio", 40, "centre-ville"},
-      {"Loue appartement rénové centre-ville.", "appartement", 40, "centre-ville"},
+      // «centre-ville» without «en» is an adverb of place, after the ad's
+      // epithet as in running text.
+      {"Loue studio meublé centre-ville, libre de suite.", "meublé", 64, "centre-ville"},
+      {"Loue appartement rénové centre-ville.", "rénové", 64, "centre-ville"},
+      {"J'habite un studio meublé centre-ville.", "meublé", 64, "centre-ville"},
+      {"J'habite centre-ville.", "habite", 64, "centre-ville"},
   };
   VerifieLiens(cas, "analyse_annonces_scores", true);
 }

@@ -50,6 +50,20 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       {"Le champ Build-Depends-Indep peut être ajouté.", "champ", 209, "Build-Depends-Indep"},
       {"Le champ Package-Status-Format règle l'affichage.", "champ", 209, "Package-Status-Format"},
       {"Jean-Kevin est arrivé en retard.", "arrivé", 295, "Jean-Kevin"},
+      // Further on in technical prose: after a preposition, once a verb
+      // announced a command or a path was named.
+      {"Compilez pour sparc.", "Compilez", 62, "sparc"},
+      {"Exécutez ./configure puis make.", "configure", 81, "make"},
+      // Glued to its manual section, a name is one even where a word
+      // spells it («col», «page ls» read as «pagels»).
+      {"Voir col(1) pour les détails.", "Voir", 81, "col"},
+      {"Consultez la page ls(1).", "page", 209, "ls"},
+      // Tools of ours in lower case, beside a verb form («git») or alone («make»).
+      {"Il utilise git.", "utilise", 81, "git"},
+      {"Le dépôt git est propre.", "dépôt", 209, "git"},
+      {"Lancez make.", "Lancez", 81, "make"},
+      // A brand's inner capital keeps its letters («phone»).
+      {"Mon iPhone est cassé.", "cassé", 295, "iPhone"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus", true);
 }

@@ -120,6 +120,14 @@ TEST(AnalyseNomsSiglesMesures, Detections) {
       {"Martin & Cie ont déménagé.", {"13-16 ont AccordVerbeAvecSujet_P3Sing → a"}},
       {"Les établissements Durand & Fils a fermé.", {"33-34 a AccordVerbeAvecSujet_P3Plur → ont"}},
       {"Pierre & Marie sont venus.", {}},
+      // Joined by «et» after a capitalised name, it may name the firm or
+      // its people: either number.
+      {"La société Martin et Fils a fermé.", {}},
+      {"Martin et Cie a déménagé.", {}},
+      {"Martin et Cie ont déménagé.", {}},
+      {"La société Martin et Fils ont fermé.", {"26-29 ont AccordVerbeAvecSujet_P3Sing → a"}},
+      {"Le docteur Martin et Paul est venu.",
+       {"26-29 est AccordVerbeAvecSujet_P3Plur → sont", "30-34 venu AccordPartPasseAvecEtreAvecSujet_MascPlur → venus"}},
       {"L'axe des x est horizontal.", {}},
       // A code that no complement names keeps the check.
       {"Il a changé le Code de son téléphone.", {"15-19 Code AlerteMajusSurNomAVerifier → "}},

@@ -39,6 +39,28 @@ TEST(GraphiesCourantesHote, LaPlusPart) {
   });
 }
 
+// «toutes charges comprises» with «toute» or «charge» in the singular.
+TEST(GraphiesCourantesHote, ToutesChargesComprises) {
+  VerifieDetectionsUniques({
+      {"Studio loué toute charges comprises.", "Erreur_Morpho", "toute charges comprises", "toutes charges comprises"},
+      {"Le loyer est de 500 euros toute charge comprise.", "Erreur_Morpho", "toute charge comprise",
+       "toutes charges comprises"},
+      {"Il coûte 20 euros toute taxes comprises.", "Erreur_Morpho", "toute taxes comprises", "toutes taxes comprises"},
+      {"Studio loué toutes charges comprises.", "", "", ""},
+      {"Le loyer est de 500 euros toutes charges comprises.", "", "", ""},
+  });
+}
+
+// A code's letters after a digit are no verb ending to mend («j2ee» as «j2ée»);
+// a brand's inner capital is no slip in a word («iPhone» as «phone»).
+TEST(GraphiesCourantesHote, CodesEtMarquesGardesTelsQuels) {
+  VerifieDetectionsUniques({
+      {"Le paquet j2ee est prêt.", "", "", ""},
+      {"Il a commandé un iPhone 12 hier.", "Ortho_MotInconnu", "iPhone", ""},
+      {"Je dis bOnjour.", "Casse_Casse", "bOnjour", "bonjour"},
+  });
+}
+
 // «parce que» glued or hyphenated: the locution, never the glued form the
 // dictionary keeps only to explain it.
 TEST(GraphiesCourantesHote, ParceQueEnDeuxMots) {
