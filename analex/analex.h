@@ -1061,6 +1061,10 @@ class Analex final : public RelaisAnalex {
   // A proper noun for a lower-case name glued to its manual section at p
   // («col(1)», «voir ls(1)»): a command named in technical prose.
   void PresumeNomDeManuel(int p);
+  // A proper noun for a lower-case word right after a lower-case tool's name
+  // of the dictionary («git clone», «git commit»): its subcommand, beside the
+  // word's own readings; never for a grammatical word.
+  void PresumeSousCommande(int p);
   // A proper noun at p for a presumed name, or for a text that the phrase
   // holds at least twice among its potential proper nouns («iPhone»), when
   // the readings around it do not rule it out.

@@ -475,16 +475,19 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   // A piece of a path, domain or command name is kept as typed: no reading
   // corrects its spelling or its case. A brand's name with an inner capital
   // («iPhone») keeps its letters: only a change of case mends it («bOnjour»).
+  // A short lower-case word is not respelt into a lower-case tool name
+  // («gid» is no «git»): at three letters, one change reaches too many codes.
   if (parPosition && phrase_ && autreQueTape) {
     const int o = DonneDebutJetonDansTexte(debut), e = phrase_->FinJetonDansTexteOrigAnalyse(fin - 1);
     if (EstMorceauDIdentifiant(texteSegment_, o, e)) return false;
-    if (EstNomAMajusculeInterne(texteSegment_, o, e)) {
-      const std::u16string_view t = lecture->DonneChaineTexte().Vue(), f = lecture->DonneChaine().Vue();
-      if (!std::equal(t.begin(), t.end(), f.begin(), f.end(), [](char16_t a, char16_t b) {
-            return kdt::UniCaractere::Minuscule(a) == kdt::UniCaractere::Minuscule(b);
-          }))
-        return false;
-    }
+    const std::u16string_view t = lecture->DonneChaineTexte().Vue(), f = lecture->DonneChaine().Vue();
+    const bool autresLettres = !std::equal(t.begin(), t.end(), f.begin(), f.end(), [](char16_t a, char16_t b) {
+      return kdt::UniCaractere::Minuscule(a) == kdt::UniCaractere::Minuscule(b);
+    });
+    if (autresLettres && EstNomAMajusculeInterne(texteSegment_, o, e)) return false;
+    if (autresLettres && t.size() <= 3 && lecture->EstCategorie(68) && !f.empty() &&
+        !kdt::UniCaractere::EstMajuscule(f.front()) && !kdt::UniCaractere::EstMajuscule(t.front()))
+      return false;
   }
   if (RejetteSelonRegion(lecture, parPosition)) return false;
   const std::uint8_t ecartInitial = lecture->DonneAttributOctet();

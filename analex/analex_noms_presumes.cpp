@@ -8,7 +8,9 @@
 #include "analex/detections_lexicales.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "analex/recherche_jeton.h"
 #include "analex/tranches_texte.h"
+#include "constantes/ensembles_categories.h"
 #include "kdt/textes_gardes.h"
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
@@ -70,6 +72,41 @@ void Analex::PresumeNomDeManuel(int p) {
       present = true;
     }
   if (present) return;
+  kdt::TexteEmprunte nom;  // a kept buffer
+  CopieDans(*nom, v);
+  CreeLecturePresumee(*nom, p, p + 1, 68, 128, false, false);
+}
+
+void Analex::PresumeSousCommande(int p) {
+  if (!phrase_ || EstEnModeMotSeul()) return;
+  const int prec = DonneDernierJetonNonVide(p);
+  const int L = DonneLgJeton(p);
+  if (prec < 0 || prec != p - 1 || L < 2) return;
+  const int o = DonneDebutJetonDansTexte(p);
+  // One blank, nothing else, between the tool's name and the word.
+  if (o != DonneDebutJetonDansTexte(prec) + DonneLgJeton(prec) + 1 || texteSegment_[static_cast<std::size_t>(o - 1)] != u' ')
+    return;
+  const std::u16string_view v = TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(L));
+  if (!std::all_of(v.begin(), v.end(), [](char16_t c) { return (c >= u'a' && c <= u'z') || c == u'-'; })) return;
+  // The tool is one of ours that announces its subcommand (trait of words
+  // announcing a command), not a name's particle («da», «van»).
+  const auto outil = [](Mot* m) {
+    const kdt::ChaineN& f = m->DonneChaine();
+    return m->DonneCategorie() == 68 && m->DonneOrigine() == 0 && !m->EstDrapeau8() &&
+           m->ATrait(kTraitAnnonceNomDeCommande) && f.Longueur() > 0 &&
+           !kdt::UniCaractere::EstMajuscule(f.Vue().front());
+  };
+  const ListeMots& lectures = LecturesParDebut(prec);
+  if (std::none_of(lectures.begin(), lectures.end(), [&](Mot* m) { return m->DonneFin() == p && outil(m); })) return;
+  // A grammatical word keeps its part in the phrase («git pour valider»,
+  // «apt est installé»); an unknown word has its presumed name already.
+  for (Mot* m : LecturesParDebut(p)) {
+    const std::uint16_t c = m->DonneCategorie();
+    if (m->DonneFin() != p + 1) continue;
+    if (c == 68 || EstCategoriePronom(c) || EstCategorieDeterminant(c) || EstCategoriePreposition(c) || c == 35 ||
+        c == 20 || c == 164 || c == 166 || c == 170 || c == 171 || c == 206 || c == 207)
+      return;
+  }
   kdt::TexteEmprunte nom;  // a kept buffer
   CopieDans(*nom, v);
   CreeLecturePresumee(*nom, p, p + 1, 68, 128, false, false);

@@ -279,6 +279,7 @@ void Analex::RechercheMotsDuSegment() {
     }
     PresumeNomAvecSouligne(p);
     PresumeNomDeManuel(p);
+    PresumeSousCommande(p);
     PresumeNomPropreFrequent(p);
     recherchePhonetique_ = passePhonetique_ = true;
     if (!copie.drapeaux[2] && !TrouveLectureAPosition(

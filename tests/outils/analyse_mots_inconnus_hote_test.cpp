@@ -62,6 +62,10 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       {"Il utilise git.", "utilise", 81, "git"},
       {"Le dépôt git est propre.", "dépôt", 209, "git"},
       {"Lancez make.", "Lancez", 81, "make"},
+      // A word after such a tool is its subcommand though the dictionary
+      // knows it («clone»); «cd» is a command beside the noun.
+      {"Clonez le dépôt avec git clone.", "git", 212, "clone"},
+      {"Il lance cd.", "lance", 81, "cd"},
       // A brand's inner capital keeps its letters («phone»).
       {"Mon iPhone est cassé.", "cassé", 295, "iPhone"},
   };

@@ -52,10 +52,14 @@ TEST(GraphiesCourantesHote, ToutesChargesComprises) {
 }
 
 // A code's letters after a digit are no verb ending to mend («j2ee» as «j2ée»);
-// a brand's inner capital is no slip in a word («iPhone» as «phone»).
+// a brand's inner capital is no slip in a word («iPhone» as «phone»); a
+// three-letter code is no slip on a tool's name («gid» as «git»), a longer one
+// may be («dpgk» as «dpkg»).
 TEST(GraphiesCourantesHote, CodesEtMarquesGardesTelsQuels) {
   VerifieDetectionsUniques({
       {"Le paquet j2ee est prêt.", "", "", ""},
+      {"La variable gid est fixée.", "Ortho_MotInconnu", "gid", ""},
+      {"La variable dpgk est fixée.", "Ortho_General", "dpgk", "dpkg"},
       {"Il a commandé un iPhone 12 hier.", "Ortho_MotInconnu", "iPhone", ""},
       {"Je dis bOnjour.", "Casse_Casse", "bOnjour", "bonjour"},
   });
