@@ -275,6 +275,7 @@ class Confusions {
   bool AuxiliaireAuxiliaire(Mot* m) const;
   void SommePourSommes();
   void Participe();
+  void InfinitifPourParticipe();
   bool TestTerminaison() const;
   void Verbe();
   bool VerbeIndicatif();
@@ -514,6 +515,7 @@ void Confusions::Participe() {
     PlurielEnEz();
     return;
   }
+  InfinitifPourParticipe();
   if (TestTerminaison()) {
     std::uint8_t modes = 1, temps = 1, personnes = 4;
     std::uint32_t code = 9;
@@ -537,6 +539,26 @@ void Confusions::Participe() {
   }
   if (r_->ATrait(1371) && r_->DonneGenre() == 1 && r_->DonneNombre() == 2)
     Propose(151, 9, 1, 2, 0, 1, 11, 75, "Conjug_Present2ePS_PasPPEnTS");
+}
+
+// Heuristic of ours: the participle of another group than the first, right
+// after a verb that calls for an infinitive or after «falloir» or «vouloir»,
+// stands for that infinitive («Tu peux venu», «Il faut fini», «Je vais mis
+// la table»). An adverb may stand between them («Je dois vite parti»).
+void Confusions::InfinitifPourParticipe() {
+  // A verb opening the sentence may be a noun («Fait accompli !»).
+  const auto appelant = [this](Mot* m) {
+    return m->EstCategorie(151) &&
+           (EstVerbeAppelantInfinitif(m) || m->EstMotFixe(MotFixeFalloir) || m->EstMotFixe(MotFixeVouloir)) &&
+           !OuvreLaPhrase(a_, m);
+  };
+  Mot* v = Avant(appelant);
+  if (!v)
+    if (const Mot* adv = Avant([](Mot* m) { return m->EstCategorie(35); }))
+      v = a_.TrouveMotPrecedent(adv, appelant, false, false);
+  // «faire» takes a noun after it as well («Il fait aussi partie du groupe»).
+  if (!v || (v->EstMotFixe(MotFixeFaireV) && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45; }))) return;
+  Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
 }
 
 // 4A2: the participle in -i or -u also sounds like a finite form.
