@@ -276,6 +276,8 @@ class Confusions {
   void SommePourSommes();
   void Participe();
   void InfinitifPourParticipe();
+  bool AppelleInfinitif(Mot* m) const;
+  void InfinitifPourPresent();
   bool TestTerminaison() const;
   void Verbe();
   bool VerbeIndicatif();
@@ -546,18 +548,34 @@ void Confusions::Participe() {
 // stands for that infinitive («Tu peux venu», «Il faut fini», «Je vais mis
 // la table»). An adverb may stand between them («Je dois vite parti»).
 void Confusions::InfinitifPourParticipe() {
-  // A verb opening the sentence may be a noun («Fait accompli !»).
-  const auto appelant = [this](Mot* m) {
-    return m->EstCategorie(151) &&
-           (EstVerbeAppelantInfinitif(m) || m->EstMotFixe(MotFixeFalloir) || m->EstMotFixe(MotFixeVouloir)) &&
-           !OuvreLaPhrase(a_, m);
-  };
+  const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
   Mot* v = Avant(appelant);
   if (!v)
     if (const Mot* adv = Avant([](Mot* m) { return m->EstCategorie(35); }))
       v = a_.TrouveMotPrecedent(adv, appelant, false, false);
   // «faire» takes a noun after it as well («Il fait aussi partie du groupe»).
   if (!v || (v->EstMotFixe(MotFixeFaireV) && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45; }))) return;
+  Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
+}
+
+// A verb opening the sentence may be a noun («Fait accompli !»).
+bool Confusions::AppelleInfinitif(Mot* m) const {
+  return m->EstCategorie(151) &&
+         (EstVerbeAppelantInfinitif(m) || m->EstMotFixe(MotFixeFalloir) || m->EstMotFixe(MotFixeVouloir)) &&
+         !OuvreLaPhrase(a_, m);
+}
+
+// Heuristic of ours: so a present singular of another group than the first
+// after such a verb and the infinitive's object pronoun «me», «te» or «lui»
+// («Je voulais te dis merci», «Il va me prend»).
+void Confusions::InfinitifPourPresent() {
+  const Mot* c = Avant([](Mot* m) {
+    return m->EstMotFixe(MotFixeMe) || m->EstMotFixe(MotFixeTe) || m->EstMotFixe(MotFixeLuiPronPers449) ||
+           m->EstMotFixe(MotFixeLuiPronPers1394);
+  });
+  if (!c || FinitPar(forme_.Vue(), {u"e"}) ||
+      !a_.TrouveMotPrecedent(c, [this](Mot* m) { return AppelleInfinitif(m); }, false, false))
+    return;
   Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
 }
 
@@ -600,6 +618,7 @@ void Confusions::Verbe() {
     }
     return;
   }
+  if ((modes & 1) && (temps & 1) && nombre == 1) InfinitifPourPresent();
   // 4B2: a subjunctive in -mette.
   if ((modes & 2) && FinitPar(s, {u"mette", u"mettes", u"mettent"})) {
     Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasSubjEnMette");

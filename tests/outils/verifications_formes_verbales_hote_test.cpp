@@ -47,6 +47,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Je vais mis la table.", "Conjug_Infinitif", "mettre"},
       {"Je dois vite parti.", "Conjug_Infinitif", "partir"},
       {"Tu veux venu ?", "Conjug_Infinitif", "venir"},
+      // So is a present singular after the infinitive's object pronoun.
+      {"Je voulais te dis merci.", "Conjug_Infinitif", "dire"},
+      {"Il va me prend la main.", "Conjug_Infinitif", "prendre"},
       // Right after a subject noun, or the object of a verb no infinitive
       // follows, the participle is sure even in a lowered tree.
       {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
@@ -76,6 +79,7 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Il me faut le reçu.",
                         // A participle after a modal's own participle or an auxiliary.
                         "Elle a pu venir hier.", "Il est venu.", "J'ai fini.", "Le travail doit être fini.",
+                        "Je te dis merci.", "Il me dit qu'il veut te voir.",
                         // A bare participle after a motion verb is a detached attribute.
                         "Il rentre fatigué.", "Elles reviennent épuisées.",
                         // So is one agreeing with the subject, even with a complement.
