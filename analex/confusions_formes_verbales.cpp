@@ -275,6 +275,9 @@ class Confusions {
   bool AuxiliaireAuxiliaire(Mot* m) const;
   void SommePourSommes();
   void Participe();
+  void InfinitifPourParticipe();
+  bool AppelleInfinitif(Mot* m) const;
+  void InfinitifPourPresent();
   bool TestTerminaison() const;
   void Verbe();
   bool VerbeIndicatif();
@@ -514,6 +517,7 @@ void Confusions::Participe() {
     PlurielEnEz();
     return;
   }
+  InfinitifPourParticipe();
   if (TestTerminaison()) {
     std::uint8_t modes = 1, temps = 1, personnes = 4;
     std::uint32_t code = 9;
@@ -537,6 +541,42 @@ void Confusions::Participe() {
   }
   if (r_->ATrait(1371) && r_->DonneGenre() == 1 && r_->DonneNombre() == 2)
     Propose(151, 9, 1, 2, 0, 1, 11, 75, "Conjug_Present2ePS_PasPPEnTS");
+}
+
+// Heuristic of ours: the participle of another group than the first, right
+// after a verb that calls for an infinitive or after «falloir» or «vouloir»,
+// stands for that infinitive («Tu peux venu», «Il faut fini», «Je vais mis
+// la table»). An adverb may stand between them («Je dois vite parti»).
+void Confusions::InfinitifPourParticipe() {
+  const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
+  Mot* v = Avant(appelant);
+  if (!v)
+    if (const Mot* adv = Avant([](Mot* m) { return m->EstCategorie(35); }))
+      v = a_.TrouveMotPrecedent(adv, appelant, false, false);
+  // «faire» takes a noun after it as well («Il fait aussi partie du groupe»).
+  if (!v || (v->EstMotFixe(MotFixeFaireV) && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45; }))) return;
+  Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
+}
+
+// A verb opening the sentence may be a noun («Fait accompli !»).
+bool Confusions::AppelleInfinitif(Mot* m) const {
+  return m->EstCategorie(151) &&
+         (EstVerbeAppelantInfinitif(m) || m->EstMotFixe(MotFixeFalloir) || m->EstMotFixe(MotFixeVouloir)) &&
+         !OuvreLaPhrase(a_, m);
+}
+
+// Heuristic of ours: so a present singular of another group than the first
+// after such a verb and the infinitive's object pronoun «me», «te» or «lui»
+// («Je voulais te dis merci», «Il va me prend»).
+void Confusions::InfinitifPourPresent() {
+  const Mot* c = Avant([](Mot* m) {
+    return m->EstMotFixe(MotFixeMe) || m->EstMotFixe(MotFixeTe) || m->EstMotFixe(MotFixeLuiPronPers449) ||
+           m->EstMotFixe(MotFixeLuiPronPers1394);
+  });
+  if (!c || FinitPar(forme_.Vue(), {u"e"}) ||
+      !a_.TrouveMotPrecedent(c, [this](Mot* m) { return AppelleInfinitif(m); }, false, false))
+    return;
+  Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
 }
 
 // 4A2: the participle in -i or -u also sounds like a finite form.
@@ -578,6 +618,7 @@ void Confusions::Verbe() {
     }
     return;
   }
+  if ((modes & 1) && (temps & 1) && nombre == 1) InfinitifPourPresent();
   // 4B2: a subjunctive in -mette.
   if ((modes & 2) && FinitPar(s, {u"mette", u"mettes", u"mettent"})) {
     Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasSubjEnMette");

@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<DetectionHote> FormesVerbales(const std::string& texte) {
-  return DetectionsHote(texte, {"Conjug_PP_PasInf", "Conjug_Infinitif_PasPP", "Conjug_2ePP"});
+  return DetectionsHote(texte, {"Conjug_PP_PasInf", "Conjug_Infinitif", "Conjug_2ePP"});
 }
 
 TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
@@ -40,6 +40,16 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Elles vont mangées du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
       // A duration counted by «quelques» is the infinitive's complement.
       {"Je vais patienté quelques minutes.", "Conjug_Infinitif_PasPP_1erGroupe", "patienter"},
+      // The participle of another group after such a verb, «falloir» or
+      // «vouloir», an adverb between them or not.
+      {"Tu peux venu demain.", "Conjug_Infinitif", "venir"},
+      {"Il faut fini ce travail.", "Conjug_Infinitif", "finir"},
+      {"Je vais mis la table.", "Conjug_Infinitif", "mettre"},
+      {"Je dois vite parti.", "Conjug_Infinitif", "partir"},
+      {"Tu veux venu ?", "Conjug_Infinitif", "venir"},
+      // So is a present singular after the infinitive's object pronoun.
+      {"Je voulais te dis merci.", "Conjug_Infinitif", "dire"},
+      {"Il va me prend la main.", "Conjug_Infinitif", "prendre"},
       // Right after a subject noun, or the object of a verb no infinitive
       // follows, the participle is sure even in a lowered tree.
       {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
@@ -67,6 +77,9 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
   for (const char* t : {"Il est temps de les utiliser.", "C'est le moment de les utiliser.",
                         "Il faut la démarrer une fois.", "Il a choisi de le supprimer.", "Il faut les clés.",
                         "Il me faut le reçu.",
+                        // A participle after a modal's own participle or an auxiliary.
+                        "Elle a pu venir hier.", "Il est venu.", "J'ai fini.", "Le travail doit être fini.",
+                        "Je te dis merci.", "Il me dit qu'il veut te voir.",
                         // A bare participle after a motion verb is a detached attribute.
                         "Il rentre fatigué.", "Elles reviennent épuisées.",
                         // So is one agreeing with the subject, even with a complement.
