@@ -85,6 +85,8 @@ class CacheDeuxGenerations {
   // nodes of the generation dropped go to libres_, their values emptied.
   void Renouvelle() {
     if (actuelles_.size() < max_) return;
+    // Room for every node kept, at once rather than by doubling.
+    if (libres_.capacity() < max_) libres_.reserve(max_);
     while (!precedentes_.empty()) {
       auto noeud = precedentes_.extract(precedentes_.begin());
       if (libres_.size() >= max_) continue;
