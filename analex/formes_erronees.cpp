@@ -127,12 +127,13 @@ bool EstDeEtNomSepares(Analex& a, const Mot* r) {
   if (t.Longueur() < 3 || (t[0] != u'd' && t[0] != u'D') || !kdt::UniCaractere::EstApostrophe(t[1])) return false;
   if (a.TrouveMotPrecedent(r, [](Mot* m) { return m->EstCategorie(55); }, false, false)) return true;
   const Mot* nom = a.TrouveMotFinissantAPosition(r->DonneFin(), [](Mot* m) { return m->EstCategorie(45); }, false, false);
-  const Mot* en = a.TrouveMotSuivant(r, [](Mot* m) { return m->DonneLemme().Vue() == u"en"; }, false, false);
+  const Mot* en =
+      a.TrouveMotSuivant(r, [](Mot* m) { return m->DonneFormeCanonique().Vue() == u"en"; }, false, false);
   if (!nom || !en || nom->DonneDebut() <= r->DonneDebut()) return false;
-  // The lemma is a copy: a view of it must not outlive it.
-  const kdt::ChaineN lemme = nom->DonneLemme();
+  // The readings' own lemmas (DonneLemme copies one: a view of it would dangle).
+  const std::u16string_view lemme = nom->DonneFormeCanonique().Vue();
   return a.TrouveMotSuivant(
-             en, [&lemme](Mot* m) { return m->EstCategorie(45) && m->DonneLemme().Vue() == lemme.Vue(); }, false,
+             en, [lemme](Mot* m) { return m->EstCategorie(45) && m->DonneFormeCanonique().Vue() == lemme; }, false,
              false) != nullptr;
 }
 

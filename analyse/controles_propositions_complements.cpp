@@ -44,7 +44,7 @@ bool EstNomExclamatifDuSubjonctif(SArbre* nom) {
   if (!nom || !nom->mot || !nom->mot->EstCategorie(45) || !EstDansListe(nom->mot, kListeNomsDuSubjonctif))
     return false;
   const SArbre* det = nom->DonneDependantGauche(122);
-  return !det || (det->mot && det->mot->DonneLemme().Vue() == u"quel");
+  return !det || (det->mot && det->mot->DonneFormeCanonique().Vue() == u"quel");
 }
 
 bool EstAttributQueApresNomExclamatif(SArbre* nom, SArbre* p) {

@@ -616,7 +616,8 @@ bool RegleMentionDInclusion(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
   // The one determiner is a plural «tout» («toutes charges comprises», «tous frais inclus»).
   if (SArbre* det = groupe->DonneDependantGauche(122);
       det && (!det->mot || !det->mot->EstCategorie(63) ||
-              (det->mot->DonneLemme().Vue() != u"toutes" && det->mot->DonneLemme().Vue() != u"tous")))
+              (det->mot->DonneFormeCanonique().Vue() != u"toutes" &&
+               det->mot->DonneFormeCanonique().Vue() != u"tous")))
     return false;
   SArbre* participe = groupe->DonneDependantDroite(150);
   if (!ACategorieDeMot(participe, 208) || !groupe->mot || participe->DonneDebut() != groupe->mot->DonneFin() ||

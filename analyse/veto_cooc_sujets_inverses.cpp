@@ -44,7 +44,7 @@ constexpr std::array<std::u16string_view, 3> kAdverbesDeSuite = {u"puis", u"alor
 bool CommenceApresMot(SArbre* d, SArbre* h) { return h->mot && d->DonneDebut() == h->mot->DonneFin(); }
 
 bool EstDeSuite(const Mot* m) {
-  return std::ranges::find(kAdverbesDeSuite, m->DonneLemme().Vue()) != kAdverbesDeSuite.end();
+  return std::ranges::find(kAdverbesDeSuite, m->DonneFormeCanonique().Vue()) != kAdverbesDeSuite.end();
 }
 bool EstAdverbeDeSuite(Mot* m) { return m->EstCategorie(35) && EstDeSuite(m); }
 

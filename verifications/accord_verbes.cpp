@@ -469,7 +469,8 @@ bool EstViveInvariable(SArbre* conjugue, SArbre* sujet) {
   static const kdt::ChaineN kVive(u"vive");
   return conjugue && conjugue->mot && (conjugue->mot->DonneModes() & kModeSubjonctif) &&
          sujet->DonneDebut() >= conjugue->mot->DonneFin() &&
-         !conjugue->mot->TrouveMotAGauche([](Mot*) { return true; }, false, true) && rdico::ChainesEgales(conjugue->mot->DonneChaineTexte(), kVive, 4);
+         !conjugue->mot->TrouveMotAGauche([](Mot*) { return true; }, false, true) &&
+         rdico::ChainesEgales(conjugue->mot->DonneChaineTexte(), kVive, 4);
 }
 
 }  // namespace
