@@ -271,6 +271,15 @@ bool EstTroisiemePersonneSansNombre(SArbre* n) {
   return c == 45 && n->DonneNombreLex() == 3 && !EstSujetDeQuantite(n) && !n->EstCoordination();
 }
 
+// A subject pronoun that is never an object one («je», «tu», «il», «elle»,
+// «on», «ils», «elles»: not «nous», «vous»), single, before the verb.
+bool EstClitiqueSujetSeulAvant(SArbre* sujet, SArbre* verbe) {
+  if (!sujet || !sujet->mot || sujet->EstCoordination() || !verbe || !verbe->mot) return false;
+  Mot* p = sujet->mot;
+  return p->EstCategorie(113) && !p->EstMotNous() && !p->EstMotVous() &&
+         sujet->DonneFin() <= verbe->mot->DonneDebut();
+}
+
 }  // namespace
 
 namespace {
@@ -534,8 +543,11 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
   // stands where its subject takes it: the tree that gives it a subject of
-  // another person gives way («ce qu'on peut vérifier»).
-  if (conjugue && conjugue->mot && conjugue->mot->EstOrigine1() && conjugue->MotDrapeau25()) {
+  // another person gives way («ce qu'on peut vérifier»). Heuristic of ours:
+  // not after a subject pronoun that is no object one: no infinitive follows
+  // «il», «je», «on»… («Il manger une pomme»: «mange»).
+  if (conjugue && conjugue->mot && conjugue->mot->EstOrigine1() && conjugue->MotDrapeau25() &&
+      !EstClitiqueSujetSeulAvant(s, conjugue)) {
     const std::uint8_t p = DonneTraitsImposes(s).personne, pV = conjugue->DonnePersonne();
     if (p && pV && !(p & pV)) {
       MultipliePoidsArbre(conjugue, m, 40, "forme proposee discordante");

@@ -1,0 +1,26 @@
+// verbule corrige on the built dictionary: an infinitive typed after a
+// subject pronoun that is no object pronoun stands for the conjugated form
+// the pronoun takes; after «nous», «vous», or where the infinitive depends on
+// a verb, it stays.
+#include <gtest/gtest.h>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(CorrigeFormesVerbales, InfinitifApresUnPronomSujet) {
+  VerifieTrouvees({
+      {"Il manger une pomme.", {"3-9 manger Conjug_2ePP_Ez_PasEr → mange"}},
+      {"Elle parler trop fort.", {"5-11 parler Conjug_2ePP_Ez_PasEr → parle"}},
+      {"Je ne parler jamais.", {"6-12 parler Conjug_2ePP_Ez_PasEr → parle"}},
+      {"Elle lui parler souvent.", {"9-15 parler Conjug_2ePP_Ez_PasEr → parle"}},
+      {"Tu chanter bien.", {"3-10 chanter Conjug_2ePP_Ez_PasEr → chantes"}},
+      {"Ce qu'on peut vérifier est limité.", {}},
+      {"Il faut vérifier ce qu'il peut manger.", {}},
+      {"Elle veut manger une pomme.", {}},
+      {"Il veut nous parler.", {}},
+      {"Elles aiment chanter.", {}},
+  });
+}
+
+}  // namespace
