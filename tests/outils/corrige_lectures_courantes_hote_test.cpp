@@ -1,14 +1,15 @@
 // verbule corrige on the built dictionary: an infinitive typed after a
 // subject pronoun that is no object pronoun stands for the conjugated form
 // the pronoun takes; after «nous», «vous», or where the infinitive depends on
-// a verb, it stays.
+// a verb, it stays. Adverbial locutions whose noun stands nowhere else
+// («sans cesse», «à tue-tête») make whole trees.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
 
 namespace {
 
-TEST(CorrigeFormesVerbales, InfinitifApresUnPronomSujet) {
+TEST(CorrigeLecturesCourantes, InfinitifApresUnPronomSujet) {
   VerifieTrouvees({
       {"Il manger une pomme.", {"3-9 manger Conjug_2ePP_Ez_PasEr → mange"}},
       {"Elle parler trop fort.", {"5-11 parler Conjug_2ePP_Ez_PasEr → parle"}},
@@ -20,6 +21,14 @@ TEST(CorrigeFormesVerbales, InfinitifApresUnPronomSujet) {
       {"Elle veut manger une pomme.", {}},
       {"Il veut nous parler.", {}},
       {"Elles aiment chanter.", {}},
+  });
+}
+
+TEST(CorrigeLecturesCourantes, LocutionsAdverbiales) {
+  VerifieTrouvees({
+      {"Il travaille sans cesse.", {}},
+      {"Elle répète sans cesse la même chose.", {}},
+      {"Elle chante à tue-tête.", {}},
   });
 }
 
