@@ -190,6 +190,22 @@ bool Analex::EstDifferenceCouverte(Mot* r, unsigned d, const kdt::ChaineN& t) co
   return (d & 0x14) && forme.TerminePar(kdt::ChaineN(" -"));
 }
 
+namespace {
+
+// The same letters, case aside, once blanks, hyphens and apostrophes are left out.
+bool MemesLettres(const kdt::ChaineN& a, const kdt::ChaineN& b) {
+  const auto lettres = [](const kdt::ChaineN& t) {
+    std::u16string l;
+    for (char16_t c : t.U16())
+      if (!kdt::UniCaractere::EstBlanc(c) && !ClassesCar::EstTiretOuTDU(c) && c != u'\'' && c != u'\u2019')
+        l.push_back(c);
+    return l;
+  };
+  return rdico::ChainesEgales(kdt::ChaineN(lettres(a)), kdt::ChaineN(lettres(b)), 4);
+}
+
+}  // namespace
+
 bool Analex::ConfirmeLocution(Mot* m) const {
   if (!analyseur_) return false;
   const kdt::ChaineN &texte = m->DonneChaineTexte(), &forme = m->DonneChaine();
@@ -200,6 +216,11 @@ bool Analex::ConfirmeLocution(Mot* m) const {
     if (blancs == forme) return true;
   }
   double scoreTexte = -1, scoreForme = -1;
+  // Without a model the texts score alike. Heuristic of ours: then a
+  // compound proposed over typed words whose letters it changes is no
+  // locution the text confirms («les feuilles mortes» is no «feuille-morte»);
+  // one that only joins them stays («au dessus»: «au-dessus»).
+  if (m->ATraitLexical55() && !analyseur_->ScoreLesTextes() && !MemesLettres(texte, forme)) return false;
   if (!(texte == forme)) {
     scoreTexte = analyseur_->DonneLogProbTexte(texte, 5);
     scoreForme = analyseur_->DonneLogProbTexte(forme, 5);

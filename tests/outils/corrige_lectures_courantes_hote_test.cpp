@@ -2,7 +2,9 @@
 // subject pronoun that is no object pronoun stands for the conjugated form
 // the pronoun takes; after «nous», «vous», or where the infinitive depends on
 // a verb, it stays. Adverbial locutions whose noun stands nowhere else
-// («sans cesse», «à tue-tête») make whole trees.
+// («sans cesse», «à tue-tête») make whole trees. A compound proposed over
+// typed words whose letters it changes is no locution the text confirms
+// («les feuilles mortes»); one that only joins them is («au dessus»).
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -29,6 +31,14 @@ TEST(CorrigeLecturesCourantes, LocutionsAdverbiales) {
       {"Il travaille sans cesse.", {}},
       {"Elle répète sans cesse la même chose.", {}},
       {"Elle chante à tue-tête.", {}},
+  });
+}
+
+TEST(CorrigeLecturesCourantes, ComposesProposesSurDesMotsSepares) {
+  VerifieTrouvees({
+      {"Le vent emporte les dernières feuilles mortes.", {}},
+      {"Il habite au dessus de chez moi.", {"10-19 au dessus TDURequis_MotCompose → au-dessus"}},
+      {"Il part, c'est à dire qu'il s'en va.", {"9-21 c'est à dire TDURequis_MotCompose → c’est-à-dire"}},
   });
 }
 
