@@ -992,6 +992,13 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         AjouteSuiteCollee(tous, t.fin, *phrase_, tape, propose);
         if (propose != tape && (!t.blancs || MemesSignesHorsBlancs(propose, tape))) suggestion.texte = propose;
       }
+      // The verb read over the euphonic «t» typed after a blank («A t-il»)
+      // suggests its span with a hyphen for the blank: the type has no action.
+      if (suggestion.texte.EstVide() && t.nom && phrase_ && std::string_view(t.nom) == "TDURequis_Verbe_Euphonie") {
+        std::u16string lie(phrase_->DonneChaineOrigAnalyse(t.debut, t.fin).U16());
+        std::replace_if(lie.begin(), lie.end(), [](char16_t c) { return kdt::UniCaractere::EstBlanc(c); }, u'-');
+        if (lie != phrase_->DonneChaineOrigAnalyse(t.debut, t.fin).U16()) suggestion.texte = kdt::ChaineN(std::move(lie));
+      }
       if (t.message) {
         const ResultatMessage& m = *t.message;
         e->info = CreeErreurDeMessage(

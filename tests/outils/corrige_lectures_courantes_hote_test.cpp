@@ -4,7 +4,8 @@
 // a verb, it stays. Adverbial locutions whose noun stands nowhere else
 // («sans cesse», «à tue-tête») make whole trees. A compound proposed over
 // typed words whose letters it changes is no locution the text confirms
-// («les feuilles mortes»); one that only joins them is («au dessus»).
+// («les feuilles mortes»); one that only joins them is («au dessus»). The
+// euphonic «t» typed after a blank suggests the verb joined to it.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -39,6 +40,14 @@ TEST(CorrigeLecturesCourantes, ComposesProposesSurDesMotsSepares) {
       {"Le vent emporte les dernières feuilles mortes.", {}},
       {"Il habite au dessus de chez moi.", {"10-19 au dessus TDURequis_MotCompose → au-dessus"}},
       {"Il part, c'est à dire qu'il s'en va.", {"9-21 c'est à dire TDURequis_MotCompose → c’est-à-dire"}},
+  });
+}
+
+TEST(CorrigeLecturesCourantes, TEuphoniqueApresUnBlanc) {
+  VerifieTrouvees({
+      {"A t-il fini ses devoirs ?", {"0-3 A t TDURequis_Verbe_Euphonie → A-t"}},
+      {"Viendra t-elle demain ?", {"0-9 Viendra t TDURequis_Verbe_Euphonie → Viendra-t"}},
+      {"Viendra-t-elle demain ?", {}},
   });
 }
 
