@@ -357,7 +357,8 @@ void Confusions::Examine() {
 // («il appel» for «appelle», «je vous envois» for «envoie») or a noun subject
 // («Marie appel», a word that reads only as a noun): the present forms
 // spelled from the noun, its last letter doubled or not, that agree with the
-// subject (a noun's in the third person, a proper noun's in the singular).
+// subject (a noun's in the third person, a proper noun's in the singular);
+// for a noun ending in «x», also its «s» and «t» forms («je croix»: «crois»).
 // Heuristic of ours: so an adjective, the word's only reading, after a
 // subject pronoun or after a noun subject it cannot agree with («il
 // continu», «les gens continu» for «continue», «continuent»).
@@ -385,14 +386,18 @@ void Confusions::NomPourVerbe() {
     return;
   }
   std::u16string_view base = forme_.Vue();
-  if (base.back() == u's' || base.back() == u'x') base.remove_suffix(1);
+  const bool finX = base.back() == u'x';
+  if (base.back() == u's' || finX) base.remove_suffix(1);
+  const auto accorde = [personnes, nombre](const Mot* m) {
+    return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & personnes) &&
+           (m->DonneNombre() & nombre);
+  };
   const std::u16string_view doubles[] = {{}, base.substr(base.size() - 1)};  // the last letter doubled or not
   for (const std::u16string_view d : doubles)
-    for (const char16_t* fin : {u"e", u"es", u"ent"})
-      ProposeLecture(base, d, fin, 151, [personnes, nombre](const Mot* m) {
-        return (m->DonneModes() & 1) && (m->DonneTemps() & 1) && (m->DonnePersonnes() & personnes) &&
-               (m->DonneNombre() & nombre);
-      });
+    for (const char16_t* fin : {u"e", u"es", u"ent"}) ProposeLecture(base, d, fin, 151, accorde);
+  // A final «x» typed for the «s» or «t» of the verb («je croix», «il voix»).
+  if (finX)
+    for (const char16_t* fin : {u"s", u"t"}) ProposeLecture(base, fin, {}, 151, accorde);
 }
 
 // A noun typed for the infinitive it sounds like after a verb that takes a

@@ -5,7 +5,8 @@
 // («sans cesse», «à tue-tête») make whole trees. A compound proposed over
 // typed words whose letters it changes is no locution the text confirms
 // («les feuilles mortes»); one that only joins them is («au dessus»). The
-// euphonic «t» typed after a blank suggests the verb joined to it.
+// euphonic «t» typed after a blank suggests the verb joined to it. A noun in
+// «x» after a subject pronoun stands for the verb in «s» or «t».
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -48,6 +49,16 @@ TEST(CorrigeLecturesCourantes, TEuphoniqueApresUnBlanc) {
       {"A t-il fini ses devoirs ?", {"0-3 A t TDURequis_Verbe_Euphonie → A-t"}},
       {"Viendra t-elle demain ?", {"0-9 Viendra t TDURequis_Verbe_Euphonie → Viendra-t"}},
       {"Viendra-t-elle demain ?", {}},
+  });
+}
+
+TEST(CorrigeLecturesCourantes, NomEnXPourUnVerbe) {
+  VerifieTrouvees({
+      {"Je croix que tu as raison.", {"3-8 croix Conf_HomoGeneral → crois"}},
+      {"Il croix en toi.", {"3-8 croix Conf_HomoGeneral → croit"}},
+      {"Je voix la mer.", {"3-7 voix Conf_HomoGeneral → vois"}},
+      {"Il porte sa croix.", {}},
+      {"J'ai entendu sa voix.", {}},
   });
 }
 
