@@ -63,10 +63,11 @@ TEST(AnalyseVetos, RefusDesVetosSurDesPhrases) {
     int relation;
     const char* dependant;
   } cas[] = {
-      // «cesse» as dependent: under relation 9 only below «avoir» with its «sans» (249), here not yet attached.
-      {"Il a sans cesse parlé.", "dependant", 3, "14", "a", 9, "cesse"},
+      // «cesse» as dependent: under relation 9 only below «avoir» with its «sans» (249), here not yet attached
+      // (the comma keeps the locution «sans cesse» from making the tree at once).
+      {"Il a sans cesse, parlé.", "dependant", 3, "14", "a", 9, "cesse"},
       // «cesse» as head takes only its «sans» (249), not the «sans» of relation 244.
-      {"Il a sans cesse parlé.", "tete", 2, "10", "cesse", 244, "sans"},
+      {"Il a sans cesse, parlé.", "tete", 2, "10", "cesse", 244, "sans"},
       // A noun group right after «de» is no subject of the verb.
       {"Le chat de Pierre dort.", "paire", 5, "", "dort", 9, "Pierre"},
   };
