@@ -44,6 +44,11 @@ ResultatMessage* MessageConjug_2ePP_Ez(ResultatMessage* out, CorrectionCandidate
 }
 
 ResultatMessage* MessageConjug_2ePP_Ez_PasEr(ResultatMessage* out, CorrectionCandidateFR& o) {
+  // Departure: a form the subject's agreement made of the proposal («il
+  // manger» → «mange», «tu manger» → «manges») is no «-ez» form; it is told
+  // as the faulty form of an infinitive is.
+  if (o.premierMot && !o.premierMot->DonneChaine().TerminePar(u"ez"))
+    return Conjugaison(out, o, 26, EB_ConjugFautive, LienConj(), "{ecrit} est une forme fautive pour {forme}.");
   return Conjugaison(out, o, 58, EB_ConfusionEzEtEr, 535,
                      "Ici, la conjugaison avec «-ez» (2e pers. du pluriel) est requise.");
 }

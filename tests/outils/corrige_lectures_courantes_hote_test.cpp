@@ -1,7 +1,8 @@
 // verbule corrige on the built dictionary: an infinitive typed after a
 // subject pronoun that is no object pronoun stands for the conjugated form
 // the pronoun takes; after «nous», «vous», or where the infinitive depends on
-// a verb, it stays. Adverbial locutions whose noun stands nowhere else
+// a verb, it stays; a form other than the «-ez» one is told as a faulty
+// form, not as the «-ez» form the message asks. Adverbial locutions whose noun stands nowhere else
 // («sans cesse», «à tue-tête») make whole trees. A compound proposed over
 // typed words whose letters it changes is no locution the text confirms
 // («les feuilles mortes»); one that only joins them is («au dessus»). The
@@ -25,6 +26,14 @@ TEST(CorrigeLecturesCourantes, InfinitifApresUnPronomSujet) {
       {"Elle veut manger une pomme.", {}},
       {"Il veut nous parler.", {}},
       {"Elles aiment chanter.", {}},
+  });
+}
+
+TEST(CorrigeLecturesCourantes, MessageDeLaFormeProposeePourUnInfinitif) {
+  VerifieMessagesUniques({
+      {"Il manger une pomme.", "«manger» est une forme fautive pour «mange»."},
+      {"Tu manger une pomme.", "«manger» est une forme fautive pour «manges»."},
+      {"Vous manger une pomme.", "Ici, la conjugaison avec «-ez» (2e pers. du pluriel) est requise."},
   });
 }
 

@@ -362,9 +362,9 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       // The pronoun that takes up a subject before the verb.
       {"Quel âge a il ?", "Euphonie_EnT_Requise", "a il", "a-t-il"},
       {"Pierre vient il ?", "TDURequis_PronSujetInversay", "vient il", "vient-il"},
-      // The «t» typed after a blank: the hyphen before it is told, with no proposal.
-      {"A t-il fini ses devoirs ?", "TDURequis_Verbe_Euphonie", "A t"},
-      {"Viendra t-elle demain ?", "TDURequis_Verbe_Euphonie", "Viendra t"},
+      // The «t» typed after a blank: the hyphen before it is told, the verb joined to it proposed.
+      {"A t-il fini ses devoirs ?", "TDURequis_Verbe_Euphonie", "A t", "A-t"},
+      {"Viendra t-elle demain ?", "TDURequis_Verbe_Euphonie", "Viendra t", "Viendra-t"},
       {"Y a-t-il du pain ?"},
       {"Sa mère a elle aussi menti."},
       {"Que dira-t-on ?"},
