@@ -276,6 +276,7 @@ bool TestePeuPourPouvoirSur(Mot* mot, std::uint8_t* certitude, std::uint8_t* con
 bool TestePlainPourPlaindre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePlairePourPlus(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePlairePourPlusSelonAccord(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TestePlusPourPlutot(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePlutotPourPlusTot(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePondrePourPont(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePourquoiPourPourQuoi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
