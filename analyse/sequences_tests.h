@@ -256,6 +256,7 @@ bool TesteNImporteQuelPourLequel(Mot* mot, std::uint8_t* certitude, std::uint8_t
 bool TesteNaPourA(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNaPourNeA(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNoellePourNoel(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteNiPourNe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNonPourNeAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNonPourNom(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNotrePourNotreDeterminant(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -444,6 +444,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // One typed word for «ne» and «avoir»: the pair is suggested.
       {"Il na pas faim.", "Conf_Interj_Na_Adv_Ne", "na", "n’a", "Il n'a pas faim."},
       {"Ils non pas faim.", "Conf_Adv_Non_Adv_Ne", "non", "n’ont", "Ils n'ont pas faim."},
+      // «ni» for «n'y» before an imperative, or for «n'» before its «y».
+      {"Ni pense plus.", "Conf_Conj_Ni_Adv_Ne", "Ni", "N’y", "N'y pense plus."},
+      {"Ni y pense plus.", "Conf_Conj_Ni_Adv_Ne", "Ni y", "N’y", "Je ne veux ni y aller ni rester."},
       {"Il laide sa mère.", "Conf_Adj_Laide_V_Aider", "laide", "l’aide", "Elle est laide."},
       // «quelle» for «qu'elle»: the pronoun takes a position of its own and the suggestion elides «que».
       {"Il faut quelle parte avant midi.", "Conf_AdjInter_Quel_Conj_Que_PronRel_Que", "quelle", "qu’elle",
