@@ -354,7 +354,7 @@ bool Analyseur::CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i,
       attendue = 60;
     else if (y->ATrait(636) && !d->ATrait(636))
       attendue = 57;
-    return RattacheCompletion(e, liste, y, cote, false, r, attendue);
+    return RattacheCompletion(e, liste, y, cote, false, r, attendue, r == 295);
   }
   SArbre* complement = d;
   if (r == 295 && i >= 1 && e.x->liens[i - 1].relation == 258 && e.affectes[static_cast<std::size_t>(i - 1)]) {
@@ -384,8 +384,10 @@ bool Analyseur::RattacheCompletion(EtatEllipse& e, Liste<SArbre>& liste, SArbre*
     }
   }
   // Heuristic of ours: the copy now has the person and number of the pronoun
-  // that takes up the subject («Elle est contente, nous aussi»); weighing that
-  // subject against the first member's would count the ellipsis as a fault.
+  // that takes up the subject («Elle est contente, nous aussi»), or of the
+  // member's own subject («Je crois que tu l'as vu et que Marie aussi»);
+  // weighing that subject against the first member's would count the
+  // ellipsis as a fault.
   Liste<SArbre>* faits = RattacheAuxTetes(y, liste, utiliseCote ? static_cast<std::uint32_t>(cote) : 0, attendue, 1,
                                           e.t, sujetRepris ? nullptr : e.x);
   if (!faits) return false;
