@@ -207,8 +207,8 @@ void Analyseur::CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, i
   if (b > 0 && debut < e.nbLiens) return;
   if (drapeau) return;
   SArbre* auxiliaireEtre = e.x->DonneAuxiliaireEtre();
+  bool conjonction = false;
   if (n >= 1) {
-    bool conjonction = false;
     for (int i = std::min(e.pivot, e.nbLiens) - 1; i >= 0; --i) {
       SArbre* a = e.affectes[static_cast<std::size_t>(i)];
       if (!a) continue;
@@ -220,7 +220,10 @@ void Analyseur::CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, i
         --n;
       }
     }
-    if (conjonction && (b > 0 || !candidat)) return;
+    // Departure: a member that its conjunction opens and an adverb taking up
+    // the first member ends goes on to the search for that adverb below
+    // («Je pense que tu pars et que Paul aussi.»).
+    if (conjonction && b > 0) return;
   }
   if (n == 0 && b < 2) return;
   SArbre* reprise = nullptr;
@@ -231,13 +234,15 @@ void Analyseur::CherchePartiesEllipse(EtatEllipse& e, int n, int b, int debut, i
     // Departure: so does a member that an adverb taking up the first one
     // ends, which the member then takes: «Il est content, et nous aussi.»,
     // also after a comma alone: «Il est content, nous aussi.».
-    if (!membreFinal && position + 1 < fin_)
+    // The adverb ends the segment, or its final punctuation alone follows.
+    if (!membreFinal && position < fin_)
       for (SArbre* a : DonneArbresCommencantA(position))
-        if (a->DonneFin() + 1 == fin_ && coord::EstAdverbeDeReprise(a)) {
+        if ((a->DonneFin() + 1 == fin_ || a->DonneFin() == fin_) && coord::EstAdverbeDeReprise(a)) {
           reprise = a;
           membreFinal = true;
           break;
         }
+    if (conjonction && !reprise) return;
     if (!membreFinal && !e.x->DependantsDroiteTousParmiCodes(true, {26})) return;
     if (!coord::EstGenre(e.t, 2 | 4 | 8 | 16) && !reprise) return;
     if (auxiliaireEtre) {
@@ -301,8 +306,8 @@ void Analyseur::ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxil
     liste.Vide();
     for (SArbre* t : *faits) liste.Ajoute(t);
   }
-  for (int i = arret - 1; i >= 0; --i)
-    if (!CompleteLienEllipse(e, liste, i, candidat, 1, drapeau26)) return;
+  // The adverb taking up the first member joins the clause before its
+  // conjunction does: a completive closed by «que» takes no adverb after it.
   if (reprise) {
     contexte_analyse_->ReinitialiseEtat();
     Liste<SArbre>* faits = RattacheAuxTetes(reprise, liste, 0, 0, 1, e.t, e.x);
@@ -310,6 +315,8 @@ void Analyseur::ConstruitEllipse(EtatEllipse& e, SArbre* candidat, SArbre* auxil
     liste.Vide();
     for (SArbre* t : *faits) liste.Ajoute(t);
   }
+  for (int i = arret - 1; i >= 0; --i)
+    if (!CompleteLienEllipse(e, liste, i, candidat, 1, drapeau26)) return;
   for (SArbre* t : liste) e.resultat->Ajoute(t);
 }
 
@@ -347,7 +354,7 @@ bool Analyseur::CompleteLienEllipse(EtatEllipse& e, Liste<SArbre>& liste, int i,
       attendue = 60;
     else if (y->ATrait(636) && !d->ATrait(636))
       attendue = 57;
-    return RattacheCompletion(e, liste, y, cote, false, r, attendue);
+    return RattacheCompletion(e, liste, y, cote, false, r, attendue, r == 295);
   }
   SArbre* complement = d;
   if (r == 295 && i >= 1 && e.x->liens[i - 1].relation == 258 && e.affectes[static_cast<std::size_t>(i - 1)]) {
@@ -377,8 +384,10 @@ bool Analyseur::RattacheCompletion(EtatEllipse& e, Liste<SArbre>& liste, SArbre*
     }
   }
   // Heuristic of ours: the copy now has the person and number of the pronoun
-  // that takes up the subject («Elle est contente, nous aussi»); weighing that
-  // subject against the first member's would count the ellipsis as a fault.
+  // that takes up the subject («Elle est contente, nous aussi»), or of the
+  // member's own subject («Je crois que tu l'as vu et que Marie aussi»);
+  // weighing that subject against the first member's would count the
+  // ellipsis as a fault.
   Liste<SArbre>* faits = RattacheAuxTetes(y, liste, utiliseCote ? static_cast<std::uint32_t>(cote) : 0, attendue, 1,
                                           e.t, sujetRepris ? nullptr : e.x);
   if (!faits) return false;

@@ -1,5 +1,8 @@
 // The expected negation of a verb whose clitic stands before it: without «ne»,
 // such a verb is no imperative («t'inquiète pas» aside).
+#include <span>
+
+#include "analex/regles_sequences.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/sarbre.h"
@@ -9,6 +12,17 @@
 namespace {
 
 bool EstMotFixe(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
+
+// A clitic that a sequence rule proposed for the pair «ne» + itself, spelled
+// as one word («ni» typed for «n'y»): it brings its «ne».
+bool PorteNeElide(const SArbre* clitique) {
+  if (!clitique || !clitique->mot) return false;
+  const std::span<const RegleSequenceMots> regles = ReglesSequencesMots();
+  const int r = clitique->mot->DonneRegleSequence();
+  if (r < 0 || static_cast<std::size_t>(r) >= regles.size()) return false;
+  const RegleSequenceMots& regle = regles[static_cast<std::size_t>(r)];
+  return regle.propositions[0][0] == MotFixeNe && regle.propositions[1][0] != 0;
+}
 
 }  // namespace
 
@@ -38,7 +52,8 @@ bool ContexteAnalyse::EvalueTrait73(Maman* m, bool option) {
   SArbre* n = m->noeud;
   if (!n->ATraitSyntaxique(73)) return true;
   if (n->DonneDependantGauche(203)) return true;
-  if (n->ChercheDependantGaucheSelon(ArbreEstCategPronomPersonnelY, true)) return false;
+  // Departure: a «y» that stands for «n'y» brings the negation («Ni pense plus.»).
+  if (SArbre* y = n->ChercheDependantGaucheSelon(ArbreEstCategPronomPersonnelY, true)) return PorteNeElide(y);
   if (n->EstTInquietePas()) return true;
   if (!n->ATraitSyntaxique(8)) return false;
   if (option) DivisePoidsParDeux();

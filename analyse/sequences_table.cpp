@@ -1,7 +1,7 @@
 // Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
 // counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
-// The 357 extracted rows of ReglesSequencesMots and thirteen of ours (marked), in
+// The 357 extracted rows of ReglesSequencesMots and fifteen of ours (marked), in
 // application order (the rows of one trigger word are consecutive). Every
 // field a row does not name is zero or null.
 // clang-format off
@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 370> kRegles = {{
+const std::array<RegleSequenceMots, 372> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -450,6 +450,8 @@ const std::array<RegleSequenceMots, 370> kRegles = {{
     {.noMotDeclencheur = 530, .testMot = &TesteNaPourA, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Interj_Na_V_Avoir"},
     // 210: ne (385) [EstFormeElidee] + CategPronomPersonnelY → ni (472) · gate EstHabiletePasMax, uncertain 40 % · Conf_Adv_Ne_Conj_Ni
     {.noMotDeclencheur = 385, .categoriesMotsSuivants = {CategPronomPersonnelY}, .testMot = &EstFormeElidee, .testReglages = &EstHabiletePasMax, .propositions = {{472}}, .certitude = 0, .confiance = 40, .typeDetection = "Conf_Adv_Ne_Conj_Ni"},
+    // 371: ni (472) [TesteNiPourNe] + CategPronomPersonnelY → ne (385) {MetsDrapeauMorpho2SansDrapeaux30} | y (459) · gate EstHabiletePasMax, certain 60 % · Conf_Conj_Ni_Adv_Ne (a row of ours)
+    {.noMotDeclencheur = 472, .categoriesMotsSuivants = {CategPronomPersonnelY}, .testMot = &TesteNiPourNe, .testReglages = &EstHabiletePasMax, .propositions = {{385}, {459}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 1, .confiance = 60, .typeDetection = "Conf_Conj_Ni_Adv_Ne"},
     // 211: ni (472) → ne (385) {MetsDrapeauMorpho2SansDrapeaux30} | y (459) · gate EstHabiletePasMax, certain 60 % · Conf_Conj_Ni_Adv_Ne
     {.noMotDeclencheur = 472, .testReglages = &EstHabiletePasMax, .propositions = {{385}, {459}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 1, .confiance = 60, .typeDetection = "Conf_Conj_Ni_Adv_Ne"},
     // 212: n’importe quel (494) [TesteNImporteQuelPourLequel] → n’importe lequel (1511) · gate EstHabiletePasMax, uncertain 85 %, options 1 · Conf_D_NImporteQuel_Pron_NImporteLequel
@@ -512,6 +514,8 @@ const std::array<RegleSequenceMots, 370> kRegles = {{
     {.noMotDeclencheur = 1761, .testMot = &TestePlairePourPlus, .propositions = {{262}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Plu_Plus"},
     // 241: plaire (1761) [TestePlairePourPlusSelonAccord] → plus (262) / plus (272) / plus (559) · gate EstHabiletePasMax, certain 0 % · Conf_Plu_Plus
     {.noMotDeclencheur = 1761, .testMot = &TestePlairePourPlusSelonAccord, .testReglages = &EstHabiletePasMax, .propositions = {{262, 272, 559}}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Plu_Plus"},
+    // 370: plus (262) [TestePlusPourPlutot] + CategAdverbe35 [EstMotTot] → plutôt (405) · certain 100 % · Conf_Adv_Plutot_AdvCompar_Plus (a row of ours)
+    {.noMotDeclencheur = 262, .categoriesMotsSuivants = {CategAdverbe35}, .testMot = &TestePlusPourPlutot, .testsMotsSuivants = {{&EstMotTot, nullptr}}, .propositions = {{405}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Adv_Plutot_AdvCompar_Plus"},
     // 242: plutôt (405) [TestePlutotPourPlusTot] → plus (262) | tôt (432) · gate EstHabiletePasMax, uncertain 40 % (certain 100 % before a «que» of time, ours) · Conf_Adv_Plutot_AdvCompar_Plus
     {.noMotDeclencheur = 405, .testMot = &TestePlutotPourPlusTot, .testReglages = &EstHabiletePasMax, .propositions = {{262}, {432}}, .certitude = 0, .confiance = 40, .typeDetection = "Conf_Adv_Plutot_AdvCompar_Plus"},
     // 243: pondre (1767) [TestePondrePourPont] → pont (1206) · certain 85 % · Conf_V_Pondre_N_Pont

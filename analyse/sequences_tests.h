@@ -256,6 +256,7 @@ bool TesteNImporteQuelPourLequel(Mot* mot, std::uint8_t* certitude, std::uint8_t
 bool TesteNaPourA(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNaPourNeA(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNoellePourNoel(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteNiPourNe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNonPourNeAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNonPourNom(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteNotrePourNotreDeterminant(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
@@ -276,6 +277,7 @@ bool TestePeuPourPouvoirSur(Mot* mot, std::uint8_t* certitude, std::uint8_t* con
 bool TestePlainPourPlaindre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePlairePourPlus(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePlairePourPlusSelonAccord(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TestePlusPourPlutot(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePlutotPourPlusTot(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePondrePourPont(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TestePourquoiPourPourQuoi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -158,6 +158,18 @@ bool TestePlutotPourPlusTot(Mot* m, std::uint8_t* certitude, std::uint8_t* confi
   return Precedent(m, EstDeterminantTrait1066MasculinSingulier);
 }
 
+// Heuristic of ours: «plus tôt» typed for «plutôt» before an adjective, which
+// a comparison of time does not take («C'est plus tôt rare», «il est plus tôt
+// content»); «au plus tôt», «le plus tôt possible» and an adjective that is
+// also an adverb («plus tôt bien sûr») keep the two words.
+bool TestePlusPourPlutot(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const Mot* tot = Suivant(m, [](Mot* x) { return x->EstMotFixe(432); });
+  if (!tot || Precedent(m, [](Mot* x) { return x->EstCategorie(53, false) || x->EstCategorie(6, false); }))
+    return false;
+  return Suivant(tot, [](Mot* x) { return x->EstCategorie(51, false) && !EstFormeParmi(x, {u"possible"}); }) &&
+         !Suivant(tot, [](Mot* x) { return x->EstCategorie(35, false) || x->EstCategorie(53, false); });
+}
+
 bool TesteParcePourParCe(Mot* m, std::uint8_t*, std::uint8_t*) {
   return APositionPourLeSecondMot(m) && !EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(m);
 }

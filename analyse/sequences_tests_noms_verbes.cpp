@@ -122,7 +122,12 @@ bool TesteMerPourMere(Mot* m, std::uint8_t*, std::uint8_t*) {
 // of the month and «du» («à la fin du moi», «le premier dimanche du moi»), the
 // month is certain and the self, which has no days, is set aside (state 3).
 bool TesteMoiPourMois(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
-  if (Precedent(m, EstDeApresPartieDuMois)) {
+  // Heuristic of ours: so is one a month's name follows through «de» («pour
+  // le moi de mars»), which the self never takes.
+  const auto deSuiviDUnMois = [](Mot* x) {
+    return EstCategPrepositionDeSaufOrigine1A5(x) && Suivant(x, EstCategNom45EtInfoFlexion1711);
+  };
+  if (Precedent(m, EstDeApresPartieDuMois) || Suivant(m, deSuiviDUnMois)) {
     *confiance = 100;
     m->MetsEtat(3);
     return true;

@@ -9,6 +9,9 @@
 #include "analyse/sequences_tests.h"
 #include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
+#include "constantes/table_mots_fixes.h"
+#include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/operations_lectures.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_lectures_sequences.h"
@@ -368,6 +371,18 @@ bool EstIlFemininApresQueExclamatif2(Mot* m, std::uint8_t*, std::uint8_t* confia
     m->MetsTraitsLexicaux(kMasqueTrait84, true);
   }
   return true;
+}
+
+// ---- «ni» for «n'» ---------------------------------------------------------------------------
+
+// Heuristic of ours: «ni» typed for the elided «ne» before a «y» of its own
+// («Ni y pense plus.», «Il ni y va plus.»): at the start of the sentence or
+// after a subject pronoun, with no «ni» after it that would pair with it
+// («ni y aller ni rester»).
+bool TesteNiPourNe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!EstMotAGaucheMotFrontiereOuAGaucheCategVirguleOuDebutDePhrase(m) && !Precedent(m, EstCategPronomPersonnel113))
+    return false;
+  return !m->TrouveMotADroiteProche([](Mot* x) { return x->EstMotFixe(MotFixeNi); }, false, 0);
 }
 
 // ---- «non» for «n'ont» -----------------------------------------------------------------------

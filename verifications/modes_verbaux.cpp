@@ -215,7 +215,9 @@ void PrendsPersonneDuSujet(SArbre* n, SArbre* conjugue) {
 // auxiliary in a compound form), given the subject's person; or null.
 SArbre* VerbeAuSeulMode(SArbre* n, std::uint8_t seul, std::uint8_t autre) {
   SArbre* conjugue = DonneNoeudVerbeConjugue(n);
-  if (!conjugue || !conjugue->mot) return nullptr;
+  // The implicit copy of an elliptic member's verb was not typed: «Il faut
+  // que tu viens et Paul aussi» asks for «viennes» alone.
+  if (!conjugue || !conjugue->mot || conjugue->ATraitSyntaxique(37)) return nullptr;
   const std::uint8_t modes = conjugue->DonneModesMot();
   if (!(modes & seul) || (modes & autre)) return nullptr;
   PrendsPersonneDuSujet(n, conjugue);

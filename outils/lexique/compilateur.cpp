@@ -365,8 +365,12 @@ void Compilateur::AjouteFichier(const std::string& chemin) {
 }
 
 // The spellings «spelling:inflections» of an overriding row.
+// A spelling written "!spelling:inflections" replaces the inflections the
+// lexicon gives it instead of adding to them («œuvres» only feminine).
 void Compilateur::AjouteFormesChoisies(Mot& m, const MotChoisi& c) {
-  for (const auto& f : c.formes) {
+  for (const auto& ecrite : c.formes) {
+    const bool remplace = ecrite.starts_with('!');
+    const std::string f = remplace ? ecrite.substr(1) : ecrite;
     const auto deuxPoints = f.find(':');
     std::vector<std::uint8_t> flexions;
     if (deuxPoints != std::string::npos) {
@@ -375,6 +379,9 @@ void Compilateur::AjouteFormesChoisies(Mot& m, const MotChoisi& c) {
       while (std::getline(in, n, ','))
         if (!n.empty()) flexions.push_back(static_cast<std::uint8_t>(Nombre(n, "forme «" + f + "»")));
     }
+    if (remplace)
+      for (Forme& x : m.formes)
+        if (x.graphie == f.substr(0, deuxPoints)) x.flexions.clear();
     AjouteForme(m, f.substr(0, deuxPoints), flexions, 3);
   }
 }

@@ -31,7 +31,8 @@ class TableSequences : public ::testing::Test {
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
            r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
            r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire ||
-           r.testMot == &TesteLaPourLAvoir;
+           r.testMot == &TesteLaPourLAvoir || r.testMot == &TestePlusPourPlutot ||
+           r.testMot == &TesteNiPourNe;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -47,7 +48,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 370u);
+  ASSERT_EQ(Regles().size(), 372u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

@@ -1,6 +1,7 @@
 // The compiler on a small lexicon: chosen words, fixed words, numbering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -700,6 +701,28 @@ TEST_F(PetitLexique, NomsDeDeuxGenres) {
     auto v = c.MotsPour(lemme, categorie);
     ASSERT_EQ(v.size(), 1u) << lemme;
     EXPECT_EQ(v[0]->traits.count(kTraitNomDeDeuxGenres) == 1, attendu) << lemme;
+  }
+}
+
+// A "=" row adds inflections to a spelling, or with "!" replaces those the
+// lexicon gives it; the other spellings keep theirs.
+TEST_F(PetitLexique, FlexionsChoisiesAjouteesOuRemplacees) {
+  const Entrees oeuvre = {{"œuvre", "œuvre", ":N:e:s/*"}, {"œuvres", "œuvre", ":N:e:p/*"}};
+  auto flexions = [](const lexique::Mot* m, const std::string& graphie) {
+    std::vector<int> nos;
+    for (const auto& f : m->formes)
+      if (f.graphie == graphie)
+        for (const auto& x : f.flexions) nos.push_back(x.no);
+    std::sort(nos.begin(), nos.end());
+    return nos;
+  };
+  for (const auto& [forme, pluriel] :
+       std::vector<std::pair<const char*, std::vector<int>>>{{"œuvres:20", {18, 20}}, {"!œuvres:20", {20}}}) {
+    auto c = Compile(kChoisis + "œuvre\t=\t45\t\t\t" + forme + "\tessai\n", kFixes, {}, oeuvre);
+    auto v = c.MotsPour("œuvre", 45);
+    ASSERT_EQ(v.size(), 1u) << forme;
+    EXPECT_EQ(flexions(v[0], "œuvres"), pluriel) << forme;
+    EXPECT_EQ(flexions(v[0], "œuvre"), (std::vector<int>{17, 19})) << forme;
   }
 }
 

@@ -332,6 +332,60 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
   EXPECT_FALSE(ANoeudImplicite(r.segments.back()["arbre"])) << r.segments.back()["arbre"].dump();
 }
 
+// The first coordinated member of the subtree whose word is implicit (it
+// spans no token).
+const nlohmann::json* TrouveMembreImplicite(const nlohmann::json& n) {
+  for (const auto& l : n["liens"]) {
+    if (!l.contains("noeud")) continue;
+    const auto& m = l["noeud"]["mot"];
+    if (l["relation"] == 2 && !m.is_null() && m["debut"] == m["fin"]) return &l["noeud"];
+    if (const nlohmann::json* i = TrouveMembreImplicite(l["noeud"])) return i;
+  }
+  return nullptr;
+}
+
+// A completive clause that its «que» opens and an adverb taking up the first
+// completive ends is completed around a copy of that clause's verb, which
+// takes the member's subject, its «que» and the adverb («Je pense que tu pars
+// et que Paul aussi.»); so is «non plus» no «n'ont».
+TEST(AnalyseCoordinationVerbes, CompletiveElliptiqueAvecReprise) {
+  struct Cas {
+    const char* phrase;
+    const char* lemme;    // the implicit verb's
+    const char* sujet;    // the member's subject
+    const char* reprise;  // the adverb the member takes
+  };
+  const std::vector<Cas> cas = {
+      {"Je pense que tu pars et que Paul aussi.", "partir", "Paul", "aussi"},
+      {"J'espère que tu vas bien et que ta famille aussi.", "aller", "famille", "aussi"},
+      {"Il dit qu'il ne vient pas et que Paul non plus.", "venir", "Paul", "non plus"},
+      {"Je crois que tu l'as vu et que Marie aussi.", "voir", "Marie", "aussi"},
+      {"Je pense que tu pars et que Paul également", "partir", "Paul", "également"},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = AnalysePhrasesEnJson(phrases, "coordination_completives_elliptiques");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), phrases.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const auto& j = r.segments[i];
+    const Cas& c = cas[i];
+    EXPECT_FALSE(j["secours"].get<bool>()) << c.phrase;
+    const nlohmann::json* verbe = TrouveMembreImplicite(j["arbre"]);
+    ASSERT_NE(verbe, nullptr) << c.phrase << "\n" << j["arbre"].dump();
+    EXPECT_EQ((*verbe)["mot"]["lemme"], c.lemme) << c.phrase;
+    bool que = false, sujet = false, reprise = false;
+    for (const auto& l : (*verbe)["liens"]) {
+      if (!l.contains("noeud")) continue;
+      const auto& forme = l["noeud"]["mot"]["forme"];
+      que |= l["relation"] == 103;
+      sujet |= l["relation"] == 295 && forme == c.sujet;
+      reprise |= forme == c.reprise;
+    }
+    EXPECT_TRUE(que && sujet && reprise) << c.phrase << "\n" << verbe->dump();
+  }
+}
+
 // Whether some link of the subtree joins `tete` to `dependant` by `relation`.
 bool ALien(const nlohmann::json& n, const std::string& tete, int relation, const std::string& dependant) {
   for (const auto& l : n["liens"]) {

@@ -688,6 +688,11 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
        "Il faut que tu fasses tes devoirs."},
       {"Il faut que tu viens demain.", "Conjug_Subjonctif_Regime", "viens", "viennes",
        "Il faut que tu viennes demain."},
+      // The implicit copy of an elliptic member's verb asks for no mood of its own.
+      {"Il faut que tu viens et Paul aussi.", "Conjug_Subjonctif_Regime", "viens", "viennes",
+       "Il faut que tu viennes et Paul aussi."},
+      {"Il faut que tu viens et que Paul aussi.", "Conjug_Subjonctif_Regime", "viens", "viennes",
+       "Il faut que tu viennes et que Paul aussi."},
       {"Il faut que nous partons.", "Conjug_Subjonctif_Regime", "partons", "partions", "Il faut que nous partions."},
       {"Je veux qu'il part.", "Conjug_Subjonctif_Regime", "part", "parte", "Je veux qu'il parte."},
       {"Je travaille pour que tu réussis.", "Conjug_Subjonctif", "réussis", "réussisses",

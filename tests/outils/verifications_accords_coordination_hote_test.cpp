@@ -75,6 +75,9 @@ TEST(AccordsCoordinationHote, SecondAttributDuSujet) {
        "Elle est aux anges et heureuse."},
       {"Elle est en colère et malheureux.", "AccordAttributAvecAgent_FemSing", 22, 32, "malheureuse",
        "Elle est en colère et malheureuse."},
+      // «de retour» is a locution, not «de» determining «retour et heureux».
+      {"Elle est de retour et heureux.", "AccordAttributAvecAgent_FemSing", 22, 29, "heureuse",
+       "Elle est de retour et heureuse."},
       // A pronoun taking up the subject of a shared «être» leaves the first
       // attribute checked against the first member's subject.
       {"Elle est content, nous aussi.", "AccordAttributAvecAgent_Feminin", 9, 16, "contente",

@@ -142,6 +142,10 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Il est venu plus tôt que d'habitude."},
       {"Elle est rentrée plutôt qu'hier.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt", "plus tôt",
        "Elle est rentrée plus tôt qu'hier."},
+      // «plus tôt» before an adjective no comparison of time takes.
+      {"C'est plus tôt rare.", "Conf_Adv_Plutot_AdvCompar_Plus", "plus tôt", "plutôt", "C'est plutôt rare."},
+      {"Le film était plus tôt drôle.", "Conf_Adv_Plutot_AdvCompar_Plus", "plus tôt", "plutôt",
+       "Le film était plutôt drôle."},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte);
@@ -155,6 +159,7 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
   // near twins of the confusions above stay clean.
   for (const char* t :
        {"Les concepts resteront les mêmes.", "La configuration n'est pas la même.", "Il est le plus grand.",
+        "Viens le plus tôt possible.", "Réponds au plus tôt.", "Je préfère partir plus tôt demain.",
         "Les malades dorment.", "Le chat et la souris dorment.", "Le pain et le beurre sont sur la table.",
         "Le pain et le vin.", "Le pain et le beurre le matin.", "Il aime le rouge et le bleu.",
         "Le ciel et la mer sont bleus.", "Sel et poivre.", "Le rouge et noir.", "Elle et moi sommes parties.",
@@ -439,6 +444,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // One typed word for «ne» and «avoir»: the pair is suggested.
       {"Il na pas faim.", "Conf_Interj_Na_Adv_Ne", "na", "n’a", "Il n'a pas faim."},
       {"Ils non pas faim.", "Conf_Adv_Non_Adv_Ne", "non", "n’ont", "Ils n'ont pas faim."},
+      // «ni» for «n'y» before an imperative, or for «n'» before its «y».
+      {"Ni pense plus.", "Conf_Conj_Ni_Adv_Ne", "Ni", "N’y", "N'y pense plus."},
+      {"Ni y pense plus.", "Conf_Conj_Ni_Adv_Ne", "Ni y", "N’y", "Je ne veux ni y aller ni rester."},
       {"Il laide sa mère.", "Conf_Adj_Laide_V_Aider", "laide", "l’aide", "Elle est laide."},
       // «quelle» for «qu'elle»: the pronoun takes a position of its own and the suggestion elides «que».
       {"Il faut quelle parte avant midi.", "Conf_AdjInter_Quel_Conj_Que_PronRel_Que", "quelle", "qu’elle",
