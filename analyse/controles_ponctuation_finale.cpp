@@ -134,8 +134,9 @@ bool ContexteAnalyse::VerifiePointFinal(SArbre* s, SArbre* p, bool a) {
   if (s->TrouveMotPrecedent(EstGuillemetOuvrant) || s->TrouveMotSuivant(EstGuillemetFermant)) return false;
   if (!EstEnDebutDePhrase(s, this)) return false;
   if (EstSegmentFormate(this, s)) return true;
-  Mot* suivant = p->TrouveMotSuivant(EstQuelconque);
-  if (suivant && EstMotApresPointAdmis(suivant)) return true;
+  // Any reading after the sign: a corrected one listed first («chanter» for
+  // «chantez») does not hide the verb.
+  if (p->TrouveMotSuivant(EstMotApresPointAdmis)) return true;
   return p->TrouveMotSuivant(EstMotNe) != nullptr;
 }
 
