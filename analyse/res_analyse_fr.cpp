@@ -1003,8 +1003,20 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
       }
       e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
+      // Two findings of the same tokens that propose the same text (a
+      // corrected reading suggests its form for each finding it carries): one
+      // tells it, an error rather than an alert.
+      const auto meme = std::find_if(erreurs.begin(), erreurs.end(), [e](const ErreurAffichee* x) {
+        if (!x->info || !e->info) return false;
+        const TypeSuggestion& s = x->info->DonneSuggestion();
+        return x->debut == e->debut && x->fin == e->fin && !s.texte.EstVide() && s == e->info->DonneSuggestion();
+      });
+      if (meme != erreurs.end() && (*meme)->info->DonneNiveau() >= e->info->DonneNiveau()) continue;
       if (!(t.occurrence->etat & EtatHorsGroupe)) CreeCorrection(*e, *t.occurrence, besoinTexte, mots[b], espacement);
-      erreurs.push_back(e);
+      if (meme != erreurs.end())
+        *meme = e;
+      else
+        erreurs.push_back(e);
     }
     Affiche* affiche;
     if (erreurs.empty()) {
