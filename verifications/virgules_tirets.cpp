@@ -39,9 +39,11 @@ bool EstDeuxPoints(const Mot* m) { return m->EstCategorie(185) || EstForme(m, u"
 
 // A word of the text in which a speaker talks to someone: a pronoun of the
 // first or second person (elided before an apostrophe: «j'», «m'», «t'»),
-// «oui», «non».
-bool EstMotDeReplique(std::u16string_view mot, bool elide) {
+// «oui», «non», or the subject inverted after a hyphen of the incise that
+// tells who speaks («répondit-elle», «dit-il»).
+bool EstMotDeReplique(std::u16string_view mot, bool elide, bool apresTrait) {
   if (elide && (mot == u"j" || mot == u"m" || mot == u"t")) return true;
+  if (apresTrait && (mot == u"il" || mot == u"elle" || mot == u"ils" || mot == u"elles")) return true;
   for (std::u16string_view m : {u"je", u"tu", u"me", u"te", u"moi", u"toi", u"nous", u"vous", u"oui", u"non"})
     if (mot == m) return true;
   return false;
@@ -49,12 +51,14 @@ bool EstMotDeReplique(std::u16string_view mot, bool elide) {
 
 bool ContientMotDeReplique(std::u16string_view t) {
   std::u16string mot;
+  bool apresTrait = false;  // the word follows a hyphen
   for (std::size_t i = 0; i <= t.size(); ++i) {
     if (i < t.size() && kdt::UniCaractere::EstLettre(t[i])) {
+      if (mot.empty()) apresTrait = i > 0 && t[i - 1] == u'-';
       mot += kdt::UniCaractere::Minuscule(t[i]);
       continue;
     }
-    if (EstMotDeReplique(mot, i < t.size() && kdt::UniCaractere::EstApostrophe(t[i]))) return true;
+    if (EstMotDeReplique(mot, i < t.size() && kdt::UniCaractere::EstApostrophe(t[i]), apresTrait)) return true;
     mot.clear();
   }
   return false;

@@ -483,14 +483,17 @@ TEST(MessagesPhrases, SujetInverseSansTraitDUnionAvantA) {
 }
 
 // Lines of a dialogue: a dash that opens a line in which someone speaks to
-// someone stays a dialogue dash; the stressed pronouns that take up the
-// subject, the polite «vous-même» included; an imperative after a name or an
-// interjection called; «lui» after a hyphen is the imperative's object. Two
-// findings of the same words that propose the same text show once.
+// someone, or whose incise tells who speaks, stays a dialogue dash (a list
+// item stays one); the stressed pronouns that take up the subject, the polite
+// «vous-même» included; an imperative after a name or an interjection called;
+// «lui» after a hyphen is the imperative's object. Two findings of the same
+// words that propose the same corrected reading show once.
 TEST(MessagesPhrases, RepliquesDeDialogue) {
   VerifieDetectionUniqueOuAucune({
       {"— Oui, je serai là vers huit heures."},
       {"— Ça ne te regarde pas, Julien."},
+      {"— Peut-être, répondit-elle en haussant les épaules."},
+      {"— Acheter du pain", "Typo_Tiret_Liste", "—", "–"},
       {"Vous le faites vous-même."},
       {"Il veut le faire lui-même."},
       {"Ô Pierre, chantez !"},
