@@ -92,8 +92,13 @@ bool ContexteAnalyse::RefuseComplement49(SArbre* nombre, SArbre* complement) {
 
 bool ContexteAnalyse::RefuseDeterminantDeNomSpecial(SArbre* nom, SArbre* determinant) {
   if (nom->ATrait(1247) || nom->DonneDependantGauche(317) || nom->DonneDependant(199)) return true;
+  // Departure: our lexicon tells the class of few nouns; one it does not
+  // class may be a mass noun («de l'air», «de la peinture»), as «du» takes
+  // any noun, but not after a noun, whose complement it is («le montant de la
+  // facture»). A person, an animal or a place stays refused.
   if (!nom->EstAutonymeOuTrait1069() && !nom->ATrait(1189) && !nom->ATrait(4169) &&
-      !(nom->mot && nom->mot->EstDrapeau8()) && !nom->AInfoFlexion(1721))
+      !(nom->mot && nom->mot->EstDrapeau8()) && !nom->AInfoFlexion(1721) &&
+      (nom->AInfoFlexionNominaleCourante() || determinant->TrouveMotPrecedent(EstCategNom45)))
     return true;
   SArbre* epithete = nom->DonneDependantGauche(151);
   if (epithete && (epithete->ATrait(992) || epithete->ATrait(993))) return true;

@@ -63,6 +63,9 @@ bool EstSegmentFormate(ContexteAnalyse* c, SArbre* n) {
                     phrase->EstUnSegmentFormate(n->DonneDebut(), n->DonneFin(), 8, false));
 }
 
+// A reading of the typed text, not one a correction proposes (origin 1 to 5).
+bool EstLectureTapee(Mot* m) { return !m->EstOrigineEntre1Et5(false); }
+
 bool EstMotApresPointAdmis(Mot* m) {
   return m->DonneCategorie() == 184 || EstVerbeFiltre(m) || EstPronomPersonnelComplement(m);
 }
@@ -134,7 +137,9 @@ bool ContexteAnalyse::VerifiePointFinal(SArbre* s, SArbre* p, bool a) {
   if (s->TrouveMotPrecedent(EstGuillemetOuvrant) || s->TrouveMotSuivant(EstGuillemetFermant)) return false;
   if (!EstEnDebutDePhrase(s, this)) return false;
   if (EstSegmentFormate(this, s)) return true;
-  Mot* suivant = p->TrouveMotSuivant(EstQuelconque);
+  // The first reading of the typed word after the sign: a corrected one
+  // listed before it («chanter» for «chantez») does not hide the verb.
+  Mot* suivant = p->TrouveMotSuivant(EstLectureTapee);
   if (suivant && EstMotApresPointAdmis(suivant)) return true;
   return p->TrouveMotSuivant(EstMotNe) != nullptr;
 }

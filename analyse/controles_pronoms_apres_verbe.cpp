@@ -3,6 +3,7 @@
 // the vocative after the verb and the two pronoun checks it runs.
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/controles_sujets_repris.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_expressions_quantite.h"
@@ -75,7 +76,8 @@ bool ContexteAnalyse::RefusePronomApresVerbe(SArbre* v, SArbre* p) {
     return false;
   }
   const bool pluriels = ArbreEstPluriel(s) && EstProprePluriel(s) && ArbreEstPluriel(p);
-  if (!pluriels && !(ArbreEstSingulierOuDetermineSingulier(s) && ArbreEstSingulierOuDetermineSingulier(p)))
+  if (!pluriels && !(ArbreEstSingulierOuDetermineSingulier(s) && ArbreEstSingulierOuDetermineSingulier(p)) &&
+      !EstMemeSingulierDeNousOuVous(p, s))
     DivisePoidsParDeux();
   if (v->EstIlYA(s)) {
     if (p->DonneGenreLex() == 2) return true;

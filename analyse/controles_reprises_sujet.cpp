@@ -44,6 +44,12 @@ bool EstPronomEnMeme(const SArbre* n) {
 
 }  // namespace
 
+bool EstMemeSingulierDeNousOuVous(SArbre* pronom, SArbre* sujet) {
+  if (!(sujet->DonneNombreLex() & 2)) return false;
+  if (EstNousMeme(pronom)) return sujet->DonnePersonne() & 1;
+  return EstVousMeme(pronom) && (sujet->DonnePersonne() & 2);
+}
+
 bool ContexteAnalyse::EvalueAccordSujetVerbe(SArbre* h, SArbre* d, bool pese) {
   if (d->DonneDependantGauche(283)) return false;
   if (d->EstSansMarquesAppariees() && !h->ATraitSyntaxique(37)) {
@@ -69,8 +75,8 @@ bool ContexteAnalyse::EvalueAccordSujetVerbe(SArbre* h, SArbre* d, bool pese) {
     const std::uint8_t nombre = s->DonneNombreLex();
     if (nombre == d->DonneNombreSem(true)) return !(nousMeme || vousMeme) || d->DonneNombreSem(true) == 2;
     if (MotEstFixe(d, MotFixeLuiPronPers1394) || nombre == 3) return true;
+    if (EstMemeSingulierDeNousOuVous(d, s)) return true;
     if (!nousMeme) return false;
-    if ((s->DonnePersonne() & 1) && (nombre & 2)) return true;
     return (h->DonneTraitsVerbaux() & 8) && h->DonnePersonne() == 1 && h->DonneNombreLex() == 2;
   }
   const std::uint8_t b = d->DonnePersonne();
@@ -111,9 +117,13 @@ bool ContexteAnalyse::EstPronomAccordeAImperatif(SArbre* v, SArbre* p, bool appl
   return applique ? PropageTrait(this, 5, v) : v->ATraitSyntaxique(5);
 }
 
+// A resumed pronoun follows its verb at once («Il mange, lui»), but a «-même»
+// pronoun may also close the clause after the verb's complements («Il veut le
+// faire lui-même», «Faites-le vous-même»).
 bool ContexteAnalyse::VerifieRepriseDuSujet(SArbre* verbe, SArbre* sujet, bool a) {
-  return EstVerbeSuiviDeComplement(verbe) && !sujet->ATraitSyntaxique(69) && !sujet->MotADrapeauMorpho4(false) &&
-         EvalueAccordSujetVerbe(verbe, sujet, a);
+  const bool memeEnFin = EstPronomEnMeme(sujet) && sujet->DonneDebut() >= verbe->DonneFin();
+  return (memeEnFin || EstVerbeSuiviDeComplement(verbe)) && !sujet->ATraitSyntaxique(69) &&
+         !sujet->MotADrapeauMorpho4(false) && EvalueAccordSujetVerbe(verbe, sujet, a);
 }
 
 bool SArbre::EstPronomComplementAdmis(SArbre* a) {

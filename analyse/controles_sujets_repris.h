@@ -16,3 +16,6 @@ bool PenaliseSujetIndefini(ContexteAnalyse* contexte, SArbre* sujet);
 // «nous», «vous» (or «ns», «vs») of the subject category, or a third person
 // that is not singular or whose other node is plural.
 bool EstPronomNousVousOuTroisiemePersonne(SArbre* sujet, SArbre* autre);
+// The singular «nous-même» of the author or «vous-même» of the polite «vous»
+// taking up a plural subject of its person («Vous le ferez vous-même»).
+bool EstMemeSingulierDeNousOuVous(SArbre* pronom, SArbre* sujet);

@@ -406,6 +406,12 @@ bool RegleCoocApresPronomInterrogatif(ContexteAnalyse* c, SArbre* h, SArbre* d) 
 bool RegleCoocApresPronom113(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   // 1-2.
   if (h->ACoocDrapeau(1) || !c->PondereJeInverse(h, d)) return false;
+  // The lexicon also files the «-même» pronouns (112) and the stressed «lui»,
+  // «eux» as subjects («Lui viendra»): they are never inverted ones («Dis-lui»
+  // is an imperative and its object).
+  if (d->mot && (d->mot->AAutreLectureDeCategorie(112) || d->mot->DonneChaine().Vue() == u"lui" ||
+                 d->mot->DonneChaine().Vue() == u"eux"))
+    return false;
   const bool nous = ArbreEstMotNousPronPers1411OuNsPronPers1412(d);
   if ((nous || ArbreEstMotVousPronPers1415OuVsPronPers1416(d)) && !d->MotDrapeauMorpho4() &&
       d->TrouveMotSuivant(EstMotMeme) && h->ChercheDependantGaucheSelon(nous ? ArbreMotEstNous : ArbreMotEstVous, true))

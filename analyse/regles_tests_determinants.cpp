@@ -412,7 +412,9 @@ bool RegleDeterminant254DuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
     } else if (tete->EstDrapeau8()) {
       c->DivisePoidsParDeux();
     } else if (!tete->ATrait(4169)) {
-      return false;
+      // A noun the lexicon does not class (the refusal of step 1 kept
+      // it): a mass reading, well below a listed mass noun.
+      c->MultipliePoids(76);
     }
     c->categorieResultat = 510;
   } else {

@@ -952,6 +952,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       return x->debut != y->debut ? x->debut < y->debut : gx && !gy;
     });
     std::vector<ErreurAffichee*> erreurs;
+    std::vector<const Mot*> lecturesProposees;  // by error: the corrected reading it proposes, or null
     bool besoinTexte = false;
     CorrEspacement espacement;
     for (const Trouvee* trouvee : duGroupe) {
@@ -1010,8 +1011,23 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
       }
       e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
+      // A corrected reading proposes its form for each finding it carries
+      // («n’y» for «ni»: the confusion, and the missing «ne» of the same
+      // reading): over the same tokens, of the same level and with the same
+      // suggestion, one finding tells it. An alert beside an error says
+      // something else («“»: a wrong kind of quotation mark, and no twin).
+      const Mot* proposee = DiffereDuTexteTape(*t.mot) ? t.mot : nullptr;
+      bool redite = false;
+      for (std::size_t k = 0; proposee && !redite && k < erreurs.size(); ++k) {
+        const ErreurAffichee* x = erreurs[k];
+        redite = lecturesProposees[k] == proposee && x->debut == e->debut && x->fin == e->fin && x->info && e->info &&
+                 x->info->DonneNiveau() == e->info->DonneNiveau() &&
+                 x->info->DonneSuggestion() == e->info->DonneSuggestion();
+      }
+      if (redite) continue;
       if (!(t.occurrence->etat & EtatHorsGroupe)) CreeCorrection(*e, *t.occurrence, besoinTexte, mots[b], espacement);
       erreurs.push_back(e);
+      lecturesProposees.push_back(proposee);
     }
     Affiche* affiche;
     if (erreurs.empty()) {

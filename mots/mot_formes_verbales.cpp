@@ -110,9 +110,12 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
 
 namespace {
 
-// A comma, an opening sign or a sentence-final point: a clause may start after it.
+// A comma, a dash, an opening sign, a sentence-final point, or an enumerator
+// (the dash that opens a line of dialogue or a list item, «— Laisses-moi»):
+// a clause may start after it.
 bool EstMarqueAvantProposition(Mot* g) {
-  return g->EstCategorie(184) || g->EstCategorie(188) || g->EstSigneOuvrant() || EstPointFinal(g);
+  return g->EstCategorie(184) || g->EstCategorie(188) || g->EstCategorie(85) || g->EstSigneOuvrant() ||
+         EstPointFinal(g);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Commas and dashes between adjacent words: a comma missing before «etc.»,
 // «mais», «car»; a comma superfluous next to a sign or doubled; a dash of the
 // wrong kind for its role.
+#include <string>
 #include <string_view>
 
 #include "analex/detections_lexicales.h"
@@ -36,16 +37,45 @@ bool EstEgal(const Mot* m) { return EstForme(m, u"="); }
 // brackets are told by their form as well.
 bool EstDeuxPoints(const Mot* m) { return m->EstCategorie(185) || EstForme(m, u":"); }
 
+// A word of the text in which a speaker talks to someone: a pronoun of the
+// first or second person (elided before an apostrophe: «j'», «m'», «t'»),
+// «oui», «non», or the subject inverted after a hyphen of the incise that
+// tells who speaks («répondit-elle», «dit-il»).
+bool EstMotDeReplique(std::u16string_view mot, bool elide, bool apresTrait) {
+  if (elide && (mot == u"j" || mot == u"m" || mot == u"t")) return true;
+  if (apresTrait && (mot == u"il" || mot == u"elle" || mot == u"ils" || mot == u"elles")) return true;
+  for (std::u16string_view m : {u"je", u"tu", u"me", u"te", u"moi", u"toi", u"nous", u"vous", u"oui", u"non"})
+    if (mot == m) return true;
+  return false;
+}
+
+bool ContientMotDeReplique(std::u16string_view t) {
+  std::u16string mot;
+  bool apresTrait = false;  // the word follows a hyphen
+  for (std::size_t i = 0; i <= t.size(); ++i) {
+    if (i < t.size() && kdt::UniCaractere::EstLettre(t[i])) {
+      if (mot.empty()) apresTrait = i > 0 && t[i - 1] == u'-';
+      mot += kdt::UniCaractere::Minuscule(t[i]);
+      continue;
+    }
+    if (EstMotDeReplique(mot, i < t.size() && kdt::UniCaractere::EstApostrophe(t[i]), apresTrait)) return true;
+    mot.clear();
+  }
+  return false;
+}
+
 // A dash opening a paragraph is a line of dialogue rather than a list item
 // when more sentences follow it in the paragraph («— Où vas-tu ? — Au
-// marché.») or when its sentence asks or exclaims («— Viens ici !»).
+// marché.»), when its sentence asks or exclaims («— Viens ici !»), or when
+// someone speaks in it to someone («— Oui, je serai là.», «— Ça ne te
+// regarde pas.»): a list tells things, it does not talk.
 bool EstRepliqueEnTeteDeParagraphe(const ContexteAnalyse* c) {
   if (!c->PhraseEnFinDeParagraphe(false)) return true;
   const PhraseImpl* p = c->DonnePhrase();
   if (!p) return false;
   const std::u16string_view t = p->DonneTexteOrig().Vue();
   const std::size_t f = t.find_last_not_of(u" \t\u00A0\u202F");
-  return f != std::u16string_view::npos && (t[f] == u'?' || t[f] == u'!');
+  return f != std::u16string_view::npos && (t[f] == u'?' || t[f] == u'!' || ContientMotDeReplique(t));
 }
 bool EstSigneDoubleOuvrant(const Mot* m) {
   if (EstForme(m, u"(") || EstForme(m, u"[") || EstForme(m, u"{")) return true;

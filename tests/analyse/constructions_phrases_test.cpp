@@ -3,7 +3,8 @@
 // que…»), the share «un N sur deux» and the stressed «lui-même» after a first
 // name; a bare noun after «dès» or «à», «de long» after a measure, the
 // dative pronoun of the causative «faire», the origin «de» + a proper noun
-// or, after a verb of motion, a determined noun group.
+// or, after a verb of motion, a determined noun group; the «-même» pronoun
+// that takes up the subject and the partitive «de la», «de l'».
 // Each word hangs from the head and under the relation given.
 #include <gtest/gtest.h>
 
@@ -109,6 +110,24 @@ TEST_F(ConstructionsPhrases, OrigineSansRelance) {
       {"Il regarde la photo de Paris.", "Paris", "photo", 92},
       // A bare plural attribute of a singular subject after «ne … que».
       {"Ce n'est que mensonges.", "mensonges", "est", 50},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
+// A «-même» pronoun after the verb's complements takes up its subject, the
+// polite «vous» in the singular too; «de la», «de l'» before a noun the
+// lexicon does not class is a partitive, as «du» is: whole trees at the first
+// stage.
+TEST_F(ConstructionsPhrases, RepriseEnMemeEtPartitifSansRelance) {
+  const Cas cas[] = {
+      {"Il veut le faire lui-même.", "lui-même", "veut", 258},
+      {"Il a construit la maison lui-même.", "lui-même", "construit", 258},
+      {"Faites-le vous-même.", "vous-même", "Faites", 258},
+      {"Vous le faites vous-même.", "vous-même", "faites", 258},
+      {"Nous le ferons nous-même.", "nous-même", "ferons", 258},
+      {"Ils veulent le faire eux-mêmes.", "eux-mêmes", "veulent", 258},
+      {"Il faut de l'air.", "air", "faut", 297},
+      {"Je veux de la peinture.", "peinture", "veux", 81},
   };
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }

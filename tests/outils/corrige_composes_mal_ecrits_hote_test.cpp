@@ -1,6 +1,7 @@
 // verbule corrige on the built dictionary: a hyphenated compound with one
 // part misspelt, or a plural mark on the wrong part of a longer chain, is
-// proposed whole; the correct compounds stay silent.
+// proposed whole, once (an accent finding and a spelling one that propose the
+// same compound show as one); the correct compounds stay silent.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -10,11 +11,9 @@ namespace {
 TEST(CorrigeComposesMalEcrits, ProposeLeComposeEntier) {
   VerifieTrouvees({
       // The first part misspelt, while that part alone is a word once mended.
-      {"Elle est venue hier aprés-midi.",
-       {"20-30 aprés-midi Ortho_Accent → après-midi", "20-30 aprés-midi Ortho_General → après-midi"}},
+      {"Elle est venue hier aprés-midi.", {"20-30 aprés-midi Ortho_Accent → après-midi"}},
       // The middle or last part.
-      {"J’ai vu un arc-en-cièl.",
-       {"11-22 arc-en-cièl Ortho_Accent → arc-en-ciel", "11-22 arc-en-cièl Ortho_General → arc-en-ciel"}},
+      {"J’ai vu un arc-en-cièl.", {"11-22 arc-en-cièl Ortho_Accent → arc-en-ciel"}},
       {"Il a pris rendez-vou.", {"10-20 rendez-vou Ortho_General → rendez-vous"}},
       {"Il habite au rez-de-chaussé.", {"13-27 rez-de-chaussé Ortho_General → rez-de-chaussée"}},
       // Every part a word, the chain none.
@@ -22,8 +21,7 @@ TEST(CorrigeComposesMalEcrits, ProposeLeComposeEntier) {
       // An elided word opens the compound.
       {"Il part demain, c’est-à-dir lundi.", {"16-27 c’est-à-dir Ortho_General → c’est-à-dire"}},
       // An elided article before the compound stays out of it.
-      {"Je passe l’aprés-midi ici.",
-       {"11-21 aprés-midi Ortho_Accent → après-midi", "11-21 aprés-midi Ortho_General → après-midi"}},
+      {"Je passe l’aprés-midi ici.", {"11-21 aprés-midi Ortho_Accent → après-midi"}},
   });
 }
 

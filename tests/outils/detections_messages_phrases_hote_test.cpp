@@ -299,6 +299,27 @@ TEST(MessagesPhrases, PasseSimpleEnAt) {
   }
 }
 
+// Each case is a sentence alone, which shows no detection, or a sentence, the
+// registry name of its one detection, its text and its first suggestion.
+void VerifieDetectionUniqueOuAucune(const std::vector<std::vector<std::string>>& cas) {
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c[0]);
+  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(paragraphes.size(), phrases.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const nlohmann::json& detections = paragraphes[i]["detections"];
+    if (cas[i].size() == 1) {
+      EXPECT_TRUE(detections.empty()) << phrases[i] << "\n" << paragraphes[i].dump();
+      continue;
+    }
+    ASSERT_EQ(detections.size(), 1u) << phrases[i] << "\n" << paragraphes[i].dump();
+    EXPECT_EQ(detections[0]["nom"], cas[i][1]) << phrases[i];
+    EXPECT_EQ(detections[0]["texte"], cas[i][2]) << phrases[i];
+    ASSERT_FALSE(detections[0]["suggestions"].empty()) << phrases[i];
+    EXPECT_EQ(detections[0]["suggestions"][0], cas[i][3]) << phrases[i];
+  }
+}
+
 }  // namespace
 
 // An em dash the settings want is never asked to become an em dash.
@@ -436,22 +457,7 @@ TEST(MessagesPhrases, SEuphoniqueDeLImperatif) {
       {"Commandes seulement par téléphone."},
       {"Marches plus vite.", "Euphonie_Imperatif_S_Fautif", "Marches", "Marche"},
   };
-  std::vector<std::string> phrases;
-  for (const auto& c : cas) phrases.push_back(c[0]);
-  const std::vector<nlohmann::json> paragraphes = CorrigeParagraphesEnJSON(phrases);
-  ASSERT_EQ(paragraphes.size(), phrases.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) {
-    const nlohmann::json& detections = paragraphes[i]["detections"];
-    if (cas[i].size() == 1) {
-      EXPECT_TRUE(detections.empty()) << phrases[i] << "\n" << paragraphes[i].dump();
-      continue;
-    }
-    ASSERT_EQ(detections.size(), 1u) << phrases[i] << "\n" << paragraphes[i].dump();
-    EXPECT_EQ(detections[0]["nom"], cas[i][1]) << phrases[i];
-    EXPECT_EQ(detections[0]["texte"], cas[i][2]) << phrases[i];
-    ASSERT_FALSE(detections[0]["suggestions"].empty()) << phrases[i];
-    EXPECT_EQ(detections[0]["suggestions"][0], cas[i][3]) << phrases[i];
-  }
+  VerifieDetectionUniqueOuAucune(cas);
 }
 
 // The inverted subject without its hyphen before «à»: the preposition stays,
@@ -474,4 +480,27 @@ TEST(MessagesPhrases, SujetInverseSansTraitDUnionAvantA) {
     EXPECT_EQ(d[0]["nom"], cas[i].second) << phrases[i];
     EXPECT_TRUE(paragraphes[i]["intervalles_echec"].empty()) << phrases[i] << "\n" << paragraphes[i].dump();
   }
+}
+
+// Lines of a dialogue: a dash that opens a line in which someone speaks to
+// someone, or whose incise tells who speaks, stays a dialogue dash (a list
+// item stays one); the stressed pronouns that take up the subject, the polite
+// «vous-même» included; an imperative after a name or an interjection called;
+// «lui» after a hyphen is the imperative's object. Two findings of the same
+// words that propose the same corrected reading show once.
+TEST(MessagesPhrases, RepliquesDeDialogue) {
+  VerifieDetectionUniqueOuAucune({
+      {"— Oui, je serai là vers huit heures."},
+      {"— Ça ne te regarde pas, Julien."},
+      {"— Peut-être, répondit-elle en haussant les épaules."},
+      {"— Acheter du pain", "Typo_Tiret_Liste", "—", "–"},
+      {"Vous le faites vous-même."},
+      {"Il veut le faire lui-même."},
+      {"Ô Pierre, chantez !"},
+      {"Oh, chantez !"},
+      {"Dis-lui que je l'attends."},
+      {"— Laisses-moi tranquille.", "Euphonie_Imperatif_S_Fautif", "Laisses", "Laisse"},
+      {"Dit-lui que je l'attends.", "Conjug_Imperatif2ePS", "Dit", "Dis"},
+      {"Je ni comprends rien.", "Conf_Conj_Ni_Adv_Ne", "ni", "n’y"},
+  });
 }
