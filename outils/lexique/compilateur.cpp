@@ -367,6 +367,10 @@ void Compilateur::AjouteFichier(const std::string& chemin) {
 // The spellings «spelling:inflections» of an overriding row.
 void Compilateur::AjouteFormesChoisies(Mot& m, const MotChoisi& c) {
   for (const auto& f : c.formes) {
+    if (f.size() > 1 && f[0] == '-') {
+      std::erase_if(m.formes, [&](const Forme& x) { return x.graphie == f.substr(1); });
+      continue;
+    }
     const auto deuxPoints = f.find(':');
     std::vector<std::uint8_t> flexions;
     if (deuxPoints != std::string::npos) {
