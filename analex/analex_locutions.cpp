@@ -1,6 +1,8 @@
 // The first words of locutions («bien que», «afin que», «lors même
 // que»…): a conjunction reading that needs a following word is confirmed
-// by it, or held back when another reading competes for its span.
+// by it, or held back when another reading competes for its span; a
+// prepositional locution followed by the word it needs lowers the words
+// read apart inside it.
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -17,13 +19,22 @@
 namespace {
 
 // The word a reading of category `c` needs after it, or null when the
-// category needs none. Only the conjunctions are settled here: the
-// prepositions and determiners of locutions («jusqu'», «quant», «plus»
-// of «plus de», «que» of «que de») would hold back the other readings of
-// their word, which the lexicon does not keep by the dictionary traits
-// that mark them (1103, 1104, 58).
+// category needs none. The conjunctions are settled in full; the
+// prepositions of locutions before a noun group (12 to 14) only lower the
+// words read apart inside a trait-1104 one («au sujet de la facture»): held
+// back or doubted, they would lose the other readings of their word
+// («jusqu'», «quant», «près»), which the lexicon does not keep by the
+// dictionary traits that mark them (1103, 1104, 58). A locution before an
+// infinitive (15) keeps its words whole: «de» may open a noun after it
+// («en cours d'exécution»). The determiners of locutions are left alone.
 bool (*TestSuivantPour(typCateg c))(Mot*) {
   switch (c) {
+    case 12:
+      return EstPrepositionAOuAssimilee;
+    case 13:
+      return [](Mot* m) { return m->EstCategorie(5); };
+    case 14:
+      return EstPrepositionDeOuAssimilee;
     case 16:
       return [](Mot* m) { return m->EstCategorie(143); };
     case 17:
@@ -79,8 +90,9 @@ void Analex::TraiteConjonctionsEtPrepositions() {
             break;
           }
         }
+      const bool preposition = c >= 12 && c <= 14;
       if (!partenaire) {
-        if (!concurrence) continue;
+        if (!concurrence || preposition) continue;
         const bool quebec = EstRegionQuebecCanada(contexte_);
         if (m->ATrait(58) || (!quebec && m->ATrait(3153)) || (quebec && m->ATrait(3159))) {
           m->MetsEtat(5);
@@ -122,7 +134,7 @@ void Analex::TraiteConjonctionsEtPrepositions() {
           }
         continue;
       }
-      if (m->ATrait(1103)) continue;
+      if (preposition || m->ATrait(1103)) continue;
       if (m->ATrait(58) && m->DonneAttributOctet() != 0) continue;
       if (m->ATrait(3153) && EstRegionQuebecCanada(contexte_)) continue;
       if (m->ATrait(111)) {

@@ -26,6 +26,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
 #include "verbule/phrase.h"
 
@@ -551,13 +552,17 @@ void Confusions::Participe() {
 // Heuristic of ours: the participle of another group than the first, right
 // after a verb that calls for an infinitive or after «falloir» or «vouloir»,
 // stands for that infinitive («Tu peux venu», «Il faut fini», «Je vais mis
-// la table»). An adverb may stand between them («Je dois vite parti»).
+// la table»). An adverb or the infinitive's object pronoun may stand between
+// them («Je dois vite parti», «Il faut le fini»).
 void Confusions::InfinitifPourParticipe() {
   const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
   Mot* v = Avant(appelant);
   if (!v)
     if (const Mot* adv = Avant([](Mot* m) { return m->EstCategorie(35); }))
       v = a_.TrouveMotPrecedent(adv, appelant, false, false);
+  if (!v)
+    if (const Mot* pronom = Avant(EstPronomPersonnelComplement))
+      v = a_.TrouveMotPrecedent(pronom, appelant, false, false);
   // «faire» takes a noun after it as well («Il fait aussi partie du groupe»).
   if (!v || (v->EstMotFixe(MotFixeFaireV) && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45; }))) return;
   Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");

@@ -28,6 +28,7 @@
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
+#include "mots/predicats_verbes_particuliers.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verbule/recherche_dico.h"
@@ -419,12 +420,13 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   // One pass over the active readings at `p` (doubtful ones aside): whether
   // one is neither a determiner nor a pronoun, one opens a compound, one is a
   // verb.
-  bool autreQuOutil = false, ouvreEnP = false, verbeEnP = false;
+  bool autreQuOutil = false, ouvreEnP = false, verbeEnP = false, etreEnP = false;
   for (Mot* m : a.LecturesParDebut(p)) {
     if (!EstLectureActive(a, m, true)) continue;
     const typCateg k = m->DonneCategorie();
     autreQuOutil |= !EstCategorieDeterminant(k) && !EstCategoriePronom(k);
     ouvreEnP |= (k >= 4 && k <= 8) || k == 17 || k == 35 || (k >= 154 && k <= 175);
+    etreEnP = etreEnP || (trois && EstMotEtreV(m));
     verbeEnP = verbeEnP || (deux && EstVerbe(m));
   }
   // A determiner or a pronoun opens no compound but an elided one («c'est
@@ -439,10 +441,10 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
            });
   };
   // Heuristic of ours: the compounds kept open on a grammatical word («au
-  // dessus», «avant hier»), an elision («c'est à dire»), a capital («Sainte
-  // Hélène») or follow a determiner («l'après midi»): other runs («réseau
-  // local») stop here, before any look-up.
-  if (!apostrophe && !UC::EstMajuscule(t[0]) && !ouvreEnP && !determine()) return;
+  // dessus», «avant hier»), on «être» («est ce que»), an elision («c'est à
+  // dire»), a capital («Sainte Hélène») or follow a determiner («l'après
+  // midi»): other runs («réseau local») stop here, before any look-up.
+  if (!apostrophe && !UC::EstMajuscule(t[0]) && !ouvreEnP && !etreEnP && !determine()) return;
   // Heuristic of ours: two words one of which is a verb are a verb and its
   // neighbour rather («il peut être», «tout va bien»).
   const int second = a.DonneJetonSuivantNonVide(p);
@@ -473,7 +475,8 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   static const std::array<ChaineN, 4> kAussiSepares{ChaineN("par-là"), ChaineN("petit-déjeuner"),
                                                     ChaineN("au-dehors"), ChaineN("au-dedans")};
   // Heuristic of ours: only the compounds whose words apart are seldom meant:
-  // prepositions, adverbs, conjunctions, names and nouns; adjectives, verbs
+  // prepositions, adverbs (the interrogative «est-ce que» too), conjunctions,
+  // names and nouns; adjectives, verbs
   // and numerals apart are as often right («réseau sans fil», «vingt et un»
   // has its own check).
   auto retenue = [&](const Mot* r) {
@@ -486,7 +489,7 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
         // («C'est à dire vrai…»).
         if (avant < a.DonneDebutSegment()) return false;
         break;
-      case 4: case 35: case 68:
+      case 4: case 18: case 35: case 68:
         break;
       default:
         return false;
@@ -494,13 +497,14 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
     return std::none_of(kAussiSepares.begin(), kAussiSepares.end(),
                         [&](const ChaineN& x) { return rdico::ChainesEgales(r->DonneChaine(), x, 4); });
   };
-  // The run of `k` parts with hyphens for its blanks, written in place.
-  auto essaie = [&](int k) {
+  // The run of `k` parts with hyphens for its blanks, written in place; with
+  // `dernierBlanc`, the last blank stays («est-ce que»).
+  auto essaie = [&](int k, bool dernierBlanc) {
     const std::size_t longueur = fins[static_cast<std::size_t>(k - 1)];
     kdt::AjusteTexte(c, longueur);
     std::u16string s = c.Libere();
     s.assign(t.substr(0, longueur));
-    for (int j = 0; j + 1 < k; ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
+    for (int j = 0; j + 1 < k - (dernierBlanc ? 1 : 0); ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
     c = ChaineN(std::move(s));
     c.NormaliseApostrophe();
     // Word pairs are seldom asked twice: the walk alone, no kept answer.
@@ -527,22 +531,28 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   const std::pair<std::uint64_t, std::uint64_t> cleDebuts = a.CleMotsSeuls();
   const bool garde = cleDebuts.first != 0;
   if (garde) debuts.Valide(cleDebuts);
-  auto commence = [&](int k) {
+  // With `dernierBlanc` the blank after the last run stays, unkept: asked
+  // only after «être».
+  auto commence = [&](int k, bool dernierBlanc) {
     const std::u16string_view debut = t.substr(0, fins[static_cast<std::size_t>(k - 1)] + 1);
-    if (garde)
+    const bool garder = garde && !dernierBlanc;
+    if (garder)
       if (const bool* oui = debuts.Trouve(debut)) return *oui;
     std::u16string s = c.Libere();
     s.assign(debut);
-    for (int j = 0; j < k; ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
+    for (int j = 0; j < k - (dernierBlanc ? 1 : 0); ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
     c = ChaineN(std::move(s));
     c.NormaliseApostrophe();
     const bool oui = a.PeutTrouverMotsCommencant(c);
-    if (garde) debuts.Garde(debut, oui);
+    if (garder) debuts.Garde(debut, oui);
     return oui;
   };
-  if (!commence(1)) return;
-  if (trois && commence(2)) essaie(3);
-  if (essaieDeux) essaie(2);
+  if (!commence(1, false)) return;
+  if (trois && commence(2, false))
+    essaie(3, false);
+  else if (etreEnP && commence(2, true))
+    essaie(3, true);
+  if (essaieDeux) essaie(2, false);
   // Deposed once all are chosen: the variant test must not see them.
   for (Mot* m : gardees) DeposeProposition(a, m, "TDURequis_MotCompose");
 }

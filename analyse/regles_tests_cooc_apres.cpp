@@ -234,20 +234,24 @@ bool RegleCoocApresVerbe(ContexteAnalyse* c, SArbre* h, SArbre* d) {
 
 namespace {
 
-// Heuristic of ours: a clause whose «que» stands right after the noun of a «pour» complement of the verb, the
-// matter it is about («écrire pour la facture que…», «appeler pour la lettre que…»), and whose verb then lacks the
-// direct object it awaits, is the relative on that noun rather than the verb's completive («Je vous écris pour la
-// facture que nous avons reçue.»). After an object the noun is the addressee of a completive («Je dis à la fille
-// que nous avons mangé.»); after the time, place or means of the saying («annoncer pendant la réunion que…»,
-// «apprendre par la radio que…») the clause's verb is as often used without an object.
+// Heuristic of ours: a clause whose «que» stands right after the noun of a complement of the verb that names the
+// matter it is about («écrire pour la facture que…», «au sujet de la facture que…», «appeler pour la lettre
+// que…»: «pour» or a preposition of trait 4980), and whose verb then lacks the direct object it awaits, is the
+// relative on that noun rather than the verb's completive («Je vous écris pour la facture que nous avons
+// reçue.»). After an object the noun is the addressee of a completive («Je dis à la fille que nous avons
+// mangé.»); after the time, place or means of the saying («annoncer pendant la réunion que…», «apprendre par la
+// radio que…») the clause's verb is as often used without an object.
 bool EstCompletiveApresAntecedent(SArbre* h, SArbre* d) {
   SArbre* que = d->DonneDependantGauche(103);
   if (!que || !d->ACoocDrapeauPrincipal(2) || d->ACoocDrapeau(2) || d->DonneDependant(81)) return false;
   if (!que->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(45); })) return false;
   return h->TrouveDependantDroiteAvecDonneeEtRelation(
              [](SArbre* n, void* q, std::uint16_t r) {
+               SArbre* introducteur = n->DonneDependantGauche(244);
                return n->DonneFin() == static_cast<SArbre*>(q)->DonneDebut() && r != 81 && r != 84 && r != 85 &&
-                      EstMotNo(n->DonneDependantGauche(244), MotFixePourPrep);
+                      (EstMotNo(introducteur, MotFixePourPrep) ||
+                       (introducteur && introducteur->mot &&
+                        introducteur->mot->ATrait(kTraitPrepositionDuSujetTraite)));
              },
              que, false) != nullptr;
 }

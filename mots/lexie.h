@@ -94,6 +94,11 @@ inline constexpr typTrait kTraitNomDeParentSansCapitale = 4978;
 // the participle there.
 inline constexpr typTrait kTraitNommeUnInfinitif = 4983;
 
+// A trait of ours: a preposition that names the matter spoken or written of
+// («au sujet de», «à propos de», «concernant»): a «que» right after its noun
+// opens a relative on that noun rather than the completive of the saying.
+inline constexpr typTrait kTraitPrepositionDuSujetTraite = 4980;
+
 // A trait of ours, given by the lexicon build: a verb whose only use takes a
 // direct object (no intransitive use: «conter», «contenter»).
 inline constexpr typTrait kTraitObjetObligatoire = 4985;

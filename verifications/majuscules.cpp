@@ -177,9 +177,11 @@ void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
   // first piece of a command or file name («aa-genprof», «a=stable»). A
   // guessed reading of an unknown word or a spelling correction is already
   // reported as such: its capital would be a second finding on the same word,
-  // with the correction's form as suggestion («debi» → «Dei»).
+  // with the correction's form as suggestion («debi» → «Dei»); a correction
+  // that only restores an accent or a cedilla keeps the typed word, and its
+  // capital is due all the same («ca va ?» → «Ça»).
   if (CodeCasseTexte(w->DonneChaineTexte()) != 1 || !kdt::UniCaractere::EstLettre(w->DonneChaineTexte()[0]) ||
-      EstMorceauDIdentifiant(w) || w->EstDrapeau8() || w->DonneAttributOctet() > 0)
+      EstMorceauDIdentifiant(w) || w->EstDrapeau8() || (w->DonneAttributOctet() > 0 && !w->DifferenceAccentSeule()))
     return;
   SignaleSurNoeud(n, "Casse_CorrigePremierMot_Majus");
   Marque(n);

@@ -254,9 +254,9 @@ void ContexteAnalyse::VerifiePointCardinalNom(SArbre* n, SArbre* h, bool option)
         SignaleSurNoeud(n, "AlerteMajusSelonSensPointCardinalNom");
     } else if (Majuscule(n) && r.inhabituelles > 0) {
       // Heuristic of ours: a capitalised compass point with only its article
-      // and preposition («dans le Sud») may name a region: an alert, not a
-      // correction.
-      if (DependantsParmi(n, {122, 244, 249}))
+      // and preposition («dans le Sud», «à l'Est», «au Nord») may name a
+      // region: an alert, not a correction.
+      if (DependantsParmi(n, {122, 244, 245, 249}))
         SignaleSurNoeud(n, "AlerteMinusSelonSensPointCardinalNom");
       else
         SignaleSurNoeud(n, "Casse_CorrigePointCardinalNomDirection_Minus");

@@ -369,6 +369,10 @@ void Compilateur::AjouteFichier(const std::string& chemin) {
 // lexicon gives it instead of adding to them («œuvres» only feminine).
 void Compilateur::AjouteFormesChoisies(Mot& m, const MotChoisi& c) {
   for (const auto& ecrite : c.formes) {
+    if (ecrite.size() > 1 && ecrite[0] == '-') {
+      std::erase_if(m.formes, [&](const Forme& x) { return x.graphie == ecrite.substr(1); });
+      continue;
+    }
     const bool remplace = ecrite.starts_with('!');
     const std::string f = remplace ? ecrite.substr(1) : ecrite;
     const auto deuxPoints = f.find(':');

@@ -191,7 +191,8 @@ struct MotChoisi {
   };
   std::vector<Partenaire> partenaires;
   std::string ou;  // file and line, for the errors
-  // For "+": its spellings (the lemma when empty); for "+V": one item, the
+  // For "+": its spellings (the lemma when empty); for "=": the spellings
+  // it adds, or drops when written "-spelling"; for "+V": one item, the
   // locution's construction letters, placed as in the lexicon's verb codes.
   std::vector<std::string> formes;
 };

@@ -115,6 +115,17 @@ TEST_F(PetitLexique, AdverbeFixeDUnAutreMotInvariable) {
   EXPECT_EQ(adjectif->formes.size(), 2u);
 }
 
+// A chosen row adds spellings to the lexicon's word («tous:18») and drops
+// those written "-spelling"; the word keeps its other forms.
+TEST_F(PetitLexique, GraphiesAjouteesEtRetirees) {
+  auto c = Compile(kChoisis + "beau\t=\t45\t\t\tbeaux:18|-belle\tnom\n", kFixes);
+  auto v = c.MotsPour("beau", 45);
+  ASSERT_EQ(v.size(), 1u);
+  std::set<std::string> graphies;
+  for (const auto& f : v[0]->formes) graphies.insert(f.graphie);
+  EXPECT_EQ(graphies, (std::set<std::string>{"beau", "beaux"}));
+}
+
 // A fixed word whose forms the lexicon lists as words of their own carries
 // their numbers; a form the lexicon lacks is an error, not a silent miss.
 TEST_F(PetitLexique, MotFixeAAutresFormes) {

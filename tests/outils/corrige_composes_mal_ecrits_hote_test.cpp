@@ -64,7 +64,13 @@ TEST(CorrigeComposesMalEcrits, ComposeTapeAvecDesBlancs) {
       {"Il part, c’est à dire qu’il s’en va.", {"9-21 c’est à dire TDURequis_MotCompose → c’est-à-dire"}},
       {"Napoléon est mort à Sainte Hélène en 1821.",
        {"20-33 Sainte Hélène TDURequis_MotCompose → Sainte-Hélène"}},
+      // The interrogative locution, its last blank kept, whatever the clause after it.
+      {"Où est ce que tu as mis mes clés ?", {"3-13 est ce que TDURequis_MotCompose → est-ce que"}},
+      {"Est ce que vous viendrez demain ?", {"0-10 Est ce que TDURequis_MotCompose → Est-ce que"}},
       // Words apart that are meant so.
+      {"C’est ce que je pense.", {}},
+      {"Il est ce que nous appelons un expert.", {}},
+      {"Où est-ce que tu as mis mes clés ?", {}},
       {"Il est sous le pont.", {}},
       {"Le dessus de la table est sale.", {}},
       {"Il est arrivé avant midi.", {}},

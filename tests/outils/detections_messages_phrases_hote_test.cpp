@@ -343,7 +343,9 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Pouvez vous me rappeler ?", "TDURequis_PronSujetInversay", "Pouvez vous", "Pouvez-vous"},
       {"Avez vous pensé à réserver ?", "TDURequis_PronSujetInversay", "Avez vous", "Avez-vous"},
       {"Il viendra, dit il.", "TDURequis_PronSujetInversay", "dit il", "dit-il"},
-      {"Est ce que tu viens ?", "TDURequis_PronSujetInversay", "Est ce", "Est-ce"},
+      // «est ce que» is read whole as the interrogative locution.
+      {"Est ce que tu viens ?", "TDURequis_MotCompose", "Est ce que", "Est-ce que"},
+      {"Est ce vrai ?", "TDURequis_PronSujetInversay", "Est ce", "Est-ce"},
       {"Donne moi ça.", "TDURequis_Clit_ADroiteDUnImperatif", "Donne moi", "Donne-moi"},
       {"Laisse les partir.", "TDURequis_Clit_ADroiteDUnImperatif", "Laisse les", "Laisse-les"},
       {"Allez y.", "TDURequis_Clit_ADroiteDUnImperatif", "Allez y", "Allez-y"},

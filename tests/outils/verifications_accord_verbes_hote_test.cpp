@@ -327,6 +327,17 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        49, "reçue", "Je vous écris pour la facture que nous avons reçue hier."},
       {"Je vous appelle pour la lettre que vous avez envoyé.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 45, 51,
        "envoyée", "Je vous appelle pour la lettre que vous avez envoyée."},
+      // So after a prepositional locution whose noun, read apart, could bear the relative, and after the
+      // noun of a complement naming the matter written of, where the clause's verb has an intransitive use too.
+      {"Je vous écris au sujet de la facture que nous avons reçu.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing",
+       52, 56, "reçue", "Je vous écris au sujet de la facture que nous avons reçue."},
+      {"Je vous écris au sujet de la réunion que nous avons annulé.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing",
+       52, 58, "annulée", "Je vous écris au sujet de la réunion que nous avons annulée."},
+      {"Il est absent en raison de la grève que les syndicats ont lancé.",
+       "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 58, 63, "lancée",
+       "Il est absent en raison de la grève que les syndicats ont lancée."},
+      {"Au sein de l’équipe que vous avez rejoint, chacun est autonome.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing",
+       34, 41, "rejointe", "Au sein de l’équipe que vous avez rejointe, chacun est autonome."},
       // A reflexive direct object, or a reflexive without function, makes the participle agree with the subject.
       {"Ils se sont promené.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "promenés",
        "Ils se sont promenés."},
@@ -616,7 +627,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Ce soir nous mangerons tôt.", "Cette semaine nous partirons.",
         // After an object, or a complement of the saying's time, place or means, «que» opens the verb's completive.
         "Je dis à la fille que nous avons mangé.", "Il a dit ce matin que nous avons gagné.",
-        "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné."})
+        "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné.",
+        "Il a annoncé au cours de la réunion que nous avions gagné."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

@@ -41,11 +41,14 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // A duration counted by «quelques» is the infinitive's complement.
       {"Je vais patienté quelques minutes.", "Conjug_Infinitif_PasPP_1erGroupe", "patienter"},
       // The participle of another group after such a verb, «falloir» or
-      // «vouloir», an adverb between them or not.
+      // «vouloir», an adverb or the infinitive's object pronoun between them
+      // or not.
       {"Tu peux venu demain.", "Conjug_Infinitif", "venir"},
       {"Il faut fini ce travail.", "Conjug_Infinitif", "finir"},
       {"Je vais mis la table.", "Conjug_Infinitif", "mettre"},
       {"Je dois vite parti.", "Conjug_Infinitif", "partir"},
+      {"Il faut le fini.", "Conjug_Infinitif", "finir"},
+      {"Tu peux le fini avant lundi ?", "Conjug_Infinitif", "finir"},
       {"Tu veux venu ?", "Conjug_Infinitif", "venir"},
       // So is a present singular after the infinitive's object pronoun.
       {"Je voulais te dis merci.", "Conjug_Infinitif", "dire"},
@@ -76,7 +79,7 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
 TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
   for (const char* t : {"Il est temps de les utiliser.", "C'est le moment de les utiliser.",
                         "Il faut la démarrer une fois.", "Il a choisi de le supprimer.", "Il faut les clés.",
-                        "Il me faut le reçu.",
+                        "Il me faut le reçu.", "Il faut le permis de conduire.", "Elle veut le produit fini.",
                         // A participle after a modal's own participle or an auxiliary.
                         "Elle a pu venir hier.", "Il est venu.", "J'ai fini.", "Le travail doit être fini.",
                         "Je te dis merci.", "Il me dit qu'il veut te voir.",

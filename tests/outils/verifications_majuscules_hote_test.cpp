@@ -53,6 +53,14 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
   for (const char* t :
        {"uupdate est un outil.", "postgrey installé, il se présente comme un démon.", "debi installe le paquet."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << Majuscules(t)[0].nom;
+  // A correction that only restores an accent or a cedilla keeps the typed
+  // word: its capital is due.
+  for (const char* t : {"ca va ?", "tres bien, merci."}) {
+    auto a = Majuscules(t);
+    ASSERT_EQ(a.size(), 1u) << t;
+    EXPECT_EQ(a[0].nom, "Casse_CorrigePremierMot_Majus") << t;
+    EXPECT_EQ(a[0].debut, 0) << t;
+  }
 }
 
 // A capital inside the sentence that nothing justifies (the host's settings
@@ -121,7 +129,9 @@ TEST(MajusculesHote, PointsCardinauxDesNomsDeLieux) {
              // The tree reads «du sud» as the object of «vit»: the territory before it still names it.
              {"Il vit en Amérique du sud.", "Casse_CorrigePointCardinalNomGeo_Majus", "Sud", "«Amérique»"},
              {"Le Sud de la France est ensoleillé.", "Casse_CorrigePointCardinalNomDirection_Minus", "sud", ""},
-             {"Elle vit dans le Sud depuis dix ans.", "AlerteMinusSelonSensPointCardinalNom", "", ""}};
+             {"Elle vit dans le Sud depuis dix ans.", "AlerteMinusSelonSensPointCardinalNom", "", ""},
+             {"Il vit à l'Est.", "AlerteMinusSelonSensPointCardinalNom", "", ""},
+             {"Il habite au Nord.", "AlerteMinusSelonSensPointCardinalNom", "", ""}};
   for (const Cas& k : cas) {
     auto v = Majuscules(k.texte);
     ASSERT_EQ(v.size(), 1u) << k.texte;
