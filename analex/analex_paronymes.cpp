@@ -37,6 +37,12 @@ constexpr const char* kAdjectifPourAdverbe = "AccordLocAvecAdj_CADVAvecAdj";
 
 kdt::ChaineN Debut(const kdt::ChaineN& s, std::size_t n) { return s.SousChaine(0, n); }
 
+// A determiner, or an adjective that may stand before its noun.
+bool EstDeterminantOuAdjectifAvantNom(Mot* m) {
+  const std::uint16_t c = m->DonneCategorie();
+  return (c >= 53 && c <= 63) || c == 253 || c == 51;
+}
+
 // A verb or participle that `verbe` accepts ends where `m` starts, or where
 // an adverb just before `m` starts («coûté très chères»).
 bool EstApresVerbe(const Mot* m, PredicatMot verbe) {
@@ -185,7 +191,12 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
       }
       break;
     case 3464:
-      if (m->DonneCategorie() == 205 && m->DonneGenre() == 1) {
+      // The noun only where a noun group is open: after a determiner or an
+      // adjective before the noun («ma venu», «sa prochaine venu»); a
+      // detached participle («Les marins, venus de Norvège, …») keeps its
+      // verb alone.
+      if (m->DonneCategorie() == 205 && m->DonneGenre() == 1 &&
+          m->TrouveMotAGauche(EstDeterminantOuAdjectifAvantNom, false, false)) {
         r.texte = avecE(finS ? n - 1 : n, finS);
         fixe(45, 75, 0, 2, kVerbePourNom);
       }

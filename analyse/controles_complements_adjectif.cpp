@@ -4,6 +4,8 @@
 
 #include "analyse/contexte_analyse.h"
 #include "analyse/groupes_quantifies.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/predicats_positions_navigation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
@@ -54,6 +56,18 @@ bool EstAdverbeEnMentAvantCoordination(SArbre* complement) {
 }
 }  // namespace
 
+// Heuristic of ours: an adjective set apart with its complement, between
+// commas or the sentence's bounds, or right after a subordinating
+// conjunction («La théorie, séduisante en apparence, fut abandonnée», «Bien
+// qu'intéressante dans son principe, …»), is what that complement describes,
+// whatever its preposition: no verb or noun stands within the detached group
+// to take it.
+bool ContexteAnalyse::EstAdjectifDetacheAvecSonComplement(SArbre* adjectif, SArbre* complement) {
+  if (!complement->TermineLaPhrase(this) && !ArbreEstMotSuivantCategVirgule(complement)) return false;
+  return ArbreEstDebutOuApresVirgule(adjectif) ||
+         adjectif->TrouveMotPrecedent([](Mot* m) { return m->DonneCategorie() == 170 || m->DonneCategorie() == 174; });
+}
+
 bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* complement, bool option) {
   if (adjectif->DonneDependantDroite(91) || !complement->EstSansMarquesAppariees()) return false;
   const std::uint16_t categorie = complement->DonneCategorie();
@@ -77,7 +91,7 @@ bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* compl
     }
     if (!EstComplementDeLieuSimple(complement) && !EstComplementDeTempsOuLieu(complement) &&
         !(EstMotDuNoeud(introducteur, 1433) && adjectif->ATrait(2543)) &&
-        !EstAdverbeEnMentAvantCoordination(complement))
+        !EstAdverbeEnMentAvantCoordination(complement) && !EstAdjectifDetacheAvecSonComplement(adjectif, complement))
       return false;
   } else if (!EstCategorieDansGroupe(categorie, 626) || categorie == 513 ||
              !AnalyseGroupeQuantifieSimple(this, complement, true, false) ||

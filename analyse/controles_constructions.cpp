@@ -320,8 +320,15 @@ bool ContexteAnalyse::ChoisitTraitConstructionPrepositionnelle(SArbre* tete, SAr
     *t = trait;
     return true;
   };
+  // The specific trait, else the general one; a head with neither admits no
+  // such complement.
   auto sinonGenerale = [&](std::uint16_t trait) {
-    *t = tete->ATrait(trait) ? trait : kTraitConstructionGenerale;
+    if (tete->ATrait(trait)) {
+      *t = trait;
+      return true;
+    }
+    if (!tete->ATrait(kTraitConstructionGenerale)) return false;
+    *t = kTraitConstructionGenerale;
     return true;
   };
   // The two-trait choice f / g.

@@ -41,6 +41,10 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"sales", 323, "sale", 51, {18, 20}},
     {"lieue", 324, "lieue", 45, {19}, {}, {{4989, "lieu:45"}}},
     {"lieu", 325, "lieu", 45, {17}},
+    {"venus", 326, "venir", 151, {67}, {3464}},
+    {"venues", 327, "venue", 45, {20}},
+    {"ma", 328, "", 53, {19}},
+    {"pour", 329, "pour", 4},
 });
 
 }  // namespace
@@ -76,6 +80,8 @@ TEST(AnalexParonymes, LecturesDuParonyme) {
            Cas{"Les enfants salles.", "sales", 51, "Conf_HomoGeneral", 3, 0},
            // Unless the trait names the partner's category («avoir lieue» for «lieu»).
            Cas{"Les enfants lieue.", "lieu", 45, "Conf_HomoGeneral", 3, 0},
+           // A masculine participle for the noun in «-ue», after a determiner.
+           Cas{"Pour ma venus.", "venues", 45, "Conf_ProtoInfYER_VE_V", 2, 0},
        }) {
     AnalyseTest a(dico.contexte, c.phrase);
     a.Analyse();
@@ -92,10 +98,12 @@ TEST(AnalexParonymes, LecturesDuParonyme) {
 
 TEST(AnalexParonymes, ConditionsDuTrait) {
   DicoAnalexTest dico(kFormes);
-  // A plural noun gets no verb; a feminine adjective no participle.
+  // A plural noun gets no verb; a feminine adjective no participle; a
+  // participle after a noun, no noun («Les marins, venus de…»).
   for (const auto& [phrase, forme, categorie] : std::vector<std::tuple<const char*, const char*, int>>{
            {"Les enfants travails.", "travaillent", 151},
            {"Les enfants fatigante.", "fatiguant", 151},
+           {"Les enfants venus.", "venues", 45},
        }) {
     AnalyseTest a(dico.contexte, phrase);
     a.Analyse();

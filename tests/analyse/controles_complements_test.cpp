@@ -63,3 +63,29 @@ TEST_F(ComplementDeVerbe, IciApresUnGroupeNominal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A complement in «dans»: the head's own trait 2548, else the general trait
+// 2560, else no construction (the attachment is refused, not weighed by the
+// missing trait's nil value).
+TEST_F(ComplementDeVerbe, ConstructionEnDansSelonLesTraitsDeLaTete) {
+  const struct {
+    std::initializer_list<std::uint16_t> traits;
+    bool admis;
+    std::uint16_t trait;
+  } cas[] = {{{2548}, true, 2548}, {{2560}, true, 2560}, {{2548, 2560}, true, 2548}, {{}, false, 0}};
+  for (const auto& k : cas) {
+    c_.ReinitialiseEtat();
+    SArbre* adjectif = Noeud("abondante", 51, 0, 0, k.traits);
+    SArbre* dans = Noeud("dans", 4, 1, 0, {}, MotFixeDans);
+    SArbre* groupe = arbres_.Noeud(Lecture("régions", 436, 3), {essai::Gauche(dans, 244)});
+    std::uint16_t t = 0;
+    EXPECT_EQ(c_.ChoisitTraitConstructionPrepositionnelle(adjectif, groupe, dans, &t, true), k.admis) << k.trait;
+    if (k.admis) {
+      EXPECT_EQ(t, k.trait);
+    }
+  }
+}
+
+}  // namespace

@@ -43,6 +43,20 @@ TEST(AnalyseConjonctions, MaintenantQue) {
   VerifieLiens(cas, "analyse_maintenant_que", true);
 }
 
+// «tandis que» opens a clause of contrast, after a comma, without one, or
+// at the start of the sentence.
+TEST(AnalyseConjonctions, TandisQue) {
+  const std::vector<CasLien> cas = {
+      {"Il travaille, tandis que sa sœur dort.", "dort", 102, "tandis"},
+      {"Il travaille, tandis que sa sœur dort.", "tandis", 170, "que"},
+      {"Il travaille, tandis que sa sœur dort.", "travaille", 62, "dort"},
+      {"Il lisait tandis qu'elle écrivait.", "écrivait", 102, "tandis"},
+      {"Tandis que les uns travaillent, les autres se reposent.", "travaillent", 102, "Tandis"},
+      {"La glace fond à 0 °C, tandis que l'eau bout à 100 °C.", "bout", 102, "tandis"},
+  };
+  VerifieLiens(cas, "analyse_tandis_que", true);
+}
+
 // «éviter» and «empêcher» take a «que» clause as their direct object.
 TEST(AnalyseConjonctions, CompletivesDEviterEtDEmpecher) {
   const std::vector<CasLien> cas = {

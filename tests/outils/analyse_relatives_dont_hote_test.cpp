@@ -25,4 +25,18 @@ TEST(AnalyseRelativesDont, DontSousLeVerbeDeLaRelative) {
   VerifieLiens(cas, "analyse_relatives_dont", true);
 }
 
+// «dont» before a bare group picks out some of the antecedent's members; a
+// focus adverb after it («dont notamment») modifies «dont» itself.
+TEST(AnalyseRelativesDont, DontSuiviDUnAdverbeDeFocalisation) {
+  const std::vector<CasLien> cas = {
+      {"Il a plusieurs enfants, dont notamment deux filles.", "filles", 244, "dont"},
+      {"Il a plusieurs enfants, dont notamment deux filles.", "dont", 25, "notamment"},
+      {"La région compte plusieurs villes, dont surtout Lyon et Grenoble.", "dont", 25, "surtout"},
+      {"Il faut protéger plusieurs partitions, dont en particulier la partition d'échange.", "dont", 25,
+       "en particulier"},
+      {"Il a visité plusieurs pays, dont principalement la France.", "France", 244, "dont"},
+  };
+  VerifieLiens(cas, "analyse_relatives_dont_focalisation", true);
+}
+
 }  // namespace

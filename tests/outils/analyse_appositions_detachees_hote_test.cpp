@@ -1,0 +1,40 @@
+// verbule analyse --json on the built dictionary: detached words between
+// commas after the noun they describe: a bare noun in apposition with a time
+// adverb before it («autrefois prison»), a noun the lexicon gives only as an
+// adjective («rongeur»), a participle («venus de…»), and an adjective with a
+// complement of place, or with any prepositional complement when the
+// adjective stands apart with it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyse_phrases_hote.h"
+
+namespace {
+
+TEST(AppositionsDetachees, ElementsEntreVirgules) {
+  const std::vector<CasLien> cas = {
+      {"Le château, autrefois prison, accueille des visiteurs.", "prison", 25, "autrefois"},
+      {"Le château, autrefois prison, accueille des visiteurs.", "château", 43, "prison"},
+      {"Cette ville, naguère simple bourgade, compte dix mille habitants.", "bourgade", 25, "naguère"},
+      {"Le castor, rongeur aquatique, bâtit des barrages.", "castor", 43, "rongeur"},
+      {"Les marins, venus de Norvège, pillèrent les côtes.", "marins", 150, "venus"},
+      {"La plante, abondante dans les régions humides, fleurit en été.", "abondante", 90, "régions"},
+  };
+  VerifieLiens(cas, "analyse_appositions_detachees", true);
+}
+
+TEST(AppositionsDetachees, AdjectifDetacheAvecSonComplement) {
+  const std::vector<CasLien> cas = {
+      {"Un livre, disponible en librairie, est arrivé.", "disponible", 90, "librairie"},
+      {"La méthode, efficace dans la plupart des cas, reste coûteuse.", "efficace", 90, "cas"},
+      {"Il a deux programmes, disponibles dans deux paquets.", "disponibles", 90, "paquets"},
+      {"Bien qu'intéressante dans son principe, la méthode rencontre des problèmes.", "intéressante", 90,
+       "principe"},
+      // Not detached: the complement stays the verb's.
+      {"Il est content pour son frère.", nullptr, 90, "frère"},
+  };
+  VerifieLiens(cas, "analyse_adjectifs_detaches", true);
+}
+
+}  // namespace
