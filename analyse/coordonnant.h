@@ -219,7 +219,6 @@ class Coordonnant : public SArbre {
 
   // ---- Overrides of SArbre ------------------------------------------------------------------------
   SArbre* DonneNoeudPorteur() override { return IndiceMembreCourant != -1 && MembreCourant ? MembreCourant : this; }
-  bool EstCoordination() const override { return true; }
   // Each member is explained in turn, as the current member, under the
   // coordination's own record.
   void CollecteTextesFonction(ContexteAnalyse* contexte, Maman* maman, Tas* tas, bool sansDescendre) override;

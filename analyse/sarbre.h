@@ -206,6 +206,9 @@ class SArbre : public ObjetSysto {
   std::uint16_t type = 0;               // category of origin
   std::uint8_t poids = 128;             // weight, 128 = 100 %
   std::uint8_t nbLiens = 0;
+  // 1 for a coordination node: set first thing in Coordonnant's constructors
+  // (read on every rule trial, where a virtual call cost more than the test).
+  std::uint8_t estCoordination = 0;
   AttributsNoeud* attributs = nullptr;  // not owned (the parser's list)
 
   static constexpr std::uint32_t kDetermine = 0x400;
@@ -373,7 +376,7 @@ class SArbre : public ObjetSysto {
   virtual bool EstEgal(const SArbre* autre) const;
 
   // ---- Node kind and features ----------------------------------------------------------
-  virtual bool EstCoordination() const { return false; }
+  bool EstCoordination() const { return estCoordination != 0; }
   virtual bool EstCoordinationGenre1() const { return false; }
   virtual bool EstCoordinationGenre4() const { return false; }
   virtual bool EstCoordinationGenre8() const { return false; }
