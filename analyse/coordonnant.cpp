@@ -97,6 +97,11 @@ void EtatMembreSauve::Restaure() {
 
 // ---- Construction ------------------------------------------------------------------------------------
 
+SArbre* SArbre::DonneMembreVisite() {
+  auto* c = static_cast<Coordonnant*>(this);
+  return c->IndiceMembreCourant != -1 && c->MembreCourant ? c->MembreCourant : this;
+}
+
 Coordonnant::Coordonnant(ContexteAnalyse* c, SArbre* membre, SArbre* coordonnant, Tas* tas) : SArbre(c) {
   estCoordination = 1;
   NbMembres = 1;

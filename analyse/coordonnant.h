@@ -218,7 +218,6 @@ class Coordonnant : public SArbre {
                          std::uint16_t code);
 
   // ---- Overrides of SArbre ------------------------------------------------------------------------
-  SArbre* DonneNoeudPorteur() override { return IndiceMembreCourant != -1 && MembreCourant ? MembreCourant : this; }
   // Each member is explained in turn, as the current member, under the
   // coordination's own record.
   void CollecteTextesFonction(ContexteAnalyse* contexte, Maman* maman, Tas* tas, bool sansDescendre) override;
