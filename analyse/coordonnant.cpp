@@ -547,9 +547,10 @@ bool Coordonnant::ATraitsMasqueUnMembre(const TraitsLexicaux& masque) {
   return false;
 }
 
-bool Coordonnant::EstVerbe() const {
-  if (IndiceMembreCourant != -1) return SArbre::EstVerbe();
-  if (DrapeauxCoordination & CoordFormeComposee) return true;
+bool SArbre::EstVerbeCoordination() const {
+  const auto* c = static_cast<const Coordonnant*>(this);
+  if (c->IndiceMembreCourant != -1) return EstVerbeSimple();
+  if (c->DrapeauxCoordination & CoordFormeComposee) return true;
   bool membre = false;
   for (int i = 0; i < nbLiens; ++i) {
     if (liens[i].relation != 2) continue;

@@ -236,7 +236,6 @@ class Coordonnant : public SArbre {
   bool EstNoeudSimple() const override { return false; }
   // In member view the current member's answer; else verbal when the
   // coordination is a compound form or every member is verbal.
-  bool EstVerbe() const override;
   bool EstPremierMembreCourant() override { return IndiceMembreCourant == 0; }
   bool AUnMembreCoordination() const override;
   SArbre* DonneNoeudDeTete() override { return DonnePremierMembreSimple(); }

@@ -32,6 +32,7 @@
 #include "cooc/cooc_dico.h"
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
+#include "mots/mot.h"
 #include "mots/occurrence_detection.h"
 #include "verbule/liste.h"
 #include "verbule/tas.h"
@@ -433,8 +434,11 @@ class SArbre : public ObjetSysto {
   virtual bool ATraitsMasqueUnMembre(const TraitsLexicaux& masque) { return ATraitsSyntaxiquesDuMasque(masque); }
   virtual bool EstCoordinationDrapeau6() const { return false; }
   virtual bool EstNoeudSimple() const { return true; }
-  // The head word is a verb, or the node is a compound form.
-  virtual bool EstVerbe() const;
+  // The head word is a verb, or the node is a compound form; a coordination
+  // outside a visit: a compound form, or every member a verb.
+  bool EstVerbe() const { return estCoordination ? EstVerbeCoordination() : EstVerbeSimple(); }
+  bool EstVerbeSimple() const { return (mot && mot->EstVerbe()) || EstFormeComposee(); }
+  bool EstVerbeCoordination() const;  // defined with Coordonnant
   virtual bool EstParticipeSansAuxiliaire() const;
   virtual bool EstNomPropreOuGroupe510() const;
 
