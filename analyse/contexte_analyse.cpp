@@ -12,40 +12,8 @@ ContexteAnalyse::~ContexteAnalyse() { delete[] etats_; }
 
 // ---- Rule state ----------------------------------------------------------------------
 
-void ContexteAnalyse::ReinitialiseEtat() {
-  poids = 128;
-  traitsAAjouter = traitsAEnlever = traitsABloquer = TraitsLexicaux{};
-  indicateurs = 0;
-  fige = 0;
-}
-
 void ContexteAnalyse::RemplaceCategorie34(SArbre* noeud) {
   if (categorieResultat == kResultatCategorieTeteSaufTest && noeud) categorieResultat = noeud->DonneCategorie();
-}
-
-// Field by field: a whole-record temporary made the copy stall on its own
-// stack stores (every rule trial saves the state).
-void ContexteAnalyse::SauveEtat(EtatContexteAnalyse* sortie) const {
-  sortie->categorieResultat = categorieResultat;
-  sortie->typeTete = typeTete;
-  sortie->poids = poids;
-  sortie->fige = fige;
-  sortie->traitsAAjouter = traitsAAjouter;
-  sortie->traitsAEnlever = traitsAEnlever;
-  sortie->traitsABloquer = traitsABloquer;
-  sortie->indicateurs = indicateurs;
-}
-
-std::uint32_t ContexteAnalyse::RestaureEtat(const EtatContexteAnalyse& e) {
-  categorieResultat = e.categorieResultat;
-  typeTete = e.typeTete;
-  poids = e.poids;
-  fige = e.fige;
-  traitsAAjouter = e.traitsAAjouter;
-  traitsAEnlever = e.traitsAEnlever;
-  traitsABloquer = e.traitsABloquer;
-  indicateurs = e.indicateurs;
-  return indicateurs;
 }
 
 void ContexteAnalyse::PrepareEtats(std::uint16_t n) {

@@ -68,11 +68,37 @@ class ContexteAnalyse {
   std::uint8_t arbreDeSecours = 0;  // the tree under evaluation is the fallback tree
 
   // ---- Rule state -----------------------------------------------------------------
+  // Inline: every rule trial resets, saves and restores the state. Field by
+  // field: a whole-record temporary made the copy stall on its own stack stores.
   // Weight 128, the three sets empty, link flags 0, fixed-structure flag 0.
-  void ReinitialiseEtat();
-  void SauveEtat(EtatContexteAnalyse* sortie) const;
+  void ReinitialiseEtat() {
+    poids = 128;
+    traitsAAjouter = traitsAEnlever = traitsABloquer = TraitsLexicaux{};
+    indicateurs = 0;
+    fige = 0;
+  }
+  void SauveEtat(EtatContexteAnalyse* sortie) const {
+    sortie->categorieResultat = categorieResultat;
+    sortie->typeTete = typeTete;
+    sortie->poids = poids;
+    sortie->fige = fige;
+    sortie->traitsAAjouter = traitsAAjouter;
+    sortie->traitsAEnlever = traitsAEnlever;
+    sortie->traitsABloquer = traitsABloquer;
+    sortie->indicateurs = indicateurs;
+  }
   // Returns the restored link flags.
-  std::uint32_t RestaureEtat(const EtatContexteAnalyse& etat);
+  std::uint32_t RestaureEtat(const EtatContexteAnalyse& e) {
+    categorieResultat = e.categorieResultat;
+    typeTete = e.typeTete;
+    poids = e.poids;
+    fige = e.fige;
+    traitsAAjouter = e.traitsAAjouter;
+    traitsAEnlever = e.traitsAEnlever;
+    traitsABloquer = e.traitsABloquer;
+    indicateurs = e.indicateurs;
+    return indicateurs;
+  }
   // Saved-state stack: n entries, reset (reallocated when n changes).
   void PrepareEtats(std::uint16_t n);
   // At least n entries (grows by two).

@@ -97,7 +97,13 @@ void EtatMembreSauve::Restaure() {
 
 // ---- Construction ------------------------------------------------------------------------------------
 
+SArbre* SArbre::DonneMembreVisite() {
+  auto* c = static_cast<Coordonnant*>(this);
+  return c->IndiceMembreCourant != -1 && c->MembreCourant ? c->MembreCourant : this;
+}
+
 Coordonnant::Coordonnant(ContexteAnalyse* c, SArbre* membre, SArbre* coordonnant, Tas* tas) : SArbre(c) {
+  estCoordination = 1;
   NbMembres = 1;
   TraitsMembres = CopieTraitsMembres(nullptr, 0, 1, tas);
   const bool membreDAbord = membre->DonneDebut() <= coordonnant->DonneDebut();
@@ -118,6 +124,7 @@ Coordonnant::Coordonnant(ContexteAnalyse* c, SArbre* membre, SArbre* coordonnant
 Coordonnant::Coordonnant(ContexteAnalyse* c, Coordonnant* p, SArbre* d, std::uint16_t r, int mode, bool option2,
                          Tas* tas)
     : SArbre(c, p, d, r, mode, option2, false, false, false, tas) {
+  estCoordination = 1;
   if (c && (r == 2 || (r == 3 && (DonneCategorie() == 569 || type == 571)))) type = c->typeTete;
   NbMembres = static_cast<std::uint16_t>(p->NbMembres + (r == 2 ? 1 : 0));
   IndiceMembreCourant = -1;
@@ -144,6 +151,7 @@ Coordonnant::Coordonnant(ContexteAnalyse* c, Coordonnant* p, SArbre* d, std::uin
 
 Coordonnant::Coordonnant(ContexteAnalyse* c, const Coordonnant& s, Tas* tas, bool copieLiens, bool gardeNumero)
     : SArbre(c, s, tas, copieLiens, gardeNumero) {
+  estCoordination = 1;
   NbMembres = s.NbMembres;
   IndiceMembreCourant = s.IndiceMembreCourant;
   MembreCourant = s.MembreCourant;
@@ -539,9 +547,10 @@ bool Coordonnant::ATraitsMasqueUnMembre(const TraitsLexicaux& masque) {
   return false;
 }
 
-bool Coordonnant::EstVerbe() const {
-  if (IndiceMembreCourant != -1) return SArbre::EstVerbe();
-  if (DrapeauxCoordination & CoordFormeComposee) return true;
+bool SArbre::EstVerbeCoordination() const {
+  const auto* c = static_cast<const Coordonnant*>(this);
+  if (c->IndiceMembreCourant != -1) return EstVerbeSimple();
+  if (c->DrapeauxCoordination & CoordFormeComposee) return true;
   bool membre = false;
   for (int i = 0; i < nbLiens; ++i) {
     if (liens[i].relation != 2) continue;

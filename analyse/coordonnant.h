@@ -218,8 +218,6 @@ class Coordonnant : public SArbre {
                          std::uint16_t code);
 
   // ---- Overrides of SArbre ------------------------------------------------------------------------
-  SArbre* DonneNoeudPorteur() override { return IndiceMembreCourant != -1 && MembreCourant ? MembreCourant : this; }
-  bool EstCoordination() const override { return true; }
   // Each member is explained in turn, as the current member, under the
   // coordination's own record.
   void CollecteTextesFonction(ContexteAnalyse* contexte, Maman* maman, Tas* tas, bool sansDescendre) override;
@@ -238,7 +236,6 @@ class Coordonnant : public SArbre {
   bool EstNoeudSimple() const override { return false; }
   // In member view the current member's answer; else verbal when the
   // coordination is a compound form or every member is verbal.
-  bool EstVerbe() const override;
   bool EstPremierMembreCourant() override { return IndiceMembreCourant == 0; }
   bool AUnMembreCoordination() const override;
   SArbre* DonneNoeudDeTete() override { return DonnePremierMembreSimple(); }

@@ -554,7 +554,7 @@ std::uint8_t Coordonnant::CalculeNombreSem() {
 }
 
 std::uint8_t Coordonnant::DonnePersonne() {
-  if (IndiceMembreCourant != -1 && SArbre::EstVerbe()) return SArbre::DonnePersonne();
+  if (IndiceMembreCourant != -1 && EstVerbeSimple()) return SArbre::DonnePersonne();
   if (IndiceMembreCourant == -1 && EstVerbe()) {
     SArbre* auxiliaire = DonneDependant(52);
     if (!auxiliaire) auxiliaire = TrouveRelDistribuaySurMembres(52);
@@ -571,7 +571,7 @@ std::uint8_t Coordonnant::DonnePersonne() {
 }
 
 std::uint8_t Coordonnant::DonneTraitsVerbaux() {
-  if (IndiceMembreCourant != -1 && SArbre::EstVerbe()) return SArbre::DonneTraitsVerbaux();
+  if (IndiceMembreCourant != -1 && EstVerbeSimple()) return SArbre::DonneTraitsVerbaux();
   for (int i = 0; i < nbLiens; ++i)
     if (liens[i].relation == 2 && liens[i].dependant->mot && liens[i].dependant->mot->EstCategorie151Ou204A208())
       return liens[i].dependant->DonneTraitsVerbaux();

@@ -278,8 +278,6 @@ bool SArbre::EstEgal(const SArbre* autre) const {
   return SCoocs::Egal(coocs, autre->coocs);
 }
 
-bool SArbre::EstVerbe() const { return (mot && mot->EstVerbe()) || EstFormeComposee(); }
-
 // ---- Final scoring of a complete tree's words -----------------------------------------------
 
 bool AjusteScoreCandidatParMot(Maman* relation, ContexteAnalyse*, AnalyseCandidate* candidat) {

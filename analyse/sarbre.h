@@ -32,6 +32,7 @@
 #include "cooc/cooc_dico.h"
 #include "kdt/exceptions.h"
 #include "mots/lexie.h"
+#include "mots/mot.h"
 #include "mots/occurrence_detection.h"
 #include "verbule/liste.h"
 #include "verbule/tas.h"
@@ -206,6 +207,9 @@ class SArbre : public ObjetSysto {
   std::uint16_t type = 0;               // category of origin
   std::uint8_t poids = 128;             // weight, 128 = 100 %
   std::uint8_t nbLiens = 0;
+  // 1 for a coordination node: set first thing in Coordonnant's constructors
+  // (read on every rule trial, where a virtual call cost more than the test).
+  std::uint8_t estCoordination = 0;
   AttributsNoeud* attributs = nullptr;  // not owned (the parser's list)
 
   static constexpr std::uint32_t kDetermine = 0x400;
@@ -373,7 +377,7 @@ class SArbre : public ObjetSysto {
   virtual bool EstEgal(const SArbre* autre) const;
 
   // ---- Node kind and features ----------------------------------------------------------
-  virtual bool EstCoordination() const { return false; }
+  bool EstCoordination() const { return estCoordination != 0; }
   virtual bool EstCoordinationGenre1() const { return false; }
   virtual bool EstCoordinationGenre4() const { return false; }
   virtual bool EstCoordinationGenre8() const { return false; }
@@ -430,8 +434,11 @@ class SArbre : public ObjetSysto {
   virtual bool ATraitsMasqueUnMembre(const TraitsLexicaux& masque) { return ATraitsSyntaxiquesDuMasque(masque); }
   virtual bool EstCoordinationDrapeau6() const { return false; }
   virtual bool EstNoeudSimple() const { return true; }
-  // The head word is a verb, or the node is a compound form.
-  virtual bool EstVerbe() const;
+  // The head word is a verb, or the node is a compound form; a coordination
+  // outside a visit: a compound form, or every member a verb.
+  bool EstVerbe() const { return estCoordination ? EstVerbeCoordination() : EstVerbeSimple(); }
+  bool EstVerbeSimple() const { return (mot && mot->EstVerbe()) || EstFormeComposee(); }
+  bool EstVerbeCoordination() const;  // defined with Coordonnant
   virtual bool EstParticipeSansAuxiliaire() const;
   virtual bool EstNomPropreOuGroupe510() const;
 

@@ -486,7 +486,7 @@ bool SArbre::EstLienMarque80Vers(const SArbre* n) { return LienVersAvec(this, n,
 
 // ---- Dictionary attributes --------------------------------------------------------------
 
-bool SArbre::ATrait(std::int32_t code, ValeurAttribut* valeur) {
+bool SArbre::ATraitParAttributs(std::int32_t code, ValeurAttribut* valeur) {
   if (attributs && attributs->DonneAttribut(code, valeur)) return true;
   if (!mot) return false;
   if (!valeur) return mot->ATrait(static_cast<typTrait>(code));
