@@ -93,6 +93,10 @@ class CacheDeuxGenerations {
       noeud.mapped().clear();
       libres_.push_back(std::move(noeud));
     }
+    // As many kept nodes as a generation may insert: made at the first
+    // renewal (no generation dropped yet), they keep the nodes at two
+    // generations' worth, so that no later insertion lacks one.
+    while (libres_.size() < max_) libres_.push_back(precedentes_.extract(precedentes_.try_emplace(Cle{}).first));
     // The emptied table keeps its buckets for the new generation.
     std::swap(precedentes_, actuelles_);
   }
