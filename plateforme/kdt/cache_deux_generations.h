@@ -95,8 +95,12 @@ class CacheDeuxGenerations {
     }
     // As many kept nodes as a generation may insert: made at the first
     // renewal (no generation dropped yet), they keep the nodes at two
-    // generations' worth, so that no later insertion lacks one.
-    while (libres_.size() < max_) libres_.push_back(precedentes_.extract(precedentes_.try_emplace(Cle{}).first));
+    // generations' worth, so that no later insertion lacks one. A key that
+    // sizes its storage (CleHachee) gets it now, as a reused node's has it.
+    while (libres_.size() < max_) {
+      libres_.push_back(precedentes_.extract(precedentes_.try_emplace(Cle{}).first));
+      if constexpr (requires(Cle& c) { c.Prepare(); }) libres_.back().key().Prepare();
+    }
     // The emptied table keeps its buckets for the new generation.
     std::swap(precedentes_, actuelles_);
   }
@@ -135,6 +139,10 @@ struct CleHachee {
     valeur = v;
   }
   void Mets() { hache = HacheT{}(valeur); }
+  // Takes the storage a copied key takes at least.
+  void Prepare() {
+    if constexpr (requires { valeur.reserve(std::size_t{}); }) valeur.reserve(kCapaciteMin);
+  }
   bool operator==(const CleHachee& autre) const { return hache == autre.hache && valeur == autre.valeur; }
   struct Hache {
     std::size_t operator()(const CleHachee& c) const noexcept { return c.hache; }
