@@ -170,11 +170,13 @@ void Analex::MetsPhrase(PhraseImpl* phrase, Segment* segment) {
 void Analex::RedimensionneTables(int n) {
   const std::size_t taille = static_cast<std::size_t>(std::max(n, 0));
   // Added lists are the thread's spare ones, with their storage.
-  if (lecturesParDebut_.size() < taille) {
-    kdt::ListePretee<Mot*>::AjusteNombre(lecturesParDebut_, taille);
-    kdt::ListePretee<Mot*>::AjusteNombre(lecturesParFin_, taille);
-  }
+  if (lecturesParDebut_.size() < taille) AjusteNombreListesLectures(taille);
   if (drapeauxJetons_.size() < taille) drapeauxJetons_.resize(taille, 0u);
+}
+
+void Analex::AjusteNombreListesLectures(std::size_t n) {
+  kdt::ListePretee<Mot*>::AjusteNombre(lecturesParDebut_, n, listesParDebutGardees_);
+  kdt::ListePretee<Mot*>::AjusteNombre(lecturesParFin_, n, listesParFinGardees_);
 }
 
 void Analex::VerifiePosition(int position) const {

@@ -1220,8 +1220,9 @@ class Analex final : public RelaisAnalex {
   void LibereInfosPositions();
   // Empties a position record, keeping its list's storage.
   static void VideInfoPos(_typInfoPos& info);
-  // Nodes of the records of earlier segments, kept for InfoPosEn.
-  std::vector<std::map<int, _typInfoPos>::node_type> infosLibres_;
+  // Nodes of the records of earlier segments, kept for InfoPosEn by their
+  // position: a position gets back its own node, with its list's storage.
+  std::map<int, _typInfoPos> infosLibres_;
   // By position of the segment's sentence: looked up tolerantly in the
   // segment (a flag list kept across segments: nothing allocated per look-up).
   std::vector<std::uint8_t> positionsVariantes_;
@@ -1326,6 +1327,12 @@ class Analex final : public RelaisAnalex {
   Segment* segment_ = nullptr;
   std::vector<ListeMots> lecturesParFin_;
   std::vector<ListeMots> lecturesParDebut_;
+  // The lists of the positions past the current sentence's end, kept for the
+  // next longer one: each position gets back its own list, grown to what
+  // that position held before, instead of a spare list of the thread's.
+  std::vector<ListeMots> listesParFinGardees_, listesParDebutGardees_;
+  // The tables made n lists long.
+  void AjusteNombreListesLectures(std::size_t n);
   // The list given for a position outside the tables.
   inline static const ListeMots kListeVide{};
   // The positions whose reading lists may be non-empty, [debut, fin): the

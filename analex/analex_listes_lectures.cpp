@@ -117,15 +117,16 @@ Analex::_typInfoPos& Analex::InfoPosEn(int position) {
   const auto place = infosPositions_.lower_bound(position);
   if (place != infosPositions_.end() && place->first == position) return place->second;
   if (infosLibres_.empty()) return infosPositions_.emplace_hint(place, position, _typInfoPos{})->second;
-  auto noeud = std::move(infosLibres_.back());
-  infosLibres_.pop_back();
+  auto noeud = infosLibres_.extract(position);
+  if (noeud.empty()) noeud = infosLibres_.extract(std::prev(infosLibres_.end()));
   noeud.key() = position;
   VideInfoPos(noeud.mapped());
   return infosPositions_.insert(place, std::move(noeud))->second;
 }
 
 void Analex::LibereInfosPositions() {
-  while (!infosPositions_.empty()) infosLibres_.push_back(infosPositions_.extract(infosPositions_.begin()));
+  // None of these positions is among the kept ones: InfoPosEn took theirs.
+  while (!infosPositions_.empty()) infosLibres_.insert(infosPositions_.extract(infosPositions_.begin()));
 }
 
 Mot* Analex::GardeTemporaire(Mot* mot) {

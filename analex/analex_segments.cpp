@@ -44,8 +44,7 @@ void Analex::PrepareTexteSegment() {
   for (auto& [p, info] : infosPositions_) info.lectures.clear();
   VideListesLectures();
   // Lists of a longer sentence come from the thread's spare ones.
-  kdt::ListePretee<Mot*>::AjusteNombre(lecturesParDebut_, static_cast<std::size_t>(n));
-  kdt::ListePretee<Mot*>::AjusteNombre(lecturesParFin_, static_cast<std::size_t>(n));
+  AjusteNombreListesLectures(static_cast<std::size_t>(n));
   drapeauxJetons_.assign(static_cast<std::size_t>(n), 0u);
   typeAnalyse_ = 9;
   // Copied into the buffers of the previous segment: a long phrase's text

@@ -13,6 +13,8 @@ LecturesIsoleesEnCache::Cle& LecturesIsoleesEnCache::PrendsCle() {
   return cles_[enCours_++];
 }
 
+void LecturesIsoleesEnCache::Entree::Prepare() { lectures.reserve(kLecturesMin); }
+
 void LecturesIsoleesEnCache::Entree::Restitue(const ReglagesFR* reglages, bool& filtreForme1, bool& filtreForme2,
                                               std::vector<std::pair<int, int>>& plagesFormesSpeciales) const {
   if (reglages) {

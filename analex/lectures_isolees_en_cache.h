@@ -41,6 +41,8 @@ struct LecturesIsoleesEnCache {
       lectures.clear();
       plages.clear();
     }
+    // The list's storage of a filled entry (kLecturesMin readings).
+    void Prepare();
     // What the analysis leaves to its caller besides its readings, given
     // back on a hit: the spelling filters AnalyseChaineIsolee reads from the
     // settings, and the nested state's special-form spans.

@@ -57,11 +57,8 @@ void RestaureCasseMot(std::uint8_t code, bool casseDeLexie, bool majusculeInitia
   thread_local kdt::ChaineN tampon;
   kdt::ChaineN& copie = tampon;
   kdt::CopieTexte(copie, m->DonneChaineCasse());
-  // The case of code 2 or 6 (rdico::DeMinusculiseChaineSelonCode), in place.
-  if (code == 2)
-    copie.Majusculise();
-  else if (code == 6)
-    copie.MajusculisePremiereLettre();
+  if (code == 2 || code == 6)
+    rdico::DeMinusculiseSelonCode(copie, code);
   else if (code == 4 && casseDeLexie && m->DonneLexie())
     TransfertCasse(m->DonneLexie()->DonneTexte(m->DonneContextePerso()), copie);
   if (majusculeInitiale) copie.MajusculisePremiereLettre();

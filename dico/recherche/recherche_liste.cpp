@@ -13,6 +13,7 @@
 #include "kdt/exceptions.h"
 #include "kdt/ligatures.h"
 #include "kdt/listes_pretees.h"
+#include "kdt/textes_gardes.h"
 #include "kdt/tri_stable.h"
 #include "verbule/analyse_lexicale.h"
 #include "verbule/code_casse.h"
@@ -185,27 +186,61 @@ bool AVarianteLigatures(const kdt::ChaineN& q) {
 }
 
 // The spelling with «oe» and «ae» joined into «œ» and «æ» (whatever the
-// case), or, when it holds ligatures, with them written out.
-kdt::ChaineN VarianteLigatures(const kdt::ChaineN& q) {
-  kdt::ChaineN ecrite = q;
-  if (!(ecrite.Deligature() == q)) return ecrite;
+// case), or, when it holds ligatures, with them written out; written into
+// `r`, sized first for the longest (a ligature writes out to three
+// characters), so that a kept buffer serves it whatever the text.
+const kdt::ChaineN& VarianteLigatures(const kdt::ChaineN& q, kdt::TexteEmprunte& r) {
+  kdt::AjusteTexte(*r, 3 * q.Longueur());
+  *r = q;
+  if (!(r->Deligature() == q)) return *r;
   const std::u16string& t = q.U16();
-  // Written into the copy's buffer (as long as q, and equal to it here): no
-  // allocation but that copy, whatever the length of the text.
-  std::u16string r = ecrite.Libere();
-  r.clear();
+  std::u16string& e = r->Tampon();
+  e.clear();
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char16_t c = t[i], b = kdt::UniCaractere::Minuscule(c);
     if ((b == u'o' || b == u'a') && i + 1 < t.size() && kdt::UniCaractere::Minuscule(t[i + 1]) == u'e') {
       const bool majuscule = kdt::UniCaractere::EstMajuscule(c);
-      r.push_back(b == u'o' ? (majuscule ? u'Œ' : u'œ') : (majuscule ? u'Æ' : u'æ'));
+      e.push_back(b == u'o' ? (majuscule ? u'Œ' : u'œ') : (majuscule ? u'Æ' : u'æ'));
       ++i;
     } else {
-      r.push_back(c);
+      e.push_back(c);
     }
   }
-  return kdt::ChaineN(std::move(r));
+  return *r;
 }
+
+// The key of an answer by word and spelling: the word, then the spelling
+// (a view of the record's own, which the list keeps) with, for another
+// record of the same word and spelling, its first inflection number written
+// after it; ordered as that text would be, without writing it.
+struct CleForme {
+  std::uint32_t mot = 0;
+  std::u16string_view forme;
+  int flexion = -1;  // none
+
+  bool operator<(const CleForme& autre) const {
+    if (mot != autre.mot) return mot < autre.mot;
+    char16_t chiffres[4], chiffresAutre[4];
+    const std::size_t n = Chiffres(chiffres), nAutre = autre.Chiffres(chiffresAutre);
+    const std::size_t longueur = forme.size() + n, longueurAutre = autre.forme.size() + nAutre;
+    for (std::size_t i = 0; i < longueur && i < longueurAutre; ++i) {
+      const char16_t a = i < forme.size() ? forme[i] : chiffres[i - forme.size()];
+      const char16_t b = i < autre.forme.size() ? autre.forme[i] : chiffresAutre[i - autre.forme.size()];
+      if (a != b) return a < b;
+    }
+    return longueur < longueurAutre;
+  }
+
+ private:
+  // The inflection number's digits, into `c`; their count.
+  std::size_t Chiffres(char16_t (&c)[4]) const {
+    if (flexion < 0) return 0;
+    std::size_t n = 0;
+    for (int d = flexion >= 100 ? 100 : flexion >= 10 ? 10 : 1; d > 0; d /= 10)
+      c[n++] = static_cast<char16_t>(u'0' + flexion / d % 10);
+    return n;
+  }
+};
 
 // Files `f` under `cle` in the list `liste` sorted by key, unless the key is
 // there; the place of the key and whether `f` was filed.
@@ -256,7 +291,8 @@ bool PeutTrouver(const RechercheDicoGrimoireFrancaisPrive* prive, const kdt::Cha
   const char16_t fin = forme.EstVide() ? u'\0' : kdt::UniCaractere::Minuscule(forme.U16().back());
   if (commencant && (fin == u'o' || fin == u'a')) return true;
   if (!AVarianteLigatures(forme)) return false;
-  const kdt::ChaineN autre = VarianteLigatures(forme);
+  kdt::TexteEmprunte variante;
+  const kdt::ChaineN& autre = VarianteLigatures(forme, variante);
   return autre != forme && trouve(autre.Vue());
 }
 
@@ -309,7 +345,7 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   // The answers by word, or by word and spelling, sorted by key (lists the
   // thread lends: a warm search allocates none).
   kdt::ListePretee<std::pair<std::uint32_t, InfoFormeFR>> listeParMot;
-  kdt::ListePretee<std::pair<std::pair<std::uint32_t, kdt::ChaineN>, InfoFormeFR>> listeParForme;
+  kdt::ListePretee<std::pair<CleForme, InfoFormeFR>> listeParForme;
   auto& parMot = *listeParMot;
   auto& parForme = *listeParForme;
   auto nbClefs = [&] { return plusieurs ? parForme.size() : parMot.size(); };
@@ -349,10 +385,9 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
         // search does not see.
         if (item.NbErreurs != 0 && EstSeulementDevantJeInverse(*f)) continue;
         if (!sansRecasse && casse != 4) {
-          kdt::ChaineN s2 = DeMinusculiseChaineSelonCode(f->Forme, casse);
           const std::uint32_t bit = 1u << 24;
-          MetsInfoMot(*f, s2 == f->Forme ? f->InfoMot->Info & ~bit : f->InfoMot->Info | bit);
-          f->Forme = std::move(s2);
+          const std::uint32_t info = f->InfoMot->Info;
+          MetsInfoMot(*f, DeMinusculiseSelonCode(f->Forme, casse) ? info | bit : info & ~bit);
         }
         const kdt::ChaineN& s = f->Forme;
         f->Cout = item.NbErreurs;
@@ -372,8 +407,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
         }
         const std::uint32_t mot = f->DonneNoMotRepresentant();
         if (plusieurs) {
-          if (!Classe(parForme, std::make_pair(mot, s), f).second && f->NbFlexions() > 0)
-            Classe(parForme, std::make_pair(mot, s + kdt::ChaineN(std::to_string(f->NosFlexions[0].NoFlexion))), f);
+          if (!Classe(parForme, CleForme{mot, s.Vue()}, f).second && f->NbFlexions() > 0)
+            Classe(parForme, CleForme{mot, s.Vue(), f->NosFlexions[0].NoFlexion}, f);
         } else {
           auto [it, nouveau] = Classe(parMot, mot, f);
           if (!nouveau && Remplace(*it->second, *f, q, aLaFrappe)) it->second = f;
@@ -388,7 +423,8 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   for (const kdt::ChaineN& q : spellings) {
     cherche(q, false);
     if (!ligatures || !AVarianteLigatures(q)) continue;
-    const kdt::ChaineN autre = VarianteLigatures(q);
+    kdt::TexteEmprunte variante;
+    const kdt::ChaineN& autre = VarianteLigatures(q, variante);
     if (!(autre == q)) cherche(autre, false);
   }
   if (options.Active(RechercheParPrefixe) &&

@@ -125,7 +125,12 @@ void TrouveFormeDansAutomate(const kdt::AutomateAcycliqueMin& automate, const kd
   // Without jokers the pattern is one spelling.
   if (fixe == motif.Longueur() && !sansCasse) {
     const std::int64_t no = automate.NoPourForme(vue);
-    if (no >= 0) formes.push_back({motif, static_cast<std::uint32_t>(no), 0, 0, 0, 0});
+    if (no >= 0) {
+      kdt::AutomateAcycliqueMin::_Forme f;
+      f.Forme = motif;
+      f.NoForme = static_cast<std::uint32_t>(no);
+      formes.push_back(std::move(f));
+    }
     return;
   }
   Formes candidats;

@@ -359,7 +359,7 @@ void AutomateAcycliqueMin::FormesPour(std::u16string_view forme, VecteurFormes& 
   std::int64_t no = NoPourForme(forme);
   if (no < 0) return;
   _Forme f;
-  f.Forme = ChaineN(std::u16string(forme));
+  f.MetsForme(forme);
   f.NoForme = Valeur(static_cast<std::uint32_t>(no));
   formes.push_back(std::move(f));
 }
@@ -451,7 +451,7 @@ void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFo
                                             const OptionRecherche& options) const {
   ParcoursSansCasse(forme, options, [&](std::uint32_t rang, const std::u16string& chemin) {
     _Forme f;
-    f.Forme = ChaineN(chemin);
+    f.MetsForme(chemin);
     f.NoForme = Valeur(rang);
     formes.push_back(std::move(f));
     return false;
@@ -596,7 +596,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
     for (const auto& t : r.trouves) {
       if (options.MaxResultats && formes.size() >= options.MaxResultats) break;
       _Forme f;
-      f.Forme = ChaineN(r.textes.data() + t.debut, t.longueur);
+      f.MetsForme(std::u16string_view(r.textes.data() + t.debut, t.longueur));
       f.NoForme = Valeur(t.rang);
       f.NbErreurs = t.cout;
       formes.push_back(std::move(f));
@@ -1152,7 +1152,7 @@ void AutomateAcycliqueMin::FormesCommencant(std::u16string_view debut, VecteurFo
       if (options.MaxResultats && produits >= options.MaxResultats) return false;
       if (++produits > nbFormes_) Endommage("plus de formes que l'automate n'en compte");
       _Forme f;
-      f.Forme = ChaineN(chemin);
+      f.MetsForme(chemin);
       f.NoForme = Valeur(static_cast<std::uint32_t>(std::min<std::uint64_t>(rang, 0xFFFFFFFFu)));
       formes.push_back(std::move(f));
     }

@@ -37,6 +37,7 @@
 
 #include "kdt/chaine.h"
 #include "kdt/serialiseurs.h"
+#include "kdt/textes_gardes.h"
 
 namespace kdt {
 
@@ -96,7 +97,9 @@ bool RecuperationFormeAccepteSuppression(RecuperationFormeParams& p, std::uint8_
 
 class AutomateAcycliqueMin {
  public:
-  // A found item.
+  // A found item. Its spelling, when too long to be held in place, is on a
+  // buffer of the thread's reserve of texts (textes_gardes.h), given back when
+  // the item ends: the searches of every token then allocate no text once warm.
   struct _Forme {
     ChaineN Forme;
     std::uint32_t NoForme = 0;
@@ -104,6 +107,18 @@ class AutomateAcycliqueMin {
     std::uint8_t Cout2 = 0;
     std::uint16_t Fin = 0;
     std::uint8_t Affixe = 0;
+
+    _Forme() = default;
+    _Forme(const _Forme&) = default;
+    _Forme(_Forme&&) noexcept = default;
+    _Forme& operator=(const _Forme&) = default;
+    _Forme& operator=(_Forme&&) noexcept = default;
+    ~_Forme() { GardeTexte(Forme); }
+    // The spelling becomes `t`, on a kept buffer when it needs one.
+    void MetsForme(std::u16string_view t) {
+      AjusteTexte(Forme, t.size());
+      Forme.Assigne(t);
+    }
   };
   using VecteurFormes = boost::container::small_vector<_Forme, 16>;
 

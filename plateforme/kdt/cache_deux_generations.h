@@ -21,7 +21,8 @@
 namespace kdt {
 
 // Valeur is default-constructible and has clear(), which empties it while
-// keeping its storage when it can.
+// keeping its storage when it can; a Prepare() of its, when it has one, gives
+// a new value the storage a filled one keeps.
 template <class Cle, class Valeur, class Hache = std::hash<Cle>>
 class CacheDeuxGenerations {
  public:
@@ -93,6 +94,15 @@ class CacheDeuxGenerations {
       noeud.mapped().clear();
       libres_.push_back(std::move(noeud));
     }
+    // As many kept nodes as a generation may insert: made at the first
+    // renewal (no generation dropped yet), they keep the nodes at two
+    // generations' worth, so that no later insertion lacks one. A key or a
+    // value that sizes its storage (Prepare) gets it now, as a reused node's has it.
+    while (libres_.size() < max_) {
+      libres_.push_back(precedentes_.extract(precedentes_.try_emplace(Cle{}).first));
+      if constexpr (requires(Cle& c) { c.Prepare(); }) libres_.back().key().Prepare();
+      if constexpr (requires(Valeur& v) { v.Prepare(); }) libres_.back().mapped().Prepare();
+    }
     // The emptied table keeps its buckets for the new generation.
     std::swap(precedentes_, actuelles_);
   }
@@ -131,6 +141,10 @@ struct CleHachee {
     valeur = v;
   }
   void Mets() { hache = HacheT{}(valeur); }
+  // Takes the storage a copied key takes at least.
+  void Prepare() {
+    if constexpr (requires { valeur.reserve(std::size_t{}); }) valeur.reserve(kCapaciteMin);
+  }
   bool operator==(const CleHachee& autre) const { return hache == autre.hache && valeur == autre.valeur; }
   struct Hache {
     std::size_t operator()(const CleHachee& c) const noexcept { return c.hache; }

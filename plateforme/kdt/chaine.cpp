@@ -5,7 +5,6 @@
 #include <QChar>
 #include <QString>
 
-#include "kdt/ligatures.h"
 
 namespace kdt {
 
@@ -218,49 +217,57 @@ ChaineN& ChaineN::EnleveCarNonAlpha() {
   return *this;
 }
 
+namespace {
+// A ligature written out, or empty for another character.
+std::u16string_view LigatureEcrite(char16_t c) {
+  switch (c) {
+    case u'œ':
+      return u"oe";
+    case u'Œ':
+      return u"OE";
+    case u'æ':
+      return u"ae";
+    case u'Æ':
+      return u"AE";
+    case u'\uFB00':
+      return u"ff";
+    case u'\uFB01':
+      return u"fi";
+    case u'\uFB02':
+      return u"fl";
+    case u'\uFB03':
+      return u"ffi";
+    case u'\uFB04':
+      return u"ffl";
+    case u'\uFB05':
+    case u'\uFB06':
+      return u"st";
+    default:
+      return {};
+  }
+}
+}  // namespace
+
 ChaineN& ChaineN::Deligature() {
-  // Most texts hold no ligature: they are left as they are, uncopied.
-  if (std::none_of(texte_.begin(), texte_.end(), kdt::EstLigature)) return *this;
-  std::u16string r;
-  r.reserve(texte_.size());
-  for (char16_t c : texte_) {
-    switch (c) {
-      case u'œ':
-        r += u"oe";
-        break;
-      case u'Œ':
-        r += u"OE";
-        break;
-      case u'æ':
-        r += u"ae";
-        break;
-      case u'Æ':
-        r += u"AE";
-        break;
-      case u'\uFB00':
-        r += u"ff";
-        break;
-      case u'\uFB01':
-        r += u"fi";
-        break;
-      case u'\uFB02':
-        r += u"fl";
-        break;
-      case u'\uFB03':
-        r += u"ffi";
-        break;
-      case u'\uFB04':
-        r += u"ffl";
-        break;
-      case u'\uFB05':
-      case u'\uFB06':
-        r += u"st";
-        break;
-      default:
-        r.push_back(c);
+  // Most texts hold no ligature: they are left as they are. The others are
+  // written out in their own buffer, from the end: each character lands at or
+  // after its place, once the text is lengthened by what the ligatures add.
+  std::size_t ajout = 0;
+  for (char16_t c : texte_)
+    if (const std::u16string_view e = LigatureEcrite(c); !e.empty()) ajout += e.size() - 1;
+  if (ajout == 0) return *this;
+  std::size_t i = texte_.size(), j = i + ajout;
+  texte_.resize(j);
+  while (i-- > 0) {
+    const char16_t c = texte_[i];
+    const std::u16string_view e = LigatureEcrite(c);
+    if (e.empty()) {
+      texte_[--j] = c;
+    } else {
+      j -= e.size();
+      std::copy(e.begin(), e.end(), texte_.begin() + static_cast<std::ptrdiff_t>(j));
     }
   }
-  texte_ = std::move(r);
   return *this;
 }
 

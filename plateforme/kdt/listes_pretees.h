@@ -63,6 +63,29 @@ class ListePretee {
     }
     while (listes.size() < n) listes.push_back(Prends());
   }
+  // The same, the lists dropped kept in the caller's `gardees` (up to
+  // kMaxLibres; beyond, given back) and the lists added taken from there
+  // first, last dropped first: a table of lists by position whose length
+  // changes gets back at each position the list, and its storage, it had there.
+  static void AjusteNombre(std::vector<std::vector<T>>& listes, std::size_t n,
+                           std::vector<std::vector<T>>& gardees) {
+    while (listes.size() > n) {
+      listes.back().clear();
+      if (gardees.size() < kMaxLibres)
+        gardees.push_back(std::move(listes.back()));
+      else
+        Rends(std::move(listes.back()));
+      listes.pop_back();
+    }
+    while (listes.size() < n) {
+      if (gardees.empty()) {
+        listes.push_back(Prends());
+        continue;
+      }
+      listes.push_back(std::move(gardees.back()));
+      gardees.pop_back();
+    }
+  }
   // Empties `v` and keeps its storage for the next lender of the thread
   // (up to kMaxLibres spare vectors; beyond, `v` is freed).
   static void Rends(std::vector<T>&& v) noexcept {

@@ -628,6 +628,7 @@ void ClesPhonetiquesInternes(const kdt::ChaineN& texte, std::vector<kdt::ChaineN
   std::vector<std::pair<double, kdt::ChaineN>>& variantes = *listeVariantes;
   std::vector<std::size_t>& fins = *listeFins;
   kdt::TexteEmprunte motEmprunte;
+  kdt::AjusteTexte(*motEmprunte, texte.Longueur());
   std::u16string mot = motEmprunte->Libere();
   auto finit = [&] {
     if (mot.empty()) return;

@@ -3,6 +3,9 @@
 #include "verbule/code_casse.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <tuple>
 #include <iterator>
 #include <vector>
 
@@ -17,20 +20,28 @@ bool ListeNosFlexionsContient(const ListeFlexions& liste, std::uint8_t noFlexion
 }
 
 void AjouteUniqueEtTrieListeNosFlexions(ListeFlexions& liste, const ListeFlexions& autres) {
-  std::vector<typFlexionRegion> tous;
+  // Both lists end at their first 255: at most twice a list's length, on the
+  // stack, sorted in place by insertion (stable, as the lists are short).
+  std::array<typFlexionRegion, 2 * std::tuple_size_v<ListeFlexions>> tous;
+  std::size_t n = 0;
   for (const auto& f : liste) {
     if (f.NoFlexion == 255) break;
-    tous.push_back(f);
+    tous[n++] = f;
   }
   for (const auto& f : autres) {
     if (f.NoFlexion == 255) break;
-    if (!std::any_of(tous.begin(), tous.end(), [&](const typFlexionRegion& x) { return x.NoFlexion == f.NoFlexion; }))
-      tous.push_back(f);
+    if (std::none_of(tous.begin(), tous.begin() + static_cast<std::ptrdiff_t>(n),
+                     [&](const typFlexionRegion& x) { return x.NoFlexion == f.NoFlexion; }))
+      tous[n++] = f;
   }
-  std::stable_sort(tous.begin(), tous.end(),
-                   [](const typFlexionRegion& a, const typFlexionRegion& b) { return a.NoFlexion < b.NoFlexion; });
+  for (std::size_t i = 1; i < n; ++i) {
+    const typFlexionRegion f = tous[i];
+    std::size_t j = i;
+    for (; j > 0 && f.NoFlexion < tous[j - 1].NoFlexion; --j) tous[j] = tous[j - 1];
+    tous[j] = f;
+  }
   liste.fill(typFlexionRegion{});
-  for (std::size_t i = 0; i < tous.size() && i < liste.size(); ++i) liste[i] = tous[i];
+  for (std::size_t i = 0; i < n && i < liste.size(); ++i) liste[i] = tous[i];
 }
 
 int IndiceOptionRecherche(const kdt::ChaineN& nom) {
@@ -128,11 +139,22 @@ std::uint8_t MinusculiseChaine(kdt::ChaineN& texte) {
 
 kdt::ChaineN DeMinusculiseChaineSelonCode(const kdt::ChaineN& texte, std::uint8_t code) {
   kdt::ChaineN r = texte;
-  if (code == 2)
-    r.Majusculise();
-  else if (code == 6)
-    r.MajusculisePremiereLettre();
+  DeMinusculiseSelonCode(r, code);
   return r;
+}
+
+bool DeMinusculiseSelonCode(kdt::ChaineN& texte, std::uint8_t code) {
+  const auto change = [](char16_t c) { return kdt::UniCaractere::Majuscule(c) != c; };
+  if (code == 2) {
+    if (std::none_of(texte.U16().begin(), texte.U16().end(), change)) return false;
+    texte.Majusculise();
+    return true;
+  }
+  if (code == 6 && !texte.EstVide() && change(texte[0])) {
+    texte.MajusculisePremiereLettre();
+    return true;
+  }
+  return false;
 }
 
 bool ChainesEgales(const kdt::ChaineN& a, const kdt::ChaineN& b, int mode) {

@@ -164,6 +164,8 @@ using ListeFormesDico = std::vector<std::shared_ptr<InfoFormeDico>>;
 std::uint8_t MinusculiseChaine(kdt::ChaineN& texte);
 // Gives `texte` the case pattern of a code (2 capitals, 6 initial capital).
 kdt::ChaineN DeMinusculiseChaineSelonCode(const kdt::ChaineN& texte, std::uint8_t code);
+// The same in place: whether a letter changed.
+bool DeMinusculiseSelonCode(kdt::ChaineN& texte, std::uint8_t code);
 // Comparison modes: 0 exact, 2 ignoring diacritics, 4 ignoring case, 6 and 12
 // ignoring both.
 bool ChainesEgales(const kdt::ChaineN& a, const kdt::ChaineN& b, int mode);

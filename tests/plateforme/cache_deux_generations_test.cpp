@@ -70,4 +70,28 @@ TEST(CacheDeuxGenerations, VideEtRemplitUneCleGardee) {
   EXPECT_EQ(c.Trouve(dernier), nullptr);
 }
 
+// A value that counts the values made: one per node the cache ever makes.
+struct Compte {
+  inline static int faits = 0;
+  Compte() { ++faits; }
+  void clear() {}
+};
+
+// Once a generation was renewed, the cache holds two generations' worth of
+// nodes and makes none again, however many new keys come.
+TEST(CacheDeuxGenerations, NeFaitPlusDeNoeudApresLaPremiereReleve) {
+  constexpr std::size_t kMax = 8;
+  kdt::CacheDeuxGenerations<std::string, Compte> c(kMax);
+  Compte::faits = 0;
+  for (std::size_t i = 0; i <= kMax; ++i) c.Insere("a" + std::to_string(i));
+  EXPECT_EQ(Compte::faits, static_cast<int>(2 * kMax));
+  for (int i = 0; i < 20 * static_cast<int>(kMax); ++i) {
+    const std::string cle = "b" + std::to_string(i);
+    if (!c.Trouve(cle)) c.Insere(cle);
+    if (i % 3 == 0) c.TrouveOuInsere("b" + std::to_string(i / 2));
+  }
+  EXPECT_EQ(Compte::faits, static_cast<int>(2 * kMax));
+  EXPECT_LE(c.Taille(), 2 * kMax);
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "verbule/code_casse.h"
 #include "verbule/recherche_dico.h"
 
@@ -26,6 +30,57 @@ TEST(CodeCasseChaine, MemeCodeQueMinusculiseSansChangerLeTexte) {
     kdt::ChaineN minuscule(c.texte);
     EXPECT_EQ(rdico::MinusculiseChaine(minuscule), c.code);
   }
+}
+
+// The case of a code given back in place: whether a letter changed, the
+// same text as the copying form; codes other than 2 and 6 leave it.
+TEST(CodeCasseChaine, DeMinusculiseEnPlaceDitSiUneLettreChange) {
+  const struct {
+    std::u16string texte;
+    std::uint8_t code;
+    std::u16string attendu;
+    bool change;
+  } cas[] = {
+      {u"école", 2, u"ÉCOLE", true}, {u"école", 6, u"École", true}, {u"École", 6, u"École", false},
+      {u"ÉCOLE", 2, u"ÉCOLE", false}, {u"12 H", 2, u"12 H", false},  {u"l’œil", 2, u"L’ŒIL", true},
+      {u"", 6, u"", false},           {u"école", 3, u"école", false}, {u"école", 1, u"école", false},
+  };
+  for (const auto& c : cas) {
+    kdt::ChaineN texte(c.texte);
+    EXPECT_EQ(rdico::DeMinusculiseSelonCode(texte, c.code), c.change) << texte.PreteUTF8();
+    EXPECT_EQ(texte.U16(), c.attendu);
+    EXPECT_EQ(rdico::DeMinusculiseChaineSelonCode(kdt::ChaineN(c.texte), c.code).U16(), c.attendu);
+  }
+}
+
+// Merged inflection lists: the first list's records as they are, the
+// other's whose number it lacks, sorted by number (equal numbers keep their
+// order), cut at the list's ten places.
+TEST(ListesFlexions, FusionTrieeStableEtBornee) {
+  const auto liste = [](std::initializer_list<std::pair<int, int>> r) {
+    rdico::ListeFlexions l{};
+    std::size_t i = 0;
+    for (auto [no, regions] : r) {
+      l[i].NoFlexion = static_cast<std::uint8_t>(no);
+      l[i++].Regions = static_cast<std::uint8_t>(regions);
+    }
+    return l;
+  };
+  const auto lu = [](const rdico::ListeFlexions& l) {
+    std::vector<std::pair<int, int>> r;
+    for (const auto& f : l) r.emplace_back(f.NoFlexion, f.Regions);
+    return r;
+  };
+  rdico::ListeFlexions a = liste({{7, 1}, {3, 1}, {7, 2}});
+  rdico::AjouteUniqueEtTrieListeNosFlexions(a, liste({{5, 3}, {3, 3}, {1, 3}, {5, 1}}));
+  const std::vector<std::pair<int, int>> attendu{{1, 3}, {3, 1}, {5, 3}, {7, 1}, {7, 2}, {255, 0}, {255, 0},
+                                                 {255, 0}, {255, 0}, {255, 0}};
+  EXPECT_EQ(lu(a), attendu);
+  // Twenty distinct numbers: the ten smallest stay.
+  rdico::ListeFlexions b = liste({{20, 0}, {18, 0}, {16, 0}, {14, 0}, {12, 0}, {10, 0}, {8, 0}, {6, 0}, {4, 0}, {2, 0}});
+  rdico::AjouteUniqueEtTrieListeNosFlexions(
+      b, liste({{19, 0}, {17, 0}, {15, 0}, {13, 0}, {11, 0}, {9, 0}, {7, 0}, {5, 0}, {3, 0}, {1, 0}}));
+  for (std::size_t i = 0; i < b.size(); ++i) EXPECT_EQ(b[i].NoFlexion, i + 1);
 }
 
 }  // namespace

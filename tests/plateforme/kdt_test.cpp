@@ -113,6 +113,28 @@ TEST(Chaine, Operations) {
   EXPECT_TRUE(kdt::UniCaractere::EstApostrophe(u'\u2019'));
 }
 
+// Ligatures written out in the text's own buffer when it holds the longer
+// text: each one, several together, at either end.
+TEST(Chaine, DeligatureEnPlace) {
+  const struct {
+    const char* texte;
+    const char* attendu;
+  } cas[] = {
+      {"œuf", "oeuf"},     {"ŒUF", "OEUF"},       {"cæcum", "caecum"},     {"Æ", "AE"},
+      {"ﬀ", "ff"},         {"ﬁn", "fin"},         {"ﬂeur", "fleur"},       {"eﬃcace", "efficace"},
+      {"ﬄ", "ffl"},        {"ﬅ", "st"},           {"ﬆ", "st"},             {"sans", "sans"},
+      {"", ""},            {"sœur et cœur ﬁnis", "soeur et coeur finis"}, {"ﬃﬃﬃ", "ffiffiffi"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(ChaineN(c.texte).Deligature().PreteUTF8(), c.attendu) << c.texte;
+  std::u16string tampon;
+  tampon.reserve(64);
+  tampon = u"cœur ﬃ";
+  ChaineN texte(std::move(tampon));
+  const char16_t* avant = texte.Donnees();
+  EXPECT_EQ(texte.Deligature().U16(), u"coeur ffi");
+  EXPECT_EQ(texte.Donnees(), avant);
+}
+
 // Word separators: blanks, punctuation and symbols, on both sides of the end
 // of the character tables (U+3000) and at their first code unit.
 TEST(Chaine, SeparateursDeMots) {

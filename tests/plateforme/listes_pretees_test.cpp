@@ -57,6 +57,33 @@ TEST(ListePretee, UneTableQuiRaccourcitPuisGranditRetrouveSesListes) {
   EXPECT_TRUE(table[3].empty());
   EXPECT_EQ(table[3].data(), stockage);
 }
+// With the caller's kept lists, each position gets back its own list after
+// the table shrank by several, even when the thread lent lists meanwhile.
+TEST(ListePretee, UneTableAvecSesListesGardeesRetrouveChaqueListeASaPlace) {
+  std::vector<std::vector<int>> table, gardees;
+  kdt::ListePretee<int>::AjusteNombre(table, 5, gardees);
+  std::vector<const int*> stockages;
+  for (std::size_t p = 0; p < table.size(); ++p) {
+    table[p].assign(10 * (p + 1), static_cast<int>(p));
+    stockages.push_back(table[p].data());
+  }
+  kdt::ListePretee<int>::AjusteNombre(table, 2, gardees);
+  EXPECT_EQ(gardees.size(), 3u);
+  {
+    kdt::ListePretee<int> pretee;
+    pretee->assign(100, 0);
+  }
+  kdt::ListePretee<int>::AjusteNombre(table, 5, gardees);
+  ASSERT_EQ(table.size(), 5u);
+  EXPECT_TRUE(gardees.empty());
+  for (std::size_t p = 0; p < table.size(); ++p) {
+    EXPECT_EQ(table[p].data(), stockages[p]) << p;
+    if (p >= 2) {
+      EXPECT_TRUE(table[p].empty());
+    }
+  }
+}
+
 
 TEST(ListePretee, UneListeTropPetitePrendUneListeDeReserveQuiSuffit) {
   std::thread([] {  // a thread of its own: no spares yet
