@@ -54,12 +54,13 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
        {"uupdate est un outil.", "postgrey installé, il se présente comme un démon.", "debi installe le paquet."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << Majuscules(t)[0].nom;
   // A correction that only restores an accent or a cedilla keeps the typed
-  // word: its capital is due.
-  for (const char* t : {"ca va ?", "tres bien, merci."}) {
-    auto a = Majuscules(t);
+  // word: its capital is due, and shows in the one finding that proposes the
+  // same text («ca» → «Ça»).
+  for (const auto& [t, suggestion] : {std::pair{"ca va ?", "Ça"}, std::pair{"tres bien, merci.", "Très"}}) {
+    auto a = DetectionsHote(t, {});
     ASSERT_EQ(a.size(), 1u) << t;
-    EXPECT_EQ(a[0].nom, "Casse_CorrigePremierMot_Majus") << t;
     EXPECT_EQ(a[0].debut, 0) << t;
+    EXPECT_EQ(a[0].suggestion, suggestion) << t;
   }
 }
 
