@@ -205,6 +205,11 @@ class Analex final : public RelaisAnalex {
   int CompteJetonsAvecLectures(int n) const override;
   // The phrase's source text from the start of token i (empty without a phrase).
   std::u16string_view DonneTexteOrigAPosition(int i) const;
+  // Whether DonneTexteOrigAPosition(i) holds a digit (a letter) somewhere:
+  // answered from the last digit and letter of the phrase's source text,
+  // found once per phrase instead of by a walk to the phrase's end.
+  bool ChiffreDansTexteOrigDepuis(int i) const;
+  bool LettreDansTexteOrigDepuis(int i) const;
   // Case code (MinusculiseChaine) of the first 90 characters of a text.
   static std::uint8_t DonneCasseChaine(const kdt::ChaineN& texte);
   // The filters of single-word mode 1 for kinds 1 to 6: true to drop.
@@ -1350,6 +1355,20 @@ class Analex final : public RelaisAnalex {
   struct MemoAdverbes;
   std::unique_ptr<MemoAdverbes> memoAdverbes_;
   std::unique_ptr<TablesLexieEnCache> tablesLexie_;
+  // The last digit and the last letter of the source text of phrase
+  // `phrase` (-1 for none), for Chiffre/LettreDansTexteOrigDepuis; read
+  // again for another phrase or text, and at each segment's start.
+  struct DerniersSignesTexteOrig {
+    const PhraseImpl* phrase = nullptr;
+    const char16_t* donnees = nullptr;
+    std::size_t longueur = 0;
+    std::ptrdiff_t chiffre = -1, lettre = -1;
+  };
+  mutable DerniersSignesTexteOrig derniersSignes_;
+  const DerniersSignesTexteOrig& DerniersSignes() const;
+  // The start of token i in the phrase's source text, as
+  // DonneTexteOrigAPosition reads it.
+  std::ptrdiff_t DebutTexteOrig(int i) const;
 };
 
 // The diacritic detections of a corrected reading the gate has just filed
