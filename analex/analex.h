@@ -1218,6 +1218,9 @@ class Analex final : public RelaisAnalex {
   const ContextePerso* contexte_;
   RelaisAnalyseur* analyseur_ = nullptr;
   std::map<int, _typInfoPos> infosPositions_;
+  // The records of infosPositions_ by position (null where none is made):
+  // InfoPosEn finds a record without a walk of the map. Emptied with it.
+  std::vector<_typInfoPos*> infoParPosition_;
   // The record of `position`, made empty if it had none (its node and its
   // reading list are taken from those of earlier segments).
   _typInfoPos& InfoPosEn(int position);
