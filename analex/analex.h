@@ -1224,6 +1224,16 @@ class Analex final : public RelaisAnalex {
   // The record of `position`, made empty if it had none (its node and its
   // reading list are taken from those of earlier segments).
   _typInfoPos& InfoPosEn(int position);
+  // The record of `position`, or null where none is made (as a look-up of
+  // infosPositions_ finds it: InfoPosEn indexes every record it makes).
+  const _typInfoPos* TrouveInfoPos(int position) const {
+    if (position < 0) {
+      const auto it = infosPositions_.find(position);
+      return it == infosPositions_.end() ? nullptr : &it->second;
+    }
+    const auto i = static_cast<std::size_t>(position);
+    return i < infoParPosition_.size() ? infoParPosition_[i] : nullptr;
+  }
   // Empties infosPositions_ into infosLibres_.
   void LibereInfosPositions();
   // Empties a position record, keeping its list's storage.
