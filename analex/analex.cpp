@@ -158,6 +158,7 @@ void Analex::NoteEtatChange(const Mot& m) { memoAdverbes_->NoteChangementA(m.Don
 
 void Analex::MetsPhrase(PhraseImpl* phrase, Segment* segment) {
   phrase_ = phrase;
+  derniersSignes_ = {};
   finSegmentFinTexte_ = -1;
   segment_ = segment;
   if (phrase_) RedimensionneTables(phrase_->NbJetons() + 1);

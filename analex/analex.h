@@ -205,6 +205,11 @@ class Analex final : public RelaisAnalex {
   int CompteJetonsAvecLectures(int n) const override;
   // The phrase's source text from the start of token i (empty without a phrase).
   std::u16string_view DonneTexteOrigAPosition(int i) const;
+  // Whether DonneTexteOrigAPosition(i) holds a digit (a letter) somewhere:
+  // answered from the last digit and letter of the phrase's source text,
+  // found once per phrase instead of by a walk to the phrase's end.
+  bool ChiffreDansTexteOrigDepuis(int i) const;
+  bool LettreDansTexteOrigDepuis(int i) const;
   // Case code (MinusculiseChaine) of the first 90 characters of a text.
   static std::uint8_t DonneCasseChaine(const kdt::ChaineN& texte);
   // The filters of single-word mode 1 for kinds 1 to 6: true to drop.
@@ -1213,9 +1218,22 @@ class Analex final : public RelaisAnalex {
   const ContextePerso* contexte_;
   RelaisAnalyseur* analyseur_ = nullptr;
   std::map<int, _typInfoPos> infosPositions_;
+  // The records of infosPositions_ by position (null where none is made):
+  // InfoPosEn finds a record without a walk of the map. Emptied with it.
+  std::vector<_typInfoPos*> infoParPosition_;
   // The record of `position`, made empty if it had none (its node and its
   // reading list are taken from those of earlier segments).
   _typInfoPos& InfoPosEn(int position);
+  // The record of `position`, or null where none is made (as a look-up of
+  // infosPositions_ finds it: InfoPosEn indexes every record it makes).
+  const _typInfoPos* TrouveInfoPos(int position) const {
+    if (position < 0) {
+      const auto it = infosPositions_.find(position);
+      return it == infosPositions_.end() ? nullptr : &it->second;
+    }
+    const auto i = static_cast<std::size_t>(position);
+    return i < infoParPosition_.size() ? infoParPosition_[i] : nullptr;
+  }
   // Empties infosPositions_ into infosLibres_.
   void LibereInfosPositions();
   // Empties a position record, keeping its list's storage.
@@ -1357,6 +1375,20 @@ class Analex final : public RelaisAnalex {
   struct MemoAdverbes;
   std::unique_ptr<MemoAdverbes> memoAdverbes_;
   std::unique_ptr<TablesLexieEnCache> tablesLexie_;
+  // The last digit and the last letter of the source text of phrase
+  // `phrase` (-1 for none), for Chiffre/LettreDansTexteOrigDepuis; read
+  // again for another phrase or text, and at each segment's start.
+  struct DerniersSignesTexteOrig {
+    const PhraseImpl* phrase = nullptr;
+    const char16_t* donnees = nullptr;
+    std::size_t longueur = 0;
+    std::ptrdiff_t chiffre = -1, lettre = -1;
+  };
+  mutable DerniersSignesTexteOrig derniersSignes_;
+  const DerniersSignesTexteOrig& DerniersSignes() const;
+  // The start of token i in the phrase's source text, as
+  // DonneTexteOrigAPosition reads it.
+  std::ptrdiff_t DebutTexteOrig(int i) const;
 };
 
 // The diacritic detections of a corrected reading the gate has just filed

@@ -247,8 +247,8 @@ bool Analex::RejettePointFinal(Mot* m, const kdt::ChaineN& texte, int debut, int
   if (!texte.TerminePar(point) || !m->DonneChaine().TerminePar(point)) return false;
   if (texte.Vue().substr(0, texte.Longueur() - 1).find(u'.') != std::u16string_view::npos) return false;
   if (EstEnModeMotSeul() || !phrase_) return false;
-  auto it = infosPositions_.find(debut);
-  return it != infosPositions_.end() && it->second.drapeaux[2];
+  const _typInfoPos* info = TrouveInfoPos(debut);
+  return info && info->drapeaux[2];
 }
 
 // ---- Short words -------------------------------------------------------------------------------------
@@ -256,8 +256,8 @@ bool Analex::RejettePointFinal(Mot* m, const kdt::ChaineN& texte, int debut, int
 bool Analex::RejetteLectureMotCourt(int position, const kdt::ChaineN& texte, Mot* m) const {
   if (EstEnModeMotSeul() || !phrase_ || texte.Longueur() > 3 || m->ATraitLexical25() || m->ATraitLexical69())
     return false;
-  auto it = infosPositions_.find(position);
-  if (it == infosPositions_.end() || !it->second.jetonCourt) return false;
+  const _typInfoPos* info = TrouveInfoPos(position);
+  if (!info || !info->jetonCourt) return false;
   const kdt::ChaineN& forme = m->DonneChaine();
   const std::size_t n = texte.Longueur();
   // A doubled accented letter typed over the form («éé» for «é»).
@@ -271,7 +271,7 @@ bool Analex::RejetteLectureMotCourt(int position, const kdt::ChaineN& texte, Mot
   const InfoFormeLexie f = m->DonneInfoForme();
   if (f && f->InfoMot && f->InfoMot->LongueurPrefixe + f->InfoMot->LongueurSuffixe != 0) return false;
   const int t = m->DonneLongueur();
-  if (it->second.distanceJetonSuivant < t) return true;
+  if (info->distanceJetonSuivant < t) return true;
   if (forme.Longueur() > 3 && !(forme.Longueur() == 4 && FinitParSOuX(forme))) return true;
   if (forme.Longueur() == 1) return true;
   if (CodeCasseTexte(texte) != CodeCasseTexte(forme)) return true;

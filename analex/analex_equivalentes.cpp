@@ -69,9 +69,9 @@ bool Analex::ExisteLectureEquivalente(Mot* n, Mot*& aEliminer) {
   aEliminer = nullptr;
   const ListeMots* portee = nullptr;
   if (!EstEnModeMotSeul()) {
-    auto it = infosPositions_.find(n->DonneDebut());
-    if (it == infosPositions_.end()) return false;
-    portee = &it->second.lectures;
+    const _typInfoPos* info = TrouveInfoPos(n->DonneDebut());
+    if (!info) return false;
+    portee = &info->lectures;
   } else {
     portee = listeCollecte_;
   }

@@ -23,6 +23,25 @@ std::u16string_view Analex::DonneTexteOrigAPosition(int i) const {
   return debut < texte.size() ? texte.substr(debut) : std::u16string_view();
 }
 
+const Analex::DerniersSignesTexteOrig& Analex::DerniersSignes() const {
+  DerniersSignesTexteOrig& d = derniersSignes_;
+  const std::u16string_view texte = phrase_->DonneTexteOrig().Vue();
+  if (d.phrase == phrase_ && d.donnees == texte.data() && d.longueur == texte.size()) return d;
+  d = {phrase_, texte.data(), texte.size(), -1, -1};
+  for (std::ptrdiff_t k = static_cast<std::ptrdiff_t>(texte.size()) - 1; k >= 0 && (d.chiffre < 0 || d.lettre < 0); --k) {
+    const char16_t c = texte[static_cast<std::size_t>(k)];
+    if (d.chiffre < 0 && kdt::UniCaractere::EstChiffre(c)) d.chiffre = k;
+    if (d.lettre < 0 && kdt::UniCaractere::EstLettre(c)) d.lettre = k;
+  }
+  return d;
+}
+
+std::ptrdiff_t Analex::DebutTexteOrig(int i) const { return std::max(phrase_->DebutJetonDansTexteOrigAnalyse(i), 0); }
+
+bool Analex::ChiffreDansTexteOrigDepuis(int i) const { return phrase_ && DebutTexteOrig(i) <= DerniersSignes().chiffre; }
+
+bool Analex::LettreDansTexteOrigDepuis(int i) const { return phrase_ && DebutTexteOrig(i) <= DerniersSignes().lettre; }
+
 std::uint8_t Analex::DonneCasseChaine(const kdt::ChaineN& texte) {
   return rdico::CodeCasseChaine(texte);
 }

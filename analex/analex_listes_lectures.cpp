@@ -114,17 +114,32 @@ void Analex::VideInfoPos(_typInfoPos& info) {
 }
 
 Analex::_typInfoPos& Analex::InfoPosEn(int position) {
+  const auto i = static_cast<std::size_t>(position);
+  if (position >= 0 && i < infoParPosition_.size() && infoParPosition_[i]) return *infoParPosition_[i];
   const auto place = infosPositions_.lower_bound(position);
-  if (place != infosPositions_.end() && place->first == position) return place->second;
-  if (infosLibres_.empty()) return infosPositions_.emplace_hint(place, position, _typInfoPos{})->second;
-  auto noeud = infosLibres_.extract(position);
-  if (noeud.empty()) noeud = infosLibres_.extract(std::prev(infosLibres_.end()));
-  noeud.key() = position;
-  VideInfoPos(noeud.mapped());
-  return infosPositions_.insert(place, std::move(noeud))->second;
+  _typInfoPos* info = nullptr;
+  if (place != infosPositions_.end() && place->first == position) {
+    info = &place->second;
+  } else if (infosLibres_.empty()) {
+    info = &infosPositions_.emplace_hint(place, position, _typInfoPos{})->second;
+  } else {
+    auto noeud = infosLibres_.extract(position);
+    if (noeud.empty()) noeud = infosLibres_.extract(std::prev(infosLibres_.end()));
+    noeud.key() = position;
+    VideInfoPos(noeud.mapped());
+    info = &infosPositions_.insert(place, std::move(noeud))->second;
+  }
+  // (A map node stays in place until LibereInfosPositions.) The index takes
+  // every position of the tables at once.
+  if (position >= 0) {
+    if (i >= infoParPosition_.size()) infoParPosition_.resize(std::max(i + 1, lecturesParDebut_.size()), nullptr);
+    infoParPosition_[i] = info;
+  }
+  return *info;
 }
 
 void Analex::LibereInfosPositions() {
+  infoParPosition_.clear();
   // None of these positions is among the kept ones: InfoPosEn took theirs.
   while (!infosPositions_.empty()) infosLibres_.insert(infosPositions_.extract(infosPositions_.begin()));
 }

@@ -427,11 +427,10 @@ bool EstEnProseTechnique(const Analex& a, int k) {
     auto car = [&](int i) { return i >= 0 && i < n ? texte[static_cast<std::size_t>(i)] : char16_t{0}; };
     auto colle = EstSigneColleDIdentifiant;
     auto lettre = [](char16_t c) { return c != 0 && kdt::UniCaractere::EstLettre(c); };
-    const std::u16string_view v = a.DonneTexteOrigAPosition(j);
+    // (The digit and the letter are looked for up to the phrase's end.)
     if (colle(car(o - 1)) || colle(car(e)) || (car(e) == u'.' && lettre(car(e + 1))) ||
         (car(o - 1) == u'.' && !lettre(car(o - 2))) || EstSectionDeManuel(texte, e) ||
-        (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstChiffre) &&
-         std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstLettre)))
+        (a.ChiffreDansTexteOrigDepuis(j) && a.LettreDansTexteOrigDepuis(j)))
       return true;
   }
   return false;
@@ -442,8 +441,8 @@ bool EstEnProseTechnique(const Analex& a, int k) {
 // «sudo commande»), and writes them with digits («paquet1»); a misspelt
 // French word seldom comes there.
 bool PlaceDeNomDeCommande(const Analex& a, int p) {
-  const std::u16string_view v = a.DonneTexteOrigAPosition(p);
-  if (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstChiffre)) return true;
+  // (A digit up to the phrase's end.)
+  if (a.ChiffreDansTexteOrigDepuis(p)) return true;
   const int k = DonneJetonAvecLettrePrecedent(a, p);
   if (k < 0) return false;
   // Heuristic of ours: a name coordinated to a name, respelt or a proper noun

@@ -50,6 +50,7 @@ void Analex::PrepareTexteSegment() {
   // Copied into the buffers of the previous segment: a long phrase's text
   // is not allocated again for each of its segments.
   texteSegment_ = phrase_->DonneTexteOrig();
+  derniersSignes_ = {};
   std::u16string travail = texteTravail_.Libere();
   travail.assign(texteSegment_.U16());
 

@@ -1,6 +1,7 @@
 // The analyser's cache of main-dictionary answers.
 #include "analex/reponses_dico_en_cache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -15,6 +16,15 @@
 namespace {
 // The last generation given, by any cache of any thread.
 std::atomic<std::uint64_t> derniereGeneration{0};
+
+// A key's text: `tete`, then `texte`, written in one step over the key's
+// storage (which keeps its capacity from key to key).
+template <std::size_t N>
+void EcrisTeteEtTexte(std::u16string& cle, const char16_t (&tete)[N], std::u16string_view texte) {
+  cle.resize(N + texte.size());
+  std::copy(tete, tete + N, cle.begin());
+  std::copy(texte.begin(), texte.end(), cle.begin() + N);
+}
 }  // namespace
 
 ReponsesDicoEnCache::ReponsesDicoEnCache() : generation_(++derniereGeneration) {}
@@ -54,11 +64,10 @@ const Mot* ReponsesDicoEnCache::TrouveModele(std::uint64_t identite, std::uint8_
   cleModeleValide_ = false;
   if (!actif_ || identite == 0) return nullptr;
   ++modelesCherches_;
-  std::u16string& v = cleModele_.valeur;
-  v.clear();
-  for (int i = 0; i < 4; ++i) v.push_back(static_cast<char16_t>(identite >> (16 * i)));
-  v.push_back(static_cast<char16_t>(ecart | (majuscule ? 0x100u : 0u)));
-  v.append(texte.Vue());
+  const char16_t tete[] = {static_cast<char16_t>(identite), static_cast<char16_t>(identite >> 16),
+                           static_cast<char16_t>(identite >> 32), static_cast<char16_t>(identite >> 48),
+                           static_cast<char16_t>(ecart | (majuscule ? 0x100u : 0u))};
+  EcrisTeteEtTexte(cleModele_.valeur, tete, texte.Vue());
   cleModele_.Mets();
   if (const Modele* m = modeles_.Trouve(cleModele_)) {
     ++modelesTrouves_;
@@ -84,10 +93,9 @@ namespace {
 
 // The four 16-bit parts of the flags, then the text.
 void EcrisCle(kdt::CleHachee<std::u16string>& sortie, const kdt::ChaineN& texte, std::uint64_t cle) {
-  std::u16string& v = sortie.valeur;
-  v.clear();
-  for (int i = 0; i < 4; ++i) v.push_back(static_cast<char16_t>(cle >> (16 * i)));
-  v.append(texte.U16());
+  const char16_t tete[] = {static_cast<char16_t>(cle), static_cast<char16_t>(cle >> 16),
+                           static_cast<char16_t>(cle >> 32), static_cast<char16_t>(cle >> 48)};
+  EcrisTeteEtTexte(sortie.valeur, tete, texte.Vue());
   sortie.Mets();
 }
 

@@ -1,5 +1,7 @@
 // Filing of readings (saved percentage, the corrected-start flag), the
 // position accessors and the filters of single-word mode 1.
+#include <algorithm>
+
 #include "analex_test_commun.h"
 
 namespace {
@@ -30,6 +32,25 @@ TEST(AnalexLecturesPositions, AccesseursDePosition) {
   for (auto [texte, code] : casses) EXPECT_EQ(Analex::DonneCasseChaine(kdt::ChaineN(texte)), code) << texte;
   // Only the first 90 characters count.
   EXPECT_EQ(Analex::DonneCasseChaine(kdt::ChaineN(std::string(90, 'a') + "B")), 1);
+}
+
+// The answers kept per phrase are those of a walk over the source text from
+// each token to the phrase's end, for another phrase too.
+TEST(AnalexLecturesPositions, ChiffreEtLettreJusquALaFin) {
+  Analex analex(nullptr);
+  EXPECT_FALSE(analex.ChiffreDansTexteOrigDepuis(0));  // no phrase
+  for (const char* texte : {"le paquet a2ps est là", "sans aucun chiffre", "42 , 7 !", "x", "mp3", "12 ans"}) {
+    const auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+    Segment segment(phrase.get(), 0, phrase->NbJetons());
+    analex.MetsPhrase(phrase.get(), &segment);
+    for (int i = 0; i <= phrase->NbJetons() + 1; ++i) {
+      const std::u16string_view v = analex.DonneTexteOrigAPosition(i);
+      EXPECT_EQ(analex.ChiffreDansTexteOrigDepuis(i), std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstChiffre))
+          << texte << " " << i;
+      EXPECT_EQ(analex.LettreDansTexteOrigDepuis(i), std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstLettre))
+          << texte << " " << i;
+    }
+  }
 }
 
 TEST(AnalexLecturesPositions, FiltresDuModeMot1) {
