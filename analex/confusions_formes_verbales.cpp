@@ -282,6 +282,8 @@ class Confusions {
   bool TestTerminaison() const;
   void Verbe();
   bool VerbeIndicatif();
+  bool AppelleDeuxiemePluriel() const;
+  void PresentApresSujet();
   void PlurielEnEz();
   void NomPourVerbe();
   void VerbePourNom();
@@ -482,10 +484,11 @@ void Confusions::VerbePourNom() {
       ProposeLecture(b, {}, {}, 45, [det](const Mot* m) { return (m->DonneNombre() & det->DonneNombre()) != 0; });
 }
 
-void Confusions::PlurielEnEz() {
-  // (ii) a subject pronoun after, (iii) «vous» after a word of group 603 or «que»,
-  // (iv) «ne» opening the sentence or what follows a comma, for an imperative
-  // («N'hésité pas à me contacter.»).
+// What calls for the second person plural at the word: (ii) a subject pronoun
+// after it, (iii) «vous» after a word of group 603 or «que», (iv) «ne» opening
+// the sentence or what follows a comma, for an imperative («N'hésité pas à me
+// contacter.»), or «vous» before it.
+bool Confusions::AppelleDeuxiemePluriel() const {
   const bool vous = AVousAGauche(r_);
   const bool neEnTete = Avant([this](Mot* m) { return m->EstMotFixe(MotFixeNe) && OuvreLaPhrase(a_, m); });
   const bool pronomApres = Apres([](Mot* m) {
@@ -497,8 +500,22 @@ void Confusions::PlurielEnEz() {
         return EstCategorieDansGroupe(m->DonneCategorie(), 603) || m->EstMotFixe(MotFixeQuePronInterr);
       }) &&
       Apres(EstMotVousPronPers1415OuVsPronPers1416);
-  if (vous || pronomApres || vousApres || neEnTete)
-    Propose(151, 9, 1, 2, 0, 2, 6, 65, "Conjug_2ePP_Ez_PasPP_1erGroupe");
+  return vous || pronomApres || vousApres || neEnTete;
+}
+
+void Confusions::PlurielEnEz() {
+  if (AppelleDeuxiemePluriel()) Propose(151, 9, 1, 2, 0, 2, 6, 65, "Conjug_2ePP_Ez_PasPP_1erGroupe");
+}
+
+// Heuristic of ours: an infinitive of another group than the first right
+// after a subject pronoun that is no object one, past «ne» and object
+// clitics, is the present of that pronoun («Il partir» for «part»). It sounds
+// like no finite form, so it weighs less than the first group's «-ez».
+void Confusions::PresentApresSujet() {
+  if (EntreBalises() || NommeUnLibelle() || ListeSansPronom()) return;
+  const Mot* sujet = SujetAGauche(a_, r_, 2);
+  if (!sujet || sujet->EstDrapeauMorpho4() || sujet->EstMotNous() || sujet->EstMotVous()) return;
+  Propose(151, 1, 1, sujet->DonnePersonnes(), 0, sujet->DonneNombre(), 1, 65, "Conjug_PasInfinitif");
 }
 
 // 4A: a past participle.
@@ -506,11 +523,14 @@ void Confusions::Participe() {
   const std::u16string_view s = forme_.Vue();
   // Heuristic of ours: a feminine participle in «-te» opening the sentence
   // before an infinitive is the imperative in «-tes» that sounds like it
-  // («Faite dorer le poulet» for «Faites»).
-  if (FinitPar(s, {u"te"}) && OuvreLaPhrase(a_, r_) &&
-      Apres([](Mot* m) { return m->DonneCategorie() == 151 && (m->DonneModes() & 16); }))
+  // («Faite dorer le poulet» for «Faites»); so is it where the second person
+  // plural is called for («Que faite-vous ?», «Vous dite»).
+  if (FinitPar(s, {u"te"}) &&
+      ((OuvreLaPhrase(a_, r_) &&
+        Apres([](Mot* m) { return m->DonneCategorie() == 151 && (m->DonneModes() & 16); })) ||
+       AppelleDeuxiemePluriel()))
     ProposeLecture(s, u"s", {}, 151, [](const Mot* m) {
-      return (m->DonneModes() & 8) && (m->DonnePersonnes() & 2) && (m->DonneNombre() & 2);
+      return (m->DonneModes() & 9) && (m->DonnePersonnes() & 2) && (m->DonneNombre() & 2);
     });
   if (FinitPar(s, {u"\u00e9", u"\u00e9s", u"\u00e9e", u"\u00e9es"}) && !EntreBalises()) {
     int pourcentage = 75;
@@ -618,6 +638,7 @@ void Confusions::Verbe() {
   if (modes & 16) {
     if (!FinitPar(s, {u"er"})) {
       if (FinitPar(s, {u"mettre"})) Propose(151, 3, 1, 4, 0, 2, 12, 50, "Conjug_3ePP_PasInfEnMettre");
+      PresentApresSujet();
     } else if (!EntreBalises() && !NommeUnLibelle() && !ListeSansPronom()) {
       Propose(151, 9, 1, 2, 0, 2, 6, 75, "Conjug_2ePP_Ez_PasEr");
       if (!InfinitifApresDe()) {

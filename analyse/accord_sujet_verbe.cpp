@@ -72,8 +72,9 @@ bool SArbre::EstPronomSujetAvant(SArbre* autre, bool option) {
   SArbre* n = this;
   // 1.
   if (!ACategorieDeMot(n, 113)) return false;
-  // 2.
-  if (n->AAutreLectureMemeEtendue([](Mot*, void*) { return true; }, nullptr) &&
+  // 2. Departure: a reading that a correction proposed («Ont» for «On») is no
+  // other reading of the pronoun; only the lexicon's count.
+  if (n->AAutreLectureMemeEtendue([](Mot* m, void*) { return !m->EstOrigineEntre1Et5(false); }, nullptr) &&
       !(EstMotDuNoeud(n, MotFixeTu) && !n->MotDrapeauMorpho2())) {
     if (!EstMotDuNoeud(n, MotFixeIl) || n->DonneGenreLex() != 2 || n->TrouveMotPrecedent(EstPrepositionSimple))
       return false;

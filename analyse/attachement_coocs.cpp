@@ -6,6 +6,7 @@
 #include "analyse/coocs_partages.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
+#include "analyse/groupes_quantifies.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_negation_conditions.h"
@@ -22,6 +23,7 @@
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_profil_auteur.h"
 #include "verifications/accord.h"
 
 namespace {
@@ -1109,6 +1111,21 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
     // 23. The direct object.
     if (EstMotFixe(h, 1725) && EstMotFixe(d, 1096)) MultipliePoids(108);
     if (h->ATraitSyntaxique(1)) return false;
+    // 23.4. An object under the auxiliary «être», not pronominal: a time or
+    // measure group is no object; any other is an error the writer may make,
+    // kept at a cost, and never for a verb that takes «être» when its skill
+    // is the highest.
+    if (!EstPronomPersonnelComplement(d) && !h->ATraitSyntaxique(2) &&
+        EstMotFixe(h->DonneDependantGauche(52), MotFixeEtreV)) {
+      if (EstHabiletePasMaxEtOptionSansBit2(contextePerso)) {
+        bool quantite = false, autre = false;
+        if (AnalyseGroupeQuantifie(this, d, h->EstPrecedeOuF147(d), false, &quantite, &autre, &autre, &autre, &autre))
+          return false;
+        MultipliePoids(108);
+      } else if (h->ATrait(2665) || h->ATrait(2666)) {
+        return false;
+      }
+    }
     if (SArbre* u = h->DonneDependantGauche(51); u && u->EstSansDependantPropre(false) &&
                                                  d->DonneDebut() == u->DonneFin() && u->mot &&
                                                  u->mot->AAutreLectureDeCategorie(4))

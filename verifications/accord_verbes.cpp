@@ -186,6 +186,12 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
     return t;
   }
   const typCateg c = n->mot->DonneCategorie();
+  // Heuristic of ours: the interrogative «qui» as subject takes a singular
+  // verb («Qui a gagné ?», typed «ont»); «lequel», «lesquels» keep their own.
+  if (c == 127 && n->mot->DonneLemme().Vue() == u"qui") {
+    t.nombreDuVerbe = 1;
+    return t;
+  }
   // Heuristic of ours: «ce» before its relative («ce qui les énerve») takes a singular verb.
   if (c == 121 && n->mot->DonneLemme().Vue() == u"ce") {
     t.nombreDuVerbe = 1;
@@ -519,7 +525,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // verb («Les années passe vite»: 102). «être» is no such noun: its copula without an attribute
   // («est sur la table») is what lowers the tree, not the noun «est»; nor
   // is an auxiliary before its participle («a manifesté»); nor a form whose
-  // subject is the relative «qui» (no noun follows it: «des enfants qui joue»).
+  // subject is the relative «qui» (no noun follows it: «des enfants qui joue»),
+  // or a subject pronoun that is no object one («On manger une pomme»).
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination()) {
@@ -538,7 +545,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
       return;
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&
-             !CategorieMot(verbe->DonneDependantGauche(295), 128)) {
+             !CategorieMot(verbe->DonneDependantGauche(295), 128) && !EstClitiqueSujetSeulAvant(s, conjugue)) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)

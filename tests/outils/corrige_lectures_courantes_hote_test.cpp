@@ -7,7 +7,10 @@
 // typed words whose letters it changes is no locution the text confirms
 // («les feuilles mortes»); one that only joins them is («au dessus»). The
 // euphonic «t» typed after a blank suggests the verb joined to it. A noun in
-// «x» after a subject pronoun stands for the verb in «s» or «t».
+// «x» after a subject pronoun stands for the verb in «s» or «t». An infinitive
+// of another group after such a pronoun is its present; a participle in «-te»
+// where the second person plural is called for is that form; the
+// interrogative «qui» subject takes the singular.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -26,6 +29,43 @@ TEST(CorrigeLecturesCourantes, InfinitifApresUnPronomSujet) {
       {"Elle veut manger une pomme.", {}},
       {"Il veut nous parler.", {}},
       {"Elles aiment chanter.", {}},
+      {"On manger une pomme.", {"3-9 manger Conjug_2ePP_Ez_PasEr → mange"}},
+  });
+}
+
+// Other groups than the first: the present of the pronoun, never after an
+// inverted subject or where a verb calls for the infinitive.
+TEST(CorrigeLecturesCourantes, InfinitifDAutreGroupeApresUnPronomSujet) {
+  VerifieTrouvees({
+      {"Il a fini et il partir.", {"16-22 partir Conjug_PasInfinitif → part"}},
+      {"Tu prendre le train.", {"3-10 prendre Conjug_PasInfinitif → prends"}},
+      {"Elles venir demain.", {"6-11 venir Conjug_PasInfinitif → viennent"}},
+      {"Peut-il partir demain ?", {}},
+      {"Que dois-je faire ?", {}},
+      {"Il le fait partir.", {}},
+      {"Je le vois venir.", {}},
+  });
+}
+
+// A participle in «-te» where the second person plural is called for.
+TEST(CorrigeLecturesCourantes, ParticipeEnTePourLaDeuxiemePersonneDuPluriel) {
+  VerifieTrouvees({
+      {"Que faite-vous ce week-end ?", {"4-9 faite Conf_HomoGeneral → faites"}},
+      {"Vous dite toujours la même chose.", {"5-9 dite Conf_HomoGeneral → dites"}},
+      {"La promesse que vous m'avez faite est oubliée.", {}},
+      {"Une chose dite est une chose faite.", {}},
+  });
+}
+
+// The interrogative «qui» subject takes the singular; not where it is the
+// attribute or the object, nor the relative.
+TEST(CorrigeLecturesCourantes, QuiInterrogatifSujetAuSingulier) {
+  VerifieTrouvees({
+      {"Qui ont gagné le match ?", {"4-7 ont AccordVerbeAvecSujet_P3Sing → a"}},
+      {"Qui sont ces gens ?", {}},
+      {"Qui ont-ils vu ?", {}},
+      {"Ceux qui ont gagné sont contents.", {}},
+      {"Lesquels sont partis ?", {}},
   });
 }
 
