@@ -417,6 +417,9 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   const bool trois = casse && n == 3 && !colle(3) && fins[2] - fins[1] - 1 >= 2 && (!apostrophe || l2 == 1) &&
                      (apostrophe || l2 >= 2 || l1 >= 2);
   if (!deux && !trois) return;
+  // «est ce que»: the second of three parts is «ce».
+  const bool ceAuMilieu = trois && l2 == 2 && (t[fins[0] + 1] == u'c' || t[fins[0] + 1] == u'C') &&
+                          (t[fins[0] + 2] == u'e' || t[fins[0] + 2] == u'E');
   // One pass over the active readings at `p` (doubtful ones aside): whether
   // one is neither a determiner nor a pronoun, one opens a compound, one is a
   // verb.
@@ -426,7 +429,7 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
     const typCateg k = m->DonneCategorie();
     autreQuOutil |= !EstCategorieDeterminant(k) && !EstCategoriePronom(k);
     ouvreEnP |= (k >= 4 && k <= 8) || k == 17 || k == 35 || (k >= 154 && k <= 175);
-    etreEnP = etreEnP || (trois && EstMotEtreV(m));
+    etreEnP = etreEnP || (ceAuMilieu && EstMotEtreV(m));
     verbeEnP = verbeEnP || (deux && EstVerbe(m));
   }
   // A determiner or a pronoun opens no compound but an elided one («c'est
