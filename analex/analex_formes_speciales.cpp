@@ -627,13 +627,17 @@ void Analex::TraiteFormesSpeciales(const ChaineN& texte, bool enPhrase) {
       MarqueFormePresumee(cardinal);
       ValideNouveauMot(cardinal);
     }
-    if ((type == 16 || type == 21) && m.Longueur() > 2 && !UC::EstLettre(m[0]) && !UC::EstChiffre(m[0])) {
+    // A run of signs is also read as its first sign; a symbol the dictionary
+    // knows («€», «$») as the dictionary's word, whose traits (symbol, currency)
+    // the placeholder lacks: the placeholder then gives way to it (same form).
+    const bool suite = (type == 16 || type == 21) && m.Longueur() > 2;
+    if ((suite || type == 25) && !UC::EstLettre(m[0]) && !UC::EstChiffre(m[0])) {
       kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
       ListeMots& lus = *listeLus;
-      CreeMotsPourChaine(lus, m.SousChaine(0, 1), false, false, false, false, 9, false, 0);
+      CreeMotsPourChaine(lus, suite ? m.SousChaine(0, 1) : m, false, false, false, false, 9, false, 0);
       bool place = false;
       for (Mot* x : lus) {
-        if (place) {
+        if (place || (!suite && (x->EstMotFixe(MotFixeZzsymbole) || x->DonneCategorie() != 197))) {
           delete x;
           continue;
         }

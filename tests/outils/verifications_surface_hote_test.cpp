@@ -178,3 +178,32 @@ TEST(SurfaceHote, TiretEntreDeuxHeures) {
   ASSERT_EQ(v.size(), 2u);
   for (const DetectionHote& d : v) EXPECT_EQ(d.suggestion, "9\u00a0h – et") << d.nom;
 }
+
+// A currency symbol glued to its amount asks for the blank the settings give
+// it; the symbol is the dictionary's word (symbol, currency), not the
+// placeholder of an unknown sign.
+TEST(SurfaceHote, MontantEtSymboleMonetaire) {
+  struct Cas {
+    const char* texte;
+    int debut, fin;
+  };
+  const Cas colles[] = {{"Le prix est de 15€.", 15, 18}, {"Il coûte 25$.", 9, 12}, {"Il coûte 3,50€ le kilo.", 9, 14}};
+  auto monnaie = [](const std::string& t) {
+    std::vector<DetectionHote> r = Espacements(t);
+    for (const DetectionHote& d : DetectionsHote(t))
+      if (d.nom.starts_with("CM_SymboleMonnaie")) r.push_back(d);
+    return r;
+  };
+  for (const Cas& c : colles) {
+    auto v = monnaie(c.texte);
+    ASSERT_EQ(v.size(), 1u) << c.texte;
+    EXPECT_EQ(v[0].nom, "CM_SymboleMonnaieEspRequise") << c.texte;
+    EXPECT_EQ(v[0].debut, c.debut) << c.texte;
+    EXPECT_EQ(v[0].fin, c.fin) << c.texte;
+    EXPECT_TRUE(v[0].message.starts_with(
+        "Vos réglages demandent une espace insécable entre le montant et le symbole monétaire."))
+        << v[0].message;
+  }
+  for (const char* t : {"Le prix est de 15 €.", "Il coûte 25 $.", "Tapez echo $HOME dans le terminal."})
+    EXPECT_TRUE(monnaie(t).empty()) << t << " : " << monnaie(t)[0].nom;
+}
