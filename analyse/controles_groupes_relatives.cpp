@@ -133,7 +133,9 @@ bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* comple
       complement->ATrait(1114) && !nom->TrouveMotPrecedentDebutant(EstNomTrait3715))
     return true;
   SArbre* d42 = nom->DonneDependantDroite(42);
-  if ((d42 && !d42->ATrait(1343)) || (EstMotDuNoeud(introducteur, MotFixeSansPrep) && !nom->ATrait(4051))) return true;
+  // A «près» group is a noun's complement only when the noun has trait 4051.
+  if ((d42 && !d42->ATrait(1343)) || (EstMotDuNoeud(introducteur, MotFixePresPrep1467) && !nom->ATrait(4051)))
+    return true;
   return ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep(complement);
 }
 

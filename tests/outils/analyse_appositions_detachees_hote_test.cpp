@@ -3,7 +3,7 @@
 // adverb before it («autrefois prison»), a noun the lexicon gives only as an
 // adjective («rongeur»), a participle («venus de…»), and an adjective with a
 // complement of place, or with any prepositional complement when the
-// adjective stands apart with it.
+// adjective stands apart with it. Also a «sans» group as a noun's complement.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -35,6 +35,16 @@ TEST(AppositionsDetachees, AdjectifDetacheAvecSonComplement) {
       {"Il est content pour son frère.", nullptr, 90, "frère"},
   };
   VerifieLiens(cas, "analyse_adjectifs_detaches", true);
+}
+
+TEST(AppositionsDetachees, ComplementEnSansDuNom) {
+  const std::vector<CasLien> cas = {
+      {"La Suisse, pays sans accès à la mer, compte plusieurs lacs.", "pays", 92, "accès"},
+      {"Une maison sans jardin est triste.", "maison", 92, "jardin"},
+      // After a verb with no noun before it, the group stays the verb's.
+      {"Il marche sans chaussures dans la rue.", nullptr, 92, "chaussures"},
+  };
+  VerifieLiens(cas, "analyse_complements_sans", true);
 }
 
 }  // namespace
