@@ -83,15 +83,17 @@ TEST_F(ControlesEntreCoordinations, ComplementDeNomIntroduit) {
   SArbre* de = Noeud({.categorie = 4, .position = 2}, 4);
   SArbre* complement = Nom(3, 1, {Gauche(de, 244)});
   EXPECT_FALSE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1), complement));
-  // «est» read as a noun, a head under a 317, and a complement introduced by «sans» after a noun
-  // without trait 4051 are refused; with the trait, «sans» is admitted.
+  // «est» read as a noun, a head under a 317, and a complement introduced by «près» after a noun
+  // without trait 4051 are refused; with the trait, «près» is admitted. «sans» needs no trait.
   EXPECT_TRUE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1, {}, {}, MotFixeEstN), complement));
   SArbre* marque = Noeud({.categorie = 35, .position = 0}, 35);
   EXPECT_TRUE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1, {Gauche(marque, 317)}), complement));
+  SArbre* pres = Noeud({.categorie = 4, .position = 2, .fixe = MotFixePresPrep1467}, 4);
+  SArbre* presComplement = Nom(3, 1, {Gauche(pres, 244)});
+  EXPECT_TRUE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1), presComplement));
+  EXPECT_FALSE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1, {}, {4051}), presComplement));
   SArbre* sans = Noeud({.categorie = 4, .position = 2, .fixe = MotFixeSansPrep}, 4);
-  SArbre* sansComplement = Nom(3, 1, {Gauche(sans, 244)});
-  EXPECT_TRUE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1), sansComplement));
-  EXPECT_FALSE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1, {}, {4051}), sansComplement));
+  EXPECT_FALSE(c_.RefuseComplementDeNomIntroduit(Nom(1, 1), Nom(3, 1, {Gauche(sans, 244)})));
 }
 
 TEST_F(ControlesEntreCoordinations, PoidsDuComplementDeNom) {
