@@ -210,6 +210,10 @@ class Analex final : public RelaisAnalex {
   // found once per phrase instead of by a walk to the phrase's end.
   bool ChiffreDansTexteOrigDepuis(int i) const;
   bool LettreDansTexteOrigDepuis(int i) const;
+  // Token i's own text in the phrase's source text (empty without a phrase).
+  std::u16string_view DonneTexteOrigDuJeton(int i) const;
+  // Whether token i's own source text holds a digit.
+  bool ChiffreDansJeton(int i) const;
   // Case code (MinusculiseChaine) of the first 90 characters of a text.
   static std::uint8_t DonneCasseChaine(const kdt::ChaineN& texte);
   // The filters of single-word mode 1 for kinds 1 to 6: true to drop.

@@ -42,6 +42,15 @@ bool Analex::ChiffreDansTexteOrigDepuis(int i) const { return phrase_ && DebutTe
 
 bool Analex::LettreDansTexteOrigDepuis(int i) const { return phrase_ && DebutTexteOrig(i) <= DerniersSignes().lettre; }
 
+std::u16string_view Analex::DonneTexteOrigDuJeton(int i) const {
+  return DonneTexteOrigAPosition(i).substr(0, static_cast<std::size_t>(std::max(DonneLgJeton(i), 0)));
+}
+
+bool Analex::ChiffreDansJeton(int i) const {
+  const std::u16string_view v = DonneTexteOrigDuJeton(i);
+  return std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstChiffre);
+}
+
 std::uint8_t Analex::DonneCasseChaine(const kdt::ChaineN& texte) {
   return rdico::CodeCasseChaine(texte);
 }

@@ -170,9 +170,8 @@ void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci)
   if (lg0 <= 0) return;
   const int o = a.DonneDebutJetonDansTexte(position);
   // The rows mend the endings of French words: a token with a digit is a
-  // name or a code («j2ee», «mp3»), kept as typed. (The test reads the
-  // source text from the token to the phrase's end, as it always did.)
-  if (a.ChiffreDansTexteOrigDepuis(position)) return;
+  // name or a code («j2ee», «mp3»), kept as typed.
+  if (a.ChiffreDansJeton(position)) return;
   // The rows whose pattern's end (or start) the token has; every row when
   // the working text does not hold the whole token.
   std::uint64_t lignes = ~std::uint64_t{0};

@@ -315,6 +315,8 @@ TEST_F(AnalexFrancaisReel, PropositionsPourFautesCourantes) {
       {"Je vien demain matin.", 1, "vient", "Ortho_General"},
       {"Je vien demain matin.", 1, "vienne", "Ortho_General"},
       {"Nous chantont ensemble.", 1, "chantons", "Conjug_1rePP_Ons"},
+      // A digit further on leaves the token's ending to mend.
+      {"Nous chantont avec 2 amis.", 1, "chantons", "Conjug_1rePP_Ons"},
       {"Il va à l'e´cole.", 4, "école", "Ortho_General"},
       {"C'est trés bien.", 2, "très", "Ortho_Accent"},
       {"Je ne sais pas oú il est.", 4, "où", "Ortho_Accent"},
