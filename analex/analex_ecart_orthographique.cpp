@@ -192,16 +192,22 @@ bool Analex::EstDifferenceCouverte(Mot* r, unsigned d, const kdt::ChaineN& t) co
 
 namespace {
 
-// The same letters, case aside, once blanks, hyphens and apostrophes are left out.
+// The same letters, case aside, once blanks, hyphens and apostrophes are left
+// out (compared in place: no copy).
 bool MemesLettres(const kdt::ChaineN& a, const kdt::ChaineN& b) {
-  const auto lettres = [](const kdt::ChaineN& t) {
-    std::u16string l;
-    for (char16_t c : t.U16())
-      if (!kdt::UniCaractere::EstBlanc(c) && !ClassesCar::EstTiretOuTDU(c) && c != u'\'' && c != u'\u2019')
-        l.push_back(c);
-    return l;
+  const auto separe = [](char16_t c) {
+    return kdt::UniCaractere::EstBlanc(c) || ClassesCar::EstTiretOuTDU(c) || c == u'\'' || c == u'\u2019';
   };
-  return rdico::ChainesEgales(kdt::ChaineN(lettres(a)), kdt::ChaineN(lettres(b)), 4);
+  const std::u16string_view x = a.Vue(), y = b.Vue();
+  std::size_t i = 0, j = 0;
+  for (;;) {
+    while (i < x.size() && separe(x[i])) ++i;
+    while (j < y.size() && separe(y[j])) ++j;
+    if (i == x.size() || j == y.size()) return i == x.size() && j == y.size();
+    if (kdt::UniCaractere::Minuscule(x[i]) != kdt::UniCaractere::Minuscule(y[j])) return false;
+    ++i;
+    ++j;
+  }
 }
 
 }  // namespace
