@@ -996,9 +996,10 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       // The verb read over the euphonic «t» typed after a blank («A t-il»)
       // suggests its span with a hyphen for the blank: the type has no action.
       if (suggestion.texte.EstVide() && t.nom && phrase_ && std::string_view(t.nom) == "TDURequis_Verbe_Euphonie") {
-        std::u16string lie(phrase_->DonneChaineOrigAnalyse(t.debut, t.fin).U16());
+        const kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(t.debut, t.fin);
+        std::u16string lie(tape.U16());
         std::replace_if(lie.begin(), lie.end(), [](char16_t c) { return kdt::UniCaractere::EstBlanc(c); }, u'-');
-        if (lie != phrase_->DonneChaineOrigAnalyse(t.debut, t.fin).U16()) suggestion.texte = kdt::ChaineN(std::move(lie));
+        if (lie != tape.U16()) suggestion.texte = kdt::ChaineN(std::move(lie));
       }
       if (t.message) {
         const ResultatMessage& m = *t.message;

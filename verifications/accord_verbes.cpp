@@ -186,21 +186,21 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
     return t;
   }
   const typCateg c = n->mot->DonneCategorie();
+  // The lemma as the reading keeps it (DonneLemme would copy it).
+  const std::u16string_view l = n->mot->DonneFormeCanonique().Vue();
   // Heuristic of ours: the interrogative «qui» as subject takes a singular
   // verb («Qui a gagné ?», typed «ont»); «lequel», «lesquels» keep their own.
-  if (c == 127 && n->mot->DonneLemme().Vue() == u"qui") {
+  if (c == 127 && l == u"qui") {
     t.nombreDuVerbe = 1;
     return t;
   }
   // Heuristic of ours: «ce» before its relative («ce qui les énerve») takes a singular verb.
-  if (c == 121 && n->mot->DonneLemme().Vue() == u"ce") {
+  if (c == 121 && l == u"ce") {
     t.nombreDuVerbe = 1;
     return t;
   }
   // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show;
   // «celui», «ceux», «celle-ci» … have their own gender and number.
-  const kdt::ChaineN lemme = n->mot->DonneLemme();
-  const std::u16string_view l = lemme.Vue();
   const bool aGenre = l.starts_with(u"celui") || l.starts_with(u"celle") || l.starts_with(u"ceux");
   if ((c == 120 || c == 121 || c == 122) && !aGenre) return t;
   if (EstCollectifPluriel(n) || EstLeNombreDe(n)) {
