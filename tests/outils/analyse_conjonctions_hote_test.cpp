@@ -57,6 +57,19 @@ TEST(AnalyseConjonctions, TandisQue) {
   VerifieLiens(cas, "analyse_tandis_que", true);
 }
 
+// «pour peu que», «d'autant que» open their clause; «d'autant plus… que»
+// stays the comparison.
+TEST(AnalyseConjonctions, PourPeuQueDAutantQue) {
+  const std::vector<CasLien> cas = {
+      {"Pour peu qu'il fasse beau, nous partirons.", "fasse", 102, "Pour peu"},
+      {"Pour peu qu'il fasse beau, nous partirons.", "Pour peu", 170, "qu’"},
+      {"Je reste, d'autant que j'ai du travail.", "ai", 102, "d’autant"},
+      {"D'autant que j'ai du travail, je reste.", "ai", 102, "D’autant"},
+      {"Il est d'autant plus content qu'il a gagné.", nullptr, 102, "d’autant"},
+  };
+  VerifieLiens(cas, "analyse_pour_peu_que", true);
+}
+
 // «éviter» and «empêcher» take a «que» clause as their direct object.
 TEST(AnalyseConjonctions, CompletivesDEviterEtDEmpecher) {
   const std::vector<CasLien> cas = {
