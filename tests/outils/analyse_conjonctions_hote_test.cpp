@@ -57,7 +57,7 @@ TEST(AnalyseConjonctions, TandisQue) {
   VerifieLiens(cas, "analyse_tandis_que", true);
 }
 
-// «pour peu que», «d'autant que» open their clause; «d'autant plus… que»
+// «pour peu que», «d'autant que», «sinon» open their clause; «d'autant plus… que»
 // stays the comparison.
 TEST(AnalyseConjonctions, PourPeuQueDAutantQue) {
   const std::vector<CasLien> cas = {
@@ -66,6 +66,11 @@ TEST(AnalyseConjonctions, PourPeuQueDAutantQue) {
       {"Je reste, d'autant que j'ai du travail.", "ai", 102, "d’autant"},
       {"D'autant que j'ai du travail, je reste.", "ai", 102, "D’autant"},
       {"Il est d'autant plus content qu'il a gagné.", nullptr, 102, "d’autant"},
+      // «sinon» opens its clause without a comma; before a group it stays
+      // the conjunction of words.
+      {"Viens vite sinon je pars.", "pars", 102, "sinon"},
+      {"Il faut se dépêcher sinon on va être en retard.", "va", 102, "sinon"},
+      {"Il n'aime rien sinon le chocolat.", nullptr, 102, "sinon"},
   };
   VerifieLiens(cas, "analyse_pour_peu_que", true);
 }
