@@ -583,6 +583,16 @@ bool GardeElisionTapee(const Mot& m, const Mot* suivant, int fin) {
          !m.EstDrapeauMorpho2() && !t.EstVide() && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
 }
 
+// The text a span's first word shows: a span that starts at the word's typed
+// hyphen, which is a token of the word's, shows it when it stays («Dis-le lui»
+// → «-le-lui», not «le-lui»).
+kdt::ChaineN AvecTraitDUnionTape(const Mot& m, int debut, kdt::ChaineN partie) {
+  if (m.EstDrapeauMorpho4() && m.EstDrapeauAccord4() && m.DonneDebut() == debut && !partie.EstVide() &&
+      partie[0] != u'-')
+    return kdt::ChaineN(u"-") + partie;
+  return partie;
+}
+
 kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   bool change = false;
   for (const Mot* m : mots) change |= m->DonneDebut() >= debut && m->DonneFin() <= fin && m->ATexteAfficheChange();
@@ -619,6 +629,7 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
     // The span's first word shows no hyphen a correction put before it («vingt deux» → «vingt-deux»
     // inside «quatre vingt deux»): the word before it is outside the span.
     if (!precedent && m->EstDrapeauMorpho4()) partie = SansTraitDUnionAjoute(partie, m->DonneChaineTexte());
+    if (!precedent) partie = AvecTraitDUnionTape(*m, debut, std::move(partie));
     if (precedent) {
       const char16_t espace = EspaceApres(*precedent);
       const bool euphonique = ATEuphoniqueAjoute(*precedent);
@@ -961,7 +972,11 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       // A reading corrected from its typed text suggests its own form (a
       // typographic apostrophe alone is no correction: «qu'» → «Qu’»).
       TypeSuggestion suggestion;
-      if (DiffereDuTexteTape(*t.mot)) {
+      // Not for a span that starts at an earlier typed word («Va t-en» → «Va-t’», not «t’»).
+      const bool motEnTete = t.mot->DonneDebut() <= t.debut || !phrase_ ||
+                             phrase_->DebutJetonDansTexteOrigAnalyse(t.mot->DonneDebut()) ==
+                                 phrase_->DebutJetonDansTexteOrigAnalyse(t.debut);
+      if (motEnTete && DiffereDuTexteTape(*t.mot)) {
         suggestion.texte = t.mot->DonneChaine();
         // A reading that the rest of its typed token completes suggests the
         // whole token, with the capital the word shows («cest» → «C’est»).
@@ -972,6 +987,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         // Elided by a correction and welded to the next word: «s’est» read as «ce» → «c’est».
         if (t.soudee && t.mot->EstDrapeauMorpho2() && !t.mot->EstDrapeauAccord2() && phrase_)
           suggestion.texte = FormeElidee(suggestion.texte) + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
+        suggestion.texte = AvecTraitDUnionTape(*t.mot, t.debut, std::move(suggestion.texte));
       }
       if (t.suite) {
         // The first word elided before the second («quelle» → «qu’elle»), else a blank between them.

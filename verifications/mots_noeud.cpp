@@ -343,11 +343,19 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
 // «Pouvez-vous», «Avez vous pensé», «dit il», «Est ce que») and a pronoun complement of an
 // imperative right after it («Donne moi» → «Donne-moi», «Prends le», «Allez
 // y»). The tree says whose pronoun it is: «Va le voir» keeps its blank, «le»
-// being the infinitive's. A «-t-» between them or a typed hyphen leaves it be.
+// being the infinitive's. A «-t-» between them leaves it be; a typed hyphen
+// where one is asked is kept (the features' walk cleared the flag of every
+// ordinary word), so that a finding next to it shows it («Dis-le lui» →
+// «-le-lui»).
 void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
-  if (!m || !n || n->mot != this || !m->mere || !m->mere->noeud || n->MotADrapeauMorpho4(false) ||
-      EstDrapeauAccord4())
-    return;
+  if (!m || !n || n->mot != this || !m->mere || !m->mere->noeud || n->MotADrapeauMorpho4(false)) return;
+  const bool tape = EstDrapeauAccord4();
+  const auto demande = [&](const char* nom) {
+    if (tape)
+      MetsDrapeauMorpho4(true);
+    else
+      SignaleEntreNoeuds(n, DonneNoeudPrecedent(), nom, nullptr, m);
+  };
   SArbre* h = m->mere->noeud;
   SArbre* avant = DonneNoeudPrecedent();
   if (!h->EstVerbe() || !avant || !avant->mot) return;
@@ -365,11 +373,12 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
     if (!verbe.EstVide() && !pronom.EstVide() && kdt::UniCaractere::EstVoyelleOuH(pronom[0])) {
       const char16_t fin = kdt::UniCaractere::Minuscule(verbe[verbe.Longueur() - 1]);
       if (fin == u'a' || fin == u'e') {
-        if ((DonnePersonnes() & 4) && DonneNombre() == 1) SignaleEntreNoeuds(n, avant, "Euphonie_EnT_Requise", nullptr, m);
+        if (!tape && (DonnePersonnes() & 4) && DonneNombre() == 1)
+          SignaleEntreNoeuds(n, avant, "Euphonie_EnT_Requise", nullptr, m);
         return;
       }
     }
-    SignaleEntreNoeuds(n, avant, "TDURequis_PronSujetInversay", nullptr, m);
+    demande("TDURequis_PronSujetInversay");
     return;
   }
   Mot* verbe = h->mot;
@@ -388,7 +397,7 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
   // A question is no imperative («Que faites vous ?»: the inversion's, which the tree misread).
   const Mot* signe = TrouveMotADroite([](Mot* x) { return EstPointFinal(x); }, false, false);
   if (signe && signe->ATrait(1233)) return;
-  SignaleEntreNoeuds(n, avant, "TDURequis_Clit_ADroiteDUnImperatif", nullptr, m);
+  demande("TDURequis_Clit_ADroiteDUnImperatif");
 }
 
 void VerifieMotsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {

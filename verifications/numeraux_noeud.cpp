@@ -72,6 +72,10 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
                        relation == 202 && VingtOuCentAttendSonS(mere) ? droite : nullptr, this);
   else if (trait && !sousCent && choix == 0)
     SignaleEntreNoeuds(droite, gauche, "TDUDeTrop_NombresPasInferieursA100", nullptr, this);
+  else if (droite->MotDrapeauAccord4())
+    // The typed hyphen stands: the features' walk cleared the flag of every
+    // ordinary word, and a finding next to it shows it («quatre-vingt deux»).
+    droite->mot->MetsDrapeauMorpho4(true);
 }
 
 // «vingt-et un», «vingt et-un»: the traditional spelling chosen alone

@@ -355,11 +355,16 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Mange en un peu.", "TDURequis_Clit_ADroiteDUnImperatif", "Mange en", "Manges-en"},
       {"Retournes y demain.", "TDURequis_Clit_ADroiteDUnImperatif", "Retournes y", "Retournes-y"},
       {"Va t'en !", "TDURequis_Clit_ADroiteDUnImperatif", "Va t'", "Va-t’"},
+      {"Va t-en !", "TDURequis_Clit_ADroiteDUnImperatif", "Va t", "Va-t’"},
       {"Va y mettre de l'ordre."},
       {"Va-t'en !"},
       {"Dépêche toi !", "TDURequis_Clit_ADroiteDUnImperatif", "Dépêche toi", "Dépêche-toi"},
       // A bare «moi» before a complement in «à» is the pronoun, not the noun «le moi».
       {"Tiens moi au courant.", "TDURequis_Clit_ADroiteDUnImperatif", "Tiens moi", "Tiens-moi"},
+      // A span that starts at a typed hyphen that stays writes it.
+      {"Dis-le lui.", "TDURequis_Clit_ADroiteDUnImperatif", "-le lui", "-le-lui"},
+      {"Donne-moi le.", "TDURequis_Clit_ADroiteDUnImperatif", "-moi le", "-moi-le"},
+      {"Il a quatre-vingt deux ans.", "TDURequis_DansNombre_InfA100", "-vingt deux", "-vingt-deux"},
       {"Il a vingt deux ans.", "TDURequis_DansNombre_InfA100", "vingt deux", "vingt-deux"},
       // The multiplied «vingts» agrees with the noun: the whole number is proposed, not «-vingts».
       {"Il a quatre vingts ans.", "TDURequis_DansNombre_InfA100", "quatre vingts", "quatre-vingts"},

@@ -434,7 +434,7 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Dès lord, il part.", "Conf_N_Lord_Adv_Lors", "lord", "lors", "Dès lors, il part."},
       {"Quand à moi, je reste.", "Conf_Conj_Quand_LP_Quant", "Quand", "Quant", "Quand il pleut, je reste."},
       {"Il ç'y est mis.", "Conf_C_S", "ç'y", "s’y", "Il s'y est mis."},
-      {"Dis-mois tout.", "Conf_N_Mois_Clit_Moi", "-mois", "moi", "Dis-moi tout."},
+      {"Dis-mois tout.", "Conf_N_Mois_Clit_Moi", "-mois", "-moi", "Dis-moi tout."},
       {"Sachet que je viendrai.", "Conf_N_Sachet_V_Savoir", "Sachet", "Sachez", "Un sachet de thé."},
       {"Ce livre est le votre.", "Conf_D_Votre_PronPoss_Votre", "votre", "vôtre", "Votre maison est belle."},
       {"Vôtre maison est belle.", "Conf_PronPoss_Votre_D_Votre", "Vôtre", "Votre", "Ce livre est le vôtre."},
