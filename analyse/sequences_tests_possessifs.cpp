@@ -95,21 +95,30 @@ bool TesteMonPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
 }
 
 // «la» (the rule is keyed on its noun reading) after a third person singular
-// subject pronoun and before «fait exprès»: «il la fait exprès» for «il l'a
-// fait exprès». «Faire exprès» takes the neuter «le» only, so the pronoun
-// «la» is set aside there; «il la fait cuire» is not looked at.
+// subject pronoun, for «l'a»:
+// - before «fait exprès»: «il la fait exprès» for «il l'a fait exprès».
+//   «Faire exprès» takes the neuter «le» only, so the pronoun «la» is set
+//   aside there; «il la fait cuire» is not looked at;
+// - before a past participle that is no conjugated form of the subject's
+//   person, masculine singular (a heuristic of ours): «il la vu», «elle la
+//   mangé» for «l'a vu», «l'a mangé»; the tree chooses between the readings.
 bool TesteLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->DonneChaine().Vue() != u"la") return false;
   const Mot* sujet = Precedent(m, EstPronomSujetPersonne3);
   if (!sujet || sujet->DonneNombre() != 1) return false;
   const Mot* fait = Suivant(m, [](Mot* x) { return x->EstCategorie(205, false) && x->EstMotFixe(MotFixeFaireV); });
-  if (!fait) return false;
+  if (!fait) {
+    const auto conjugue3 = [](Mot* x) { return EstVerbeConjugue(x) && (x->DonnePersonnes() & 4); };
+    // A masculine singular one only: the «l'» of the proposal is no object the
+    // agreement of a feminine or plural participle reads («il la vue»).
+    const auto participe = [](Mot* x) { return x->EstCategorie(205, false) && x->DonneGenre() == 1 && x->DonneNombre() == 1; };
+    if (!Suivant(m, participe) || Suivant(m, conjugue3)) return false;
+    return Ecris(certitude, confiance, 1, 90);
+  }
   if (!Suivant(fait, [](Mot* x) { return x->DonneFormeCanonique().Vue() == u"exprès"; })) return false;
   if (Mot* pronom = m->TrouveMotSelon([](Mot* x) { return x->EstCategorie(148, false); }, false, true))
     pronom->MetsEtat(3);
-  *certitude = 1;
-  *confiance = 100;
-  return true;
+  return Ecris(certitude, confiance, 1, 100);
 }
 
 bool TesteMonPourMeAvoirOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {

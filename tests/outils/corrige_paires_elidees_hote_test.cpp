@@ -27,6 +27,9 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            {"Il ta vu hier.", "3-5 ta Conf_Ta_T_A → t’a"},
            // «faire exprès» takes no «la».
            {"Il la fait exprès pour m’embêter.", "3-5 la Conf_HomoGeneral → l’a"},
+           // Before a masculine singular participle that is no conjugated form of «il».
+           {"Il la vu hier soir.", "3-5 la Conf_HomoGeneral → l’a"},
+           {"Elle la mangé.", "5-7 la Conf_HomoGeneral → l’a"},
            // The second word may be a clitic: «ni» for «n’y».
            {"Il ni a rien.", "3-5 ni Conf_Conj_Ni_Adv_Ne → n’y"},
        }) {
