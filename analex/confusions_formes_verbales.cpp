@@ -144,6 +144,20 @@ bool EstMotDeTu(Mot* m) {
 
 bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412); }
 
+// `r` follows an auxiliary that `auxiliaire` accepts, up to three adverbs between.
+bool SuitAuxiliaire(const Analex& a, const Mot* r, const Analex::Predicat& auxiliaire) {
+  const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
+  const Mot* avant = r;
+  for (int n = 0; n < 3 && !a.TrouveMotPrecedent(avant, auxiliaire, true, false); ++n)
+    if (!(avant = a.TrouveMotPrecedent(avant, adverbe, true, false))) return false;
+  return a.TrouveMotPrecedent(avant, auxiliaire, true, false) != nullptr;
+}
+
+bool EstAuxiliaireAvoir(Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); }
+
+// `r` follows the auxiliary «avoir», up to three adverbs between.
+bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) { return SuitAuxiliaire(a, r, EstAuxiliaireAvoir); }
+
 // The walk over one reading; `k` counts the positions with readings already
 // finished, `commeActive` treats an inactive «ai» as active.
 class Confusions {
@@ -289,6 +303,7 @@ class Confusions {
   void VerbePourNom();
   void NomPourInfinitif();
   void ImparfaitPourInfinitif();
+  bool ImparfaitPourParticipe();
   // Proposes the readings of `g` of the category that `garde` keeps, for the
   // typed word.
   // The readings of the spelling a + b + c.
@@ -443,6 +458,23 @@ void Confusions::ImparfaitPourInfinitif() {
   if (radical.ends_with(u"ge")) radical.pop_back();
   if (radical.ends_with(u"ç")) radical.back() = u'c';
   ProposeLecture(radical, u"er", {}, 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
+}
+
+// Heuristic of ours: an imperfect typed for the past participle right after
+// a finite auxiliary «avoir» or «être», up to three adverbs between («Il a
+// mangeait», «Le prix a encore augmentait», «Elle a finissait»): no finite
+// verb follows an auxiliary; the tree chooses between the participle and the
+// typed form. «était» has its own confusion with «été» («Tout ce qu'il avait
+// était à lui» keeps it).
+bool Confusions::ImparfaitPourParticipe() {
+  if (!(r_->DonneModes() & 1) || !(r_->DonneTemps() & 2) || r_->EstMotFixe(MotFixeEtreV)) return false;
+  if (!SuitAuxiliaire(a_, r_, [](Mot* m) {
+        return m->DonneCategorie() == 206 && !(m->DonneModes() & 16) &&
+               (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
+      }))
+    return false;
+  AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, 1, 3, 85, "Conjug_PP_PasVConjug_2eOu3eGroupe"));
+  return true;
 }
 
 void Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c,
@@ -680,7 +712,7 @@ void Confusions::Verbe() {
     SommePourSommes();
     return;
   }
-  if (VerbeIndicatif()) return;
+  if (ImparfaitPourParticipe() || VerbeIndicatif()) return;
   // 4B6: an imperfect subjunctive in -ût or -ît after an auxiliary.
   if (nombre == 1 && personnes == 4 && (modes & 2) && (temps & 2) && s.size() > 1 && s.back() == u't' &&
       (s[s.size() - 2] == u'\u00fb' || s[s.size() - 2] == u'\u00ee') && !r_->EstMotFixe(MotFixeEtreV) &&
@@ -837,16 +869,6 @@ bool Confusions::VerbeIndicatif() {
   }
   if (temps & 1) Propose(151, 8, 1, 2, 0, 1, 5, ImperatifAttendu() ? 100 : 75, "Conjug_Imperatif2ePS");
   return true;
-}
-
-// `r` follows the auxiliary «avoir», up to three adverbs between.
-bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) {
-  const auto avoir = [](Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); };
-  const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
-  const Mot* avant = r;
-  for (int n = 0; n < 3 && !a.TrouveMotPrecedent(avant, avoir, true, false); ++n)
-    if (!(avant = a.TrouveMotPrecedent(avant, adverbe, true, false))) return false;
-  return a.TrouveMotPrecedent(avant, avoir, true, false) != nullptr;
 }
 
 // A word typed after «avoir» (an adverb between or not) as an always

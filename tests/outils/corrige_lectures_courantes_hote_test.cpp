@@ -10,7 +10,8 @@
 // «x» after a subject pronoun stands for the verb in «s» or «t». An infinitive
 // of another group after such a pronoun is its present; a participle in «-te»
 // where the second person plural is called for is that form; the
-// interrogative «qui» subject takes the singular.
+// interrogative «qui» subject takes the singular. An imperfect after an
+// auxiliary is the participle.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -44,6 +45,23 @@ TEST(CorrigeLecturesCourantes, InfinitifDAutreGroupeApresUnPronomSujet) {
       {"Que dois-je faire ?", {}},
       {"Il le fait partir.", {}},
       {"Je le vois venir.", {}},
+  });
+}
+
+// An imperfect right after an auxiliary, an adverb or «ne … pas» between or
+// not, is the participle; not after a verb of its own, nor «était», which
+// has its own confusion.
+TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
+  VerifieTrouvees({
+      {"Il a mangeait une pomme.", {"5-13 mangeait Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Le prix a encore augmentait.", {"17-27 augmentait Conjug_PP_PasVConjug_2eOu3eGroupe → augmenté"}},
+      {"Elle a finissait son travail.", {"7-16 finissait Conjug_PP_PasVConjug_2eOu3eGroupe → fini"}},
+      {"Nous avons regardions la télé.", {"11-21 regardions Conjug_PP_PasVConjug_2eOu3eGroupe → regardé"}},
+      {"Il n'a pas mangeait.", {"11-19 mangeait Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Elle est tombait.", {"9-16 tombait Conjug_PP_PasVConjug_2eOu3eGroupe → tombée"}},
+      {"Il a dit qu'il mangeait.", {}},
+      {"Tout ce qu'il avait était à lui.", {}},
+      {"Il a était malade.", {"5-10 était Conf_V_Etait_PP_Ete → été"}},
   });
 }
 
