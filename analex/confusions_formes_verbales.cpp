@@ -304,6 +304,7 @@ class Confusions {
   void NomPourInfinitif();
   void ImparfaitPourInfinitif();
   bool ImparfaitPourParticipe();
+  void VerbePourAdjectif();
   // Proposes the readings of `g` of the category that `garde` keeps, for the
   // typed word.
   // The readings of the spelling a + b + c.
@@ -351,6 +352,7 @@ void Confusions::Examine() {
     case 151:
       Verbe();
       VerbePourNom();
+      VerbePourAdjectif();
       ImparfaitPourInfinitif();
       break;
     case 45:
@@ -475,6 +477,28 @@ bool Confusions::ImparfaitPourParticipe() {
     return false;
   AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, 1, 3, 85, "Conjug_PP_PasVConjug_2eOu3eGroupe"));
   return true;
+}
+
+// Heuristic of ours: a third person plural present typed for the plural
+// adjective it sounds like, after a copula («Les rues étaient désertent» for
+// «désertes», «Ils sont vident» for «vides»), up to three adverbs between: the
+// word has no other reading, and the adjectives spelled from its stem with
+// «-e», «-es», «-s» or none are proposed; the tree chooses among them.
+void Confusions::VerbePourAdjectif() {
+  const std::u16string_view s = forme_.Vue();
+  if (s.size() < 6 || !s.ends_with(u"ent") || !(r_->DonneModes() & 1) || !(r_->DonneTemps() & 1) ||
+      r_->DonneNombre() != 2 || MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; }))
+    return;
+  if (!SuitAuxiliaire(a_, r_, [](Mot* m) {
+        if (m->DonneCategorie() != 151 && m->DonneCategorie() != 206) return false;
+        for (NoMotFixe n : {MotFixeEtreV, MotFixeDevenir, MotFixeRester, MotFixeSembler, MotFixeParaitre})
+          if (m->EstMotFixe(n)) return true;
+        return false;
+      }))
+    return;
+  const std::u16string_view radical = s.substr(0, s.size() - 3);
+  for (const char16_t* fin : {u"", u"s", u"e", u"es"})
+    ProposeLecture(radical, fin, {}, 51, [](const Mot* m) { return (m->DonneNombre() & 2) != 0; });
 }
 
 void Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c,

@@ -11,7 +11,8 @@
 // of another group after such a pronoun is its present; a participle in «-te»
 // where the second person plural is called for is that form; the
 // interrogative «qui» subject takes the singular. An imperfect after an
-// auxiliary is the participle.
+// auxiliary is the participle; a plural present after a copula, the
+// adjective.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -62,6 +63,22 @@ TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
       {"Il a dit qu'il mangeait.", {}},
       {"Tout ce qu'il avait était à lui.", {}},
       {"Il a était malade.", {"5-10 était Conf_V_Etait_PP_Ete → été"}},
+  });
+}
+
+// A third person plural present after a copula is the plural adjective it
+// sounds like, in the subject's gender; a word that reads as an adjective
+// stays.
+TEST(CorrigeLecturesCourantes, VerbePourAdjectifApresUneCopule) {
+  VerifieTrouvees({
+      {"Les rues étaient désertent.", {"17-26 désertent Conf_HomoGeneral → désertes"}},
+      {"Les champs sont désertent.", {"16-25 désertent Conf_HomoGeneral → déserts"}},
+      {"Les bouteilles étaient complètement vident.", {"36-42 vident Conf_HomoGeneral → vides"}},
+      {"Les enfants restent calment.", {"20-27 calment Conf_HomoGeneral → calmes"}},
+      {"Ils sont contents.", {}},
+      {"Il est content.", {}},
+      {"Les rues étaient désertes.", {}},
+      {"Les gens qui sont là mangent.", {}},
   });
 }
 
