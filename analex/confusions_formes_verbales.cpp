@@ -298,6 +298,7 @@ class Confusions {
   bool VerbeIndicatif();
   bool AppelleDeuxiemePluriel() const;
   void PresentApresSujet();
+  void PresentApresSujetNominal();
   void PlurielEnEz();
   void NomPourVerbe();
   void VerbePourNom();
@@ -570,8 +571,34 @@ void Confusions::PlurielEnEz() {
 void Confusions::PresentApresSujet() {
   if (EntreBalises() || NommeUnLibelle() || ListeSansPronom()) return;
   const Mot* sujet = SujetAGauche(a_, r_, 2);
-  if (!sujet || sujet->EstDrapeauMorpho4() || sujet->EstMotNous() || sujet->EstMotVous()) return;
+  if (!sujet) {
+    PresentApresSujetNominal();
+    return;
+  }
+  if (sujet->EstDrapeauMorpho4() || sujet->EstMotNous() || sujet->EstMotVous()) return;
   Propose(151, 1, 1, sujet->DonnePersonnes(), 0, sujet->DonneNombre(), 1, 65, "Conjug_PasInfinitif");
+}
+
+// Heuristic of ours: so an infinitive of any group after a noun subject that
+// opens the sentence, «ne» and up to two object clitics between or not («Le
+// chat manger la souris», «Le repas laisser à désirer», «Le chat ne manger
+// pas»): the present of the third person in the noun's number.
+void Confusions::PresentApresSujetNominal() {
+  const Mot* avant = r_;
+  const Mot* nom = SujetNominalAGauche(a_, avant);
+  for (int n = 0; n < 3 && !nom; ++n) {
+    avant = a_.TrouveMotPrecedent(
+        avant, [](Mot* m) { return m->EstCategorie108Ou146A150() || m->EstMotFixe(MotFixeNe); }, false, false);
+    if (!avant) return;
+    nom = SujetNominalAGauche(a_, avant);
+  }
+  if (!nom) return;
+  // A determiner of one number gives it («Mon fils», «Les souris»).
+  std::uint8_t nombre = nom->DonneCategorie() == 68 ? 1 : nom->DonneNombre();
+  if (const Mot* d = a_.TrouveMotPrecedent(nom, [](Mot* m) { return m->DonneCategorie() == 53; }, false, false);
+      d && (d->DonneNombre() == 1 || d->DonneNombre() == 2))
+    nombre = d->DonneNombre();
+  Propose(151, 1, 1, 4, 0, nombre, 1, 75, "Conjug_PasInfinitif");
 }
 
 // 4A: a past participle.
@@ -696,6 +723,7 @@ void Confusions::Verbe() {
       if (FinitPar(s, {u"mettre"})) Propose(151, 3, 1, 4, 0, 2, 12, 50, "Conjug_3ePP_PasInfEnMettre");
       PresentApresSujet();
     } else if (!EntreBalises() && !NommeUnLibelle() && !ListeSansPronom()) {
+      PresentApresSujetNominal();
       Propose(151, 9, 1, 2, 0, 2, 6, 75, "Conjug_2ePP_Ez_PasEr");
       if (!InfinitifApresDe()) {
         std::uint8_t genre = 1, nombre = 1;

@@ -12,7 +12,7 @@
 // where the second person plural is called for is that form; the
 // interrogative «qui» subject takes the singular. An imperfect after an
 // auxiliary is the participle; a plural present after a copula, the
-// adjective.
+// adjective; an infinitive after a noun subject, the present.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -46,6 +46,26 @@ TEST(CorrigeLecturesCourantes, InfinitifDAutreGroupeApresUnPronomSujet) {
       {"Que dois-je faire ?", {}},
       {"Il le fait partir.", {}},
       {"Je le vois venir.", {}},
+  });
+}
+
+// An infinitive of any group after a noun subject opening the sentence,
+// «ne» or an object pronoun between or not, is the present in the number of
+// the noun's determiner; a noun naming a word takes the infinitive it names.
+TEST(CorrigeLecturesCourantes, InfinitifApresUnSujetNominal) {
+  VerifieTrouvees({
+      {"Le chat manger la souris.", {"8-14 manger Conjug_PasInfinitif → mange"}},
+      {"Le repas laisser à désirer.", {"9-26 laisser à désirer Conjug_PasInfinitif → laisse à désirer"}},
+      {"Les élèves écouter le professeur.", {"11-18 écouter Conjug_PasInfinitif → écoutent"}},
+      {"Mon fils boire du lait.", {"9-14 boire Conjug_PasInfinitif → boit"}},
+      {"Le chat ne manger pas.", {"11-17 manger Conjug_PasInfinitif → mange"}},
+      {"Paul venir demain.", {"5-10 venir Conjug_PasInfinitif → vient"}},
+      // The infinitive that is a noun too is no apposition.
+      {"Mon frère aller à l'école.", {"10-15 aller Conjug_PasInfinitif → va"}},
+      {"Le verbe aller est irrégulier.", {}},
+      {"Le plaisir de manger.", {}},
+      {"Un aller simple pour Paris.", {}},
+      {"Le chat mange la souris.", {}},
   });
 }
 
