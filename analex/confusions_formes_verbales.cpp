@@ -144,13 +144,18 @@ bool EstMotDeTu(Mot* m) {
 
 bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412); }
 
-// `r` follows an auxiliary that `auxiliaire` accepts, up to three adverbs between.
-bool SuitAuxiliaire(const Analex& a, const Mot* r, const Analex::Predicat& auxiliaire) {
+// The auxiliary that `auxiliaire` accepts before `r`, up to three adverbs
+// between, or null.
+Mot* AuxiliaireAvant(const Analex& a, const Mot* r, const Analex::Predicat& auxiliaire) {
   const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
   const Mot* avant = r;
   for (int n = 0; n < 3 && !a.TrouveMotPrecedent(avant, auxiliaire, true, false); ++n)
-    if (!(avant = a.TrouveMotPrecedent(avant, adverbe, true, false))) return false;
-  return a.TrouveMotPrecedent(avant, auxiliaire, true, false) != nullptr;
+    if (!(avant = a.TrouveMotPrecedent(avant, adverbe, true, false))) return nullptr;
+  return a.TrouveMotPrecedent(avant, auxiliaire, true, false);
+}
+
+bool SuitAuxiliaire(const Analex& a, const Mot* r, const Analex::Predicat& auxiliaire) {
+  return AuxiliaireAvant(a, r, auxiliaire) != nullptr;
 }
 
 bool EstAuxiliaireAvoir(Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); }
@@ -468,13 +473,28 @@ void Confusions::ImparfaitPourInfinitif() {
 // mangeait», «Le prix a encore augmentait», «Elle a finissait»): no finite
 // verb follows an auxiliary; the tree chooses between the participle and the
 // typed form. «était» has its own confusion with «été» («Tout ce qu'il avait
-// était à lui» keeps it).
+// était à lui» keeps it). After «que» and a subject pronoun, «avoir» may be
+// the verb of a relative, the imperfect the main verb after it («Ce qu'il a
+// coûtait cher»): there, unless a verb stands before «que», the participle
+// needs a finite verb further on («La pomme qu'il a mangeait était bonne»).
 bool Confusions::ImparfaitPourParticipe() {
   if (!(r_->DonneModes() & 1) || !(r_->DonneTemps() & 2) || r_->EstMotFixe(MotFixeEtreV)) return false;
-  if (!SuitAuxiliaire(a_, r_, [](Mot* m) {
-        return m->DonneCategorie() == 206 && !(m->DonneModes() & 16) &&
-               (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
-      }))
+  const Mot* aux = AuxiliaireAvant(a_, r_, [](Mot* m) {
+    return m->DonneCategorie() == 206 && !(m->DonneModes() & 16) &&
+           (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
+  });
+  if (!aux) return false;
+  const Mot* sujet = a_.TrouveMotPrecedent(aux, [](Mot* m) { return m->DonneCategorie() == 113; }, false, false);
+  const Mot* que =
+      sujet ? a_.TrouveMotPrecedent(sujet, [](Mot* m) { return m->DonneCategorie() == 126; }, false, false) : nullptr;
+  // «que» after a verb opens a completive («Je pense qu'il a mangeait»).
+  if (que &&
+      !a_.TrouveMotPrecedent(
+          que, [](Mot* m) { return m->DonneCategorie() == 151 || m->DonneCategorie() == 205; }, false, false) &&
+      !a_.ChercheMotADroite(
+          r_->DonneFin(),
+          [](Mot* m) { return m->DonneCategorie() == 151 && (m->DonneModes() & 7) && m->DonneOrigine() == 0; }, true,
+          8))
     return false;
   AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, 1, 3, 85, "Conjug_PP_PasVConjug_2eOu3eGroupe"));
   return true;

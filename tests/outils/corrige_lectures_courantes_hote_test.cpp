@@ -71,7 +71,8 @@ TEST(CorrigeLecturesCourantes, InfinitifApresUnSujetNominal) {
 
 // An imperfect right after an auxiliary, an adverb or «ne … pas» between or
 // not, is the participle; not after a verb of its own, nor «était», which
-// has its own confusion.
+// has its own confusion, nor after the «avoir» of a relative that no verb
+// follows.
 TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
   VerifieTrouvees({
       {"Il a mangeait une pomme.", {"5-13 mangeait Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
@@ -83,6 +84,11 @@ TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
       {"Il a dit qu'il mangeait.", {}},
       {"Tout ce qu'il avait était à lui.", {}},
       {"Il a était malade.", {"5-10 était Conf_V_Etait_PP_Ete → été"}},
+      // «avoir» of a relative in «que», the imperfect the main verb after it.
+      {"Ce qu'il a coûtait cher.", {}},
+      {"La maison qu'il a coûtait cher.", {}},
+      {"La pomme qu'il a mangeait était bonne.", {"17-25 mangeait Conjug_PP_PasVConjug_2eOu3eGroupe → mangée"}},
+      {"Je pense qu'il a mangeait.", {"17-25 mangeait Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
   });
 }
 
