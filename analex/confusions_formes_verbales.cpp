@@ -309,7 +309,7 @@ class Confusions {
   void VerbePourNom();
   void NomPourInfinitif();
   void ImparfaitPourInfinitif();
-  bool ImparfaitPourParticipe();
+  bool FormeFiniePourParticipe();
   void VerbePourAdjectif();
   // Proposes the readings of `g` of the category that `garde` keeps, for the
   // typed word.
@@ -472,13 +472,20 @@ void Confusions::ImparfaitPourInfinitif() {
 // a finite auxiliary «avoir» or «être», up to three adverbs between («Il a
 // mangeait», «Le prix a encore augmentait», «Elle a finissait»): no finite
 // verb follows an auxiliary; the tree chooses between the participle and the
-// typed form. «était» has its own confusion with «été» («Tout ce qu'il avait
+// typed form. So are the first group's simple past in «-ai» or «-a» («J'ai
+// mangeai», «Il a mangea») and its present in «-e» that reads as nothing
+// else (the accent left out: «Il a mange», not «Il a envie»). «était» has its own confusion with «été» («Tout ce qu'il avait
 // était à lui» keeps it). After «que» and a subject pronoun, «avoir» may be
 // the verb of a relative, the imperfect the main verb after it («Ce qu'il a
 // coûtait cher»): there, unless a verb stands before «que», the participle
 // needs a finite verb further on («La pomme qu'il a mangeait était bonne»).
-bool Confusions::ImparfaitPourParticipe() {
-  if (!(r_->DonneModes() & 1) || !(r_->DonneTemps() & 2) || r_->EstMotFixe(MotFixeEtreV)) return false;
+bool Confusions::FormeFiniePourParticipe() {
+  if (!(r_->DonneModes() & 1) || r_->EstMotFixe(MotFixeEtreV)) return false;
+  const std::u16string_view f = forme_.Vue();
+  const std::uint8_t temps = r_->DonneTemps();
+  const bool sansAccent = (temps & 1) && f.ends_with(u"e") &&
+                          !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
+  if (!(temps & 2) && !((temps & 8) && FinitPar(f, {u"ai", u"a"})) && !sansAccent) return false;
   const Mot* aux = AuxiliaireAvant(a_, r_, [](Mot* m) {
     return m->DonneCategorie() == 206 && !(m->DonneModes() & 16) &&
            (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
@@ -784,7 +791,7 @@ void Confusions::Verbe() {
     SommePourSommes();
     return;
   }
-  if (ImparfaitPourParticipe() || VerbeIndicatif()) return;
+  if (FormeFiniePourParticipe() || VerbeIndicatif()) return;
   // 4B6: an imperfect subjunctive in -ût or -ît after an auxiliary.
   if (nombre == 1 && personnes == 4 && (modes & 2) && (temps & 2) && s.size() > 1 && s.back() == u't' &&
       (s[s.size() - 2] == u'\u00fb' || s[s.size() - 2] == u'\u00ee') && !r_->EstMotFixe(MotFixeEtreV) &&

@@ -92,6 +92,20 @@ TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
   });
 }
 
+// So are the first group's simple past in «-ai» or «-a» and its present in
+// «-e» that reads as nothing else; not a noun after «avoir».
+TEST(CorrigeLecturesCourantes, PasseSimpleOuPresentApresUnAuxiliaire) {
+  VerifieTrouvees({
+      {"J'ai mangeai une pomme.", {"5-12 mangeai Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Il a mangea une pomme.", {"5-11 mangea Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Il a mange une pomme.", {"5-10 mange Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Elle est arrive hier.", {"9-15 arrive Conjug_PP_PasVConjug_2eOu3eGroupe → arrivée"}},
+      {"Il a envie de partir.", {}},
+      {"J'ai cours demain.", {}},
+      {"Ce qu'il a importe peu.", {}},
+  });
+}
+
 // A third person plural present after a copula is the plural adjective it
 // sounds like, in the subject's gender; a word that reads as an adjective
 // stays.
