@@ -304,6 +304,7 @@ class Confusions {
   bool AppelleDeuxiemePluriel() const;
   void PresentApresSujet();
   void PresentApresSujetNominal();
+  void PresentPourParticipe();
   void PlurielEnEz();
   void NomPourVerbe();
   void VerbePourNom();
@@ -628,6 +629,25 @@ void Confusions::PresentApresSujetNominal() {
   Propose(151, 1, 1, 4, 0, nombre, 1, 75, "Conjug_PasInfinitif");
 }
 
+// Heuristic of ours: a participle in «-é» right after a subject pronoun that
+// is neither an object one nor a stressed one, past «ne» and object clitics,
+// is the present of that pronoun («Il mangé une pomme», «Je ne parlé pas»).
+void Confusions::PresentPourParticipe() {
+  if (NommeUnLibelle()) return;
+  const Mot* sujet = SujetAGauche(a_, r_, 2);
+  if (!sujet || sujet->EstDrapeauMorpho4() || sujet->EstMotNous() || sujet->EstMotVous() ||
+      sujet->TrouveMotSelon(
+          [](Mot* m) {
+            static const kdt::ChaineN kEux("eux");
+            return m->EstMotFixe(MotFixeLuiPronPers449) || m->EstMotFixe(MotFixeMoiPronPers451) ||
+                   m->EstMotFixe(MotFixeToiPronPers456) || m->EstChaine(kEux);
+          },
+          false, true))
+    return;
+  Propose(151, 1, 1, sujet->DonnePersonnes(), 0, sujet->DonneNombre(), 9, 65,
+          "Conjug_PresentOuPasseSimple_PasPPEnIOuU");
+}
+
 // 4A: a past participle.
 void Confusions::Participe() {
   const std::u16string_view s = forme_.Vue();
@@ -651,6 +671,7 @@ void Confusions::Participe() {
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
     Propose(151, 16, 1, 7, 0, 3, 1, pourcentage, "Conjug_Infinitif_PasPP_1erGroupe");
     PlurielEnEz();
+    PresentPourParticipe();
     return;
   }
   InfinitifPourParticipe();

@@ -69,6 +69,21 @@ TEST(CorrigeLecturesCourantes, InfinitifApresUnSujetNominal) {
   });
 }
 
+// A participle in «-é» right after a subject pronoun, «ne» between or not,
+// is its present; not after an auxiliary nor a stressed pronoun.
+TEST(CorrigeLecturesCourantes, ParticipeApresUnPronomSujet) {
+  VerifieTrouvees({
+      {"Il mangé une pomme.", {"3-8 mangé Conjug_PresentOuPasseSimple_PasPPEnIOuU → mange"}},
+      {"Elle parlé trop fort.", {"5-10 parlé Conjug_PresentOuPasseSimple_PasPPEnIOuU → parle"}},
+      {"Je ne parlé pas.", {"6-11 parlé Conjug_PresentOuPasseSimple_PasPPEnIOuU → parle"}},
+      {"Tu regardé la télé ?", {"3-10 regardé Conjug_PresentOuPasseSimple_PasPPEnIOuU → regardes"}},
+      {"Elles regardé la télé.", {"6-13 regardé Conjug_PresentOuPasseSimple_PasPPEnIOuU → regardent"}},
+      {"Il l'a mangé.", {}},
+      {"Tous sont venus, lui excepté.", {}},
+      {"Elle se sent aimée.", {}},
+  });
+}
+
 // An imperfect right after an auxiliary, an adverb or «ne … pas» between or
 // not, is the participle; not after a verb of its own, nor «était», which
 // has its own confusion, nor after the «avoir» of a relative that no verb
