@@ -475,11 +475,12 @@ void Confusions::ImparfaitPourInfinitif() {
 // verb follows an auxiliary; the tree chooses between the participle and the
 // typed form. So are the first group's simple past in «-ai» or «-a» («J'ai
 // mangeai», «Il a mangea») and its present in «-e» that reads as nothing
-// else (the accent left out: «Il a mange», not «Il a envie»). «était» has its own confusion with «été» («Tout ce qu'il avait
-// était à lui» keeps it). After «que» and a subject pronoun, «avoir» may be
-// the verb of a relative, the imperfect the main verb after it («Ce qu'il a
-// coûtait cher»): there, unless a verb stands before «que», the participle
-// needs a finite verb further on («La pomme qu'il a mangeait était bonne»).
+// else (the accent left out: «Il a mange», not «Il a envie»). «était» has
+// its own confusion with «été» («Tout ce qu'il avait était à lui» keeps
+// it). After «que» and a subject pronoun, «avoir» may be the verb of a
+// relative, the imperfect the main verb after it («Ce qu'il a coûtait
+// cher»): there, unless a verb stands before «que», the participle needs a
+// finite verb further on («La pomme qu'il a mangeait était bonne»).
 bool Confusions::FormeFiniePourParticipe() {
   if (!(r_->DonneModes() & 1) || r_->EstMotFixe(MotFixeEtreV)) return false;
   const std::u16string_view f = forme_.Vue();
