@@ -144,6 +144,25 @@ bool EstMotDeTu(Mot* m) {
 
 bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->EstMotFixe(MotFixeNsPronPers1412); }
 
+// The auxiliary that `auxiliaire` accepts before `r`, up to three adverbs
+// between, or null.
+Mot* AuxiliaireAvant(const Analex& a, const Mot* r, const Analex::Predicat& auxiliaire) {
+  const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
+  const Mot* avant = r;
+  for (int n = 0; n < 3 && !a.TrouveMotPrecedent(avant, auxiliaire, true, false); ++n)
+    if (!(avant = a.TrouveMotPrecedent(avant, adverbe, true, false))) return nullptr;
+  return a.TrouveMotPrecedent(avant, auxiliaire, true, false);
+}
+
+bool SuitAuxiliaire(const Analex& a, const Mot* r, const Analex::Predicat& auxiliaire) {
+  return AuxiliaireAvant(a, r, auxiliaire) != nullptr;
+}
+
+bool EstAuxiliaireAvoir(Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); }
+
+// `r` follows the auxiliary «avoir», up to three adverbs between.
+bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) { return SuitAuxiliaire(a, r, EstAuxiliaireAvoir); }
+
 // The walk over one reading; `k` counts the positions with readings already
 // finished, `commeActive` treats an inactive «ai» as active.
 class Confusions {
@@ -284,11 +303,15 @@ class Confusions {
   bool VerbeIndicatif();
   bool AppelleDeuxiemePluriel() const;
   void PresentApresSujet();
+  void PresentApresSujetNominal();
+  void PresentPourParticipe();
   void PlurielEnEz();
   void NomPourVerbe();
   void VerbePourNom();
   void NomPourInfinitif();
   void ImparfaitPourInfinitif();
+  bool FormeFiniePourParticipe();
+  void VerbePourAdjectif();
   // Proposes the readings of `g` of the category that `garde` keeps, for the
   // typed word.
   // The readings of the spelling a + b + c.
@@ -336,6 +359,7 @@ void Confusions::Examine() {
     case 151:
       Verbe();
       VerbePourNom();
+      VerbePourAdjectif();
       ImparfaitPourInfinitif();
       break;
     case 45:
@@ -445,6 +469,68 @@ void Confusions::ImparfaitPourInfinitif() {
   ProposeLecture(radical, u"er", {}, 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
 }
 
+// Heuristic of ours: an imperfect typed for the past participle right after
+// a finite auxiliary «avoir» or «être», up to three adverbs between («Il a
+// mangeait», «Le prix a encore augmentait», «Elle a finissait»): no finite
+// verb follows an auxiliary; the tree chooses between the participle and the
+// typed form. So are the first group's simple past in «-ai» or «-a» («J'ai
+// mangeai», «Il a mangea») and its present in «-e» that reads as nothing
+// else (the accent left out: «Il a mange», not «Il a envie»). «était» has
+// its own confusion with «été» («Tout ce qu'il avait était à lui» keeps
+// it). After «que» and a subject pronoun, «avoir» may be the verb of a
+// relative, the imperfect the main verb after it («Ce qu'il a coûtait
+// cher»): there, unless a verb stands before «que», the participle needs a
+// finite verb further on («La pomme qu'il a mangeait était bonne»).
+bool Confusions::FormeFiniePourParticipe() {
+  if (!(r_->DonneModes() & 1) || r_->EstMotFixe(MotFixeEtreV)) return false;
+  const std::u16string_view f = forme_.Vue();
+  const std::uint8_t temps = r_->DonneTemps();
+  const bool sansAccent = (temps & 1) && f.ends_with(u"e") &&
+                          !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
+  if (!(temps & 2) && !((temps & 8) && FinitPar(f, {u"ai", u"a"})) && !sansAccent) return false;
+  const Mot* aux = AuxiliaireAvant(a_, r_, [](Mot* m) {
+    return m->DonneCategorie() == 206 && !(m->DonneModes() & 16) &&
+           (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
+  });
+  if (!aux) return false;
+  const Mot* sujet = a_.TrouveMotPrecedent(aux, [](Mot* m) { return m->DonneCategorie() == 113; }, false, false);
+  const Mot* que =
+      sujet ? a_.TrouveMotPrecedent(sujet, [](Mot* m) { return m->DonneCategorie() == 126; }, false, false) : nullptr;
+  // «que» after a verb opens a completive («Je pense qu'il a mangeait»).
+  if (que &&
+      !a_.TrouveMotPrecedent(
+          que, [](Mot* m) { return m->DonneCategorie() == 151 || m->DonneCategorie() == 205; }, false, false) &&
+      !a_.ChercheMotADroite(
+          r_->DonneFin(),
+          [](Mot* m) { return m->DonneCategorie() == 151 && (m->DonneModes() & 7) && m->DonneOrigine() == 0; }, true,
+          8))
+    return false;
+  AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, 1, 3, 85, "Conjug_PP_PasVConjug_2eOu3eGroupe"));
+  return true;
+}
+
+// Heuristic of ours: a third person plural present typed for the plural
+// adjective it sounds like, after a copula («Les rues étaient désertent» for
+// «désertes», «Ils sont vident» for «vides»), up to three adverbs between: the
+// word has no other reading, and the adjectives spelled from its stem with
+// «-e», «-es», «-s» or none are proposed; the tree chooses among them.
+void Confusions::VerbePourAdjectif() {
+  const std::u16string_view s = forme_.Vue();
+  if (s.size() < 6 || !s.ends_with(u"ent") || !(r_->DonneModes() & 1) || !(r_->DonneTemps() & 1) ||
+      r_->DonneNombre() != 2 || MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; }))
+    return;
+  if (!SuitAuxiliaire(a_, r_, [](Mot* m) {
+        if (m->DonneCategorie() != 151 && m->DonneCategorie() != 206) return false;
+        for (NoMotFixe n : {MotFixeEtreV, MotFixeDevenir, MotFixeRester, MotFixeSembler, MotFixeParaitre})
+          if (m->EstMotFixe(n)) return true;
+        return false;
+      }))
+    return;
+  const std::u16string_view radical = s.substr(0, s.size() - 3);
+  for (const char16_t* fin : {u"", u"s", u"e", u"es"})
+    ProposeLecture(radical, fin, {}, 51, [](const Mot* m) { return (m->DonneNombre() & 2) != 0; });
+}
+
 void Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c,
                                 typCateg categorie, const std::function<bool(const Mot*)>& garde) {
   // The spelling and the list are the thread's kept ones.
@@ -514,8 +600,53 @@ void Confusions::PlurielEnEz() {
 void Confusions::PresentApresSujet() {
   if (EntreBalises() || NommeUnLibelle() || ListeSansPronom()) return;
   const Mot* sujet = SujetAGauche(a_, r_, 2);
-  if (!sujet || sujet->EstDrapeauMorpho4() || sujet->EstMotNous() || sujet->EstMotVous()) return;
+  if (!sujet) {
+    PresentApresSujetNominal();
+    return;
+  }
+  if (sujet->EstDrapeauMorpho4() || sujet->EstMotNous() || sujet->EstMotVous()) return;
   Propose(151, 1, 1, sujet->DonnePersonnes(), 0, sujet->DonneNombre(), 1, 65, "Conjug_PasInfinitif");
+}
+
+// Heuristic of ours: so an infinitive of any group after a noun subject that
+// opens the sentence, «ne» and up to two object clitics between or not («Le
+// chat manger la souris», «Le repas laisser à désirer», «Le chat ne manger
+// pas»): the present of the third person in the noun's number.
+void Confusions::PresentApresSujetNominal() {
+  const Mot* avant = r_;
+  const Mot* nom = SujetNominalAGauche(a_, avant);
+  for (int n = 0; n < 3 && !nom; ++n) {
+    avant = a_.TrouveMotPrecedent(
+        avant, [](Mot* m) { return m->EstCategorie108Ou146A150() || m->EstMotFixe(MotFixeNe); }, false, false);
+    if (!avant) return;
+    nom = SujetNominalAGauche(a_, avant);
+  }
+  if (!nom) return;
+  // A determiner of one number gives it («Mon fils», «Les souris»).
+  std::uint8_t nombre = nom->DonneCategorie() == 68 ? 1 : nom->DonneNombre();
+  if (const Mot* d = a_.TrouveMotPrecedent(nom, [](Mot* m) { return m->DonneCategorie() == 53; }, false, false);
+      d && (d->DonneNombre() == 1 || d->DonneNombre() == 2))
+    nombre = d->DonneNombre();
+  Propose(151, 1, 1, 4, 0, nombre, 1, 75, "Conjug_PasInfinitif");
+}
+
+// Heuristic of ours: a participle in «-é» right after a subject pronoun that
+// is neither an object one nor a stressed one, past «ne» and object clitics,
+// is the present of that pronoun («Il mangé une pomme», «Je ne parlé pas»).
+void Confusions::PresentPourParticipe() {
+  if (NommeUnLibelle()) return;
+  const Mot* sujet = SujetAGauche(a_, r_, 2);
+  if (!sujet || sujet->EstDrapeauMorpho4() || sujet->EstMotNous() || sujet->EstMotVous() ||
+      sujet->TrouveMotSelon(
+          [](Mot* m) {
+            static const kdt::ChaineN kEux("eux");
+            return m->EstMotFixe(MotFixeLuiPronPers449) || m->EstMotFixe(MotFixeMoiPronPers451) ||
+                   m->EstMotFixe(MotFixeToiPronPers456) || m->EstChaine(kEux);
+          },
+          false, true))
+    return;
+  Propose(151, 1, 1, sujet->DonnePersonnes(), 0, sujet->DonneNombre(), 9, 65,
+          "Conjug_PresentOuPasseSimple_PasPPEnIOuU");
 }
 
 // 4A: a past participle.
@@ -541,6 +672,7 @@ void Confusions::Participe() {
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
     Propose(151, 16, 1, 7, 0, 3, 1, pourcentage, "Conjug_Infinitif_PasPP_1erGroupe");
     PlurielEnEz();
+    PresentPourParticipe();
     return;
   }
   InfinitifPourParticipe();
@@ -640,6 +772,7 @@ void Confusions::Verbe() {
       if (FinitPar(s, {u"mettre"})) Propose(151, 3, 1, 4, 0, 2, 12, 50, "Conjug_3ePP_PasInfEnMettre");
       PresentApresSujet();
     } else if (!EntreBalises() && !NommeUnLibelle() && !ListeSansPronom()) {
+      PresentApresSujetNominal();
       Propose(151, 9, 1, 2, 0, 2, 6, 75, "Conjug_2ePP_Ez_PasEr");
       if (!InfinitifApresDe()) {
         std::uint8_t genre = 1, nombre = 1;
@@ -680,7 +813,7 @@ void Confusions::Verbe() {
     SommePourSommes();
     return;
   }
-  if (VerbeIndicatif()) return;
+  if (FormeFiniePourParticipe() || VerbeIndicatif()) return;
   // 4B6: an imperfect subjunctive in -ût or -ît after an auxiliary.
   if (nombre == 1 && personnes == 4 && (modes & 2) && (temps & 2) && s.size() > 1 && s.back() == u't' &&
       (s[s.size() - 2] == u'\u00fb' || s[s.size() - 2] == u'\u00ee') && !r_->EstMotFixe(MotFixeEtreV) &&
@@ -837,16 +970,6 @@ bool Confusions::VerbeIndicatif() {
   }
   if (temps & 1) Propose(151, 8, 1, 2, 0, 1, 5, ImperatifAttendu() ? 100 : 75, "Conjug_Imperatif2ePS");
   return true;
-}
-
-// `r` follows the auxiliary «avoir», up to three adverbs between.
-bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) {
-  const auto avoir = [](Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); };
-  const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
-  const Mot* avant = r;
-  for (int n = 0; n < 3 && !a.TrouveMotPrecedent(avant, avoir, true, false); ++n)
-    if (!(avant = a.TrouveMotPrecedent(avant, adverbe, true, false))) return false;
-  return a.TrouveMotPrecedent(avant, avoir, true, false) != nullptr;
 }
 
 // A word typed after «avoir» (an adverb between or not) as an always

@@ -291,6 +291,8 @@ bool EstCategorie2(Mot* m, void*) { return m->DonneCategorie() == 2; }
 bool EstAdjectifTrait1003(Mot* m, void*) { return EstAdjectifProbableTrait1003(m); }
 bool EstParticipeProbable(Mot* m, void*) { return EstParticipeOuVerbeProbableTroisiemePersonne(m); }
 bool EstParticipeLu(Mot* m, void*) { return m->EstCategorie(208) && !m->EstOrigineEntre1Et5(false); }
+
+bool EstInfinitifTape(Mot* m, void*) { return m->EstCategorie(151) && m->DonneModes() == 16 && m->DonneOrigine() == 0; }
 bool EstFormeVerbale2681(Mot* m, void*) { return EstVerbeTrait2681PresentSingulierAmbigu(m); }
 bool EstAdjectifProbable51(Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }
 
@@ -426,6 +428,12 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // envoyé»), not an apposition.
   if (dependant->EstSansDependantPropre(false) && tete->DonneNombreLex() == 2 && dependant->DonneNombreLex() == 1 &&
       dependant->AAutreLectureMemeEtendue(EstParticipeLu, nullptr))
+    return false;
+  // Heuristic of ours: so is a bare noun that is a typed infinitive too
+  // after a noun that names no word: the verb of that noun, mistyped («Mon
+  // frère aller à l'école», «Les gens dire que…»), not «un aller», «le dire».
+  if (dependant->EstSansDependantPropre(false) && !tete->ATrait(kTraitNommeUnInfinitif) &&
+      dependant->AAutreLectureMemeEtendue(EstInfinitifTape, nullptr))
     return false;
   // 5., 6.
   if (dw->EstOrigineEntre1Et9(false)) {

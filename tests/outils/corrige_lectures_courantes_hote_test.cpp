@@ -10,7 +10,9 @@
 // «x» after a subject pronoun stands for the verb in «s» or «t». An infinitive
 // of another group after such a pronoun is its present; a participle in «-te»
 // where the second person plural is called for is that form; the
-// interrogative «qui» subject takes the singular.
+// interrogative «qui» subject takes the singular. An imperfect after an
+// auxiliary is the participle; a plural present after a copula, the
+// adjective; an infinitive after a noun subject, the present.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -44,6 +46,94 @@ TEST(CorrigeLecturesCourantes, InfinitifDAutreGroupeApresUnPronomSujet) {
       {"Que dois-je faire ?", {}},
       {"Il le fait partir.", {}},
       {"Je le vois venir.", {}},
+  });
+}
+
+// An infinitive of any group after a noun subject opening the sentence,
+// «ne» or an object pronoun between or not, is the present in the number of
+// the noun's determiner; a noun naming a word takes the infinitive it names.
+TEST(CorrigeLecturesCourantes, InfinitifApresUnSujetNominal) {
+  VerifieTrouvees({
+      {"Le chat manger la souris.", {"8-14 manger Conjug_PasInfinitif → mange"}},
+      {"Le repas laisser à désirer.", {"9-26 laisser à désirer Conjug_PasInfinitif → laisse à désirer"}},
+      {"Les élèves écouter le professeur.", {"11-18 écouter Conjug_PasInfinitif → écoutent"}},
+      {"Mon fils boire du lait.", {"9-14 boire Conjug_PasInfinitif → boit"}},
+      {"Le chat ne manger pas.", {"11-17 manger Conjug_PasInfinitif → mange"}},
+      {"Paul venir demain.", {"5-10 venir Conjug_PasInfinitif → vient"}},
+      // The infinitive that is a noun too is no apposition.
+      {"Mon frère aller à l'école.", {"10-15 aller Conjug_PasInfinitif → va"}},
+      {"Le verbe aller est irrégulier.", {}},
+      {"Le plaisir de manger.", {}},
+      {"Un aller simple pour Paris.", {}},
+      {"Le chat mange la souris.", {}},
+  });
+}
+
+// A participle in «-é» right after a subject pronoun, «ne» between or not,
+// is its present; not after an auxiliary nor a stressed pronoun.
+TEST(CorrigeLecturesCourantes, ParticipeApresUnPronomSujet) {
+  VerifieTrouvees({
+      {"Il mangé une pomme.", {"3-8 mangé Conjug_PresentOuPasseSimple_PasPPEnIOuU → mange"}},
+      {"Elle parlé trop fort.", {"5-10 parlé Conjug_PresentOuPasseSimple_PasPPEnIOuU → parle"}},
+      {"Je ne parlé pas.", {"6-11 parlé Conjug_PresentOuPasseSimple_PasPPEnIOuU → parle"}},
+      {"Tu regardé la télé ?", {"3-10 regardé Conjug_PresentOuPasseSimple_PasPPEnIOuU → regardes"}},
+      {"Elles regardé la télé.", {"6-13 regardé Conjug_PresentOuPasseSimple_PasPPEnIOuU → regardent"}},
+      {"Il l'a mangé.", {}},
+      {"Tous sont venus, lui excepté.", {}},
+      {"Elle se sent aimée.", {}},
+  });
+}
+
+// An imperfect right after an auxiliary, an adverb or «ne … pas» between or
+// not, is the participle; not after a verb of its own, nor «était», which
+// has its own confusion, nor after the «avoir» of a relative that no verb
+// follows.
+TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
+  VerifieTrouvees({
+      {"Il a mangeait une pomme.", {"5-13 mangeait Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Le prix a encore augmentait.", {"17-27 augmentait Conjug_PP_PasVConjug_2eOu3eGroupe → augmenté"}},
+      {"Elle a finissait son travail.", {"7-16 finissait Conjug_PP_PasVConjug_2eOu3eGroupe → fini"}},
+      {"Nous avons regardions la télé.", {"11-21 regardions Conjug_PP_PasVConjug_2eOu3eGroupe → regardé"}},
+      {"Il n'a pas mangeait.", {"11-19 mangeait Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Elle est tombait.", {"9-16 tombait Conjug_PP_PasVConjug_2eOu3eGroupe → tombée"}},
+      {"Il a dit qu'il mangeait.", {}},
+      {"Tout ce qu'il avait était à lui.", {}},
+      {"Il a était malade.", {"5-10 était Conf_V_Etait_PP_Ete → été"}},
+      // «avoir» of a relative in «que», the imperfect the main verb after it.
+      {"Ce qu'il a coûtait cher.", {}},
+      {"La maison qu'il a coûtait cher.", {}},
+      {"La pomme qu'il a mangeait était bonne.", {"17-25 mangeait Conjug_PP_PasVConjug_2eOu3eGroupe → mangée"}},
+      {"Je pense qu'il a mangeait.", {"17-25 mangeait Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+  });
+}
+
+// So are the first group's simple past in «-ai» or «-a» and its present in
+// «-e» that reads as nothing else; not a noun after «avoir».
+TEST(CorrigeLecturesCourantes, PasseSimpleOuPresentApresUnAuxiliaire) {
+  VerifieTrouvees({
+      {"J'ai mangeai une pomme.", {"5-12 mangeai Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Il a mangea une pomme.", {"5-11 mangea Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Il a mange une pomme.", {"5-10 mange Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Elle est arrive hier.", {"9-15 arrive Conjug_PP_PasVConjug_2eOu3eGroupe → arrivée"}},
+      {"Il a envie de partir.", {}},
+      {"J'ai cours demain.", {}},
+      {"Ce qu'il a importe peu.", {}},
+  });
+}
+
+// A third person plural present after a copula is the plural adjective it
+// sounds like, in the subject's gender; a word that reads as an adjective
+// stays.
+TEST(CorrigeLecturesCourantes, VerbePourAdjectifApresUneCopule) {
+  VerifieTrouvees({
+      {"Les rues étaient désertent.", {"17-26 désertent Conf_HomoGeneral → désertes"}},
+      {"Les champs sont désertent.", {"16-25 désertent Conf_HomoGeneral → déserts"}},
+      {"Les bouteilles étaient complètement vident.", {"36-42 vident Conf_HomoGeneral → vides"}},
+      {"Les enfants restent calment.", {"20-27 calment Conf_HomoGeneral → calmes"}},
+      {"Ils sont contents.", {}},
+      {"Il est content.", {}},
+      {"Les rues étaient désertes.", {}},
+      {"Les gens qui sont là mangent.", {}},
   });
 }
 

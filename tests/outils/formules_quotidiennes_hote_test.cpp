@@ -137,7 +137,8 @@ TEST(FormulesQuotidiennes, Excuses) {
 
 // Locutions of letters: «savoir gré» takes its «à» object and «de» + infinitive, «aller de soi» its
 // impersonal «il» and «que» clause; «faute de quoi» and «sans quoi» link the clause after the comma;
-// «box» takes «internet» as its apposed noun; «souhaiter» takes the nouns of wishes bare.
+// «box» takes «internet» as its apposed noun; «souhaiter» takes the nouns of wishes bare; «laisser
+// à désirer» takes its subject and no object.
 TEST(FormulesQuotidiennes, LocutionsDesLettres) {
   VerifieLiens(
       {
@@ -152,6 +153,9 @@ TEST(FormulesQuotidiennes, LocutionsDesLettres) {
           {"Je te souhaite bon courage pour demain.", "souhaite", 81, "courage"},
           {"Je vous souhaite bonne réception de ce courrier.", "souhaite", 81, "réception"},
           {"Nous vous souhaitons bon appétit.", "souhaitons", 81, "appétit"},
+          {"Cela laisse à désirer.", "laisse à désirer", 295, "Cela"},
+          {"Son travail laissait à désirer.", "laissait à désirer", 295, "travail"},
+          {"Ses notes ont laissé à désirer.", "laissé à désirer", 295, "notes"},
       },
       "locutions", true);
 }
