@@ -347,6 +347,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // So after a singular noun when the verb seldom goes without its object.
       {"La demande que j'ai déposé hier est en cours.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 20, 26,
        "déposée", "La demande que j'ai déposée hier est en cours."},
+      // A «me» of another person than the subject is the indirect object of a verb that is not pronominal.
+      {"Vos messages me sont bien parvenu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 33, "parvenus",
+       "Vos messages me sont bien parvenus."},
       // A reflexive direct object, or a reflexive without function, makes the participle agree with the subject.
       {"Ils se sont promené.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "promenés",
        "Ils se sont promenés."},
@@ -632,6 +635,7 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Elle s'est acheté deux robes à cent euros.",
         // The polite «vous» may be singular; a reflexive indirect object after «nous»; an attribute noun.
         "Vous êtes prié de fermer la porte.", "Vous êtes invitée, Madame.", "Nous nous sommes parlé.",
+        "Vous vous êtes parlé hier.", "Les colis nous sont arrivés hier.",
         "Nous nous sommes téléphoné.", "Nous sommes le premier mars.", "Il nous a parlé de son voyage.",
         // The subject of an infinitive clause after a preposition, and none under «il faut».
         "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi.",
