@@ -273,7 +273,12 @@ bool ContexteAnalyse::EvalueMembresVerbaux(SArbre* tete, SArbre* dependant) {
   // Heuristic of ours: a member whose opening adverb inverts its clitic subject is no question
   // («…, et peut-être pensez-vous que c'est difficile»).
   const bool inversionParAdverbe = d3 && !h3 && memes16 && OuvreParAdverbeDInversion(dependant);
-  if ((h3 != d3 || !memes16) && !inversionParAdverbe) {
+  // Heuristic of ours: after a comma, «et» or «mais» joins a statement and the question that ends the sentence
+  // («Il pleut, et où va-t-il ?», «Il est tard, mais que fait-il ?»).
+  const bool questionFinale = d3 && !h3 && c && (MotCateg(c, 157) || MotCateg(c, 167)) &&
+                              c->DonneDependantGauche(322) && FinitParInterrogation() &&
+                              dependant->TermineLaPhrase(this);
+  if ((h3 != d3 || !memes16) && !inversionParAdverbe && !questionFinale) {
     if (d3) return false;
     if (!(coord::EstGenre(tete, 8) && coord::NbMembres(tete) == 1 && s && EstCeOuCela(s) &&
           !dependant->EstCoordination() && MotFixe(dependant, MotFixeEtreV)))

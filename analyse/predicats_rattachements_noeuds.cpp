@@ -95,8 +95,9 @@ bool SArbre::EstLocutionNominaleFigee() {
   if (facon) return DonneDependantDroite(150) || DonneDependantDroite(271) || DonneDependantGauche(151);
   static constexpr std::uint16_t kDroite[] = {238, 138, 230};
   SArbre* introducteur = DonneIntroducteur();
+  // Ours: a bare noun takes no epithet before it («de bonnes vacances» is a partitive group).
   if (introducteur && AdmetRegimeCode(4145, introducteur, true, 5, 2612) &&
-      DependantsDroiteTousParmi(false, nullptr, nullptr, false, 3, kDroite))
+      DependantsDroiteTousParmi(false, nullptr, nullptr, false, 3, kDroite) && !DonneDependantGauche(151))
     return true;
   SArbre* r = DonneDependantDroite(92);
   SArbre* en = r ? r->DonneDependantGauche(244) : nullptr;

@@ -229,6 +229,18 @@ bool RegleCorrelationDegre(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
          AComparaisonExclusive(dependant);
 }
 
+namespace {
+
+// Heuristic of ours: an infinitive whose object is the interrogative «que», ending a sentence on a question mark,
+// is a question though its «que» passes no interrogative trait («Je sais, mais que faire ?»).
+bool EstInfinitifInterrogatifEnQue(ContexteAnalyse* c, SArbre* membre) {
+  SArbre* objet = membre->DonneDependantGauche(81);
+  return membre->DonneTraitsVerbaux() == 16 && objet && ACategorieDeMot(objet, 125) && membre->TermineLaPhrase(c) &&
+         c->FinitParInterrogation();
+}
+
+}  // namespace
+
 bool RegleSecondMembreCoordonne(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   SArbre* coord = tete->DonneDependantDroite(161);
   const std::uint16_t categorie = dependant->DonneCategorie();
@@ -276,7 +288,7 @@ bool RegleSecondMembreCoordonne(ContexteAnalyse* c, SArbre* tete, SArbre* depend
   }
   // 8.
   const bool b = tete->ATraitSyntaxiqueParmi3(12, 11, 14);
-  const bool cc = dependant->ATraitSyntaxiqueParmi3(12, 11, 14);
+  const bool cc = dependant->ATraitSyntaxiqueParmi3(12, 11, 14) || EstInfinitifInterrogatifEnQue(c, dependant);
   if (categorie != tete->type) {
     if (tete->type == 1 && !coord) return false;
     if (!(ACategorieDeMot(coord, 167) && EstModeVerbalPersonnel(dependant)) &&

@@ -13,6 +13,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_verbes_particuliers.h"
 #include "reglages/services_reglages.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -583,6 +584,29 @@ bool RefuseAccordDeFormeComposee(SArbre* tete, SArbre* complement) {
   return !v && memeGenre && complement->DonneGenreLex() != 1 && EstMotC(complement->DonneDependantGauche(52), 1569);
 }
 
+// Heuristic of ours: a «que» clause after a noun whose compound form with «avoir» lacks the direct object its verb
+// awaits, or has only a first- or second-person clitic that rather reads as its indirect object, and whose
+// participle does not agree with the noun, is the relative on that noun with a participle left unagreed rather than
+// the noun's completive («les informations que vous m'avez envoyé», «les demandes que nous avons reçu»): after a
+// plural noun, or a singular one when the verb seldom goes without its object («la demande que j'ai déposé»).
+// Otherwise a completive is as likely after a singular noun («l'impression qu'il m'a compris»).
+bool EstRelativeAuParticipeNonAccorde(SArbre* tete, SArbre* complement) {
+  if (!complement->EstFormeComposee() || !complement->mot || !complement->mot->EstCategorie(205) ||
+      !EstMotC(complement->DonneDependantGauche(52), 1569) || complement->DonneDependantDroite(81))
+    return false;
+  if (tete->DonneNombreLex() != 2 && !EstVerbeDeLaListe(complement->mot, kListeVerbesAObjet)) return false;
+  const std::uint8_t genre = complement->mot->DonneGenre(), nombre = complement->mot->DonneNombre();
+  if (SArbre* o = complement->DonneDependantGauche(81)) {
+    // A participle agreed with the clitic makes it the direct object («les preuves qu'il nous a trompés»).
+    if (!ACategorieDeMot(o, 108) || !(o->DonnePersonne() & 3) || (o->DonnePersonne() & 4) || genre != 1 ||
+        !(nombre & 1))
+      return false;
+  } else if (!complement->ACoocDrapeauPrincipal(2) || complement->ACoocDrapeau(2)) {
+    return false;
+  }
+  return !(genre & tete->DonneGenreLex()) || !(nombre & tete->DonneNombreLex());
+}
+
 }  // namespace
 
 // The word before a duration that a «que» clause completes: «il y a», «voilà», «fait», «avoir» after «y»
@@ -621,6 +645,7 @@ bool RegleComplementPropositionnelDuNom(ContexteAnalyse* c, SArbre* tete, SArbre
     if (tete->DonneCategorie() == 404 && !PropageTrait(c, 90, tete)) return false;
     if (EstMotC(tete, 896) && !tete->EstNomAvecDeterminantQuel()) return false;
     if (RefuseAccordDeFormeComposee(tete, dependant)) return false;
+    if (EstRelativeAuParticipeNonAccorde(tete, dependant)) c->MultipliePoids(96);
     if (tete->EstMotFaconEtDeterminantTrait1066MemeNombreEtDependantGauche151EtAutres()) c->DivisePoidsParDeux();
     return true;
   }

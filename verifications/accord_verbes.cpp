@@ -785,11 +785,17 @@ SArbre* ReflechiAccordant(SArbre* participe, bool* sansFonction) {
 // qu'elle s'est permises»), with which it agrees.
 SArbre* ReflechiIndirect(SArbre* participe) {
   SArbre* r = nullptr;
+  // Heuristic of ours: «me», «te», «nous», «vous» are reflexive only in the person of the auxiliary's subject
+  // («vos messages me sont parvenus»: «me» is the indirect object of a verb that is not pronominal).
+  SArbre* auxiliaire = participe->DonneDependantGauche(52);
+  const auto memePersonne = [auxiliaire](SArbre* d) {
+    return !auxiliaire || !auxiliaire->DonnePersonne() || (d->DonnePersonne() & auxiliaire->DonnePersonne());
+  };
   for (std::uint8_t i = 0; i < participe->nbLiens; ++i) {
     SArbre* d = participe->liens[i].dependant;
     if (!d || d->DonneDebut() >= participe->mot->DonneDebut()) continue;
     const std::uint16_t rel = participe->liens[i].relation;
-    const bool reflechi = CategorieMot(d, 108) || CategorieMot(d, 109);
+    const bool reflechi = (CategorieMot(d, 108) && memePersonne(d)) || CategorieMot(d, 109);
     if (rel == 84 && reflechi && (EstReflechiToujoursIndirect(participe->mot) || !ReflechiFauteDAutreObjet(participe)))
       r = d;
     else if ((rel == 81 || rel == 287) && reflechi && EstReflechiToujoursIndirect(participe->mot))

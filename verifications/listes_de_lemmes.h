@@ -55,8 +55,9 @@ enum ListeDeLemmes : std::int32_t {
   kListeVerbesDeNomination = 2097152,
   // Adverbs that invert a clitic subject at the head of their clause («peut-être viendra-t-il»).
   kListeAdverbesDInversion = 4194304,
-  // Verbs that seldom go without their object («prendre», «mettre»): after an opening «puis», the group that
-  // follows is their object («Puis prend le bus» is «prends»).
+  // Verbs that seldom go without their object («prendre», «mettre», «envoyer»): after an opening «puis», the group
+  // that follows is their object («Puis prend le bus» is «prends»); a «que» after the noun before them is their
+  // relative object, not the noun's completive («la demande que j'ai déposée»).
   kListeVerbesAObjet = 16777216,
 };
 

@@ -95,6 +95,11 @@ TEST(AnalyseComplements, ExclamatifsLieuxEtDistributifs) {
           {"Ils partent chacun de leur côté.", {{"partent", 78, "chacun"}}},
           // «chaque» before a probable noun is no distributive of the verb.
           {"Il part chaque matin.", {{nullptr, 78, "chaque"}}, false},
+          // «de» + the bare noun of a stay is where one comes back from, not a partitive object.
+          {"Les enfants sont rentrés de colonie très fatigués mais heureux.",
+           {{"rentrés", 69, "colonie"}, {"rentrés", 152, "heureux"}}},
+          {"Nous sommes revenus de vacances hier.", {{"revenus", 69, "vacances"}}},
+          {"Il est rentré de voyage.", {{nullptr, 81, "voyage"}}},
       },
       "complements_circonstanciels");
 }

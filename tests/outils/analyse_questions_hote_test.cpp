@@ -45,4 +45,17 @@ TEST(AnalyseQuestions, InterrogationsIndirectes) {
   VerifieLiens(cas, "analyse_questions", true);
 }
 
+// After a comma, «mais» or «et» joins a statement and the question that ends the sentence, also an infinitive
+// one whose object is the interrogative «que».
+TEST(AnalyseQuestions, QuestionApresUneAffirmation) {
+  const std::vector<CasLien> cas = {
+      {"Je sais, mais que faire ?", "sais", 12, "faire"},
+      {"Je sais, mais que faire ?", "faire", 81, "que"},
+      {"Il pleut, mais que faire ?", "pleut", 12, "faire"},
+      {"Il pleut, et où va-t-il ?", "va", 71, "où"},
+      {"Il est tard, mais que fait-il ?", "fait", 295, "il"},
+  };
+  VerifieLiens(cas, "analyse_questions_affirmation", true);
+}
+
 }  // namespace

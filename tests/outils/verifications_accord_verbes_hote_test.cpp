@@ -338,6 +338,18 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Il est absent en raison de la grève que les syndicats ont lancée."},
       {"Au sein de l’équipe que vous avez rejoint, chacun est autonome.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing",
        34, 41, "rejointe", "Au sein de l’équipe que vous avez rejointe, chacun est autonome."},
+      // After a plural noun that takes a «que» clause, a clause whose verb lacks its object (or has only a clitic
+      // reading as its indirect object) and whose participle is unagreed is the relative on that noun.
+      {"Les informations que vous m'avez envoyé sont utiles.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 33, 39,
+       "envoyées", "Les informations que vous m'avez envoyées sont utiles."},
+      {"Les demandes que nous avons reçu sont nombreuses.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 28, 32,
+       "reçues", "Les demandes que nous avons reçues sont nombreuses."},
+      // So after a singular noun when the verb seldom goes without its object.
+      {"La demande que j'ai déposé hier est en cours.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 20, 26,
+       "déposée", "La demande que j'ai déposée hier est en cours."},
+      // A «me» of another person than the subject is the indirect object of a verb that is not pronominal.
+      {"Vos messages me sont bien parvenu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 33, "parvenus",
+       "Vos messages me sont bien parvenus."},
       // A reflexive direct object, or a reflexive without function, makes the participle agree with the subject.
       {"Ils se sont promené.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "promenés",
        "Ils se sont promenés."},
@@ -611,6 +623,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // A prepositional group put in relief by «c'est … que» is not the object of the participle.
         "C'est avec une profonde tristesse que nous avons appris le décès de votre père.",
         "C'est dans cette ville que j'ai passé mon enfance.", "C'est à cette adresse que j'ai envoyé le colis.",
+        // A participle agreed with the clitic makes it the object of a completive; a singular noun keeps hers.
+        "Les preuves qu'il nous a trompés sont là.", "J'ai l'impression qu'il m'a compris.",
+        "L'idée que vous avez mangé me plaît.", "Les documents que tu m'as transmis sont utiles.",
         // An indirect reflexive before a «que» clause; a direct one without it.
         "Elle s'est répété que tout irait bien.", "Elle s'est avoué qu'elle avait peur.",
         "Elle s'est juré qu'elle reviendrait.", "Nous nous sommes souvenus que la porte était fermée.",
@@ -620,6 +635,7 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Elle s'est acheté deux robes à cent euros.",
         // The polite «vous» may be singular; a reflexive indirect object after «nous»; an attribute noun.
         "Vous êtes prié de fermer la porte.", "Vous êtes invitée, Madame.", "Nous nous sommes parlé.",
+        "Vous vous êtes parlé hier.", "Les colis nous sont arrivés hier.",
         "Nous nous sommes téléphoné.", "Nous sommes le premier mars.", "Il nous a parlé de son voyage.",
         // The subject of an infinitive clause after a preposition, and none under «il faut».
         "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi.",
