@@ -178,6 +178,7 @@ void Analex::RedimensionneTables(int n) {
 void Analex::AjusteNombreListesLectures(std::size_t n) {
   kdt::ListePretee<Mot*>::AjusteNombre(lecturesParDebut_, n, listesParDebutGardees_);
   kdt::ListePretee<Mot*>::AjusteNombre(lecturesParFin_, n, listesParFinGardees_);
+  nbListes_ = lecturesParDebut_.size();
 }
 
 void Analex::VerifiePosition(int position) const {
