@@ -178,6 +178,7 @@ void Analex::RedimensionneTables(int n) {
 void Analex::AjusteNombreListesLectures(std::size_t n) {
   kdt::ListePretee<Mot*>::AjusteNombre(lecturesParDebut_, n, listesParDebutGardees_);
   kdt::ListePretee<Mot*>::AjusteNombre(lecturesParFin_, n, listesParFinGardees_);
+  nbListes_ = lecturesParDebut_.size();
 }
 
 void Analex::VerifiePosition(int position) const {
@@ -369,11 +370,16 @@ void Analex::PassesEtatSept(ContexteAnalyse* contexte) {
   // Same-form symbol readings: the flagged symbol gives way.
   for (int p = debutPlage_; p < finPlage_; ++p) {
     const ListeMots& liste = LecturesParDebut(p);
+    // Most positions list no flagged symbol: their pairs are not compared.
+    if (std::none_of(liste.begin(), liste.end(), [](const Mot* t) {
+          return t->DonneCategorie() == 197 && t->EstDrapeauEtat1() && t->EstNonElimine();
+        }))
+      continue;
     for (Mot* s : liste)
       for (Mot* t : liste)
-        if (s != t && s->EstNonElimine() && t->EstNonElimine() && s->DonneChaine() == t->DonneChaine() &&
-            s->DonneNoMot() != t->DonneNoMot() && t->DonneCategorie() == 197 && !s->EstDrapeauEtat1() &&
-            t->EstDrapeauEtat1())
+        if (s != t && t->DonneCategorie() == 197 && t->EstDrapeauEtat1() && !s->EstDrapeauEtat1() &&
+            s->EstNonElimine() && t->EstNonElimine() && s->DonneNoMot() != t->DonneNoMot() &&
+            s->DonneChaine() == t->DonneChaine())
           t->MetsEtat(1);
   }
   DetacheTiretInitial();

@@ -1017,9 +1017,9 @@ class Analex final : public RelaisAnalex {
   template <class P>
   Mot* TrouveFinissantA(int position, const P& p, bool exclureDouteux, bool sauteGuillemet) const;
   void VerifiePosition(int position) const;
-  bool DansTables(int position) const {
-    return position >= 0 && static_cast<std::size_t>(position) < lecturesParDebut_.size();
-  }
+  // A negative position converts to a huge one: one comparison with the
+  // tables' length, kept beside them (every query asks this).
+  bool DansTables(int position) const { return static_cast<std::size_t>(position) < nbListes_; }
   void RedimensionneTables(int n);
   void MetsDrapeauJeton(int jeton, std::uint32_t bit, bool oui);
   void EtatQuatre(Segment* segment);
@@ -1349,6 +1349,7 @@ class Analex final : public RelaisAnalex {
   Segment* segment_ = nullptr;
   std::vector<ListeMots> lecturesParFin_;
   std::vector<ListeMots> lecturesParDebut_;
+  std::size_t nbListes_ = 0;  // lecturesParDebut_.size() (and lecturesParFin_'s), set by AjusteNombreListesLectures
   // The lists of the positions past the current sentence's end, kept for the
   // next longer one: each position gets back its own list, grown to what
   // that position held before, instead of a spare list of the thread's.

@@ -2,6 +2,7 @@
 // its word are tried against it and the words that follow, and each matching
 // row files its proposed readings over the matched span.
 
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -139,23 +140,29 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
           (m->DonneAttributOctet() == 0 || m->ATraitLexical20())) {
         if ((m->ATrait(1425) || NoMotDeclencheur(m) != m->DonneNoMot()) && !m->ATrait(4058))
           AppliqueReglesSequences(contexte, m);
-        // A reading that is itself an uncertain «-ant» paronym is not looked at again.
-        if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
-          VerifieParonyme(m, 1428);
-        for (std::uint16_t trait : std::initializer_list<typTrait>{
-                 1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs, kTraitAdjectifPourAdverbeDePrix,
-                 kTraitAdjectifPourAdverbeApresSentir, kTraitPartenaireHomophone})
-          if (m->ATrait(trait)) VerifieParonyme(m, trait);
-        // Heuristic of ours: the invariable word read for a plural in «-és»
-        // («prés» → «près») is what the writer meant to type, so its own rows
-        // are tried on it too («prés à partir» → «prêts»).
-        if (m->ATrait(kTraitPlurielPourMotEnEs)) {
-          boost::container::small_vector<Mot*, 4> paronymes;
-          for (Mot* x : liste)
-            if (x != m && x->DonneLectureSource() == m && x->DonneOrigine() == 3 && x->EstNonElimine() &&
-                x->ATrait(1425))
-              paronymes.push_back(x);
-          for (Mot* x : paronymes) AppliqueReglesSequences(contexte, x);
+        // Most lexemes have none of the paronym traits: one test of their filter.
+        static constexpr std::array<std::uint64_t, 2> kTraitsParonymes = Lexie::MasqueTraits(
+            {1428, 1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs,
+             kTraitAdjectifPourAdverbeDePrix, kTraitAdjectifPourAdverbeApresSentir, kTraitPartenaireHomophone});
+        if (const Lexie* lexie = m->DonneLexie(); lexie && lexie->PeutAvoirUnTraitDe(kTraitsParonymes)) {
+          // A reading that is itself an uncertain «-ant» paronym is not looked at again.
+          if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
+            VerifieParonyme(m, 1428);
+          for (std::uint16_t trait : std::initializer_list<typTrait>{
+                   1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs,
+                   kTraitAdjectifPourAdverbeDePrix, kTraitAdjectifPourAdverbeApresSentir, kTraitPartenaireHomophone})
+            if (m->ATrait(trait)) VerifieParonyme(m, trait);
+          // Heuristic of ours: the invariable word read for a plural in «-és»
+          // («prés» → «près») is what the writer meant to type, so its own rows
+          // are tried on it too («prés à partir» → «prêts»).
+          if (m->ATrait(kTraitPlurielPourMotEnEs)) {
+            boost::container::small_vector<Mot*, 4> paronymes;
+            for (Mot* x : liste)
+              if (x != m && x->DonneLectureSource() == m && x->DonneOrigine() == 3 && x->EstNonElimine() &&
+                  x->ATrait(1425))
+                paronymes.push_back(x);
+            for (Mot* x : paronymes) AppliqueReglesSequences(contexte, x);
+          }
         }
       }
       // New readings go to the head of the list: the walk goes on from the

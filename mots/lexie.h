@@ -12,8 +12,10 @@
 // lexemes are kept for the thread's next ones.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -242,6 +244,24 @@ class Lexie : public ChainesPourFlexion {
     // Code 0 is the padding's: the filter does not hold it.
     if (code != 0 && !((tables_->traits[(code >> 4) & 7] >> (code & 15)) & 1)) return false;
     return ATraitDansBlocs(code);
+  }
+  // The 128 bits of that filter (bit code % 128: `masque[(code >> 6) & 1]`
+  // bit `code & 63`) against a mask of codes: false when the lexeme has none
+  // of them, which one test tells for a whole set of traits.
+  bool PeutAvoirUnTraitDe(const std::array<std::uint64_t, 2>& masque) const {
+    if (nbTraits_ == 0) return false;
+    const typTrait* f = tables_->traits.data();
+    const auto mot = [f](int i) {
+      return std::uint64_t{f[i]} | std::uint64_t{f[i + 1]} << 16 | std::uint64_t{f[i + 2]} << 32 |
+             std::uint64_t{f[i + 3]} << 48;
+    };
+    return ((mot(0) & masque[0]) | (mot(4) & masque[1])) != 0;
+  }
+  // The mask of PeutAvoirUnTraitDe for the codes (none of them 0).
+  static constexpr std::array<std::uint64_t, 2> MasqueTraits(std::initializer_list<typTrait> codes) {
+    std::array<std::uint64_t, 2> m{};
+    for (const typTrait c : codes) m[(c >> 6) & 1u] |= std::uint64_t{1} << (c & 63u);
+    return m;
   }
   virtual std::vector<AttributLexie> DonneAttributs(std::uint16_t code);
   virtual bool ADrapeau(unsigned bit) const { return bit < 64 && ((drapeaux_ >> bit) & 1); }

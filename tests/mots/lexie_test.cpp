@@ -43,6 +43,21 @@ TEST(Lexie, TraitsParBlocsDeHuit) {
   }
 }
 
+// The filter read for a set of traits never refuses a trait the lexeme has;
+// a set whose codes fall on no bit of the lexeme's filter is refused.
+TEST(Lexie, FiltreDesTraitsPourUnEnsemble) {
+  auto f = Forme("mot", 45, 10);
+  for (const std::uint16_t c : {3u, 64u, 127u, 1428u, 4996u}) essai::AjouteAttribut(f, c, ValeurTrait::Entier(1));
+  std::unique_ptr<Lexie> l(essai::NouvelleLexie(nullptr, f, 45));
+  for (const std::uint16_t c : {3u, 64u, 127u, 1428u, 4996u}) {
+    EXPECT_TRUE(l->PeutAvoirUnTraitDe(Lexie::MasqueTraits({c}))) << c;
+    EXPECT_TRUE(l->PeutAvoirUnTraitDe(Lexie::MasqueTraits({5u, c, 70u}))) << c;
+  }
+  // 5 and 70 share no bit (code % 128) with the lexeme's codes.
+  EXPECT_FALSE(l->PeutAvoirUnTraitDe(Lexie::MasqueTraits({5u, 70u})));
+  EXPECT_FALSE(Lexie().PeutAvoirUnTraitDe(Lexie::MasqueTraits({3u})));
+}
+
 TEST(Lexie, InitialisationDepuisLaForme) {
   auto f = Forme("zzverbeprésuméfinéxer", 151, 119230, {1243, 1341, 3521, 1140});
   f->NoVariante = 2;
