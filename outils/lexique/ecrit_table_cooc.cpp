@@ -188,7 +188,7 @@ const std::set<std::string> kVerbesAInfinitif = {
 const std::set<std::string> kVerbesAttributDeLObjet = {
     "trouver", "rendre",  "juger",    "considérer", "estimer", "croire",    "déclarer", "laisser", "sentir",
     "montrer", "révéler", "avérer",   "annoncer",   "dire",    "voir",      "maintenir", "garder", "tenir",
-    "porter",  "reconnaître", "reconnaitre"};
+    "porter",  "reconnaître", "reconnaitre", "faire"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
 // itself («le fichier s'appelle patch»), or a class («le logement est classé

@@ -41,6 +41,8 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
       {"Je l'ai trouvé génial.", "trouvé", 51, "génial"},
       {"Cela le rend heureux.", "rend", 51, "heureux"},
       {"Je vous tiendrai informé.", "tiendrai", 51, "informé"},
+      // «faire» as «rendre», beside a coordinated infinitive.
+      {"Il est facile de les faire trop génériques et de perdre des courriers.", "faire", 51, "génériques"},
       // The infinitive typed for the participle: after the pronoun joined to
       // the imperative too, where no infinitive follows «tenir».
       {"Je vous tiendrai informer.", "tiendrai", 51, "informé"},
