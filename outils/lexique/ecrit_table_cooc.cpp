@@ -134,6 +134,9 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
     "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
     "juger",     "impliquer", "nécessiter", "manquer",  "imposer",  "rappeler", "savoir gré", "déconseiller"};
+// Verbs whose «de» + infinitive object follows their attribute («je trouve
+// utile de lire», «ils estiment nécessaire de partir»), like «juger» above.
+const std::set<std::string> kVerbesAttributPuisDeInfinitif = {"trouver", "estimer", "considérer", "croire"};
 // Verbs the lexicon marks with an indirect object that is no «de» group of
 // theirs («voir le film», «partager le repas»): their
 // noun group after the verb is their direct object, at full weight. Not
@@ -400,7 +403,8 @@ Constructions Lis(const Mot& m) {
   }
   const bool deInfinitifObjet =
       !impersonnel || dans(kImpersonnelsDeInfinitifObjet) || dans(kImpersonnelsObjetOuSujet);
-  if (dans(kVerbesDeInfinitif) && deInfinitifObjet) ajoute(kObjet, kCodeDeInfinitif);
+  if ((dans(kVerbesDeInfinitif) || dans(kVerbesAttributPuisDeInfinitif)) && deInfinitifObjet)
+    ajoute(kObjet, kCodeDeInfinitif);
   if (completive && (!impersonnel || dans(kImpersonnelsObjetOuSujet))) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInterrogationIndirecte) || dans(kPresentatifs)) ajoute(kObjet, kCodeInterrogation);
   if (dans(kVerbesObjetInterjection)) ajoute(kObjet, kCodeInterjection);

@@ -40,6 +40,9 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
       {"Je la trouve belle.", "trouve", 51, "belle"},
       {"Je l'ai trouvé génial.", "trouvé", 51, "génial"},
       {"Cela le rend heureux.", "rend", 51, "heureux"},
+      // The «de» + infinitive object after the attribute, which stays singular.
+      {"Ils trouvent utile de recevoir une synthèse.", "trouvent", 51, "utile"},
+      {"Certains trouvent utile de recevoir une synthèse.", "trouvent", 81, "recevoir"},
       {"Je vous tiendrai informé.", "tiendrai", 51, "informé"},
       // «faire» as «rendre», beside a coordinated infinitive.
       {"Il est facile de les faire trop génériques et de perdre des courriers.", "faire", 51, "génériques"},
