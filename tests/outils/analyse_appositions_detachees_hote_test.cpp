@@ -22,6 +22,8 @@ TEST(AppositionsDetachees, ElementsEntreVirgules) {
       {"Le château, autrefois prison du roi, est devenu un musée.", "prison", 25, "autrefois"},
       {"Le palais, longtemps résidence des rois, est ouvert au public.", "palais", 43, "résidence"},
       {"Le castor, rongeur aquatique, bâtit des barrages.", "castor", 43, "rongeur"},
+      // Between parentheses after a noun and its apposed bare noun.
+      {"Les câbles réseau (réels ou virtuels) sont débranchés.", "câbles", 56, "virtuels"},
       {"Les marins, venus de Norvège, pillèrent les côtes.", "marins", 150, "venus"},
       {"La plante, abondante dans les régions humides, fleurit en été.", "abondante", 90, "régions"},
   };
