@@ -88,7 +88,8 @@ const std::set<std::string> kVerbesInfinitif = {
     "envoyer",   "daigner",   "prétendre", "passer",   "repasser", "monter",   "descendre", "sortir",
     "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau", "rester",
     "faillir",   "croire",    "déclarer",  "affirmer", "certifier", "reconnaître", "avouer", "assurer",
-    "penser",    "estimer",   "nier",      "jurer",    "admettre",  "dire",      "attester"};
+    "penser",    "estimer",   "nier",      "jurer",    "admettre",  "dire",      "attester", "signaler",
+    "indiquer",  "mentionner", "confirmer", "constater"};
 // Modal verbs whose infinitive's object «rien» stands before their participle
 // («je n'ai rien pu faire», «il n'a rien voulu dire»): that pronoun goes with
 // the modal, beside its infinitive, at a quarter (below the infinitive's own
