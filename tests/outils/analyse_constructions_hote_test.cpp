@@ -62,7 +62,7 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
 // Complements licensed by construction rows of the chosen words: «chacun»,
 // «chacune», «aucune» with «de» + group (119), «signifier», «impliquer» with a «que»
 // clause, «décrire», «détailler» with an indirect question, the noun
-// «question», «fait», «effet» with «de» + infinitive (94), the impersonal «convenu» with
+// «question», «fait», «avantage»… with «de» + infinitive (94), the impersonal «convenu» with
 // «être» and its real subject; «convenir» with «avoir» takes «de» + a
 // determined group as indirect object («d'être» stays an infinitive).
 TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
@@ -78,6 +78,8 @@ TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
       {"Pas question de partir.", "question", 94, "partir"},
       {"Le fait de partir est important.", "fait", 94, "partir"},
       {"L'effet de désarchiver un paquet est imprévisible.", "effet", 94, "désarchiver"},
+      {"L'avantage de travailler seul est la liberté.", "avantage", 94, "travailler"},
+      {"Le problème de travailler seul est l'isolement.", "problème", 94, "travailler"},
       {"Il a été convenu de partir.", "convenu", 297, "partir"},
       {"Il est convenu de partir.", "convenu", 52, "est"},
       {"Nous avons convenu d'une date.", "convenu", 85, "date"},
