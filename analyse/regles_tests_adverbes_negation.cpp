@@ -252,7 +252,12 @@ bool RegleTresDevantNom(ContexteAnalyse*, SArbre* nom, SArbre* tres) {
 }
 
 bool RegleAdverbeTrait3845(ContexteAnalyse*, SArbre* tete, SArbre* adverbe) {
-  return tete->FinitAvecSonMot(false) && !tete->ATrait(1114) &&
+  // Ours: a noun without determiner, with only its epithets before it and
+  // its noun complements after it, takes the adverb too («le château,
+  // autrefois prison du roi, …»).
+  const bool nomNuComplete = ACategorieDeMot(adverbe, 35) && tete->DonneCategorie() == 45 &&
+                             tete->DependantsTousParmiCodes(false, {92, 151});
+  return (tete->FinitAvecSonMot(false) || nomNuComplete) && !tete->ATrait(1114) &&
          (ACategorieDeMot(adverbe, 35) || ACategorieDeMot(adverbe, 51)) && adverbe->ATrait(3845);
 }
 

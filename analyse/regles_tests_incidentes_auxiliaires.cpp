@@ -261,6 +261,12 @@ bool RegleParentheseApres(ContexteAnalyse* c, SArbre* tete, SArbre* incise) {
   if (c->RefuseInsertionEntreSignes(tete, incise)) return false;
   c->PenaliseIncise56(tete, incise);
   if (tete->EstSansDependantPropre(false) && !tete->EstCoordination()) return true;
+  // Ours: a noun with only its apposed bare noun («les câbles réseau (réels
+  // ou virtuels)»), which the parenthesis follows as it would the noun alone.
+  if (tete->DonneCategorie() == 45 && tete->DependantsTousParmiCodes(false, {40})) {
+    SArbre* appose = tete->DonneDependantDroite(40);
+    if (appose && appose->EstSansDependantPropre(false) && appose->DonneFin() == incise->DonneDebut()) return true;
+  }
   if (!tete->EstAutonymeOuNonVariable(false)) return false;
   if (CommenceLaPhrase(tete) &&
       (incise->TermineLaPhrase(c) || incise->TrouveMotSuivantPourContexte(c, DonneEstSeparateurMemorise)))

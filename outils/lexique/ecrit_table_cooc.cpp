@@ -88,7 +88,8 @@ const std::set<std::string> kVerbesInfinitif = {
     "envoyer",   "daigner",   "prétendre", "passer",   "repasser", "monter",   "descendre", "sortir",
     "rentrer",   "retourner", "revenir",   "courir",   "partir",   "repartir", "avoir beau", "rester",
     "faillir",   "croire",    "déclarer",  "affirmer", "certifier", "reconnaître", "avouer", "assurer",
-    "penser",    "estimer",   "nier",      "jurer",    "admettre",  "dire",      "attester"};
+    "penser",    "estimer",   "nier",      "jurer",    "admettre",  "dire",      "attester", "signaler",
+    "indiquer",  "mentionner", "confirmer", "constater"};
 // Modal verbs whose infinitive's object «rien» stands before their participle
 // («je n'ai rien pu faire», «il n'a rien voulu dire»): that pronoun goes with
 // the modal, beside its infinitive, at a quarter (below the infinitive's own
@@ -134,6 +135,9 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
     "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
     "juger",     "impliquer", "nécessiter", "manquer",  "imposer",  "rappeler", "savoir gré", "déconseiller"};
+// Verbs whose «de» + infinitive object follows their attribute («je trouve
+// utile de lire», «ils estiment nécessaire de partir»), like «juger» above.
+const std::set<std::string> kVerbesAttributPuisDeInfinitif = {"trouver", "estimer", "considérer", "croire"};
 // Verbs the lexicon marks with an indirect object that is no «de» group of
 // theirs («voir le film», «partager le repas»): their
 // noun group after the verb is their direct object, at full weight. Not
@@ -188,7 +192,7 @@ const std::set<std::string> kVerbesAInfinitif = {
 const std::set<std::string> kVerbesAttributDeLObjet = {
     "trouver", "rendre",  "juger",    "considérer", "estimer", "croire",    "déclarer", "laisser", "sentir",
     "montrer", "révéler", "avérer",   "annoncer",   "dire",    "voir",      "maintenir", "garder", "tenir",
-    "porter",  "reconnaître", "reconnaitre"};
+    "porter",  "reconnaître", "reconnaitre", "faire"};
 // Verbs of naming, whose object's attribute is also a bare noun of a title or
 // function («on l'a élu président», «il a été nommé directeur»), or the name
 // itself («le fichier s'appelle patch»), or a class («le logement est classé
@@ -400,7 +404,8 @@ Constructions Lis(const Mot& m) {
   }
   const bool deInfinitifObjet =
       !impersonnel || dans(kImpersonnelsDeInfinitifObjet) || dans(kImpersonnelsObjetOuSujet);
-  if (dans(kVerbesDeInfinitif) && deInfinitifObjet) ajoute(kObjet, kCodeDeInfinitif);
+  if ((dans(kVerbesDeInfinitif) || dans(kVerbesAttributPuisDeInfinitif)) && deInfinitifObjet)
+    ajoute(kObjet, kCodeDeInfinitif);
   if (completive && (!impersonnel || dans(kImpersonnelsObjetOuSujet))) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInterrogationIndirecte) || dans(kPresentatifs)) ajoute(kObjet, kCodeInterrogation);
   if (dans(kVerbesObjetInterjection)) ajoute(kObjet, kCodeInterjection);

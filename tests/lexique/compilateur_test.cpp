@@ -507,10 +507,11 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
       {"marcher", {0x1, 0x4001}, {128, 128}, {{14, 2616}}, {{1, 2616}}},
       // A bare noun then «de» + infinitive («faire semblant de dormir»), and «de» + infinitive alone at 75 %
       // («tu as bien fait de venir»); a dative pronoun with the infinitive, and with the object they take
-      // together («je lui fais parvenir le contrat»).
+      // together («je lui fais parvenir le contrat»); the object's attribute at 75 % («les faire trop
+      // génériques»).
       {"faire",
-       {0x1, 0x3, 0x9, 0x21, 0x81, 0xB, 0x13, 0x11, 0x83, 0x89, 0x8B, 0x23},
-       {128, 128, 128, 128, 128, 128, 128, 96, 96, 128, 128, 128},
+       {0x1, 0x3, 0x9, 0x21, 0x81, 0xB, 0x13, 0x11, 0x83, 0x89, 0x8B, 0x23, 0x203},
+       {128, 128, 128, 128, 128, 128, 128, 96, 96, 128, 128, 128, 96},
        {{1, 2616}, {4, 2532}, {3, 2459}},
        {{3, 2539}}},
       // x: a pronominal use of its own («cela se mange», «il se peut»), also beside an object («il se mange

@@ -1,9 +1,10 @@
 // verbule analyse --json on the built dictionary: detached words between
 // commas after the noun they describe: a bare noun in apposition with a time
-// adverb before it («autrefois prison»), a noun the lexicon gives only as an
-// adjective («rongeur»), a participle («venus de…»), and an adjective with a
-// complement of place, or with any prepositional complement when the
-// adjective stands apart with it. Also a «sans» group as a noun's complement.
+// adverb before it («autrefois prison», «autrefois prison du roi»), a noun
+// the lexicon gives only as an adjective («rongeur»), a participle («venus
+// de…»), and an adjective with a complement of place, or with any
+// prepositional complement when the adjective stands apart with it. Also a
+// «sans» group as a noun's complement.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,7 +18,12 @@ TEST(AppositionsDetachees, ElementsEntreVirgules) {
       {"Le château, autrefois prison, accueille des visiteurs.", "prison", 25, "autrefois"},
       {"Le château, autrefois prison, accueille des visiteurs.", "château", 43, "prison"},
       {"Cette ville, naguère simple bourgade, compte dix mille habitants.", "bourgade", 25, "naguère"},
+      // The bare noun with its complement takes the adverb too.
+      {"Le château, autrefois prison du roi, est devenu un musée.", "prison", 25, "autrefois"},
+      {"Le palais, longtemps résidence des rois, est ouvert au public.", "palais", 43, "résidence"},
       {"Le castor, rongeur aquatique, bâtit des barrages.", "castor", 43, "rongeur"},
+      // Between parentheses after a noun and its apposed bare noun.
+      {"Les câbles réseau (réels ou virtuels) sont débranchés.", "câbles", 56, "virtuels"},
       {"Les marins, venus de Norvège, pillèrent les côtes.", "marins", 150, "venus"},
       {"La plante, abondante dans les régions humides, fleurit en été.", "abondante", 90, "régions"},
   };

@@ -30,6 +30,8 @@ TEST(AvisProverbesHote, Liens) {
       {"Je soussigné Pierre Martin déclare avoir reçu la somme de cent euros.", "déclare", 100, "reçu"},
       {"Ils pensent partir demain.", "pensent", 100, "partir"},
       {"Il dit être fatigué.", "dit", 100, "fatigué"},
+      {"Il signalait avoir été agressé.", "signalait", 100, "agressé"},
+      {"Il indique avoir reçu le colis.", "indique", 100, "reçu"},
       {"Le soleil se lève à l'est.", "lève", 63, "est"},
       {"Tout est bien qui finit bien.", "est", 272, "finit"},
       {"Tous sont venus qui voulaient te voir.", "venus", 272, "voulaient"},

@@ -40,7 +40,12 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
       {"Je la trouve belle.", "trouve", 51, "belle"},
       {"Je l'ai trouvé génial.", "trouvé", 51, "génial"},
       {"Cela le rend heureux.", "rend", 51, "heureux"},
+      // The «de» + infinitive object after the attribute, which stays singular.
+      {"Ils trouvent utile de recevoir une synthèse.", "trouvent", 51, "utile"},
+      {"Certains trouvent utile de recevoir une synthèse.", "trouvent", 81, "recevoir"},
       {"Je vous tiendrai informé.", "tiendrai", 51, "informé"},
+      // «faire» as «rendre», beside a coordinated infinitive.
+      {"Il est facile de les faire trop génériques et de perdre des courriers.", "faire", 51, "génériques"},
       // The infinitive typed for the participle: after the pronoun joined to
       // the imperative too, where no infinitive follows «tenir».
       {"Je vous tiendrai informer.", "tiendrai", 51, "informé"},
@@ -57,7 +62,7 @@ TEST(AnalyseConstructions, ComplementsDesConstructions) {
 // Complements licensed by construction rows of the chosen words: «chacun»,
 // «chacune», «aucune» with «de» + group (119), «signifier», «impliquer» with a «que»
 // clause, «décrire», «détailler» with an indirect question, the noun
-// «question» with «de» + infinitive (94), the impersonal «convenu» with
+// «question», «fait», «avantage»… with «de» + infinitive (94), the impersonal «convenu» with
 // «être» and its real subject; «convenir» with «avoir» takes «de» + a
 // determined group as indirect object («d'être» stays an infinitive).
 TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
@@ -71,6 +76,10 @@ TEST(AnalyseConstructions, ComplementsDesMotsChoisis) {
       {"Nous avons reçu des commentaires décrivant comment il a fait.", "décrivant", 81, "fait"},
       {"Il détaille comment tout fonctionne.", "détaille", 81, "fonctionne"},
       {"Pas question de partir.", "question", 94, "partir"},
+      {"Le fait de partir est important.", "fait", 94, "partir"},
+      {"L'effet de désarchiver un paquet est imprévisible.", "effet", 94, "désarchiver"},
+      {"L'avantage de travailler seul est la liberté.", "avantage", 94, "travailler"},
+      {"Le problème de travailler seul est l'isolement.", "problème", 94, "travailler"},
       {"Il a été convenu de partir.", "convenu", 297, "partir"},
       {"Il est convenu de partir.", "convenu", 52, "est"},
       {"Nous avons convenu d'une date.", "convenu", 85, "date"},

@@ -44,6 +44,9 @@ TEST(AnalyseLiens, PhrasesReelles) {
       {"Je ne sais pas.", "sais", 203, "ne"},
       {"en France", "France", 244, "en"},             // preposition before a group
       {"Il vient, puis il part.", "puis", 322, ","},  // comma before a coordinated clause
+      // A prefix joined to a name by a hyphen.
+      {"Le système anti-Debian tourne.", "Debian", 242, "anti"},
+      {"Le système mini-Debian tourne.", "Debian", 242, "mini"},
   };
   VerifieLiens(cas, "analyse_liens");
 }

@@ -44,8 +44,8 @@ TEST(AnalyseLocutions, MalgreToutAdverbial) {
   VerifieLiens(cas, "locutions_malgre", true);
 }
 
-// Adverbial locutions the lexicon lacks: «bout à bout» and «en bonne et due
-// forme» complete their verb (64), «en particulier» focuses the noun group it
+// Adverbial locutions the lexicon lacks: «bout à bout», «en bonne et due
+// forme» and «par conséquent» complete their verb (64), «en particulier» focuses the noun group it
 // heads (21) as «notamment» does, and at the head of the sentence it completes
 // the verb.
 TEST(AnalyseLocutions, LocutionsAdverbialesAjoutees) {
@@ -55,6 +55,9 @@ TEST(AnalyseLocutions, LocutionsAdverbialesAjoutees) {
       {"Il aime les fruits, en particulier les pommes.", "pommes", 21, "en particulier"},
       {"Il aime les fruits, en particulier ceux qui sont rouges.", "fruits", 285, "ceux"},
       {"En particulier, les pommes sont bonnes.", "sont", 64, "En particulier"},
+      // «par conséquent», where «par» was read as the noun «part».
+      {"Par conséquent, il partira.", "partira", 64, "Par conséquent"},
+      {"Il est malade, par conséquent il reste.", "reste", 64, "par conséquent"},
   };
   VerifieLiens(cas, "locutions_ajoutees", true);
 }
