@@ -61,6 +61,41 @@ struct RecherchePrefixes {
 
 void CreeLecturesPrefixees(RecherchePrefixes& r, std::size_t a);
 
+// The forms of kFormesPrefixes by their first code unit, each list in table
+// order: a text is compared with the forms of its first letter only.
+class PrefixesParInitiale {
+ public:
+  static const PrefixesParInitiale& Table() {
+    static const PrefixesParInitiale table;
+    return table;
+  }
+  const std::vector<std::u16string_view>& De(char16_t c) const {
+    if (c < kAscii) return ascii_[c];
+    for (const auto& [x, formes] : autres_)
+      if (x == c) return formes;
+    return aucune_;
+  }
+
+ private:
+  static constexpr char16_t kAscii = 128;
+  PrefixesParInitiale() {
+    for (std::u16string_view q : kFormesPrefixes) {
+      if (q.empty()) continue;
+      const char16_t c = q.front();
+      if (c < kAscii) {
+        ascii_[c].push_back(q);
+        continue;
+      }
+      auto it = std::find_if(autres_.begin(), autres_.end(), [c](const auto& e) { return e.first == c; });
+      if (it == autres_.end()) it = autres_.insert(autres_.end(), {c, {}});
+      it->second.push_back(q);
+    }
+  }
+  std::vector<std::u16string_view> ascii_[kAscii];
+  std::vector<std::pair<char16_t, std::vector<std::u16string_view>>> autres_;
+  const std::vector<std::u16string_view> aucune_;
+};
+
 // Extends the chain at offset a of the run, recursively.
 void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
   if (r.chaine.size() > 5) return;
@@ -69,9 +104,9 @@ void ChercheChainePrefixes(RecherchePrefixes& r, std::size_t a) {
   texteMinuscules.Joins(r.run.substr(a), {});
   texteMinuscules->Minusculise();
   const std::u16string_view reste = texteMinuscules->Vue();
-  for (std::u16string_view q : kFormesPrefixes) {
-    // The first letter turns most of the table away before a comparison.
-    if (q.size() >= reste.size() || (!q.empty() && q.front() != reste.front()) || !reste.starts_with(q)) continue;
+  if (reste.empty()) return;
+  for (std::u16string_view q : PrefixesParInitiale::Table().De(reste.front())) {
+    if (q.size() >= reste.size() || !reste.starts_with(q)) continue;
     if (!r.chaine.empty() && (q.size() == 1 || !JonctionPrefixeAdmise(r.chaine.back().texte, q))) continue;
     kdt::ListePretee<Mot*> listeLues;  // lent: kept with its storage
     ListeMots& lues = *listeLues;

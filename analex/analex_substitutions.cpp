@@ -169,9 +169,6 @@ void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci)
   const int lg0 = a.DonneLgJeton(position);
   if (lg0 <= 0) return;
   const int o = a.DonneDebutJetonDansTexte(position);
-  // The rows mend the endings of French words: a token with a digit is a
-  // name or a code («j2ee», «mp3»), kept as typed.
-  if (a.ChiffreDansJeton(position)) return;
   // The rows whose pattern's end (or start) the token has; every row when
   // the working text does not hold the whole token.
   std::uint64_t lignes = ~std::uint64_t{0};
@@ -184,6 +181,9 @@ void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci)
       if (lignes == 0) return;
     }
   }
+  // The rows mend the endings of French words: a token with a digit is a
+  // name or a code («j2ee», «mp3»), kept as typed.
+  if (a.ChiffreDansJeton(position)) return;
   // Copies, as the look-ups below re-enter the analyser, which replaces its
   // texts; bounded by what a line reads (its pattern, then the run of letters
   // after it) so that the cost stays flat in a long segment.

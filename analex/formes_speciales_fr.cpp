@@ -16,8 +16,10 @@ namespace UC = kdt::UniCaractere;
 namespace {
 
 // The character test of the last pass: not blank, not 0-9, not ! . ? …
+// (No letter is a symbol: most boundaries are words.)
 bool PeutEtreSymbole(char16_t c) {
-  return !UC::EstBlanc(c) && !EstChiffreAscii(c) && c != u'!' && c != u'.' && c != u'?' && c != u'\u2026';
+  return !UC::EstBlanc(c) && !EstChiffreAscii(c) && c != u'!' && c != u'.' && c != u'?' && c != u'\u2026' &&
+         !UC::EstLettre(c);
 }
 
 // First-character filters of the passes: a scanner is not called at a

@@ -1,6 +1,9 @@
 // Identifiers: tokens mixing letters and digits (A4, F-16, COVID-19, R2-D2),
 // with the cascade of refusals of what reads better otherwise.
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "analex/formes_speciales_fr.h"
 #include "analex/formes_speciales_lecture.h"
@@ -15,9 +18,18 @@ namespace UC = kdt::UniCaractere;
 namespace {
 
 bool EstCarMot(char16_t c) { return EstChiffreAscii(c) || EstLettreLatine(c); }
+// The joining signs: % & ' + - . / : = ? _ ~ @ and U+2011, U+2013, U+2014,
+// U+2019 (read after every word: the ASCII ones by a bit table).
 bool EstJonction(char16_t c) {
-  constexpr std::u16string_view kJonctions = u"%&'+-./:=?_~@\u2011\u2013\u2014\u2019";
-  return c != 0 && kJonctions.find(c) != kJonctions.npos;
+  if (c < 0x80) {
+    static constexpr std::array<std::uint64_t, 2> kAscii = [] {
+      std::array<std::uint64_t, 2> m{};
+      for (const char16_t x : std::u16string_view(u"%&'+-./:=?_~@")) m[x >> 6] |= std::uint64_t{1} << (x & 63);
+      return m;
+    }();
+    return (kAscii[c >> 6] >> (c & 63)) & 1;
+  }
+  return c == u'\u2011' || c == u'\u2013' || c == u'\u2014' || c == u'\u2019';
 }
 bool EstPrime(char16_t c) { return (c >= 0x2032 && c <= 0x2037) || c == 0x2057; }
 bool EstApostropheId(char16_t c) { return c == u'\'' || c == u'\u2019'; }

@@ -328,9 +328,13 @@ class CacheInfosFormes {
     std::u16string forme;
     bool operator==(const Cle&) const = default;
   };
+  // By the dictionary and form number alone: the spelling follows from
+  // them in the walk (a key of another spelling still compares unequal),
+  // and the text is not read once more per prefix found.
   struct Hache {
     std::size_t operator()(const Cle& c) const {
-      return std::hash<std::u16string>{}(c.forme) ^ ((c.instance * 0x9E3779B97F4A7C15ull) + c.no);
+      const std::uint64_t h = (c.instance * 0x9E3779B97F4A7C15ull) ^ c.no;
+      return static_cast<std::size_t>(h ^ (h >> 29));
     }
   };
   // Hashed once per look-up.

@@ -826,9 +826,12 @@ bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t 
     if (EstLettreAscii(C(0))) {
       // A word, the commonest boundary here, is a file name only with a «.»
       // in its run of name characters and a path only with a «/» after it.
-      const std::uint64_t q = Run(lire, 0, [](char16_t c) { return EstCarNomFichier(c) || c == u'.'; });
+      // (A «.» is a name character: the run's end is never one.)
       bool point = false;
-      for (std::uint64_t k = 0; k < q && !point; ++k) point = C(k) == u'.';
+      const std::uint64_t q = Run(lire, 0, [&point](char16_t c) {
+        point |= c == u'.';
+        return EstCarNomFichier(c) || c == u'.';
+      });
       if (!point && C(q) != u'/') return false;
     }
     const std::uint64_t n = std::max({LongueurNomFichier(lire), LongueurCheminRelatif(lire), LongueurOption(lire)});
