@@ -1,6 +1,7 @@
 // Inflected forms of a reading and the list of every form of its word.
 #include <algorithm>
 
+#include "kdt/chaine_malgray.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/recherche_dico.h"
@@ -55,6 +56,14 @@ kdt::ChaineN Mot::DonneFormePluriel() const {
 kdt::ChaineN Mot::DonneFormeSingulier() const {
   if (!AGenre() || EstCategorie151Ou204A208()) return kdt::ChaineN();
   return FormePour(*this, DonneGenre(), 1, DonneOptionsGraphie());
+}
+
+bool Mot::TesteHorsParticipeB() const {
+  const std::uint8_t n = DonneNombre();
+  if (!ANombre() || (n != 1 && n != 2)) return false;
+  if (EstCategorie151Ou204A208() && !EstCategorie(205) && !EstCategorie(208)) return false;
+  const kdt::ChaineN autre = FormePour(*this, DonneGenre(), n == 1 ? 2 : 1, DonneOptionsGraphie());
+  return !autre.EstVide() && !kdt::Egal(autre, DonneChaine(), kdt::kMalgrayCasse | kdt::kMalgraySeparateurs);
 }
 
 kdt::ChaineN Mot::DonneFormeAutreGenre(std::uint32_t options, bool drapeau) const {
