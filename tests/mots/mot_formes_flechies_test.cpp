@@ -66,7 +66,14 @@ TEST_F(MotFormesFlechiesTest, FormeDistincteDeLAutreNombre) {
     Mot* m = Lecture(c.forme, c.categorie);
     ASSERT_NE(m, nullptr) << c.forme;
     EXPECT_EQ(m->TesteHorsParticipeB(), c.attendu) << c.forme;
+    EXPECT_FALSE(m->EstEcritPareilAuxDeuxNombres()) << c.forme;
   }
+  // A word of both numbers given one by the agreement is written alike in the other.
+  Mot* gros = Lecture("gros", 51);
+  ASSERT_NE(gros, nullptr);
+  gros->MetsNombre(1);
+  EXPECT_TRUE(gros->EstEcritPareilAuxDeuxNombres());
+  EXPECT_FALSE(gros->TesteHorsParticipeB());
 }
 
 TEST_F(MotFormesFlechiesTest, ToutesLesFormes) {
