@@ -148,7 +148,11 @@ bool EstDeterminePluriel1068(SArbre* noeud, SArbre* autre);
 // null node.
 SArbre* DonneNoeudVerbeConjugue(SArbre* noeud);
 bool EstAdjectifSingulierJuste(SArbre* noeud);
+// Whether the node's word has a distinct form of the other gender (A) or of
+// the other number (B); false for a coordinated verb group whose word is
+// neither a participle (208) nor of category 205.
 bool TesteMotHorsParticipeA(SArbre* noeud);
+bool TesteMotHorsParticipeB(SArbre* noeud);
 // The number of a word that varies in number; 0 under syntactic trait 36 or
 // for a word without number.
 std::uint8_t DonneNombreMotVariable(SArbre* noeud);

@@ -83,8 +83,6 @@ bool EstVerbeSansComplementDetache(ContexteAnalyse* contexte, SArbre* verbe, SAr
 bool EstComplementContigu(SArbre* verbe, SArbre* objet, SArbre* complement);
 // The noun phrase is a fixed nominal phrase.
 bool EstLocutionNominaleFigee(SArbre* noeud);
-// Twin of TesteMotHorsParticipeA asking the word's other test.
-bool TesteMotHorsParticipeB(SArbre* noeud);
 
 // ---- Complements of numbers and adverbs -------------------------------------------------------
 // «un à un», «deux par deux»: the complement repeats the head's cardinal

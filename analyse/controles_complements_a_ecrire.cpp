@@ -4,11 +4,6 @@
 #include "analyse/controles_complements.h"
 #include "kdt/a_ecrire.h"
 
-bool TesteMotHorsParticipeB(SArbre*) {
-  VERBULE_A_ECRIRE(TesteMotHorsParticipeB);
-  return false;
-}
-
 bool MotALecturesPour(Mot*) {
   VERBULE_A_ECRIRE(MotALecturesPour);
   return false;

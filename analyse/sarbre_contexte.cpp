@@ -172,8 +172,19 @@ bool SArbre::EstAccordableEn(std::uint8_t temps, std::uint8_t modes, std::uint8_
   return !mot || mot->EstAccordableEn(temps, modes, personnes, nombre, genre);
 }
 
+namespace {
+// A coordinated verb group whose word is no participle answers neither test.
+bool EstGroupeVerbalCoordonneConjugue(SArbre* n) {
+  return n->EstVerbe() && n->EstCoordination() && !n->mot->EstCategorie(208) && !n->mot->EstCategorie(205);
+}
+}  // namespace
+
 bool TesteMotHorsParticipeA(SArbre* n) {
-  if (!n || !n->mot) return false;
-  if (n->EstVerbe() && n->EstCoordination() && !n->mot->EstCategorie(208) && !n->mot->EstCategorie(205)) return false;
+  if (!n || !n->mot || EstGroupeVerbalCoordonneConjugue(n)) return false;
   return n->mot->TesteHorsParticipeA();
+}
+
+bool TesteMotHorsParticipeB(SArbre* n) {
+  if (!n || !n->mot || EstGroupeVerbalCoordonneConjugue(n)) return false;
+  return n->mot->TesteHorsParticipeB();
 }

@@ -1351,6 +1351,15 @@ class Mot : protected LiensMot, protected TextesMot, protected ChampsMot {
   bool EstAccordableEn(std::uint8_t temps, std::uint8_t modes, std::uint8_t personnes, std::uint8_t nombre,
                        std::uint8_t genre) const;
   bool TesteHorsParticipeA() const;
+  // The agreement code's test B: the reading, singular or plural, has a form
+  // of the other number that is written otherwise («chat», «chats»; not
+  // «souris», «gros», nor a conjugated verb); EstEcritPareilAuxDeuxNombres:
+  // one whose other number is known and written alike («gros», «souris»).
+  // -1 when neither applies (no number or both, a conjugated verb, no form
+  // known for the other number), 0 written alike, 1 written otherwise.
+  int CompareAutreNombre() const;
+  bool TesteHorsParticipeB() const { return CompareAutreNombre() == 1; }
+  bool EstEcritPareilAuxDeuxNombres() const { return CompareAutreNombre() == 0; }
   // The integer value of dictionary trait `code` is not 0.
   bool TesteValeurTrait(typTrait code) const { return ValeurEntiereAttribut(code) != 0; }
   // A corrected plural in -ux typed -ls over a base form in -l.

@@ -1,6 +1,7 @@
 // Inflected forms of a reading and the list of every form of its word.
 #include <algorithm>
 
+#include "kdt/chaine_malgray.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "verbule/recherche_dico.h"
@@ -55,6 +56,18 @@ kdt::ChaineN Mot::DonneFormePluriel() const {
 kdt::ChaineN Mot::DonneFormeSingulier() const {
   if (!AGenre() || EstCategorie151Ou204A208()) return kdt::ChaineN();
   return FormePour(*this, DonneGenre(), 1, DonneOptionsGraphie());
+}
+
+// The comparison of a singular or plural reading with its form of the other
+// number: -1 none applies (no number, both numbers, a conjugated verb, no
+// form known), 0 written alike, 1 written otherwise.
+int Mot::CompareAutreNombre() const {
+  const std::uint8_t n = DonneNombre();
+  if (!ANombre() || (n != 1 && n != 2)) return -1;
+  if (EstCategorie151Ou204A208() && !EstCategorie(205) && !EstCategorie(208)) return -1;
+  const kdt::ChaineN autre = FormePour(*this, DonneGenre(), n == 1 ? 2 : 1, DonneOptionsGraphie());
+  if (autre.EstVide()) return -1;
+  return kdt::Egal(autre, DonneChaine(), kdt::kMalgrayCasse | kdt::kMalgraySeparateurs) ? 0 : 1;
 }
 
 kdt::ChaineN Mot::DonneFormeAutreGenre(std::uint32_t options, bool drapeau) const {

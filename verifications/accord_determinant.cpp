@@ -82,8 +82,11 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   // «aucun» and «nul» take the plural only before a noun that has no singular: before one that
   // has, the group is singular («aucune réponses»: «réponse», not «aucunes»).
   if (EstMotNulDetOuAucunDet(d->mot)) return 1;
+  // An epithet written alike in both numbers («gros», «gris») does not vote: the number it reads
+  // now may be the one the agreement gave it from the noun.
   const Votes v = CompteGroupe(
-      nom, d, [](SArbre* x) { return x->DonneNombreLex(); }, [](SArbre* x) { return x->VarieEnNombre(); });
+      nom, d, [](SArbre* x) { return x->DonneNombreLex(); },
+      [](SArbre* x) { return x->VarieEnNombre() && !x->mot->EstEcritPareilAuxDeuxNombres(); });
   if (v.deux == v.un) {
     if (const std::uint8_t n = NombreDuVerbeDuSujet(m, nom); n && (EstNombreInaudible(d) || n == d->DonneNombreLex()))
       return n;

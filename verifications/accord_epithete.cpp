@@ -238,7 +238,9 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   }
   const std::uint8_t gA = a->DonneGenreLex(), nA = a->DonneNombreLex();
   const std::uint8_t genre = EstNet(gN) && EstNet(gA) && gN != gA && a->VarieEnGenre() ? gN : 0;
-  const std::uint8_t nombre = EstNet(nN) && EstNet(nA) && nN != nA && a->VarieEnNombre() ? nN : 0;
+  // An epithet written alike in both numbers («gros») agrees with either.
+  const std::uint8_t nombre =
+      EstNet(nN) && EstNet(nA) && nN != nA && a->VarieEnNombre() && !a->mot->EstEcritPareilAuxDeuxNombres() ? nN : 0;
   if (!genre && !nombre) return;
   // A function word read as a bare noun that the epithet right after it
   // contradicts («Leur parents sont venus»): the tree gives way to the one

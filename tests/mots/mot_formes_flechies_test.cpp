@@ -50,6 +50,32 @@ TEST_F(MotFormesFlechiesTest, FormesDansUnAutreGenreOuNombre) {
   EXPECT_TRUE(vite->DonneFormeAutreGenre(0, false).EstVide());
 }
 
+// Test B of the agreement code: a singular or plural reading whose other
+// number is written otherwise.
+TEST_F(MotFormesFlechiesTest, FormeDistincteDeLAutreNombre) {
+  const struct {
+    const char* forme;
+    typCateg categorie;
+    bool attendu;
+  } cas[] = {
+      {"chat", 45, true},    {"chats", 45, true},  {"beaux", 51, true},   {"mangée", 205, true},
+      {"souris", 45, false}, {"gros", 51, false},  {"prix", 45, false},   {"mange", 151, false},
+      {"vite", 35, false},
+  };
+  for (const auto& c : cas) {
+    Mot* m = Lecture(c.forme, c.categorie);
+    ASSERT_NE(m, nullptr) << c.forme;
+    EXPECT_EQ(m->TesteHorsParticipeB(), c.attendu) << c.forme;
+    EXPECT_FALSE(m->EstEcritPareilAuxDeuxNombres()) << c.forme;
+  }
+  // A word of both numbers given one by the agreement is written alike in the other.
+  Mot* gros = Lecture("gros", 51);
+  ASSERT_NE(gros, nullptr);
+  gros->MetsNombre(1);
+  EXPECT_TRUE(gros->EstEcritPareilAuxDeuxNombres());
+  EXPECT_FALSE(gros->TesteHorsParticipeB());
+}
+
 TEST_F(MotFormesFlechiesTest, ToutesLesFormes) {
   Mot* beau = Lecture("beau", 51);
   ASSERT_NE(beau, nullptr);

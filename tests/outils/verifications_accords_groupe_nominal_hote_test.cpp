@@ -203,12 +203,23 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
   }
 }
 
-// One error gets one detection: the epithet agrees with the corrected noun.
+// One error gets one detection: the epithet agrees with the corrected noun;
+// one written alike in both numbers («gros», «gris») takes no side in the
+// group's number, nor is it blamed.
 TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
-  const auto r = Corrige({"Les enfant sages jouent."});
-  ASSERT_EQ(r.size(), 1u);
-  ASSERT_EQ(r[0].size(), 1u) << DecritDetections(r[0]);
-  EXPECT_EQ(r[0][0].texte, "enfant");
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"Les enfant sages jouent.", "enfant"},         {"Les gros chat dorment au soleil.", "chat"},
+      {"Ces vieux meuble sont beaux.", "meuble"},     {"Les chat gris dorment.", "chat"},
+      {"Un gros chats dort.", "chats"},
+  };
+  std::vector<std::string> phrases;
+  for (const auto& c : cas) phrases.push_back(c.first);
+  const auto r = Corrige(phrases);
+  ASSERT_EQ(r.size(), cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    ASSERT_EQ(r[i].size(), 1u) << cas[i].first << " : " << DecritDetections(r[i]);
+    EXPECT_EQ(r[i][0].texte, cas[i].second) << cas[i].first;
+  }
 }
 
 // A determiner and a noun that disagree in number with no other word of the
