@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "mots/cooc_mot.h"
+#include "mots/copie_textes.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
 #include "kdt/textes_gardes.h"
@@ -321,14 +322,9 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 
 void Mot::CopieChampsDans(Mot& c, bool textes) const {
   static_cast<ChampsMot&>(c) = static_cast<const ChampsMot&>(*this);
-  // A text empty in both readings, and null in both or in neither, is
-  // already its copy; another one is written in a kept buffer large enough
-  // (~Mot gives it back).
-  for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps) {
-    const kdt::ChaineN& source = this->*t;
-    kdt::ChaineN& cible = c.*t;
-    if (!source.EstVide() || !cible.EstVide() || source.EstNulle() != cible.EstNulle()) kdt::CopieTexte(cible, source);
-  }
+  // Mostly empty in both readings; another one is written in a kept buffer
+  // large enough (~Mot gives it back).
+  for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps) CopieTexteSaufVides(c.*t, this->*t);
   if (textes)
     for (kdt::ChaineN TextesMot::*t : kTextesMot) kdt::CopieTexte(c.*t, this->*t);
   c.lexie_ = nullptr;
