@@ -3,30 +3,23 @@
 #include <memory>
 #include <vector>
 
+thread_local CopieLectures::Pile CopieLectures::pile_;
+
 namespace {
 
-// The thread's buffers; those below `enCours` are taken by live copies.
-struct TamponsCopies {
+// The thread's lists and the table of them that its Pile reads.
+struct ListesDuFil {
   std::vector<std::unique_ptr<ListeMots>> listes;
-  std::size_t enCours = 0;
+  std::vector<ListeMots*> table;
 };
-
-TamponsCopies& Tampons() {
-  thread_local TamponsCopies tampons;
-  return tampons;
-}
 
 }  // namespace
 
-CopieLectures::CopieLectures() {
-  TamponsCopies& t = Tampons();
-  if (t.enCours == t.listes.size()) t.listes.push_back(std::make_unique<ListeMots>());
-  liste_ = t.listes[t.enCours++].get();
-}
-
-CopieLectures::CopieLectures(const ListeMots& source) : CopieLectures() { liste_->assign(source.begin(), source.end()); }
-
-CopieLectures::~CopieLectures() {
-  liste_->clear();
-  --Tampons().enCours;
+ListeMots* CopieLectures::PrendsNouvelle() {
+  thread_local ListesDuFil fil;
+  fil.listes.push_back(std::make_unique<ListeMots>());
+  fil.table.push_back(fil.listes.back().get());
+  pile_.listes = fil.table.data();
+  pile_.nb = fil.table.size();
+  return pile_.listes[pile_.enCours++];
 }

@@ -15,9 +15,12 @@
 class CopieLectures {
  public:
   // An empty list (to be filled through Liste()).
-  CopieLectures();
-  explicit CopieLectures(const ListeMots& source);
-  ~CopieLectures();
+  CopieLectures() : liste_(Prends()) {}
+  explicit CopieLectures(const ListeMots& source) : liste_(Prends()) { liste_->assign(source.begin(), source.end()); }
+  ~CopieLectures() {
+    liste_->clear();
+    --pile_.enCours;
+  }
   CopieLectures(const CopieLectures&) = delete;
   CopieLectures& operator=(const CopieLectures&) = delete;
 
@@ -32,5 +35,19 @@ class CopieLectures {
   Mot* operator[](std::size_t i) const { return (*liste_)[i]; }
 
  private:
+  // The thread's buffers, in the order copies take them; those below
+  // `enCours` are taken. Plain data read inline (a copy is made at every
+  // position of every pass); the lists belong to a thread object of the
+  // source file, which makes them.
+  struct Pile {
+    ListeMots* const* listes = nullptr;
+    std::size_t nb = 0;
+    std::size_t enCours = 0;
+  };
+  static ListeMots* Prends() { return pile_.enCours < pile_.nb ? pile_.listes[pile_.enCours++] : PrendsNouvelle(); }
+  // A new buffer on top of the thread's.
+  static ListeMots* PrendsNouvelle();
+  static thread_local Pile pile_;
+
   ListeMots* liste_;
 };

@@ -8,6 +8,7 @@
 
 #include "dico/formes/graphies_flexion.h"
 #include "mots/cooc_mot.h"
+#include "mots/copie_textes.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
 #include "mots/tables_lexie_en_cache.h"
@@ -473,9 +474,9 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
   copie.drapeaux_ = (copie.drapeaux_ & ~std::uint64_t{0xFFF}) | (drapeaux_ & copies);
   // The tables are shared: no lexeme changes them.
   copie.MetsTables(tables_);
-  kdt::CopieTexte(copie.formeCanonique_, formeCanonique_);
-  kdt::CopieTexte(copie.texte_, texte_);
-  kdt::CopieTexte(copie.troisiemeTexte_, troisiemeTexte_);
+  CopieTexteSaufVides(copie.formeCanonique_, formeCanonique_);
+  CopieTexteSaufVides(copie.texte_, texte_);
+  CopieTexteSaufVides(copie.troisiemeTexte_, troisiemeTexte_);
   copie.codeAlerte_ = codeAlerte_;
   copie.classeForme_ = classeForme_;
   copie.indicateur_ = indicateur_;

@@ -1,6 +1,10 @@
 #include "mots/mot.h"
 
+#include <iterator>
+#include <type_traits>
+
 #include "mots/cooc_mot.h"
+#include "mots/copie_textes.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
 #include "kdt/textes_gardes.h"
@@ -9,12 +13,16 @@
 #include "verbule/phrase.h"
 
 namespace {
-// Every text of TextesMot and ChampsMot, whose buffers ~Mot gives back.
+// Every text of TextesMot and TextesChampsMot, whose buffers ~Mot gives back.
 constexpr kdt::ChaineN TextesMot::*kTextesMot[] = {&TextesMot::forme_, &TextesMot::texte_, &TextesMot::formeSauvee_};
-constexpr kdt::ChaineN ChampsMot::*kTextesChamps[] = {
-    &ChampsMot::prefixes_,       &ChampsMot::remplacement_,        &ChampsMot::texteAnalyse_,
-    &ChampsMot::texteAnalyseBis_, &ChampsMot::texteTrait_,          &ChampsMot::texteComplementaire_,
-    &ChampsMot::texteSuivant_,   &ChampsMot::texteAttache_};
+constexpr kdt::ChaineN TextesChampsMot::*kTextesChamps[] = {
+    &TextesChampsMot::prefixes_,        &TextesChampsMot::remplacement_, &TextesChampsMot::texteAnalyse_,
+    &TextesChampsMot::texteAnalyseBis_, &TextesChampsMot::texteTrait_,   &TextesChampsMot::texteComplementaire_,
+    &TextesChampsMot::texteSuivant_,    &TextesChampsMot::texteAttache_};
+// The list names every text, so that a copy and ~Mot reach a text added to
+// TextesChampsMot; the other fields copy as plain memory.
+static_assert(sizeof(TextesChampsMot) == std::size(kTextesChamps) * sizeof(kdt::ChaineN));
+static_assert(std::is_trivially_copy_assignable_v<ChampsMot>);
 }  // namespace
 
 Mot::Mot() = default;
@@ -24,7 +32,7 @@ Mot::~Mot() {
   if (motReference_ != this) delete motReference_;
   delete lexie_;
   for (kdt::ChaineN TextesMot::*t : kTextesMot) kdt::GardeTexte(this->*t);
-  for (kdt::ChaineN ChampsMot::*t : kTextesChamps) kdt::GardeTexte(this->*t);
+  for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps) kdt::GardeTexte(this->*t);
   // The detections go before the fields they may read (LiensMot, a base
   // placed first for the layout, would outlive ChampsMot).
   detections_[0].clear();
@@ -313,15 +321,16 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 // ---- Clone and restore -----------------------------------------------------
 
 void Mot::CopieChampsDans(Mot& c, bool textes) const {
-  // The texts first get kept buffers large enough (~Mot gives them back),
-  // which the copy of the fields then writes.
-  for (kdt::ChaineN ChampsMot::*t : kTextesChamps) kdt::AjusteTexte(c.*t, (this->*t).Longueur());
   static_cast<ChampsMot&>(c) = static_cast<const ChampsMot&>(*this);
+  // Mostly empty in both readings; another one is written in a kept buffer
+  // large enough (~Mot gives it back).
+  for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps) CopieTexteSaufVides(c.*t, this->*t);
   if (textes)
     for (kdt::ChaineN TextesMot::*t : kTextesMot) kdt::CopieTexte(c.*t, this->*t);
   c.lexie_ = nullptr;
-  CopieListeDetections(detections_[0], c.detections_[0]);
-  CopieListeDetections(detections_[1], c.detections_[1]);
+  // Most readings have no detection: two empty lists are already alike.
+  for (int i = 0; i < 2; ++i)
+    if (!detections_[i].empty() || !c.detections_[i].empty()) CopieListeDetections(detections_[i], c.detections_[i]);
   c.memoConnus_.store(memoConnus_.load());
   c.memoValeurs_.store(memoValeurs_.load());
 }

@@ -96,9 +96,10 @@ struct TextesMot {
   kdt::ChaineN formeSauvee_;
 };
 
-// The other fields of a reading that a copy takes as they are: one assignment
-// copies them all, so a field added here cannot be forgotten by Clone. The
-// fields the passes read come first, then the rest.
+// The other fields of a reading that a copy takes as they are, texts aside
+// (TextesChampsMot): one assignment copies them all, so a field added here
+// cannot be forgotten by Clone. The fields the passes read come first, then
+// the rest.
 struct ChampsMot {
   PhraseImpl* phrase_ = nullptr;
   Segment* segment_ = nullptr;
@@ -119,11 +120,6 @@ struct ChampsMot {
   Mot* motCopie_ = nullptr;
   SArbre* noeudReference_ = nullptr;  // recorded by a tree evaluation; not owned
   bool referenceMemorisee_ = false;   // noeudReference_ holds an answer (null included)
-  kdt::ChaineN prefixes_;  // of an unknown word read as prefixes plus a known word
-  kdt::ChaineN remplacement_;
-  kdt::ChaineN texteAnalyse_;
-  kdt::ChaineN texteAnalyseBis_;
-  kdt::ChaineN texteTrait_;
   int finSauvee_ = 0;
   int debutSauve_ = 0;
   const DescrFonction* fonction_ = nullptr;
@@ -144,17 +140,27 @@ struct ChampsMot {
   const LienMot* noeudLieBis_ = nullptr;
   Anaphore* anaphore_ = nullptr;
   TraitsLexicaux traitsLexicauxSauves_;
-  kdt::ChaineN texteComplementaire_;
   std::uint32_t drapeauxMessagesSauves_ = 0;
-  kdt::ChaineN texteSuivant_;
-  kdt::ChaineN texteAttache_;
   std::uint8_t typeMotIntroducteur_ = 0;
   Mot* lectureSource_ = nullptr;
   std::uint64_t marques_ = 0;
   std::int64_t valeurNumerique_ = 0;
 };
 
-class Mot : protected LiensMot, protected TextesMot, protected ChampsMot {
+// The other texts of a reading, most of them empty: a copy writes only those
+// that are not empty in both readings (Mot::CopieChampsDans).
+struct TextesChampsMot {
+  kdt::ChaineN prefixes_;  // of an unknown word read as prefixes plus a known word
+  kdt::ChaineN remplacement_;
+  kdt::ChaineN texteAnalyse_;
+  kdt::ChaineN texteAnalyseBis_;
+  kdt::ChaineN texteTrait_;
+  kdt::ChaineN texteComplementaire_;
+  kdt::ChaineN texteSuivant_;
+  kdt::ChaineN texteAttache_;
+};
+
+class Mot : protected LiensMot, protected TextesMot, protected ChampsMot, protected TextesChampsMot {
  public:
   Mot();
   virtual ~Mot();
