@@ -415,7 +415,9 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
       k->genre = 1;
     } else if (nombre && cR == 86) {
       k->genre = 2;
-    } else if (nombre && cR == 45 && r->AInfoFlexionSauf(1703) && r->EstAbreviation(false)) {
+    } else if (nombre && cR == 45 && r->AInfoFlexionSauf(1703) &&
+               (r->EstAbreviation(false) || r->DonneInfoFlexion(1855))) {
+      // (A unit symbol of our lexicon, class 1855, is its abbreviation: «10km».)
       k->genre = 3;
     }
     if (k->genre <= 3) {
