@@ -395,6 +395,7 @@ void Analex::PassesEtatSept(ContexteAnalyse* contexte) {
   TraiteSigles();
   TraiteChiffresEtLettres();
   VerifieMotsSepares();
+  VerifieLocutionsAvecS();
   AjouteLecturePrepositionA();
   AjouteLecturesAutonymes();
   VerifieDeuxPoints();
