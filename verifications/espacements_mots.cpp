@@ -408,7 +408,8 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
   }
   if (r) {
     const bool nombre = cL == 69;
-    if (nombre && EstCategNom45EtTrait1336(r)) {
+    // (Our lexicon files «%» as a symbol, not as a noun with trait 1336.)
+    if (nombre && (EstCategNom45EtTrait1336(r) || (cR == 197 && r->DonneChaine().Vue() == u"%"))) {
       k->genre = 0;
     } else if ((nombre || cL == 76) &&
                (EstSymboleEtInfoFlexion1717(r) || (r->AInfoFlexionSauf(1717) && cL != 76 && cR != 76))) {

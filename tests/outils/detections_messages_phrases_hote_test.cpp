@@ -519,6 +519,8 @@ TEST(MessagesPhrases, UnitesPointsEtLocutions) {
       {"Il pèse 70kg.", "CM_SymboleMesureEspRequise", "70kg", "70 kg"},
       {"Ajoutez 5cl de lait.", "CM_SymboleMesureEspRequise", "5cl", "5 cl"},
       {"Il a couru 10 km."},
+      {"Il a 50% de chances.", "CM_SymbolePourcentEspRequise", "50%", "50 %"},
+      {"Il a 50 % de chances."},
       {"Le 2e jour, il est parti."},
       {"Il est 10h.", "Typo_Heures_NbDEspaces", "10h", "10\u00A0h"},
       {"Il est parti ... sans rien dire.", "CM_EspaceDevantPointsDeSuspension", "parti ...", "parti..."},
