@@ -401,6 +401,7 @@ void Analex::PassesEtatSept(ContexteAnalyse* contexte) {
   TraiteSigles();
   TraiteChiffresEtLettres();
   VerifieMotsSepares();
+  VerifieLocutionsAvecS();
   AjouteLecturePrepositionA();
   AjouteLecturesAutonymes();
   VerifieDeuxPoints();

@@ -1213,6 +1213,9 @@ class Analex final : public RelaisAnalex {
   void PieceCollee(kdt::ChaineN& sortie, int p, const kdt::ChaineN& reference) const;
   // A syllable typed twice («papapa» for «papa») (mots_separes.cpp).
   void VerifieMotsSepares();
+  // An invariable locution typed with a plural «s» («sans cesses»)
+  // (mots_separes.cpp).
+  void VerifieLocutionsAvecS();
   void AjouteLecturesNomsPropres(ContexteAnalyse* contexte);
   void AppliqueVerificationsParPosition(ContexteAnalyse* contexte);
   std::uint16_t categorieAttendue_ = 0;

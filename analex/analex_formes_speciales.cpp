@@ -760,7 +760,8 @@ bool Analex::EstNombreSuiviDUnMot(const char16_t* s, const char16_t* e, bool deb
   bool oui = false;
   for (Mot* x : lus) {
     if (!tiret) {
-      if ((x->EstAbreviation() && x->DonneInfoFlexion(1703)) ||
+      // (A unit symbol of our lexicon, class 1855, is its abbreviation: «km».)
+      if (((x->EstAbreviation() || x->DonneInfoFlexion(1855)) && x->DonneInfoFlexion(1703)) ||
           (x->DonneCategorie() == 197 && x->DonneInfoFlexion(1717)) ||
           (x->EstCategorie(45) && x->DonneInfoFlexion(1711)) || x->EstNoMot(748) || x->EstNoMot(744))
         oui = true;

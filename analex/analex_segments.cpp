@@ -187,15 +187,13 @@ void Analex::CreeMotsTroisPoints() {
   const auto point = [this](int p) {
     return p >= debutSegment_ && p < finSegment_ && DonneLgJeton(p) == 1 && DonneCarDebutJeton(p) == u'.';
   };
-  // Exactly three, joined to the word before and to each other, and followed
-  // by a token of the segment: at its end they close the sentence as a full
-  // stop does; after a blank the spacing finding on the period keeps its
-  // suggestion.
+  // Exactly three, joined to each other, after a word and followed by a
+  // token of the segment: at its end they close the sentence as a full stop
+  // does. A blank typed before them («parti ... sans») is the spacing
+  // finding of the suspension points, as before «…».
   for (int p = debutSegment_; p + 3 < finSegment_; ++p) {
     if (!point(p) || !point(p + 1) || !point(p + 2) || point(p - 1) || point(p + 3)) continue;
-    if (p == debutSegment_ || DonneNbBlancsApresJeton(p - 1) != 0 || DonneNbBlancsApresJeton(p) != 0 ||
-        DonneNbBlancsApresJeton(p + 1) != 0)
-      continue;
+    if (p == debutSegment_ || DonneNbBlancsApresJeton(p) != 0 || DonneNbBlancsApresJeton(p + 1) != 0) continue;
     kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
     ListeMots& lus = *listeLus;
     CreeMotsPourChaine(lus, kdt::ChaineN(u"\u2026"), false, false, false, false, 9, false, 0);

@@ -190,6 +190,7 @@ class Confusions {
     if (detection) AjouteDetectionLexicale(*n, detection);
     return n;
   }
+  void ProposeInterjection(const Mot& imperatif);
   void AjouteCopieParticipe(Mot* n) {
     if (!n || !r_->ParticipePeutSAccorder()) return;
     Mot* c = n->Clone(&a_, 0);
@@ -968,8 +969,37 @@ bool Confusions::VerbeIndicatif() {
     if (inf.size() == s.size() && FinitPar(inf, {u"ir"}) && s.substr(0, s.size() - 1) == inf.substr(0, inf.size() - 1))
       Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasPasseSimpleIrent");
   }
-  if (temps & 1) Propose(151, 8, 1, 2, 0, 1, 5, ImperatifAttendu() ? 100 : 75, "Conjug_Imperatif2ePS");
+  if (temps & 1) {
+    Mot* n = Propose(151, 8, 1, 2, 0, 1, 5, ImperatifAttendu() ? 100 : 75, "Conjug_Imperatif2ePS");
+    if (n) ProposeInterjection(*n);
+  }
   return true;
+}
+
+// Heuristic of ours: an imperative proposed at the head of the sentence
+// before a comma or «!» that the lexicon also knows as an interjection
+// («Tient, regarde qui voilà !» for «Tiens») is proposed as that
+// interjection too, with the same finding: the tree then reads the
+// interjection as it reads it when typed right.
+void Confusions::ProposeInterjection(const Mot& imperatif) {
+  if (!OuvreLaPhrase(a_, r_) ||
+      !Apres([](Mot* m) { return m->EstCategorie(184) || m->DonneChaine().Vue() == u"!"; }))
+    return;
+  kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
+  ListeMots& lus = *listeLus;
+  a_.CreeMotsPourChaine(lus, imperatif.DonneChaine(), false, false, false, false, 9, false, 0);
+  for (Mot* x : lus) {
+    if (!x->EstCategorie(1)) {
+      delete x;
+      continue;
+    }
+    x->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
+    x->MetsEspaceApres(r_->DonneDrapeauxMorpho30(), r_->DonneTypeEspaceApres());
+    x->MetsDrapeau25(true);
+    if (!a_.ValideNouveauMot(x)) continue;
+    if (commeActive_) x->Reactive();
+    AjouteDetectionLexicale(*x, "Conjug_Imperatif2ePS");
+  }
 }
 
 // A word typed after «avoir» (an adverb between or not) as an always

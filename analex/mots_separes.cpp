@@ -1,6 +1,8 @@
 // A syllable typed twice inside a word the look-up read only as an unknown
 // piece («papapa»): the word without the doubled syllable («papa») is
-// looked up and proposed as its spelling.
+// looked up and proposed as its spelling. An invariable locution whose last
+// word was typed with a plural «s» («sans cesses», «d'accords») is proposed
+// as its spelling too.
 #include <algorithm>
 
 #include "analex/analex.h"
@@ -25,6 +27,32 @@ const kdt::ChaineN& SansSyllabeRedoublee(const kdt::ChaineN& forme, kdt::TexteEm
   return sortie.Joins({}, {});
 }
 
+// A reading proposed over the tokens [debut, fin) as their spelling, filed
+// by `valide` (which destroys what it refuses); a reading that stands as a
+// citation is destroyed. True when it is filed.
+template <class Valide>
+bool FileGraphieProposee(Mot* r, int debut, int fin, Valide&& valide) {
+  r->RemplaceChaines(debut, fin);
+  if (r->EstCite(false)) {
+    delete r;
+    return false;
+  }
+  return valide(r);
+}
+
+// The prepositions that open most invariable locutions («sans cesse»,
+// «d’accord», «en effet», «tout à coup», «par ailleurs»): only the runs of
+// words they open are looked up, so a plural noun costs no look-up.
+bool OuvreLocutionInvariable(std::u16string_view mot) {
+  static constexpr std::u16string_view kTetes[] = {u"sans", u"d'", u"d\u2019", u"en", u"\u00E0", u"par",
+                                                   u"tout", u"au", u"de", u"sur", u"pour"};
+  for (std::u16string_view t : kTetes)
+    if (mot.size() == t.size() &&
+        std::equal(mot.begin(), mot.end(), t.begin(), [](char16_t a, char16_t b) { return kdt::UniCaractere::Minuscule(a) == b; }))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void Analex::VerifieMotsSepares() {
@@ -44,15 +72,72 @@ void Analex::VerifieMotsSepares() {
     ListeMots& trouvees = *listeTrouvees;
     CreeMotsPourChaine(trouvees, texte, false, false, false, true, 9, false, 0);
     for (Mot* r : trouvees) {
-      r->RemplaceChaines(m->DonneDebut(), m->DonneFin());
-      if (r->EstCite(false)) {
-        delete r;
+      if (!FileGraphieProposee(r, m->DonneDebut(), m->DonneFin(), [this](Mot* x) { return ValideNouveauMot(x); }))
         continue;
-      }
-      if (!ValideNouveauMot(r)) continue;
       MetsBlancsApresDernierJeton(r);
       r->MetsDrapeau25(true);
       AjouteDetectionLexicale(*r, kOrthoGeneral);
+    }
+  }
+}
+
+// Heuristic of ours: the words of the last one to four tokens before a token
+// ending in «s», that token without its «s», looked up whole when their first
+// word is a preposition that opens such locutions; an adverb or adjective
+// locution so spelt («sans cesse», «d’accord»)
+// is proposed over those tokens as their spelling, the tree choosing
+// between it and the words as typed («en effets spéciaux», «Bonne années»),
+// which it prefers when they make a tree; the finding is that of an
+// invariable word typed in the plural.
+void Analex::VerifieLocutionsAvecS() {
+  if (!phrase_) return;
+  kdt::TexteEmprunte tampon;  // a kept buffer
+  for (int p = debutSegment_ + 1; p < finSegment_ && DansTables(p); ++p) {
+    const kdt::ChaineN& dernier = phrase_->Jeton(p).texte;
+    const std::size_t n = dernier.Longueur();
+    const std::u16string_view vu = dernier.Vue();
+    if (n < 3 || vu.back() != u's' || !std::all_of(vu.begin(), vu.end(), kdt::UniCaractere::EstMinuscule)) continue;
+    // The words before, back to a blank of more than one space or a glued
+    // token that is no elision.
+    std::u16string& texte = tampon->Tampon();
+    texte.assign(dernier.Vue().substr(0, n - 1));
+    int q = p, mots = 1;
+    while (mots < 4) {
+      int avant = q - 1;
+      while (avant >= debutSegment_ && DonneLgJeton(avant) == 0) --avant;
+      if (avant < debutSegment_) break;
+      const kdt::ChaineN& t = phrase_->Jeton(avant).texte;
+      const int blancs = DonneNbBlancsApresJeton(avant);
+      const bool elision = t.Longueur() > 0 && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
+      const std::u16string_view v = t.Vue();
+      if (!std::all_of(v.begin(), v.end(),
+                       [](char16_t c) { return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstApostrophe(c); }) ||
+          blancs > 1 || (blancs == 0 && !elision))
+        break;
+      texte.insert(0, blancs ? u" " : u"");
+      texte.insert(0, t.Vue());
+      q = avant;
+      ++mots;
+      if (!OuvreLocutionInvariable(t.Vue())) continue;
+      kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+      ListeMots& trouvees = *listeTrouvees;
+      CreeMotsPourChaine(trouvees, kdt::ChaineN(texte), false, false, false, true, 9, false, 0);
+      for (Mot* r : trouvees) {
+        const typCateg c = r->DonneCategorie();
+        const std::u16string_view forme = r->DonneChaine().Vue();
+        const bool locution = std::any_of(forme.begin(), forme.end(), [](char16_t x) {
+          return x == u' ' || kdt::UniCaractere::EstApostrophe(x);
+        });
+        if ((c != 35 && c != 51) || !locution) {
+          delete r;
+          continue;
+        }
+        if (!FileGraphieProposee(r, q, p + 1, [this](Mot* x) { return ValideNouveauMot(x); })) continue;
+        MetsBlancsApresDernierJeton(r);
+        r->MetsDrapeau25(true);
+        r->MetsPourcentage(96);
+        r->SignaleFormeFautive();
+      }
     }
   }
 }

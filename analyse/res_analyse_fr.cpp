@@ -534,16 +534,27 @@ bool DiffereDuTexteTape(const Mot& m) {
 }
 
 // The two texts differ by their blanks only (and the kind of apostrophe,
-// which the shown form writes as the settings ask: ChaineN::NormaliseApostrophe).
+// which the shown form writes as the settings ask: ChaineN::NormaliseApostrophe,
+// and the suspension points, read «…» when typed as three periods).
 bool MemesSignesHorsBlancs(const kdt::ChaineN& a, const kdt::ChaineN& b) {
   const auto sansBlancs = [](const kdt::ChaineN& t) {
     std::u16string r;
     for (const char16_t c : t.U16())
-      if (c != u' ' && c != u'\u00A0' && c != u'\u202F' && c != u'\u2009' && c != u'\t')
+      if (c == u'\u2026')
+        r += u"...";
+      else if (c != u' ' && c != u'\u00A0' && c != u'\u202F' && c != u'\u2009' && c != u'\t')
         r += kdt::UniCaractere::EstApostrophe(c) ? u'\u2019' : c;
     return r;
   };
   return sansBlancs(a) == sansBlancs(b);
+}
+
+// The proposed text keeps the three periods the writer typed for «…».
+void GardePointsTapes(const kdt::ChaineN& tape, kdt::ChaineN& propose) {
+  if (!tape.Contient(kdt::ChaineN("...")) || tape.Contient(kdt::ChaineN(u"\u2026"))) return;
+  std::u16string t = propose.U16();
+  for (std::size_t i = t.find(u'\u2026'); i != std::u16string::npos; i = t.find(u'\u2026', i + 3)) t.replace(i, 1, u"...");
+  propose = kdt::ChaineN(std::move(t));
 }
 
 // A word that its sequence rule's action marks elided (the parse puts the
@@ -1007,6 +1018,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(t.debut, t.fin);
         kdt::ChaineN propose = corrige;
         AjouteSuiteCollee(tous, t.fin, *phrase_, tape, propose);
+        if (t.blancs) GardePointsTapes(tape, propose);
         if (propose != tape && (!t.blancs || MemesSignesHorsBlancs(propose, tape))) suggestion.texte = propose;
       }
       // The verb read over the euphonic «t» typed after a blank («A t-il»)

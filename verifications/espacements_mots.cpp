@@ -408,14 +408,17 @@ bool Mot::ClasseEspacement(typCateg cL, Maman* m, Mot* r, typCateg cR, Classemen
   }
   if (r) {
     const bool nombre = cL == 69;
-    if (nombre && EstCategNom45EtTrait1336(r)) {
+    // (Our lexicon files «%» as a symbol, not as a noun with trait 1336.)
+    if (nombre && (EstCategNom45EtTrait1336(r) || (cR == 197 && r->DonneChaine().Vue() == u"%"))) {
       k->genre = 0;
     } else if ((nombre || cL == 76) &&
                (EstSymboleEtInfoFlexion1717(r) || (r->AInfoFlexionSauf(1717) && cL != 76 && cR != 76))) {
       k->genre = 1;
     } else if (nombre && cR == 86) {
       k->genre = 2;
-    } else if (nombre && cR == 45 && r->AInfoFlexionSauf(1703) && r->EstAbreviation(false)) {
+    } else if (nombre && cR == 45 && r->AInfoFlexionSauf(1703) &&
+               (r->EstAbreviation(false) || r->DonneInfoFlexion(1855))) {
+      // (A unit symbol of our lexicon, class 1855, is its abbreviation: «10km».)
       k->genre = 3;
     }
     if (k->genre <= 3) {

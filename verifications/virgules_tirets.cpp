@@ -68,14 +68,20 @@ bool ContientMotDeReplique(std::u16string_view t) {
 // when more sentences follow it in the paragraph («— Où vas-tu ? — Au
 // marché.»), when its sentence asks or exclaims («— Viens ici !»), or when
 // someone speaks in it to someone («— Oui, je serai là.», «— Ça ne te
-// regarde pas.»): a list tells things, it does not talk.
-bool EstRepliqueEnTeteDeParagraphe(const ContexteAnalyse* c) {
+// regarde pas.»): a list tells things, it does not talk. An em dash
+// (`cadratin`) before a sentence closed by a full stop or suspension points
+// is a line of dialogue too («— Elle est partie sans dire au revoir.»): a
+// heuristic of ours, the em dash being the dialogue dash and the items of a
+// list seldom whole sentences so closed.
+bool EstRepliqueEnTeteDeParagraphe(const ContexteAnalyse* c, bool cadratin) {
   if (!c->PhraseEnFinDeParagraphe(false)) return true;
   const PhraseImpl* p = c->DonnePhrase();
   if (!p) return false;
   const std::u16string_view t = p->DonneTexteOrig().Vue();
   const std::size_t f = t.find_last_not_of(u" \t\u00A0\u202F");
-  return f != std::u16string_view::npos && (t[f] == u'?' || t[f] == u'!' || ContientMotDeReplique(t));
+  if (f == std::u16string_view::npos) return false;
+  if (cadratin && (t[f] == u'.' || t[f] == u'\u2026')) return true;
+  return t[f] == u'?' || t[f] == u'!' || ContientMotDeReplique(t);
 }
 bool EstSigneDoubleOuvrant(const Mot* m) {
   if (EstForme(m, u"(") || EstForme(m, u"[") || EstForme(m, u"{")) return true;
@@ -255,7 +261,7 @@ void ContexteAnalyse::VerifieTiret(SArbre* n, Maman* m) {
       role = RoleTiret::kDialogue;
     else
       role = !EstDebutDeParagraphe()              ? RoleTiret::kSeparateur
-             : EstRepliqueEnTeteDeParagraphe(this) ? RoleTiret::kDialogue
+             : EstRepliqueEnTeteDeParagraphe(this, forme == FormeTiret::kCadratin) ? RoleTiret::kDialogue
                                                    : RoleTiret::kListe;
   } else {
     const std::uint16_t r = m->relation;

@@ -4,6 +4,7 @@
 
 #include "kdt/textes_gardes.h"
 #include "kdt/tri_stable.h"
+#include "verbule/phrase.h"
 
 namespace lex {
 
@@ -16,6 +17,18 @@ std::uint8_t NombreErreurMaxSelonChaine(std::size_t longueur, int) {
 
 namespace {
 bool EstDeMot(char16_t c) { return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c); }
+
+// A word starts at i: after a character of no word, or at the unit that the
+// tokeniser cuts from its number («km» in «10km»).
+bool DebutDeMot(const std::u16string& t, std::size_t n, std::size_t i) {
+  if (!EstDeMot(t[i])) return false;
+  if (i == 0 || !EstDeMot(t[i - 1])) return true;
+  if (!(t[i - 1] >= u'0' && t[i - 1] <= u'9') || !(t[i] >= u'a' && t[i] <= u'z')) return false;
+  std::size_t debut = i, fin = i;
+  while (debut > 0 && EstDeMot(t[debut - 1])) --debut;
+  while (fin < n && EstDeMot(t[fin])) ++fin;
+  return DebutUniteCollee(std::u16string_view(t).substr(debut, fin - debut)) == i - debut;
+}
 }  // namespace
 
 AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRechercheDico*,
@@ -29,7 +42,7 @@ AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRec
   kdt::TexteEmprunte tamponGraphie;
   kdt::ChaineN& graphie = *tamponGraphie;
   for (std::size_t i = 0; i < n; ++i) {
-    if (!EstDeMot(t[i]) || (i > 0 && EstDeMot(t[i - 1]))) continue;
+    if (!DebutDeMot(t, n, i)) continue;
     ++debuts_;
     std::size_t premier = formes.size();
     std::u16string_view reste(t.data() + i, n - i);

@@ -285,6 +285,22 @@ bool PeutEtreElisionSoudee(std::u16string_view t) {
 
 }  // namespace
 
+std::size_t DebutUniteCollee(std::u16string_view t) {
+  std::size_t p = 0;
+  while (p < t.size() && t[p] >= u'0' && t[p] <= u'9') ++p;
+  if (p == 0 || p == t.size() || t.size() - p > 4) return 0;
+  for (std::size_t k = p; k < t.size(); ++k)
+    if (!(t[k] >= u'a' && t[k] <= u'z')) return 0;
+  const std::u16string_view lettres = t.substr(p);
+  static constexpr std::u16string_view kGardees[] = {u"h",  u"er",  u"re",  u"ers", u"res", u"nd",  u"nde", u"ndes",
+                                                     u"nds", u"d",  u"de",  u"des", u"ds",  u"o",   u"r",   u"bis",
+                                                     u"ter", u"quater", u"aine", u"aines"};
+  if (lettres[0] == u'e') return 0;
+  for (std::u16string_view g : kGardees)
+    if (lettres == g) return 0;
+  return p;
+}
+
 std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
   const std::u16string& t = texte.U16();
   std::vector<JetonPhrase> jetons;
@@ -336,6 +352,17 @@ std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
       while (i + 1 < t.size() && t[i] == u'\u200D' && !EstBlancPhrase(t[i + 1]) && !invisible(t[i + 1]) &&
              !EstDeMot(t[i + 1]))
         i = finSymbole(i + 1);
+    }
+    if (const std::size_t unite = DebutUniteCollee(std::u16string_view(t).substr(debut, i - debut))) {
+      JetonPhrase nombre;
+      nombre.texte = kdt::ChaineN(t.substr(debut, unite));
+      nombre.debut = static_cast<int>(debut);
+      jetons.push_back(std::move(nombre));
+      JetonPhrase lettres;
+      lettres.texte = kdt::ChaineN(t.substr(debut + unite, i - debut - unite));
+      lettres.debut = static_cast<int>(debut + unite);
+      jetons.push_back(std::move(lettres));
+      continue;
     }
     JetonPhrase j;
     j.texte = kdt::ChaineN(t.substr(debut, i - debut));

@@ -399,6 +399,13 @@ class Segment {
   bool aResultatsMotsManquants_ = false;
 };
 
+// The tokeniser's cut of a word of digits followed by a unit-like run of
+// lower-case letters («10km», «70kg», «5min»: two tokens, no blank between):
+// the offset of the first letter in `mot`, or 0 to keep it whole. Ordinal
+// endings («2e», «1er», «2nd»), the hour «h» («10h») and address suffixes
+// («12bis») stay glued to their number.
+std::size_t DebutUniteCollee(std::u16string_view mot);
+
 // Cuts the phrase into segments: with `auPointVirgule` a semicolon ends its
 // segment (the clause after it is a segment of its own, whose character
 // before is «;»), and a segment holds at most `maxJetons` tokens (longer runs

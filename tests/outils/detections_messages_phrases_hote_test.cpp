@@ -501,6 +501,8 @@ TEST(MessagesPhrases, RepliquesDeDialogue) {
       {"— Ça ne te regarde pas, Julien."},
       {"— Peut-être, répondit-elle en haussant les épaules."},
       {"— Acheter du pain", "Typo_Tiret_Liste", "—", "–"},
+      {"— Elle est partie sans dire au revoir."},
+      {"— Il reviendra demain…"},
       {"Vous le faites vous-même."},
       {"Il veut le faire lui-même."},
       {"Ô Pierre, chantez !"},
@@ -509,5 +511,31 @@ TEST(MessagesPhrases, RepliquesDeDialogue) {
       {"— Laisses-moi tranquille.", "Euphonie_Imperatif_S_Fautif", "Laisses", "Laisse"},
       {"Dit-lui que je l'attends.", "Conjug_Imperatif2ePS", "Dit", "Dis"},
       {"Je ni comprends rien.", "Conf_Conj_Ni_Adv_Ne", "ni", "n’y"},
+  });
+}
+
+// Typography of everyday sentences: a unit glued to its number, three
+// periods after a blank, an invariable locution typed with a plural «s», the
+// interjection «tiens» typed as the verb's third person; each with its
+// spelling right.
+TEST(MessagesPhrases, UnitesPointsEtLocutions) {
+  VerifieDetectionUniqueOuAucune({
+      {"Il a couru 10km.", "CM_SymboleMesureEspRequise", "10km", "10 km"},
+      {"Il pèse 70kg.", "CM_SymboleMesureEspRequise", "70kg", "70 kg"},
+      {"Ajoutez 5cl de lait.", "CM_SymboleMesureEspRequise", "5cl", "5 cl"},
+      {"Il a couru 10 km."},
+      {"Il a 50% de chances.", "CM_SymbolePourcentEspRequise", "50%", "50 %"},
+      {"Il a 50 % de chances."},
+      {"Le 2e jour, il est parti."},
+      {"Il est 10h.", "Typo_Heures_NbDEspaces", "10h", "10\u00A0h"},
+      {"Il est parti ... sans rien dire.", "CM_EspaceDevantPointsDeSuspension", "parti ...", "parti..."},
+      {"Il est parti… sans rien dire."},
+      {"Il répète sans cesses la même chose.", "Pluriel_MotInvariable_LocAdv", "sans cesses", "sans cesse"},
+      {"Il répète sans cesse la même chose."},
+      {"D'accords, je viens.", "Pluriel_MotInvariable_Adv", "D'accords", "D\u2019accord"},
+      {"Il est spécialiste en effets spéciaux."},
+      {"Tient, regarde qui voilà !", "Conjug_Imperatif2ePS", "Tient", "Tiens"},
+      {"Tiens, regarde qui voilà !"},
+      {"Il tient, regarde."},
   });
 }

@@ -1,9 +1,11 @@
-// The wait for another sentence's analysis.
+// The wait for another sentence's analysis; the tokeniser's cut of a unit glued to its number.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "verbule/phrase.h"
 #include "verbule/requete_correction.h"
@@ -199,3 +201,28 @@ TEST(PhraseAnalyse, JetonExtraApresMotPouvantValoirDeux) {
 }
 
 }  // namespace
+
+// A number followed by a unit-like run of lower-case letters parts into two
+// tokens with no blank between; ordinal endings, the hour «h», address
+// suffixes and other words stay whole.
+TEST(PhraseAnalyse, UniteColleeAuNombre) {
+  const struct {
+    const char* texte;
+    std::vector<std::string> jetons;
+  } cas[] = {
+      {"10km", {"10", "km"}},  {"70kg.", {"70", "kg", "."}}, {"5min", {"5", "min"}}, {"2e", {"2e"}},
+      {"1er", {"1er"}},        {"2nd", {"2nd"}},             {"10h", {"10h"}},      {"12bis", {"12bis"}},
+      {"3ème", {"3ème"}},      {"10Mo", {"10Mo"}},           {"1m80", {"1m80"}},    {"A4", {"A4"}},
+      {"20ans", {"20", "ans"}}, {"123456km", {"123456", "km"}},
+  };
+  for (const auto& c : cas) {
+    const auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(c.texte));
+    std::vector<std::string> lus;
+    for (int j = 0; j < phrase->NbJetons(); ++j)
+      if (!phrase->EstJetonExtra(j)) lus.push_back(phrase->Jeton(j).texte.PreteUTF8());
+    EXPECT_EQ(lus, c.jetons) << c.texte;
+    if (lus.size() > 1) {
+      EXPECT_EQ(phrase->DonneNbBlancsOrig(0), 0) << c.texte;
+    }
+  }
+}
