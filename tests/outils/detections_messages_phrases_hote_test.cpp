@@ -194,6 +194,9 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
       // The same past an adverb, before a noun of the singular only.
       {"Ces vraiment dommage que tu ne viennes pas.", "Ces", "Conf_Cet_C_Est",
        "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
+      // Before an adjective of the singular only and «que».
+      {"Ces vrai que c'est difficile.", "Ces", "Conf_Cet_C_Est",
+       "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
       // «qu'elle» before a noun: the word proposed takes the pronoun's gender and number.
       {"Je voudrais savoir qu'elle heure il est.", "qu'elle", "Conf_QuElle_Quelle",
        "Ne pas confondre «qu'elle» (en deux mots) et «quelle» (en un seul mot)."},
