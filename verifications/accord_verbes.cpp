@@ -921,6 +921,10 @@ void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* 
   const Mot* lu = epithete->mot;
   if (lu->EstCategorie(45)) lu = lu->TrouveLectureDeCategorie(208, false);
   if (!lu || (!lu->EstCategorie(208) && !(lu->EstCategorie(51) && !lu->AAutreLectureDeCategorie(45)))) return;
+  // Heuristic of ours: «vu» right before «que» opens the invariable «vu que» («Vu qu'il pleut, nous restons»).
+  if (lu->EstMotFixe(MotFixeVoir) &&
+      epithete->mot->TrouveMotADroite([](Mot* x) { return x->DonneLemme().Vue() == u"que"; }, false, true))
+    return;
   SArbre* virgule = epithete->DonneDependantDroite(321);
   SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   if (!virgule || !sujet || !sujet->mot || sujet->DonneDebut() < virgule->DonneFin()) return;
