@@ -313,6 +313,8 @@ class Confusions {
   void ImparfaitPourInfinitif();
   bool FormeFiniePourParticipe();
   void VerbePourAdjectif();
+  // Whether the stem with «», «s», «e» or «es» reads as an adjective.
+  bool EpelleUnAdjectif(std::u16string_view radical);
   // Proposes the readings of `g` of the category that `garde` keeps, for the
   // typed word.
   // The readings of the spelling a + b + c.
@@ -488,12 +490,19 @@ bool Confusions::FormeFiniePourParticipe() {
   const std::uint8_t temps = r_->DonneTemps();
   const bool sansAccent = (temps & 1) && f.ends_with(u"e") &&
                           !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
-  if (!(temps & 2) && !((temps & 8) && FinitPar(f, {u"ai", u"a"})) && !sansAccent) return false;
+  // The first group's third person plural present likewise («Ils sont arrivent», «Ils ont mangent»).
+  const bool pluriel = (temps & 1) && r_->DonneNombre() == 2 && f.size() > 5 && f.ends_with(u"ent") &&
+                       r_->DonneLemme().Vue().ends_with(u"er") &&
+                       !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
+  const bool seulPluriel = !(temps & 2) && !((temps & 8) && FinitPar(f, {u"ai", u"a"})) && !sansAccent;
+  if (seulPluriel && !pluriel) return false;
   const Mot* aux = AuxiliaireAvant(a_, r_, [](Mot* m) {
     return m->DonneCategorie() == 206 && !(m->DonneModes() & 16) &&
            (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
   });
   if (!aux) return false;
+  // Not where its stem spells an adjective, which a copula may want instead («étaient désertent»: «désertes»).
+  if (seulPluriel && EpelleUnAdjectif(f.substr(0, f.size() - 3))) return false;
   const Mot* sujet = a_.TrouveMotPrecedent(aux, [](Mot* m) { return m->DonneCategorie() == 113; }, false, false);
   const Mot* que =
       sujet ? a_.TrouveMotPrecedent(sujet, [](Mot* m) { return m->DonneCategorie() == 126; }, false, false) : nullptr;
@@ -530,6 +539,22 @@ void Confusions::VerbePourAdjectif() {
   const std::u16string_view radical = s.substr(0, s.size() - 3);
   for (const char16_t* fin : {u"", u"s", u"e", u"es"})
     ProposeLecture(radical, fin, {}, 51, [](const Mot* m) { return (m->DonneNombre() & 2) != 0; });
+}
+
+bool Confusions::EpelleUnAdjectif(std::u16string_view radical) {
+  kdt::TexteEmprunte texte;
+  kdt::ListePretee<Mot*> listeLues;
+  ListeMots& l = *listeLues;
+  bool trouve = false;
+  for (const char16_t* fin : {u"", u"s", u"e", u"es"}) {
+    a_.CreeMotsPourChaine(l, texte.Joins(radical, fin, {}), false, true, false, true, 9, false, 6);
+    for (Mot* m : l) {
+      trouve = trouve || (m->EstNonElimine() && m->DonneCategorie() == 51);
+      delete m;
+    }
+    l.clear();
+  }
+  return trouve;
 }
 
 void Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c,

@@ -176,13 +176,22 @@ bool ExclutDeterminantPlurielApresAdverbe(const Mot* m) {
   return Suivant(adverbe, EstNomOuAdjectif) && !Suivant(adverbe, EstNomOuAdjectifPluriel);
 }
 
+// Heuristic of ours: an adjective of the singular only before «que» («Ses vrai que c'est difficile»,
+// «ces dommage qu'il pleuve»): the impersonal «c'est» + adjective + completive.
+bool ExclutDeterminantPlurielDevantQue(const Mot* m) {
+  const Mot* a = Suivant(m, [](Mot* x) { return x->EstCategorie(51, false); });
+  return a && !Suivant(m, EstNomOuAdjectifPluriel) && Suivant(a, EstCategConjonctionDeSubordinationQue);
+}
+
 }  // namespace
 
 // «cet» typed for «c'est»; also «ces» before a word no plural determiner
 // stands before: «ces une bonne idée», «Ces le meilleur», «ces pour ça»,
 // «Ces vraiment dommage».
 bool TesteCePourCeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (m->DonneNombre() == 2) return Suivant(m, ExclutDeterminantPluriel) || ExclutDeterminantPlurielApresAdverbe(m);
+  if (m->DonneNombre() == 2)
+    return Suivant(m, ExclutDeterminantPluriel) || ExclutDeterminantPlurielApresAdverbe(m) ||
+           ExclutDeterminantPlurielDevantQue(m);
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
 }
 

@@ -100,8 +100,9 @@ bool TesteMonPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
 //   «Faire exprès» takes the neuter «le» only, so the pronoun «la» is set
 //   aside there; «il la fait cuire» is not looked at;
 // - before a past participle that is no conjugated form of the subject's
-//   person, masculine singular (a heuristic of ours): «il la vu», «elle la
-//   mangé» for «l'a vu», «l'a mangé»; the tree chooses between the readings.
+//   person (a heuristic of ours): «il la vu», «il la vue», «elle la mangée»
+//   for «l'a vu», «l'a vue», «l'a mangée»; the tree chooses between the
+//   readings, and the participle agrees with the proposal's «l'».
 bool TesteLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->DonneChaine().Vue() != u"la") return false;
   const Mot* sujet = Precedent(m, EstPronomSujetPersonne3);
@@ -109,9 +110,7 @@ bool TesteLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance)
   const Mot* fait = Suivant(m, [](Mot* x) { return x->EstCategorie(205, false) && x->EstMotFixe(MotFixeFaireV); });
   if (!fait) {
     const auto conjugue3 = [](Mot* x) { return EstVerbeConjugue(x) && (x->DonnePersonnes() & 4); };
-    // A masculine singular one only: the «l'» of the proposal is no object the
-    // agreement of a feminine or plural participle reads («il la vue»).
-    const auto participe = [](Mot* x) { return x->EstCategorie(205, false) && x->DonneGenre() == 1 && x->DonneNombre() == 1; };
+    const auto participe = [](Mot* x) { return x->EstCategorie(205, false); };
     if (!Suivant(m, participe) || Suivant(m, conjugue3)) return false;
     return Ecris(certitude, confiance, 1, 90);
   }

@@ -43,6 +43,12 @@ std::uint8_t NombreDuCode(int code) { return code == 1 || code == 2 ? static_cas
 // An empty feature (0) imposes nothing.
 std::uint8_t OuLesDeux(std::uint8_t v) { return v == 0 ? 3 : v; }
 
+// An auxiliary form that begins with an elided object pronoun («l'a», «l’a»), as a correction of «la» writes it.
+bool EstAuxiliaireAvecObjetElide(const Mot& aux) {
+  const std::u16string_view f = aux.DonneChaine().Vue();
+  return f.size() > 2 && (f[0] == u'l' || f[0] == u'L') && (f[1] == u'\'' || f[1] == u'\u2019');
+}
+
 bool CategorieMot(const SArbre* n, typCateg c) { return n && n->mot && n->mot->EstCategorie(c); }
 bool EstUnSeulBit(std::uint8_t v) { return v == 1 || v == 2 || v == 4; }
 
@@ -915,6 +921,10 @@ void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* 
   const Mot* lu = epithete->mot;
   if (lu->EstCategorie(45)) lu = lu->TrouveLectureDeCategorie(208, false);
   if (!lu || (!lu->EstCategorie(208) && !(lu->EstCategorie(51) && !lu->AAutreLectureDeCategorie(45)))) return;
+  // Heuristic of ours: «vu» right before «que» opens the invariable «vu que» («Vu qu'il pleut, nous restons»).
+  if (lu->EstMotFixe(MotFixeVoir) &&
+      epithete->mot->TrouveMotADroite([](Mot* x) { return x->DonneLemme().Vue() == u"que"; }, false, true))
+    return;
   SArbre* virgule = epithete->DonneDependantDroite(321);
   SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   if (!virgule || !sujet || !sujet->mot || sujet->DonneDebut() < virgule->DonneFin()) return;
@@ -1224,6 +1234,9 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // que j'ai entendu chanter»): either agreement stands.
   if (SArbre* que = participe->DonneDependantGauche(10); que && CategorieMot(que, 126) && SuitUnInfinitif(participe))
     return;
+  // Heuristic of ours: the «l'a» proposed for «la» («il la vue» → «l'a vue») holds its object, «le» or «la»:
+  // a singular participle of either gender agrees with it.
+  if (EstAuxiliaireAvecObjetElide(*auxiliaire->mot) && participe->mot->DonneNombre() == 1) return;
   // Without an object before it, the participle of «avoir» stays masculine singular.
   const Mot* w = participe->mot;
   const bool varie = (w->DonneGenre() == 2 && w->VarieEnGenre()) || (w->DonneNombre() == 2 && w->VarieEnNombre());

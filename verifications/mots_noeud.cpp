@@ -24,6 +24,7 @@
 #include "mots/predicats_noms.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/relais_analex.h"
 #include "constantes/table_mots_fixes.h"
 #include "verifications/listes_de_lemmes.h"
 #include "verifications/predicats_surface.h"
@@ -336,6 +337,19 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
     AccordFinalDesFillesIntimes(c, n, m);
 }
 
+// A euphonic «t» typed between the verb and its inverted pronoun («A-t-il», «demanda-t-elle»,
+// «A-t'il»): a token in «t» after the verb's first one and before the pronoun's last one, whichever
+// reading spans it.
+bool TEuphoniqueEntre(const Mot& verbe, const Mot& pronom) {
+  const RelaisAnalex* a = verbe.DonneAnalex();
+  if (!a) return false;
+  for (int p = verbe.DonneDebut() + 1; p < pronom.DonneFin() - 1; ++p) {
+    const char16_t t = a->DonneCarTexteSegmentAPosition(p);
+    if (t == u't' || t == u'T') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The hyphen between a verb and the pronoun that follows it, typed as a
@@ -367,13 +381,14 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
     // A personal pronoun, or «ce» after «être» («Est ce que» → «Est-ce que»).
     const bool ce = (c == 121 || c == 122) && avant->mot->EstMotFixe(MotFixeEtreV);
     if ((c != 113 && !ce) || !conjugue || conjugue->mot != avant->mot || DonneDebut() < avant->mot->DonneFin()) return;
-    // «a il», «mange elle», «va on» want «-t-» as well as the hyphens.
+    // «a il», «mange elle», «va on» want «-t-» as well as the hyphens; so do «A-il», «Mange-elle»,
+    // whose hyphen is typed but not the «t».
     const kdt::ChaineN& verbe = avant->mot->DonneChaineTexte();
     const kdt::ChaineN& pronom = DonneChaineTexte();
     if (!verbe.EstVide() && !pronom.EstVide() && kdt::UniCaractere::EstVoyelleOuH(pronom[0])) {
       const char16_t fin = kdt::UniCaractere::Minuscule(verbe[verbe.Longueur() - 1]);
       if (fin == u'a' || fin == u'e') {
-        if (!tape && (DonnePersonnes() & 4) && DonneNombre() == 1)
+        if ((!tape || !TEuphoniqueEntre(*avant->mot, *this)) && (DonnePersonnes() & 4) && DonneNombre() == 1)
           SignaleEntreNoeuds(n, avant, "Euphonie_EnT_Requise", nullptr, m);
         return;
       }

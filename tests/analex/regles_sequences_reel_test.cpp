@@ -67,6 +67,8 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            // «m'» has no noun reading for «sa» to determine.
            {"Merci, sa m'aide beaucoup.", "Conf_D_Son_Pron_Ca", 4, "ça"},
            {"Ce n'est rien, ses juste un rhume.", "Conf_Cet_C_Est", 5, "c’est"},
+           {"Ses vrai que c'est difficile.", "Conf_Cet_C_Est", 0, "C’est"},
+           {"Ses normal qu'il soit fatigué.", "Conf_Cet_C_Est", 0, "C’est"},
            // A singular noun and its singular verb after «sont».
            {"Il a gagné et sont équipe a perdu.", "Conf_V_Etre_D_Son", 4, "son"},
            {"Elle et très bien située.", "Conf_Conj_Et_V_Etre", 1, "est"},

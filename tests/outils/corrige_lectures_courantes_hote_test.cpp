@@ -99,6 +99,10 @@ TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
       {"Il a dit qu'il mangeait.", {}},
       {"Tout ce qu'il avait était à lui.", {}},
       {"Il a était malade.", {"5-10 était Conf_V_Etait_PP_Ete → été"}},
+      // The first group's plural present, unless its stem spells an adjective the copula wants.
+      {"Ils sont arrivent.", {"9-17 arrivent Conjug_PP_PasVConjug_2eOu3eGroupe → arrivés"}},
+      {"Ils ont mangent une pomme.", {"8-15 mangent Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
+      {"Les salles sont vident le soir.", {"16-22 vident Conf_HomoGeneral → vides"}},
       // «avoir» of a relative in «que», the imperfect the main verb after it.
       {"Ce qu'il a coûtait cher.", {}},
       {"La maison qu'il a coûtait cher.", {}},

@@ -27,9 +27,11 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            {"Il ta vu hier.", "3-5 ta Conf_Ta_T_A → t’a"},
            // «faire exprès» takes no «la».
            {"Il la fait exprès pour m’embêter.", "3-5 la Conf_HomoGeneral → l’a"},
-           // Before a masculine singular participle that is no conjugated form of «il».
+           // Before a participle that is no conjugated form of «il»; a feminine one agrees with the «l'».
            {"Il la vu hier soir.", "3-5 la Conf_HomoGeneral → l’a"},
            {"Elle la mangé.", "5-7 la Conf_HomoGeneral → l’a"},
+           {"Il la vue hier soir.", "3-5 la Conf_HomoGeneral → l’a"},
+           {"Elle la regardée longtemps.", "5-7 la Conf_HomoGeneral → l’a"},
            // The second word may be a clitic: «ni» for «n’y».
            {"Il ni a rien.", "3-5 ni Conf_Conj_Ni_Adv_Ne → n’y"},
        }) {

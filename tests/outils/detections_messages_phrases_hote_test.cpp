@@ -194,6 +194,9 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
       // The same past an adverb, before a noun of the singular only.
       {"Ces vraiment dommage que tu ne viennes pas.", "Ces", "Conf_Cet_C_Est",
        "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
+      // Before an adjective of the singular only and «que».
+      {"Ces vrai que c'est difficile.", "Ces", "Conf_Cet_C_Est",
+       "Ne pas confondre «ces» (démonstratif) et la séquence «c’est» (pronom suivi du verbe «être»)."},
       // «qu'elle» before a noun: the word proposed takes the pronoun's gender and number.
       {"Je voudrais savoir qu'elle heure il est.", "qu'elle", "Conf_QuElle_Quelle",
        "Ne pas confondre «qu'elle» (en deux mots) et «quelle» (en un seul mot)."},
@@ -394,6 +397,14 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"A t-il fini ses devoirs ?", "TDURequis_Verbe_Euphonie", "A t", "A-t"},
       {"Viendra t-elle demain ?", "TDURequis_Verbe_Euphonie", "Viendra t", "Viendra-t"},
       {"Y a-t-il du pain ?"},
+      // The hyphen typed, not the «t».
+      {"Mange-il ?", "Euphonie_EnT_Requise", "Mange-il", "Mange-t-il"},
+      {"Parle-elle anglais ?", "Euphonie_EnT_Requise", "Parle-elle", "Parle-t-elle"},
+      {"Pourquoi a-il fini ?", "Euphonie_EnT_Requise", "a-il", "a-t-il"},
+      {"Aime-on le chocolat ?", "Euphonie_EnT_Requise", "Aime-on", "Aime-t-on"},
+      {"A-t-il fini ?"},
+      {"Viendra-t-elle ?"},
+      {"« Oui », demanda-t-elle."},
       {"Sa mère a elle aussi menti."},
       {"Que dira-t-on ?"},
       {"Je le donne moi-même."},

@@ -569,6 +569,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Elles sont rentrées de la fête déguisées.", "Il a vu les enfants fatigués.",
         // An apposed noun of its own gender, a subject of no known gender.
         "Victime de son succès, le site a fermé.", "Fatiguée, je suis rentrée.",
+        // «vu que» opens a clause: no participle to agree.
+        "Vu qu'il pleut, nous restons ici.", "Vu que tu es là, nous partons.",
         // An adjective that is also a noun after a simple verb may be its object.
         "Les pays d'Amérique du Sud parlent surtout espagnol.", "Ils parlent surtout espagnol.",
         // An adjective of the subject's state after a verb of motion, agreed.
