@@ -589,12 +589,17 @@ bool RefuseAccordDeFormeComposee(SArbre* tete, SArbre* complement) {
 // participle does not agree with the noun, is the relative on that noun with a participle left unagreed rather than
 // the noun's completive («les informations que vous m'avez envoyé», «les demandes que nous avons reçu»): after a
 // plural noun, or a singular one when the verb seldom goes without its object («la demande que j'ai déposé»).
-// Otherwise a completive is as likely after a singular noun («l'impression qu'il m'a compris»).
+// Otherwise a completive is as likely after a singular noun («l'impression qu'il m'a compris»), and after a
+// plural one when a third person did what the verb says without its object («les rumeurs qu'il a gagné»).
 bool EstRelativeAuParticipeNonAccorde(SArbre* tete, SArbre* complement) {
+  SArbre* auxiliaire = complement->DonneDependantGauche(52);
   if (!complement->EstFormeComposee() || !complement->mot || !complement->mot->EstCategorie(205) ||
-      !EstMotC(complement->DonneDependantGauche(52), 1569) || complement->DonneDependantDroite(81))
+      !EstMotC(auxiliaire, 1569) || complement->DonneDependantDroite(81))
     return false;
-  if (tete->DonneNombreLex() != 2 && !EstVerbeDeLaListe(complement->mot, kListeVerbesAObjet)) return false;
+  if (!EstVerbeDeLaListe(complement->mot, kListeVerbesAObjet) &&
+      (tete->DonneNombreLex() != 2 ||
+       (!(auxiliaire->DonnePersonne() & 3) && !complement->DonneDependantGauche(81))))
+    return false;
   const std::uint8_t genre = complement->mot->DonneGenre(), nombre = complement->mot->DonneNombre();
   if (SArbre* o = complement->DonneDependantGauche(81)) {
     // A participle agreed with the clitic makes it the direct object («les preuves qu'il nous a trompés»).
