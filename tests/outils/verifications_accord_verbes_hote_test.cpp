@@ -350,6 +350,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A «me» of another person than the subject is the indirect object of a verb that is not pronominal.
       {"Vos messages me sont bien parvenu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 33, "parvenus",
        "Vos messages me sont bien parvenus."},
+      {"Ils sont très différent l'un de l'autre.", "AccordAttributAvecAgent_Pluriel", 14, 23, "différents",
+       "Ils sont très différents l'un de l'autre."},
       {"Cette idée m'est venu hier.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 17, 21, "venue",
        "Cette idée m'est venue hier."},
       {"Cette pensée m'est revenu.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 19, 25, "revenue",
