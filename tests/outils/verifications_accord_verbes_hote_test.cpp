@@ -235,6 +235,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Ils se sont téléphonés hier.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 22, "téléphoné",
        "Ils se sont téléphoné hier."},
       // A complement after the participle that the validation of the finding would weigh.
+      {"Ils se sont écrits pendant des années.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "écrit",
+       "Ils se sont écrit pendant des années."},
       {"Ils se sont parlés pendant des heures.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "parlé",
        "Ils se sont parlé pendant des heures."},
       // An infinitive after «à», whatever link it has, is no direct object: the reflexive is.
@@ -646,6 +648,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Vous vous êtes parlé hier.", "Les colis nous sont arrivés hier.",
         // A dative clitic of «venir» is its indirect object, not a reflexive.
         "Cette idée m'est venue.", "Cette pensée m'est revenue.", "Ces idées nous sont venues.",
+        // «s'écrire» after a noun is passive and agrees; with its object after, the reflexive is indirect.
+        "Ces lettres se sont écrites en une nuit.", "Ils se sont écrit des lettres.",
         "Il vient à Paris.", "Elle est venue à Paris.",
         "Nous nous sommes téléphoné.", "Nous sommes le premier mars.", "Il nous a parlé de son voyage.",
         // The subject of an infinitive clause after a preposition, and none under «il faut».
