@@ -41,6 +41,11 @@ bool RegleComplementDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 bool RegleComplementDuNom404(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (c->RefuseComplementDeNom(tete, dependant)) return false;
+  // Heuristic of ours: the cited noun «ce» right before a noun is the determiner of that noun («les héros de
+  // ce roman»), not a complement of its own.
+  if (EstMotDuNoeud(dependant, MotFixeCeN) && dependant->FinitAvecSonMot(false) &&
+      dependant->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(45); }))
+    return false;
   c->PenaliseComplement404DeNom(tete, dependant);
   return c->PenaliseSelonRelation94(tete, dependant);
 }

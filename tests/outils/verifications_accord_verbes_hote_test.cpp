@@ -352,6 +352,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A «me» of another person than the subject is the indirect object of a verb that is not pronominal.
       {"Vos messages me sont bien parvenu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 33, "parvenus",
        "Vos messages me sont bien parvenus."},
+      {"Les héros de ce roman sont différent.", "AccordAttributAvecAgent_Pluriel", 27, 36, "différents",
+       "Les héros de ce roman sont différents."},
       {"Ils sont très différent l'un de l'autre.", "AccordAttributAvecAgent_Pluriel", 14, 23, "différents",
        "Ils sont très différents l'un de l'autre."},
       {"Cette idée m'est venu hier.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 17, 21, "venue",
