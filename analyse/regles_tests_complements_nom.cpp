@@ -41,6 +41,11 @@ bool RegleComplementDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
 
 bool RegleComplementDuNom404(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (c->RefuseComplementDeNom(tete, dependant)) return false;
+  // Heuristic of ours: the cited noun «ce» right before a noun is the determiner of that noun («les héros de
+  // ce roman»), not a complement of its own.
+  if (EstMotDuNoeud(dependant, MotFixeCeN) && dependant->FinitAvecSonMot(false) &&
+      dependant->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(45); }))
+    return false;
   c->PenaliseComplement404DeNom(tete, dependant);
   return c->PenaliseSelonRelation94(tete, dependant);
 }
@@ -589,12 +594,17 @@ bool RefuseAccordDeFormeComposee(SArbre* tete, SArbre* complement) {
 // participle does not agree with the noun, is the relative on that noun with a participle left unagreed rather than
 // the noun's completive («les informations que vous m'avez envoyé», «les demandes que nous avons reçu»): after a
 // plural noun, or a singular one when the verb seldom goes without its object («la demande que j'ai déposé»).
-// Otherwise a completive is as likely after a singular noun («l'impression qu'il m'a compris»).
+// Otherwise a completive is as likely after a singular noun («l'impression qu'il m'a compris»), and after a
+// plural one when a third person did what the verb says without its object («les rumeurs qu'il a gagné»).
 bool EstRelativeAuParticipeNonAccorde(SArbre* tete, SArbre* complement) {
+  SArbre* auxiliaire = complement->DonneDependantGauche(52);
   if (!complement->EstFormeComposee() || !complement->mot || !complement->mot->EstCategorie(205) ||
-      !EstMotC(complement->DonneDependantGauche(52), 1569) || complement->DonneDependantDroite(81))
+      !EstMotC(auxiliaire, 1569) || complement->DonneDependantDroite(81))
     return false;
-  if (tete->DonneNombreLex() != 2 && !EstVerbeDeLaListe(complement->mot, kListeVerbesAObjet)) return false;
+  if (!EstVerbeDeLaListe(complement->mot, kListeVerbesAObjet) &&
+      (tete->DonneNombreLex() != 2 ||
+       (!(auxiliaire->DonnePersonne() & 3) && !complement->DonneDependantGauche(81))))
+    return false;
   const std::uint8_t genre = complement->mot->DonneGenre(), nombre = complement->mot->DonneNombre();
   if (SArbre* o = complement->DonneDependantGauche(81)) {
     // A participle agreed with the clitic makes it the direct object («les preuves qu'il nous a trompés»).

@@ -651,6 +651,17 @@ bool EstReflechiToujoursIndirect(const Mot* w) {
   return w->DonneLemme() == kdt::ChaineN("téléphoner");
 }
 
+// Heuristic of ours: «s'écrire» with a plural personal subject and nothing after the participle is the
+// reciprocal «écrire à l'un l'autre», whose reflexive is indirect («ils se sont écrit pendant des années»);
+// after a noun it is the passive sense, which agrees («ces lettres se sont écrites en une nuit»).
+bool EstEcrireReciproque(SArbre* participe) {
+  if (participe->mot->DonneLemme() != kdt::ChaineN("écrire") || participe->DonneDependantDroite(81) ||
+      participe->DonneDependantDroite(50))
+    return false;
+  SArbre* sujet = participe->DonneDependantGauche(295);
+  return CategorieMot(sujet, 113) && (sujet->DonneNombreLex() & 2);
+}
+
 // Verbs whose reflexive pronoun is most often an indirect object: those
 // above and «ils se sont dit», «elles se sont écrit». «se rendre» is not one:
 // alone it is direct («elle s'est rendue à Paris»), «se rendre compte» is a
@@ -804,7 +815,8 @@ SArbre* ReflechiIndirect(SArbre* participe) {
     const bool reflechi = (CategorieMot(d, 108) && memePersonne(d)) || CategorieMot(d, 109);
     if (rel == 84 && reflechi && (EstReflechiToujoursIndirect(participe->mot) || !ReflechiFauteDAutreObjet(participe)))
       r = d;
-    else if ((rel == 81 || rel == 287) && reflechi && EstReflechiToujoursIndirect(participe->mot))
+    else if ((rel == 81 || rel == 287) && reflechi &&
+             (EstReflechiToujoursIndirect(participe->mot) || EstEcrireReciproque(participe)))
       r = d;
     else if ((rel == 81 || rel == 84 || rel == 287) && reflechi && EstReflechiIndirectDevantProposition(participe->mot) &&
              PropositionObjetApres(participe))

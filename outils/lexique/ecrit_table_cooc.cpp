@@ -121,8 +121,9 @@ const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter", "
 const std::set<std::string> kVerbesObjetIndirectAGroupe = {"arriver"};
 // Verbs whose «à» object is only a clitic pronoun («ça me va», «cette robe
 // lui va bien», but «je vais à Paris» is a place; «il me semble que…», «ça
-// me paraît juste», but «il semble à l'aise»).
-const std::set<std::string> kVerbesObjetIndirectPronom = {"aller", "sembler", "paraître"};
+// me paraît juste», but «il semble à l'aise»; «cette idée m'est venue», but
+// «il vient à Paris»).
+const std::set<std::string> kVerbesObjetIndirectPronom = {"aller", "sembler", "paraître", "venir", "revenir"};
 // Of those, the verbs whose dative pronoun stands only beside their attribute
 // or their real subject («ça me semble bien» has no adverb after «me semble»).
 const std::set<std::string> kVerbesDatifAvecAttribut = {"sembler", "paraître"};

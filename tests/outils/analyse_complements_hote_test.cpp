@@ -93,6 +93,10 @@ TEST(AnalyseComplements, ExclamatifsLieuxEtDistributifs) {
           // «à partir de» is one preposition, not the infinitive «partir».
           {"Les températures vont baisser à partir de mercredi.", {{"baisser", 62, "mercredi"}}},
           {"Ils partent chacun de leur côté.", {{"partent", 78, "chacun"}}},
+          // The reciprocal «l'un de l'autre», «les uns les autres» is one adverb of the verb.
+          {"Les deux sœurs sont très différentes l'une de l'autre.", {{"sont", 64, "l’une de l’autre"}}},
+          {"Ils s'aident les uns les autres.", {{"aident", 64, "les uns les autres"}}},
+          {"Ils se ressemblent l'un l'autre.", {{"ressemblent", 64, "l’un l’autre"}}},
           // «chaque» before a probable noun is no distributive of the verb.
           {"Il part chaque matin.", {{nullptr, 78, "chaque"}}, false},
           // «de» + the bare noun of a stay is where one comes back from, not a partitive object.

@@ -75,9 +75,11 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Voici un exemple de fichier NEWS.Debian réel :",
       "Ils sont présents dans un répertoire debian-installer/binary-architecture.",
       "Une extension .gz dénote un fichier compressé.",
-      // «sinon» as a linking adverb before a comma, as «cependant».
+      // «sinon» and «par conséquent» as linking adverbs, as «cependant» («par» is no «part»).
       "Sinon, il part.",
       "Cependant, il part.",
+      "Par conséquent, les parents doivent surveiller leurs enfants.",
+      "Il est par conséquent nécessaire de partir.",
       // The incise of saying, its subject after its verb; a clause after a
       // comma with its subject before it is no incise.
       "Il part, dit-il, demain.",

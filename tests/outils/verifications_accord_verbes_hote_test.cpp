@@ -235,6 +235,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Ils se sont téléphonés hier.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 22, "téléphoné",
        "Ils se sont téléphoné hier."},
       // A complement after the participle that the validation of the finding would weigh.
+      {"Ils se sont écrits pendant des années.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "écrit",
+       "Ils se sont écrit pendant des années."},
       {"Ils se sont parlés pendant des heures.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "parlé",
        "Ils se sont parlé pendant des heures."},
       // An infinitive after «à», whatever link it has, is no direct object: the reflexive is.
@@ -350,6 +352,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A «me» of another person than the subject is the indirect object of a verb that is not pronominal.
       {"Vos messages me sont bien parvenu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 33, "parvenus",
        "Vos messages me sont bien parvenus."},
+      {"Les héros de ce roman sont différent.", "AccordAttributAvecAgent_Pluriel", 27, 36, "différents",
+       "Les héros de ce roman sont différents."},
+      {"Ils sont très différent l'un de l'autre.", "AccordAttributAvecAgent_Pluriel", 14, 23, "différents",
+       "Ils sont très différents l'un de l'autre."},
+      {"Cette idée m'est venu hier.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 17, 21, "venue",
+       "Cette idée m'est venue hier."},
+      {"Cette pensée m'est revenu.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 19, 25, "revenue",
+       "Cette pensée m'est revenue."},
       // A reflexive direct object, or a reflexive without function, makes the participle agree with the subject.
       {"Ils se sont promené.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "promenés",
        "Ils se sont promenés."},
@@ -625,9 +635,11 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // A prepositional group put in relief by «c'est … que» is not the object of the participle.
         "C'est avec une profonde tristesse que nous avons appris le décès de votre père.",
         "C'est dans cette ville que j'ai passé mon enfance.", "C'est à cette adresse que j'ai envoyé le colis.",
-        // A participle agreed with the clitic makes it the object of a completive; a singular noun keeps hers.
+        // A participle agreed with the clitic makes it the object of a completive; a singular noun keeps hers,
+        // and so does a plural one when a third person does what the verb says without its object.
         "Les preuves qu'il nous a trompés sont là.", "J'ai l'impression qu'il m'a compris.",
         "L'idée que vous avez mangé me plaît.", "Les documents que tu m'as transmis sont utiles.",
+        "Les rumeurs qu'il a gagné sont fausses.", "Les rumeurs qu'ils ont gagné sont fausses.",
         // An indirect reflexive before a «que» clause; a direct one without it.
         "Elle s'est répété que tout irait bien.", "Elle s'est avoué qu'elle avait peur.",
         "Elle s'est juré qu'elle reviendrait.", "Nous nous sommes souvenus que la porte était fermée.",
@@ -638,6 +650,11 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // The polite «vous» may be singular; a reflexive indirect object after «nous»; an attribute noun.
         "Vous êtes prié de fermer la porte.", "Vous êtes invitée, Madame.", "Nous nous sommes parlé.",
         "Vous vous êtes parlé hier.", "Les colis nous sont arrivés hier.",
+        // A dative clitic of «venir» is its indirect object, not a reflexive.
+        "Cette idée m'est venue.", "Cette pensée m'est revenue.", "Ces idées nous sont venues.",
+        // «s'écrire» after a noun is passive and agrees; with its object after, the reflexive is indirect.
+        "Ces lettres se sont écrites en une nuit.", "Ils se sont écrit des lettres.",
+        "Il vient à Paris.", "Elle est venue à Paris.",
         "Nous nous sommes téléphoné.", "Nous sommes le premier mars.", "Il nous a parlé de son voyage.",
         // The subject of an infinitive clause after a preposition, and none under «il faut».
         "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi.",
