@@ -60,6 +60,12 @@ bool EstJourRelatif(const Mot* w) {
   return w->EstMotFixe(MotFixeLendemain) || w->EstMotFixe(MotFixeSurlendemain) || w->EstMotFixe(MotFixeVeille);
 }
 
+// A compound of «demi-» («demi-heure», «demi-litre»).
+bool EstDemiCompose(const Mot* w) {
+  static const kdt::ChaineN kDemi(u"demi-");
+  return w->DonneChaine().CommencePar(kDemi);
+}
+
 // The number of the verb whose subject (relation 295) or attribute (50,
 // «Quelle heure est-il ?») is the group's noun, `m` being the determiner's
 // record; 0 when there is none or it is not marked.
@@ -93,6 +99,9 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
     // Heuristic of ours: a day told from another («le lendemain», «la veille») is one day; its
     // plural is rare, the determiner's singular likelier than the noun's «s».
     if (EstJourRelatif(nom->mot)) return 1;
+    // Heuristic of ours: after a singular determiner a half («une demi-heures») is one; the
+    // noun's «s» is the slip, not the determiner.
+    if (EstDemiCompose(nom->mot) && d->DonneNombreLex() == 1) return 1;
     // Heuristic of ours: a plural whose form is also a singular noun of its own («la cours»: the
     // noun «cours») is the homophone singular mistyped; the determiner's singular is likelier.
     if (nom->DonneNombreLex() == 2 && d->DonneNombreLex() == 1 && AutreLectureDuNomAccordee(nom, 3, 1)) return 1;

@@ -47,7 +47,7 @@ TEST(AnalyseComplementsAdverbes, VerbeImpliciteSansAccord) {
   const std::string phrase =
       "Un nœud utilise un bloc sur le disque (mais ce bloc n'est pas pris en compte dans le quota de blocs, seulement "
       "dans le quota de nœuds) et contient à la fois des informations sur le fichier qu'il concerne (nom, "
-      "propriétaire, permissions etc.) et des pointeurs vers les blocs de données réellement utilisés.";
+      "propriétaire, permissions, etc.) et des pointeurs vers les blocs de données réellement utilisés.";
   const auto r = CorrigeParagraphesEnJSON({phrase, "Pierre mange une pomme et ses enfants des poires."});
   ASSERT_EQ(r.size(), 2u);
   for (const auto& p : r) EXPECT_TRUE(p["detections"].empty()) << p.dump();

@@ -62,6 +62,8 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       {"Il utilise git.", "utilise", 81, "git"},
       {"Le dépôt git est propre.", "dépôt", 209, "git"},
       {"Lancez make.", "Lancez", 81, "make"},
+      {"Tapez ls dans le terminal.", "Tapez", 81, "ls"},
+      {"Lisez perl ou perlapi.", "Lisez", 81, "perlapi"},
       // A word after such a tool is its subcommand though the dictionary
       // knows it («clone»); «cd» is a command beside the noun.
       {"Clonez le dépôt avec git clone.", "git", 212, "clone"},

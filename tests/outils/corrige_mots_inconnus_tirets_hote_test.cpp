@@ -36,8 +36,8 @@ TEST(CorrigeMotsInconnusTirets, SignalesEntiersAvecLeursPositions) {
       {"Les paquets openssh-blacklist et openssh-blacklist-extra sont là.",
        {"openssh-blacklist", "openssh-blacklist-extra"},
        12},
-      // A hyphen after a blank opens a command option: it stays in the word.
-      {"On lance souvent la commande ls -tupan ici.", {"ls", "-tupan"}, 29},
+      // A hyphen after a blank opens a command option: it stays in the word («ls» is known).
+      {"On lance souvent la commande ls -tupan ici.", {"-tupan"}, 32},
       // Wholly unknown, as before.
       {"Pour la commande dpkg-buildpackage :", {"dpkg-buildpackage"}, 17},
       // Unknown words typed in lower case are names of their own: they join

@@ -93,6 +93,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A plural that is also a singular noun of its own is the homophone singular mistyped.
       {"Il a couru dans la cours de l'école.", "AccordDetNom_NomAuSing", "cours", "cour"},
       {"Il y a une cours derrière la maison.", "AccordDetNom_NomAuSing", "cours", "cour"},
+      // After a singular determiner a half is one: the noun's «s» is the slip.
+      {"Il a attendu une demi-heures.", "AccordDetNom_NomAuSing", "demi-heures", "demi-heure"},
+      {"Il a pris un demi-litres.", "AccordDetNom_NomAuSing", "demi-litres", "demi-litre"},
+      {"Il a attendu des demi-heure.", "AccordDetNom_NomAuPlur", "demi-heure", "demi-heures"},
       // A part of the day after «hier» or «demain», a period after the distributive «par», is singular.
       {"Ils sont arrivés hier soirs.", "AccordNomApposaySurAdv_Singulier", "soirs", "soir"},
       {"Nous partirons demain matins.", "AccordNomApposaySurAdv_Singulier", "matins", "matin"},

@@ -79,6 +79,10 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"Il parle à les enfants.", "AccordContractionRequise", "à les"},
       // Commas.
       {"Il est rentré tard mais je dormais déjà.", "VirguleRequise_AvantMais", "tard"},
+      // «etc.» after the last member of a list takes a comma before it.
+      {"J'achète des pommes, des poires etc.", "VirguleRequise_AvantEtc", "poires"},
+      {"Il y a des chats, des chiens etc. dans la rue.", "VirguleRequise_AvantEtc", "chiens"},
+      {"J'achète des pommes, des poires, etc.", nullptr, nullptr},
       // The object of the last clause is no dependant of the coordination of both: every word is walked.
       {"Il pleut depuis ce matin mais il fait beau.", "VirguleRequise_AvantMais", "matin"},
       {"Il pleut,, et il vente.", "VirguleDeTrop_DoubleVirgule", ","},
