@@ -252,7 +252,12 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   // that it may qualify instead («Il me laisse tranquille.», «Laisse-moi
   // tranquille.»).
   const bool objet = v->DonneDependant(81) || v->DonneDependant(84);
-  const bool admis = (EstNoeudOuMembreAdmis(a) && !(objet && ACategorieDeMot(a, 51))) ||
+  // Heuristic of ours: «seul» agreeing with the subject qualifies it past
+  // the object too («il a fait les courses seul», «elle a fait le ménage
+  // seule»).
+  const bool seulDuSujet = EstMotDuNoeud(a, MotFixeSeulAdj) && s && (a->DonneGenreLex() & s->DonneGenreSem()) &&
+                           (a->DonneNombreLex() & s->DonneNombreSem());
+  const bool admis = (EstNoeudOuMembreAdmis(a) && !(objet && ACategorieDeMot(a, 51) && !seulDuSujet)) ||
                      (a->DonneCategorie() == 520 && s && ArbreEstPluriel(s));
   const bool sansMarques = a->EstSansMarquesAppariees();
   const std::uint16_t k = a->DonneCategorie();

@@ -383,6 +383,20 @@ TEST(CorrigePhrasesCorrectes, ParticipeDetacheAvecComplement) {
   });
 }
 
+// «seul» agreeing with the subject qualifies it past the object: no
+// agreement with that object is asked.
+TEST(CorrigePhrasesCorrectes, SeulApresLObjet) {
+  AttendSansDetectionNiEchec({
+      "Il a fait les courses seul.",
+      "Elle a fait le ménage seule.",
+      "Ils ont mangé seuls.",
+      "Il a construit la maison seul.",
+      "Elle a repeint la cuisine seule.",
+      "Elles ont préparé le repas seules.",
+      "Il a écrit la lettre seul.",
+  });
+}
+
 // «d'entre» is one introducer («chacun d'entre eux»); «entre» alone stays the
 // preposition or the verb.
 TEST(CorrigePhrasesCorrectes, IntroducteurDEntre) {
