@@ -492,7 +492,7 @@ bool Confusions::FormeFiniePourParticipe() {
                           !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
   // The first group's third person plural present likewise («Ils sont arrivent», «Ils ont mangent»).
   const bool pluriel = (temps & 1) && r_->DonneNombre() == 2 && f.size() > 5 && f.ends_with(u"ent") &&
-                       r_->DonneLemme().Vue().ends_with(u"er") &&
+                       r_->DonneFormeCanonique().Vue().ends_with(u"er") &&
                        !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
   const bool seulPluriel = !(temps & 2) && !((temps & 8) && FinitPar(f, {u"ai", u"a"})) && !sansAccent;
   if (seulPluriel && !pluriel) return false;

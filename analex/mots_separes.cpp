@@ -91,7 +91,8 @@ void Analex::VerifieMotsSepares() {
 // invariable word typed in the plural.
 void Analex::VerifieLocutionsAvecS() {
   if (!phrase_) return;
-  kdt::TexteEmprunte tampon;  // a kept buffer
+  kdt::TexteEmprunte tampon;  // a kept buffer, sized for the four words looked back over
+  bool dimensionne = false;
   for (int p = debutSegment_ + 1; p < finSegment_ && DansTables(p); ++p) {
     const kdt::ChaineN& dernier = phrase_->Jeton(p).texte;
     const std::size_t n = dernier.Longueur();
@@ -99,6 +100,10 @@ void Analex::VerifieLocutionsAvecS() {
     if (n < 3 || vu.back() != u's' || !std::all_of(vu.begin(), vu.end(), kdt::UniCaractere::EstMinuscule)) continue;
     // The words before, back to a blank of more than one space or a glued
     // token that is no elision.
+    if (!dimensionne) {
+      kdt::AjusteTexte(*tampon, 96);
+      dimensionne = true;
+    }
     std::u16string& texte = tampon->Tampon();
     texte.assign(dernier.Vue().substr(0, n - 1));
     int q = p, mots = 1;
@@ -121,7 +126,7 @@ void Analex::VerifieLocutionsAvecS() {
       if (!OuvreLocutionInvariable(t.Vue())) continue;
       kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
       ListeMots& trouvees = *listeTrouvees;
-      CreeMotsPourChaine(trouvees, kdt::ChaineN(texte), false, false, false, true, 9, false, 0);
+      CreeMotsPourChaine(trouvees, *tampon, false, false, false, true, 9, false, 0);
       for (Mot* r : trouvees) {
         const typCateg c = r->DonneCategorie();
         const std::u16string_view forme = r->DonneChaine().Vue();
