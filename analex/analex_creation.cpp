@@ -22,6 +22,8 @@
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "kdt/tri_stable.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
@@ -297,10 +299,35 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
   return false;
 }
 
+namespace {
+
+// The ligature check of a main-dictionary reading: a reading spelled with
+// «œ» read over a typed text that writes the two letters («soeur»)
+// asks for the ligature (Ortho_LigatureRequise) when the setting asks it.
+// The free lexicon gives no ligature traits (3624, 3626): a form spelled with
+// «œ» counts as one that requires it; «æ», of Latin words, is left optional
+// («ex aequo», «curriculum vitae»).
+void VerifieLigatureFormeDico(Mot& m) {
+  if (!m.ContientOE() || !m.ContientLigature()) return;
+  const std::u16string_view t = m.DonneChaineTexte().Vue();
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    const char16_t a = kdt::UniCaractere::Minuscule(t[i]), b = kdt::UniCaractere::Minuscule(t[i + 1]);
+    if (a == u'o' && b == u'e') {
+      m.MetsDrapeau26(true);
+      AjouteDetectionLexicale(m, "Ortho_LigatureRequise");
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
                                    bool exactLigatures, bool b, std::uint64_t cleCache) {
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
   if (!recherche || texte.EstVide()) return;
+  const ReglagesFR* reglages = DonneReglagesFR();
+  const bool ligatures = reglages && reglages->Booleen(reglages_fr::pos::kGeneralCorrigerLigaturesManquantes);
   kdt::ListePretee<FormeFR> listeFormes;
   std::vector<FormeFR>& formes = *listeFormes;
   // Only the answers of a token, or of a token and the next word (the
@@ -663,6 +690,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         continue;
       }
       MarquePlurielS(m, k, exactLigatures);
+      if (ligatures && !exactLigatures) VerifieLigatureFormeDico(*m);
       if (!(exactLigatures || b)) {
         delete m;
         continue;

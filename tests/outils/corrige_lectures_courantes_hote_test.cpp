@@ -19,6 +19,18 @@
 
 namespace {
 
+// A word typed with «oe» for the «œ» of its dictionary form asks for the
+// ligature; «æ» of Latin words stays optional.
+TEST(CorrigeLecturesCourantes, LigatureOERequise) {
+  VerifieTrouvees({
+      {"Ma soeur est là.", {"3-8 soeur Ortho_LigatureRequise → sœur"}},
+      {"J'ai acheté trois oeufs.", {"18-23 oeufs Ortho_LigatureRequise → œufs"}},
+      {"Ma sœur est là.", {}},
+      {"Ils coexistent.", {}},
+      {"Ils sont arrivés ex aequo.", {}},
+  });
+}
+
 TEST(CorrigeLecturesCourantes, InfinitifApresUnPronomSujet) {
   VerifieTrouvees({
       {"Il manger une pomme.", {"3-9 manger Conjug_2ePP_Ez_PasEr → mange"}},
