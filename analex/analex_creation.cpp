@@ -307,8 +307,12 @@ namespace {
 // The free lexicon gives no ligature traits (3624, 3626): a form spelled with
 // «œ» counts as one that requires it; «æ», of Latin words, is left optional
 // («ex aequo», «curriculum vitae»).
-void VerifieLigatureFormeDico(Mot& m) {
-  if (!m.ContientOE() || !m.ContientLigature()) return;
+template <typename Reglages>
+void VerifieLigatureFormeDico(Mot& m, const Reglages& reglages) {
+  const std::u16string_view forme = m.DonneChaine().Vue();
+  if (forme.find(u'œ') == std::u16string_view::npos && forme.find(u'Œ') == std::u16string_view::npos) return;
+  const ReglagesFR* r = reglages();
+  if (!r || !r->Booleen(reglages_fr::pos::kGeneralCorrigerLigaturesManquantes)) return;
   const std::u16string_view t = m.DonneChaineTexte().Vue();
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
     const char16_t a = kdt::UniCaractere::Minuscule(t[i]), b = kdt::UniCaractere::Minuscule(t[i + 1]);
@@ -326,8 +330,6 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
                                    bool exactLigatures, bool b, std::uint64_t cleCache) {
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
   if (!recherche || texte.EstVide()) return;
-  const ReglagesFR* reglages = DonneReglagesFR();
-  const bool ligatures = reglages && reglages->Booleen(reglages_fr::pos::kGeneralCorrigerLigaturesManquantes);
   kdt::ListePretee<FormeFR> listeFormes;
   std::vector<FormeFR>& formes = *listeFormes;
   // Only the answers of a token, or of a token and the next word (the
@@ -690,7 +692,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         continue;
       }
       MarquePlurielS(m, k, exactLigatures);
-      if (ligatures && !exactLigatures) VerifieLigatureFormeDico(*m);
+      if (!exactLigatures) VerifieLigatureFormeDico(*m, [this] { return DonneReglagesFR(); });
       if (!(exactLigatures || b)) {
         delete m;
         continue;
