@@ -307,11 +307,10 @@ namespace {
 // The free lexicon gives no ligature traits (3624, 3626): a form spelled with
 // «œ» counts as one that requires it; «æ», of Latin words, is left optional
 // («ex aequo», «curriculum vitae»).
-template <typename Reglages>
-void VerifieLigatureFormeDico(Mot& m, const Reglages& reglages) {
+void VerifieLigatureFormeDico(Mot& m, const Analex& a) {
   const std::u16string_view forme = m.DonneChaine().Vue();
   if (forme.find(u'œ') == std::u16string_view::npos && forme.find(u'Œ') == std::u16string_view::npos) return;
-  const ReglagesFR* r = reglages();
+  const ReglagesFR* r = a.DonneReglagesFR();
   if (!r || !r->Booleen(reglages_fr::pos::kGeneralCorrigerLigaturesManquantes)) return;
   const std::u16string_view t = m.DonneChaineTexte().Vue();
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
@@ -692,7 +691,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         continue;
       }
       MarquePlurielS(m, k, exactLigatures);
-      if (!exactLigatures) VerifieLigatureFormeDico(*m, [this] { return DonneReglagesFR(); });
+      if (!exactLigatures) VerifieLigatureFormeDico(*m, *this);
       if (!(exactLigatures || b)) {
         delete m;
         continue;

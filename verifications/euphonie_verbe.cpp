@@ -18,15 +18,15 @@
 
 namespace {
 
-// The euphonic «t» goes after a form in a vowel or «c» («aime-t-il»,
-// «vainc-t-il»); a form in «s» or «x» before «il» is an agreement fault, which
-// the agreement check proposes («Quelqu'un sais-il» → «sait»).
-bool FinitParVoyelleOuC(const kdt::ChaineN& s) {
+// The euphonic «t» is asked after a form that ends in neither «s» nor «x»
+// («aime-t-il», «vainc-t-il»); a form in «s» or «x» before «il» is an
+// agreement fault, which the agreement check proposes («Quelqu'un sais-il» →
+// «sait»).
+bool NeFinitNiParSNiParX(const kdt::ChaineN& s) {
   if (s.EstVide()) return false;
   const char16_t c = kdt::UniCaractere::Minuscule(s[s.Longueur() - 1]);
   return c != u's' && c != u'x';
 }
-
 
 constexpr std::uint8_t kImperatif = 8;
 
@@ -158,7 +158,7 @@ void Mot_Verbe::VerifieEuphonie(ContexteAnalyse* contexte, Mot* f, bool signale,
       } else if ((m == 1 && (temps & 0xD)) || (m == 2 && temps == 1)) {
         if (FormeFinitParDOuT()) {
           if (lettre) verdict("Euphonie_EnT_Fautive_VerbeFinitParTouD", false, f);
-        } else if (!lettre && FinitParVoyelleOuC(DonneChaine())) {
+        } else if (!lettre && NeFinitNiParSNiParX(DonneChaine())) {
           if (signale)
             SignaleEntreMots(this, f, "Euphonie_EnT_Requise");
           else

@@ -364,15 +364,15 @@ bool TEuphoniqueEntre(const Mot& verbe, const Mot& pronom) {
 void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
   if (!m || !n || n->mot != this || !m->mere || !m->mere->noeud || n->MotADrapeauMorpho4(false)) return;
   const bool tape = EstDrapeauAccord4();
+  SArbre* h = m->mere->noeud;
+  SArbre* avant = DonneNoeudPrecedent();
+  if (!h->EstVerbe() || !avant || !avant->mot) return;
   const auto demande = [&](const char* nom) {
     if (tape)
       MetsDrapeauMorpho4(true);
     else
-      SignaleEntreNoeuds(n, DonneNoeudPrecedent(), nom, nullptr, m);
+      SignaleEntreNoeuds(n, avant, nom, nullptr, m);
   };
-  SArbre* h = m->mere->noeud;
-  SArbre* avant = DonneNoeudPrecedent();
-  if (!h->EstVerbe() || !avant || !avant->mot) return;
   const auto c = DonneCategorie();
   // The subject, or the pronoun that takes up a subject before the verb («Pierre vient-il ?», «Quel âge a-t-il ?»).
   if (m->relation == 295 || m->relation == 281) {
