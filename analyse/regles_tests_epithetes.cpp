@@ -367,6 +367,7 @@ bool RegleInciseAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
       (enTete || !EstModeVerbalPersonnel(dependant) ||
        (!dependant->DonneDependantGauche(322) && !dependant->TrouveMotPrecedent(EstCategVirgule))))
     return false;
+  if ((cd == 282 || cd == 283) && EstPropositionSurParticipeDesaccorde(dependant)) return false;
   // 4.
   if (!enTete && !EstMotPrecedentIncise(dependant)) c->MultipliePoids(108);
   // 5.

@@ -46,6 +46,16 @@ inline bool AAutreLectureDuMot(SArbre* n, NoMotFixe f) {
   return n &&
          n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return m->EstMotFixe(*static_cast<NoMotFixe*>(d)); }, &f);
 }
+// Heuristic of ours: a clause whose verb does not agree in person with its
+// subject, where the verb's form is also a participle («lui-même compris
+// dans un groupe»): an epithet, not «lui-même comprit».
+inline bool EstPropositionSurParticipeDesaccorde(SArbre* proposition) {
+  SArbre* s = proposition ? proposition->DonneDependantGauche(295) : nullptr;
+  const std::uint8_t ps = s ? s->DonnePersonne() : 0, pv = s ? proposition->DonnePersonne() : 0;
+  return ps && pv && !(ps & pv) &&
+         proposition->AAutreLectureMemeEtendue(
+             [](Mot* m, void*) { return m->EstCategorie(205) || m->EstCategorie(208); }, nullptr);
+}
 // A right complement: a right dependent 49, 117, 271 or 43 (without the
 // option also 159 or 147), or a right dependent 98 of group 636.
 bool AComplementADroite(SArbre* n, bool option);

@@ -2,7 +2,7 @@
 // commas after the noun they describe: a bare noun in apposition with a time
 // adverb before it («autrefois prison», «autrefois prison du roi»), a noun
 // the lexicon gives only as an adjective («rongeur»), a participle («venus
-// de…»), and an adjective with a complement of place, or with any
+// de…», «lui-même compris dans…»), and an adjective with a complement of place, or with any
 // prepositional complement when the adjective stands apart with it. Also a
 // «sans» group as a noun's complement.
 #include <gtest/gtest.h>
@@ -26,6 +26,10 @@ TEST(AppositionsDetachees, ElementsEntreVirgules) {
       {"Les câbles réseau (réels ou virtuels) sont débranchés.", "câbles", 56, "virtuels"},
       {"Les marins, venus de Norvège, pillèrent les côtes.", "marins", 150, "venus"},
       {"La plante, abondante dans les régions humides, fleurit en été.", "abondante", 90, "régions"},
+      // A pronoun in «-même» before a participle that is also a past simple
+      // of another person: the participle's, not a clause «lui-même comprit».
+      {"Le livre, lui-même compris dans la collection, est rare.", "compris", 276, "lui-même"},
+      {"Une partition est un volume, lui-même compris dans un groupe.", "volume", 152, "compris"},
   };
   VerifieLiens(cas, "analyse_appositions_detachees", true);
 }
