@@ -216,6 +216,14 @@ bool TermineLocutionIndicative(const Mot* que) {
   return avant != nullptr;
 }
 
+// Heuristic of ours: the relative «que» of «ce que» («je sais ce qu'il en
+// est»), not after «à» or «de», whose «ce que» may head a subjunctive («je
+// tiens à ce qu'il ait fini»).
+bool EstQueRelatifDeCe(const Mot* que) {
+  const Mot* ce = Precedent(que, [](Mot* x) { return x->EstMotFixe(MotFixeCePronDem1393); });
+  return ce && !Precedent(ce, [](Mot* x) { return x->EstMotFixe(MotFixeAPrep) || x->EstMotFixe(MotFixeDePrep); });
+}
+
 }  // namespace
 
 // «qu'il est un doute» for the subjunctive «ait»: certain after a «que»
@@ -227,7 +235,7 @@ bool TesteEsPourAies(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
       Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); }))
     return false;
   const Mot* que = m->ChercheMotAGauche(EstCategConjonctionDeSubordinationQue, false, 0);
-  if (que && !TermineLocutionIndicative(que)) {
+  if (que && !TermineLocutionIndicative(que) && !EstQueRelatifDeCe(que)) {
     const Mot* verbe = m->ChercheMotAGauche(EstVerbeConjugueProbable, false, 0);
     if (!verbe || verbe->DonneDebut() < que->DonneFin())
       return Ecris(certitude, confiance, 1, Suivant(m, EstCooccurrentDAvoirFiable) ? 100 : 95);
