@@ -15,6 +15,7 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "analyse/sequences_predicats_casse_verbes.h"
 #include "constantes/groupes_categories.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -633,7 +634,13 @@ bool PeutIntroduireSubordonnee(SArbre* n) {
 // A clause after a comma whose verb may be an imperative and has no subject
 // («, commence sans moi»).
 bool EstImperatifApresVirgule(SArbre* n) {
-  return n->DonneCategorie() == 282 && (n->DonneTraitsVerbaux() & 8) != 0 && !n->DonneDependant(295);
+  if (n->DonneDependant(295)) return false;
+  if (n->DonneCategorie() == 282 && (n->DonneTraitsVerbaux() & 8) != 0) return true;
+  // Heuristic of ours: the infinitive «voir» that sends the reader to a
+  // reference («Le tarif a changé, voir ci-dessous.», «…, voir page 12.») is
+  // an instruction as well.
+  return EstMotDuNoeud(n, MotFixeVoir) && n->DonneTraitsVerbaux() == 16 &&
+         n->mot->ChercheMotADroite(EstTrait1354, true, 6) != nullptr;
 }
 
 // A statement opening the sentence with its own subject, no relative or

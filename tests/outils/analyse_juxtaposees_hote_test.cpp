@@ -68,6 +68,9 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Je suis en retard, commence sans moi.", "suis", "commence"},
       {"Tu es fatigué, va te coucher.", "fatigué", "va"},
       {"Je pars, viens avec moi.", "pars", "viens"},
+      // The infinitive «voir» sending the reader to a reference.
+      {"Le tarif a changé, voir ci-dessous.", "changé", "voir"},
+      {"Les prix ont baissé, voir page 12.", "baissé", "voir"},
       // An interjection before a statement whose verb closes the sentence.
       {"Merci, tu as gagné.", "Merci", "gagné"},
       {"Bravo, tu gagnes.", "Bravo", "gagnes"},

@@ -518,6 +518,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il faut qu'il aille fini.", "Conf_V_Aller_V_Avoir", "aille", "ait", "Il faut qu'il aille au marché."},
       {"Il faut que j'aille fini.", "Conf_V_Aller_V_Avoir", "aille", "aie", "Il faut que j'aille au marché."},
       {"Il faut que Paul aille fini.", "Conf_V_Aller_V_Avoir", "aille", "ait", "Il faut que Paul aille au marché."},
+      // «à ce que» heads a subjunctive.
+      {"C'est difficile, voir impossible.", "Conf_V_Voir_Conj_Voire", "voir", "voire", "Pour les détails, voir page 3."},
+      {"Je tiens à ce qu'il est fini avant ce soir.", "Conf_V_Etre_V_Avoir", "est", "ait", "Je sais ce qu'il en est."},
       {"Je de sais pas.", "Conf_MotPrepDe_AdvNeg_Ne", "de", "ne", "Je ne sais pas."},
       // Two typed words for two proposed ones: one finding writing both, and
       // the blank typed between them kept.
@@ -572,6 +575,10 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
                         "Quel livre veux-tu ?", "Quelle est ton adresse ?", "À quelle heure part le train ?",
                         "Alors que la carte est sous tension, il attend.", "Le fichier que tu as créé est vide.",
                         "Maintenant que la base contient tout, il est temps.",
+                        // The relative «que» of «ce que»: no subjunctive «ait».
+                        "Je sais ce qu'il en est.", "Je me demande ce qu'il en est de cette affaire.",
+                        // «voir» sending the reader to a reference is the verb, not «voire».
+                        "Le tarif a changé, voir ci-dessous.", "Le tarif a changé, voir le tableau 3.",
                         // «de la» is partitive before a mass noun
                         "Vous pouvez remplacer le beurre par de la margarine.", "Il y a de la boue partout."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
