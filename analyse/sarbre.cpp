@@ -291,6 +291,13 @@ bool AjusteScoreCandidatParMot(Maman* relation, ContexteAnalyse*, AnalyseCandida
   if (ArbreEstVerbeFiltre(noeud) && noeud->DonneNombreLex() == 2 && m->DonneNombreAccord() == 1 &&
       (noeud->DonnePersonne() & 3) && (noeud->DonnePersonnesAccord() & 3) && m->AAutreLectureDeCategorie(208))
     candidat->score = MultipliePoids(candidat->score, 64);
+  // Heuristic of ours: the same in person: a form of the first or second
+  // person singular only (the word's own persons) on a node of the third
+  // (its subject's), where the word is a participle too («Une fois les papiers réunis, …», «les enfants
+  // endormis»).
+  if (ArbreEstVerbeFiltre(noeud) && noeud->DonnePersonne() == 4 && (noeud->DonnePersonnesAccord() & 3) &&
+      !(noeud->DonnePersonnesAccord() & 4) && m->DonneNombreAccord() == 1 && m->AAutreLectureDeCategorie(208))
+    candidat->score = MultipliePoids(candidat->score, 64);
   if (noeud->MotATrait70() || m->DonneOrigine() == 4 || noeud->ATraitSyntaxique(124))
     candidat->score = MultipliePoids(candidat->score, 115);
   return true;

@@ -650,6 +650,12 @@ TEST(CorrigePhrasesCorrectes, ParticipesDetaches) {
       "Venez déguisés en pirates.",
       "Viens habillé en noir.",
       "Il est venu habillé en noir.",
+      // A participle that is also a present or past simple of the first or
+      // second person, after a noun of the third.
+      "Une fois les papiers réunis, envoyez le dossier.",
+      "Une fois les enfants endormis, nous avons dîné.",
+      "Le livre, lui-même compris dans la collection, est rare.",
+      "Une partition est un volume, lui-même compris dans un groupe.",
   });
 }
 
