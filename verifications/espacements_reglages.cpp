@@ -478,9 +478,12 @@ void VerifieEspacesSelonReglages(ContexteAnalyse* c, Mot* l, typCateg cL, Mot* r
     int valeur = -1;
     const bool pointVirgule = EstPointVirgule(r);
     if (pointVirgule && r->DonneNbBlancsOrigAvant() == 0 && EstDansCommande(l)) return;
+    // «?!», «!?», «?!!»: the signs of one group are typed with no blank
+    // between them; the blank goes before the group.
+    const bool dansUnGroupe = cL == 180 && EstPointsExclamationOuInterrogation(l) && l->DonneDrapeauxMorpho30() == 0;
     if (pointVirgule) {
       valeur = reglages->Entier(pos::kEspacementsEspaceAvantPointVirgule);
-    } else if (cR == 180 && (((r->EstTrait1244OuTrait1232EtCategSigneDePonctuation180() ||
+    } else if (cR == 180 && !dansUnGroupe && (((r->EstTrait1244OuTrait1232EtCategSigneDePonctuation180() ||
                                r->EstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180()) &&
                               r->DonneLongueur() <= 4) ||
                              r->CommencePar(u'?') || r->CommencePar(u'!'))) {

@@ -120,6 +120,14 @@ TEST_F(Espacements, SignesDePonctuationSelonLesReglages) {
   reglages_->Mets(pos::kEspacementsEspaceAvantPointsExclEtInterr, 0);
   VerifieEspaceEntreMots(&c_, quoi, interrogation, nullptr);
   EXPECT_TRUE(Trouvees(interrogation).empty());  // none wanted, none typed
+  // «?!»: the blank goes before the group, none between its signs.
+  Lectures g({"quoi", "?", "!"}, &perso_);
+  Mot* q = Place(g, {.categorie = 180, .position = 1, .traits = {1233}}, 0);
+  Mot* e = Place(g, {.categorie = 180, .position = 2, .traits = {1232}}, 0);
+  reglages_->Mets(pos::kEspacementsEspaceAvantPointsExclEtInterr, 5);
+  VerifieEspaceEntreMots(&c_, q, e, nullptr);
+  EXPECT_TRUE(Trouvees(e).empty());
+  EXPECT_EQ(q->DonneDrapeauxMorpho30(), 0);
 }
 
 TEST_F(Espacements, GuillemetsSelonLeurReglage) {
