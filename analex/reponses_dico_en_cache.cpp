@@ -37,8 +37,14 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   const ReglagesMonolingues* reglages = contexte ? contexte->DonneReglagesLangue(1) : nullptr;
   const Reglage* options =
       contexte && contexte->DonneReglagesGlobaux() ? contexte->DonneReglagesGlobaux()->DonneReglageOptions() : nullptr;
+  const std::uint64_t generation = GenerationReglages();
+  if (recherche == recherche_ && reglages == reglagesVus_ && options == optionsVues_ && generation == generationVue_)
+    return;
   const bool memesReglages = reglages ? reglages_ && reglages->Egal(*reglages_) : !reglages_;
   const bool memesOptions = options ? options_ && options->Egal(*options_) : !options_;
+  reglagesVus_ = reglages;
+  optionsVues_ = options;
+  generationVue_ = generation;
   if (recherche == recherche_ && memesReglages && memesOptions) return;
   reponses_.Vide();
   sansReponse_.Vide();
@@ -51,6 +57,8 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   recherche_ = recherche;
   reglages_.reset(reglages ? reglages->Clone() : nullptr);
   options_ = options ? options->Clone() : nullptr;
+  // (The copies moved the count on.)
+  generationVue_ = GenerationReglages();
 }
 
 ReponsesDicoEnCache::Modele::Modele() = default;

@@ -151,6 +151,11 @@ struct ReponsesDicoEnCache {
   std::uint64_t generation_;
   std::unique_ptr<ReglagesMonolingues> reglages_;
   std::unique_ptr<Reglage> options_;
+  // The settings objects last compared equal to the copies above, and the
+  // settings count then: while neither changes, no comparison is made again.
+  const ReglagesMonolingues* reglagesVus_ = nullptr;
+  const Reglage* optionsVues_ = nullptr;
+  std::uint64_t generationVue_ = 0;
   bool avecOptions_ = false;
   // The key of the last Trouve: the four 16-bit parts of the flags, then the
   // text, hashed once for the look-ups and the keeping of its answer.

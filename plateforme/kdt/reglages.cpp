@@ -1,6 +1,7 @@
 #include "kdt/reglages.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <limits>
 
@@ -23,6 +24,13 @@ void RefuseValeurReglage(const std::string& cle, std::string_view texte, const c
       "valeur « " + cite + " » refusée pour " + cle + " (" + pourquoi + ") : la valeur actuelle est gardée");
 }
 }  // namespace kdt
+
+namespace {
+std::atomic<std::uint64_t> generationReglages{0};
+}  // namespace
+
+std::uint64_t GenerationReglages() { return generationReglages.load(std::memory_order_acquire); }
+void AvanceGenerationReglages() { generationReglages.fetch_add(1, std::memory_order_acq_rel); }
 
 namespace {
 
@@ -221,11 +229,13 @@ bool ReglageDeTypeBooleen::LisValeur(const ConteneurPrefs& conteneur, const std:
     return false;
   }
   valeur_ = inverse ? !v : v;
+  AvanceGenerationReglages();
   return true;
 }
 
 void ReglageDeTypeBooleen::PrendsValeurAleatoire(std::mt19937& generateur) {
   valeur_ = std::bernoulli_distribution(0.5)(generateur);
+  AvanceGenerationReglages();
 }
 
 // --- ReglageDeTypeEntier --------------------------------------------------------
@@ -298,6 +308,7 @@ bool ReglageDeTypeEntier::LisValeur(const ConteneurPrefs& conteneur, const std::
     return false;
   }
   valeur_ = v;
+  AvanceGenerationReglages();
   return true;
 }
 

@@ -99,6 +99,24 @@ T* CopieCorrespondante(T* r, const CorrespondanceReglages& correspondance) {
   return it == correspondance.end() ? r : it->second;
 }
 
+// A count that moves on whenever a setting of any thread is made, copied,
+// given a value or destroyed: an unchanged count between two readings means
+// that no setting changed in between (the same settings object then holds
+// the same values).
+std::uint64_t GenerationReglages();
+void AvanceGenerationReglages();
+
+// Moves the count on when the setting holding it is made, copied or destroyed.
+struct MarqueurGenerationReglages {
+  MarqueurGenerationReglages() { AvanceGenerationReglages(); }
+  MarqueurGenerationReglages(const MarqueurGenerationReglages&) { AvanceGenerationReglages(); }
+  MarqueurGenerationReglages& operator=(const MarqueurGenerationReglages&) {
+    AvanceGenerationReglages();
+    return *this;
+  }
+  ~MarqueurGenerationReglages() { AvanceGenerationReglages(); }
+};
+
 // One setting. The plain class holds no value (headings, roots, groups).
 class Reglage {
  public:
@@ -207,6 +225,7 @@ class Reglage {
   std::uint32_t impact_ = 0;
   eSynchro synchro_ = eSansSynchro;
   std::vector<std::pair<std::string, bool>> anciennesCles_;
+  [[no_unique_address]] MarqueurGenerationReglages generation_;
 };
 
 // A check box.
@@ -220,8 +239,14 @@ class ReglageDeTypeBooleen : public Reglage {
   bool PossedeValeur() const override { return true; }
   bool ValeurBooleen() const override { return valeur_; }
   std::int32_t ValeurEntier() const override { return valeur_ ? 1 : 0; }
-  void MetsValeur(std::int32_t v) override { valeur_ = v != 0; }
-  void MetsValeur(bool v) override { valeur_ = v; }
+  void MetsValeur(std::int32_t v) override {
+    valeur_ = v != 0;
+    AvanceGenerationReglages();
+  }
+  void MetsValeur(bool v) override {
+    valeur_ = v;
+    AvanceGenerationReglages();
+  }
   bool EstValeurPermise(std::int32_t v) const override { return v == 0 || v == 1; }
   std::vector<std::int32_t> DonneValeursPermises() const override { return {0, 1}; }
   bool OnAfficheDetection(bool sansParents) const override;
@@ -248,8 +273,14 @@ class ReglageDeTypeEntier : public Reglage {
   bool PossedeValeur() const override { return true; }
   bool ValeurBooleen() const override { return valeur_ != 0; }
   std::int32_t ValeurEntier() const override { return valeur_; }
-  void MetsValeur(std::int32_t v) override { valeur_ = v; }
-  void MetsValeur(bool v) override { valeur_ = v ? 1 : 0; }
+  void MetsValeur(std::int32_t v) override {
+    valeur_ = v;
+    AvanceGenerationReglages();
+  }
+  void MetsValeur(bool v) override {
+    valeur_ = v ? 1 : 0;
+    AvanceGenerationReglages();
+  }
   void MetsBornes(std::int32_t minimum, std::int32_t maximum) { bornes_ = {minimum, maximum}; }
   bool EstValeurPermise(std::int32_t v) const override;
   std::vector<std::int32_t> DonneValeursPermises() const override;
