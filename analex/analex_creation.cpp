@@ -317,6 +317,9 @@ void VerifieLigatureFormeDico(Mot& m, const Analex& a) {
     const char16_t a = kdt::UniCaractere::Minuscule(t[i]), b = kdt::UniCaractere::Minuscule(t[i + 1]);
     if (a == u'o' && b == u'e') {
       m.MetsDrapeau26(true);
+      // The ligature mark, which the spelling-distance and capital checks
+      // tell from a correction.
+      m.MetsDrapeauEtat7(true);
       AjouteDetectionLexicale(m, "Ortho_LigatureRequise");
       return;
     }

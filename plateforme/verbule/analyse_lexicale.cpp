@@ -1,6 +1,7 @@
 #include "verbule/analyse_lexicale.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "kdt/textes_gardes.h"
 #include "kdt/tri_stable.h"
@@ -29,11 +30,41 @@ bool DebutDeMot(const std::u16string& t, std::size_t n, std::size_t i) {
   while (fin < n && EstDeMot(t[fin])) ++fin;
   return DebutUniteCollee(std::u16string_view(t).substr(debut, fin - debut)) == i - debut;
 }
+
+bool EstPaireLigature(char16_t a, char16_t b) {
+  const char16_t m = kdt::UniCaractere::Minuscule(a);
+  return (m == u'o' || m == u'a') && kdt::UniCaractere::Minuscule(b) == u'e';
+}
+
+// The text with its «oe» and «ae» joined into «œ» and «æ» (a capital first
+// letter gives the capital ligature), and the text offset of each character
+// of it (one more for its end). False when the text holds no such pair.
+bool JoinsLigatures(const std::u16string& t, std::size_t n, std::u16string& jointe,
+                    std::vector<std::uint16_t>& origines) {
+  std::size_t i = 0;
+  while (i + 1 < n && !EstPaireLigature(t[i], t[i + 1])) ++i;
+  if (i + 1 >= n) return false;
+  jointe.clear();
+  origines.clear();
+  for (i = 0; i < n; ++i) {
+    origines.push_back(static_cast<std::uint16_t>(i));
+    if (i + 1 < n && EstPaireLigature(t[i], t[i + 1])) {
+      const bool majuscule = kdt::UniCaractere::EstMajuscule(t[i]);
+      const bool o = kdt::UniCaractere::Minuscule(t[i]) == u'o';
+      jointe.push_back(o ? (majuscule ? u'Œ' : u'œ') : (majuscule ? u'Æ' : u'æ'));
+      ++i;
+    } else {
+      jointe.push_back(t[i]);
+    }
+  }
+  origines.push_back(static_cast<std::uint16_t>(n));
+  return true;
+}
 }  // namespace
 
 AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRechercheDico*,
                                  const rdico::InterfaceRechercheDicoStructure& structure, const kdt::ChaineN& texte,
-                                 const rdico::OptionsRechercheDico&, int, rdico::ListeFormesDico& formes) {
+                                 const rdico::OptionsRechercheDico& options, int, rdico::ListeFormesDico& formes) {
   const std::u16string& t = texte.U16();
   const std::size_t n = std::min<std::size_t>(t.size(), 0xFFFF);
   const kdt::AutomateAcycliqueMin& automate = structure.DonneAutomateFormes();
@@ -41,34 +72,58 @@ AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRec
   // prefix and kept from look-up to look-up.
   kdt::TexteEmprunte tamponGraphie;
   kdt::ChaineN& graphie = *tamponGraphie;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!DebutDeMot(t, n, i)) continue;
-    ++debuts_;
-    std::size_t premier = formes.size();
-    std::u16string_view reste(t.data() + i, n - i);
+  // Under the ligature tolerance, the text with its pairs joined («soeur»
+  // reads «sœur»), walked again from each start the joining moved: only the
+  // forms that take a joined ligature come from that walk, at cost 1.
+  thread_local std::u16string jointe;
+  thread_local std::vector<std::uint16_t> origines;
+  const bool ligatures = options.Active(rdico::MalgrayLigature) && JoinsLigatures(t, n, jointe, origines);
+  std::size_t j = 0;  // the character of `jointe` at text offset i, when there is one
+  // Calls back the forms of the automaton that start at i of `u` (of length
+  // `m`) and end at a token end, with their occurrence in the text.
+  const auto parcours = [&](const std::u16string& u, std::size_t m, std::size_t i, const std::uint16_t* origine) {
+    std::u16string_view reste(u.data() + i, m - i);
     // One captured reference: the function object then needs no heap block.
     const struct {
       const std::u16string& t;
       std::size_t n, i;
       std::u16string_view reste;
+      const std::uint16_t* origine;
       kdt::ChaineN& graphie;
       const rdico::InterfaceRechercheDicoStructure& structure;
       rdico::ListeFormesDico& formes;
-    } lu{t, n, i, reste, graphie, structure, formes};
+    } lu{u, m, i, reste, origine, graphie, structure, formes};
     automate.PrefixesDe(reste, true, [&lu](std::size_t l, std::uint32_t no, const std::u16string& forme) {
       std::size_t fin = lu.i + l;
       bool finDeJeton = fin == lu.n || !EstDeMot(lu.t[fin]) || kdt::UniCaractere::EstApostrophe(lu.t[fin - 1]);
       if (!finDeJeton) return;
+      std::size_t debut = lu.i;
+      std::uint8_t cout = lu.reste.substr(0, l) == forme ? 0 : 1;
+      if (lu.origine) {
+        debut = lu.origine[lu.i];
+        fin = lu.origine[fin];
+        if (fin - debut == l) return;
+        cout = 1;
+      }
       std::size_t avant = lu.formes.size();
       kdt::AjusteTexte(lu.graphie, forme.size());
       std::u16string tampon = lu.graphie.Libere();
       tampon.assign(forme);
       lu.graphie = kdt::ChaineN(std::move(tampon));
       lu.structure.DonneFormesPourNo(no, lu.graphie, lu.formes);
-      std::uint8_t cout = lu.reste.substr(0, l) == forme ? 0 : 1;
       for (std::size_t k = avant; k < lu.formes.size(); ++k)
-        lu.formes[k]->MetsOccurrence(static_cast<std::uint16_t>(lu.i), static_cast<std::uint16_t>(fin), cout);
+        lu.formes[k]->MetsOccurrence(static_cast<std::uint16_t>(debut), static_cast<std::uint16_t>(fin), cout);
     });
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (ligatures)
+      while (origines[j] < i) ++j;
+    if (!DebutDeMot(t, n, i)) continue;
+    ++debuts_;
+    std::size_t premier = formes.size();
+    parcours(t, n, i, nullptr);
+    if (ligatures && origines[j] == i && DebutDeMot(jointe, jointe.size(), j))
+      parcours(jointe, jointe.size(), j, origines.data());
     kdt::TrieStable(formes.begin() + static_cast<std::ptrdiff_t>(premier), formes.end(),
                     [](const auto& a, const auto& b) { return a->FinOccurrence() < b->FinOccurrence(); });
   }

@@ -5,7 +5,9 @@
 // A token starts at a letter or digit that follows anything else (or the text
 // start); a form ends where a token ends (before a non-letter, at the end of
 // the text, or right after an apostrophe, as in "l'"). Case is ignored; a form
-// whose spelling differs from the text in case costs 1.
+// whose spelling differs from the text in case costs 1. Under
+// rdico::MalgrayLigature an «oe» or «ae» of the text also reads as «œ» or «æ»
+// («soeur» finds «sœur»), at cost 1.
 //
 // Built and used on one thread. The forms it fills may be records the
 // structure keeps (InterfaceRechercheDicoStructure::DonneFormesPourNo): the

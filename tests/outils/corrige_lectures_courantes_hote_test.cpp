@@ -28,6 +28,15 @@ TEST(CorrigeLecturesCourantes, LigatureOERequise) {
       {"Ma sœur est là.", {}},
       {"Ils coexistent.", {}},
       {"Ils sont arrivés ex aequo.", {}},
+      // A capital first letter or a hyphenated compound: the sentence walk
+      // joins the pair too.
+      {"Il regarde par l'oeil-de-boeuf.", {"17-30 oeil-de-boeuf Ortho_LigatureRequise → œil-de-bœuf"}},
+      {"Le complexe d'Oedipe est connu.", {"14-20 Oedipe Ortho_LigatureRequise → Œdipe"}},
+      {"Oeuvre d'art.", {"0-6 Oeuvre Ortho_LigatureRequise → Œuvre"}},
+      {"Le coefficient est élevé.", {}},
+      // The ligature is no correction that the capital of a name forbids.
+      {"Oedipe a résolu l'énigme.", {"0-6 Oedipe Ortho_LigatureRequise → Œdipe"}},
+      {"Le Boeuf sur le toit est un cabaret.", {"3-8 Boeuf Ortho_LigatureRequise → Bœuf"}},
   });
 }
 
