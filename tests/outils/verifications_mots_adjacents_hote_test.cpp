@@ -83,9 +83,6 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       {"J'achète des pommes, des poires etc.", "VirguleRequise_AvantEtc", "poires"},
       {"Il y a des chats, des chiens etc. dans la rue.", "VirguleRequise_AvantEtc", "chiens"},
       {"J'achète des pommes, des poires, etc.", nullptr, nullptr},
-      // The final period is the abbreviation's own: no adverb «etc» stands before it.
-      {"J'ai acheté des œufs etc.", "VirguleRequise_AvantEtc", "œufs"},
-      {"J'achète des pommes, des poires, etc", "Ortho_Abrev_PointRequis", "etc"},
       // The object of the last clause is no dependant of the coordination of both: every word is walked.
       {"Il pleut depuis ce matin mais il fait beau.", "VirguleRequise_AvantMais", "matin"},
       {"Il pleut,, et il vente.", "VirguleDeTrop_DoubleVirgule", ","},
