@@ -394,6 +394,8 @@ TEST(CorrigePhrasesCorrectes, SeulApresLObjet) {
       "Elle a repeint la cuisine seule.",
       "Elles ont préparé le repas seules.",
       "Il a écrit la lettre seul.",
+      // Also after an object of its gender and another number.
+      "Elle a fait les courses seule.", "Elle a acheté les fleurs seule.",
   });
 }
 
