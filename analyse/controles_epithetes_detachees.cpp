@@ -369,7 +369,10 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   if (finit) {
     if (sansMarques && !v->ATrait(2662)) {
       if (admis) {
-        if (s && s->DonneGenreLex() == a->DonneGenreLex() && s->DonneNombreLex() == a->DonneNombreLex()) return true;
+        // So is «seul» agreeing with a subject of both genders («nous avons fini le travail seuls»): heuristic of ours.
+        if (seulDuSujet ||
+            (s && s->DonneGenreLex() == a->DonneGenreLex() && s->DonneNombreLex() == a->DonneNombreLex()))
+          return true;
         if (a->DonneDependantGauche(32)) return true;
         // Past a complement, a participle showing the subject's agreement is
         // not lowered, as an unadmitted one is not («rentrés de l'école
