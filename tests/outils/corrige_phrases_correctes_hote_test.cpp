@@ -399,6 +399,8 @@ TEST(CorrigePhrasesCorrectes, SeulApresLObjet) {
       // And with a subject of both genders or of the first or second person.
       "Nous avons fini le travail seuls.", "Les enfants ont rangé la chambre seuls.", "J'ai fait les courses seule.",
       "Tu as fait le trajet seule ?",
+      // A masculine singular one after a masculine plural object.
+      "Il a terminé ses devoirs seul.", "Il a réparé les vélos seul.",
   });
 }
 
