@@ -252,11 +252,8 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   // that it may qualify instead («Il me laisse tranquille.», «Laisse-moi
   // tranquille.»).
   const bool objet = v->DonneDependant(81) || v->DonneDependant(84);
-  // Heuristic of ours: «seul» agreeing with the subject qualifies it past
-  // the object too («il a fait les courses seul», «elle a fait le ménage
-  // seule»).
-  const bool seulDuSujet = EstMotDuNoeud(a, MotFixeSeulAdj) && s && (a->DonneGenreLex() & s->DonneGenreSem()) &&
-                           (a->DonneNombreLex() & s->DonneNombreSem());
+  // «seul» agreeing with the subject qualifies it past the object too.
+  const bool seulDuSujet = EstSeulAccordeAuSujet(a, s);
   const bool admis = (EstNoeudOuMembreAdmis(a) && !(objet && ACategorieDeMot(a, 51) && !seulDuSujet)) ||
                      (a->DonneCategorie() == 520 && s && ArbreEstPluriel(s));
   const bool sansMarques = a->EstSansMarquesAppariees();
@@ -369,7 +366,10 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   if (finit) {
     if (sansMarques && !v->ATrait(2662)) {
       if (admis) {
-        if (s && s->DonneGenreLex() == a->DonneGenreLex() && s->DonneNombreLex() == a->DonneNombreLex()) return true;
+        // So is «seul» agreeing with a subject of both genders («nous avons fini le travail seuls»): heuristic of ours.
+        if (seulDuSujet ||
+            (s && s->DonneGenreLex() == a->DonneGenreLex() && s->DonneNombreLex() == a->DonneNombreLex()))
+          return true;
         if (a->DonneDependantGauche(32)) return true;
         // Past a complement, a participle showing the subject's agreement is
         // not lowered, as an unadmitted one is not («rentrés de l'école

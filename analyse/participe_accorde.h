@@ -11,3 +11,8 @@ class SArbre;
 // agrees, so such a participle stands for no confused infinitive. False
 // without a subject.
 bool EstAccordVisibleAvecSujet(std::uint8_t genre, std::uint8_t nombre, SArbre* sujet);
+
+// Heuristic of ours: `adjectif` is «seul» sharing a gender bit and a number bit
+// with `sujet`, which it qualifies past the object too («elle a fait les
+// courses seule», «nous avons fini le travail seuls»). False without a subject.
+bool EstSeulAccordeAuSujet(SArbre* adjectif, SArbre* sujet);

@@ -297,10 +297,14 @@ void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse*, Maman* m, SArbre* tete
     if (!d->mot || d->EstCoordination() || !d->mot->EstCategorie(45)) return;
     // After a noun that is not the verb's object, a participle that shows
     // the subject's agreement is the subject's («elles sont rentrées de la
-    // fête déguisées»).
+    // fête déguisées»); «seul» agreeing with the subject is the subject's
+    // past the object too («elle a fait les courses seule», «il a terminé
+    // ses devoirs seul»).
+    SArbre* sujet = tete->DonneDependant(295);
     if (p->liens[i].relation != 81 && a->mot->EstCategorie(208) &&
-        EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), tete->DonneDependant(295)))
+        EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), sujet))
       return;
+    if (EstSeulAccordeAuSujet(a, sujet)) return;
     if (MemeGenreAutreNombre(d, a)) MultipliePoidsArbre(a, m, 40, "epithete detachee collee au nom");
     return;
   }

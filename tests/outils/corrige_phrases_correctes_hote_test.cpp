@@ -394,6 +394,13 @@ TEST(CorrigePhrasesCorrectes, SeulApresLObjet) {
       "Elle a repeint la cuisine seule.",
       "Elles ont préparé le repas seules.",
       "Il a écrit la lettre seul.",
+      // Also after an object of its gender and another number.
+      "Elle a fait les courses seule.", "Elle a acheté les fleurs seule.",
+      // And with a subject of both genders or of the first or second person.
+      "Nous avons fini le travail seuls.", "Les enfants ont rangé la chambre seuls.", "J'ai fait les courses seule.",
+      "Tu as fait le trajet seule ?",
+      // A masculine singular one after a masculine plural object.
+      "Il a terminé ses devoirs seul.", "Il a réparé les vélos seul.",
   });
 }
 

@@ -349,6 +349,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // So after a singular noun when the verb seldom goes without its object.
       {"La demande que j'ai déposé hier est en cours.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 20, 26,
        "déposée", "La demande que j'ai déposée hier est en cours."},
+      // So for verbs that put forward an idea or a reason, and «avoir», after a third-person subject.
+      {"Les idées qu'il a proposé ont plu.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 18, 25, "proposées",
+       "Les idées qu'il a proposées ont plu."},
+      {"L'idée qu'elle a eu est géniale.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 17, 19, "eue",
+       "L'idée qu'elle a eue est géniale."},
       // A «me» of another person than the subject is the indirect object of a verb that is not pronominal.
       {"Vos messages me sont bien parvenu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 33, "parvenus",
        "Vos messages me sont bien parvenus."},
@@ -640,6 +645,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Les preuves qu'il nous a trompés sont là.", "J'ai l'impression qu'il m'a compris.",
         "L'idée que vous avez mangé me plaît.", "Les documents que tu m'as transmis sont utiles.",
         "Les rumeurs qu'il a gagné sont fausses.", "Les rumeurs qu'ils ont gagné sont fausses.",
+        // A verb that seldom goes without its object keeps the completive when its object follows.
+        "L'idée qu'il a donné sa démission m'étonne.", "J'ai l'impression qu'il a eu peur.",
         // An indirect reflexive before a «que» clause; a direct one without it.
         "Elle s'est répété que tout irait bien.", "Elle s'est avoué qu'elle avait peur.",
         "Elle s'est juré qu'elle reviendrait.", "Nous nous sommes souvenus que la porte était fermée.",
