@@ -17,6 +17,11 @@ bool SArbre::EstGerondifExclu() {
   return false;
 }
 
+// True until measured sound: answered by EvalueRattachementDePropositions,
+// it refuses every clause without a subject that «que» introduces, since its
+// first step asks for a subject: «Il vaut mieux prévenir que guérir.» and
+// «Qu'est-ce qui t'arrive ?» fall back, and «Qu'est ce que tu en penses ?»
+// gets a false «ait» instead of «est-ce que».
 bool ContexteAnalyse::EvaluePropositionCoordonnee(SArbre*, SArbre*, bool, bool, bool*, bool*) {
   VERBULE_A_ECRIRE(ContexteAnalyse::EvaluePropositionCoordonnee);
   return true;

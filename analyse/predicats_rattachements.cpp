@@ -9,6 +9,9 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "reglages/positions_reglages.h"
+#include "reglages/reglages_fr.h"
+#include "reglages/services_reglages.h"
 
 bool EstNombreCardinal(SArbre* n) {
   if (!n) return false;
@@ -54,3 +57,8 @@ bool EstDureeOuComplementDuree(SArbre* x) {
 }
 
 bool ArbreEstVerbeEtTraitsVerbauxEgal16(SArbre* n) { return n && n->EstVerbe() && n->DonneTraitsVerbaux() == 16; }
+
+int DonneReglageGenreJe(const ContextePerso* contexte) {
+  const ReglagesFR* r = ReglagesFRDe(contexte);
+  return r ? r->Entier(reglages_fr::pos::kPronomsGenreJe) : 1;
+}

@@ -49,5 +49,6 @@ bool EstDureeOuComplementDuree(SArbre* n);
 bool EstAinsiIncise(ContexteAnalyse* c, SArbre* tete, SArbre* dependant);
 bool ArbreEstDemonstratifTrait1437(SArbre* n);
 bool EstNoeudOuMembreAdmis(SArbre* n);
-// reglages.pronoms.genreJe (not written yet: 1, «selon le cas»).
+// reglages.pronoms.genreJe (1 «selon le cas», 2 «féminin», 3 «masculin»); 1, its
+// default, without the context's French settings.
 int DonneReglageGenreJe(const ContextePerso* contexte);

@@ -26,8 +26,3 @@ bool MotEstConjonctionAvantNom(Mot*) {
   return false;
 }
 
-int DonneReglageGenreJe(const ContextePerso*) {
-  VERBULE_A_ECRIRE(DonneReglageGenreJe);
-  return 1;
-}
-

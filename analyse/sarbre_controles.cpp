@@ -97,6 +97,10 @@ bool SArbre::VerifieArbre(ContexteAnalyse* c) {
 
 bool SArbre::VerifieMotCombinaisons(ContexteAnalyse* c) { return !mot || MotCompatibleAvecCombinaisons(c, mot); }
 
+bool EstDoubletRelation141(SArbre* tete, SArbre* dependant, std::uint16_t relation) {
+  return tete->EstInfoFlexionCommuneMotsDistincts(dependant, relation);
+}
+
 bool SArbre::VerifieLien(ContexteAnalyse* c, Maman* m, std::uint16_t relation, ControleLien& controle) {
   if (!m->mere) {
     return !mot ||

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../mots/lectures_essai.h"
+#include "analyse/controles_liens.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
 #include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_determinants_quantites.h"
@@ -219,6 +220,39 @@ TEST(PredicatsDeterminantsNombres, SujetEnRemontant) {
   Maman sousNom{&racineNom, partir, 100, 0, 0};
   EXPECT_EQ(partir->TrouveSujetEnRemontant(&sousNom), nullptr);
   EXPECT_EQ(veut->TrouveSujetEnRemontant(nullptr), il);
+}
+
+}  // namespace
+
+namespace {
+
+// Two dates of one kind with different words before «dernier», «prochain»
+// or «passé» under relation 141 («mars, avril derniers»): the links with
+// such a pair are exempt from the imposed combinations.
+TEST(PredicatsDeterminantsNombres, DoubletDeDatesAvantDernier) {
+  struct Cas {
+    const char* nom;
+    std::uint16_t relation, info1, info2;
+    NoMotFixe fixe1, fixe2, suivant;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {"two months before «dernier»", 141, 1711, 1711, 0, 0, MotFixeDernierAdj, true},
+      {"two seasons before «prochain»", 141, 1828, 1828, 0, 0, MotFixeProchain, true},
+      {"two days before «passé»", 141, 1664, 1664, 0, 0, MotFixePassePreposition, true},
+      {"another relation", 140, 1711, 1711, 0, 0, MotFixeDernierAdj, false},
+      {"a month and a day", 141, 1711, 1664, 0, 0, MotFixeDernierAdj, false},
+      {"the same word twice", 141, 1711, 1711, MotFixeAn, MotFixeAn, MotFixeDernierAdj, false},
+      {"no «dernier» after", 141, 1711, 1711, 0, 0, 0, false},
+  };
+  for (const Cas& k : cas) {
+    Lectures l({"mars", "avril", "derniers"});
+    SArbre* tete = l.Noeud(l.Ajoute({.categorie = 45, .infos = {k.info1}, .fixe = k.fixe1}));
+    SArbre* autre = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .infos = {k.info2}, .fixe = k.fixe2}));
+    l.Ajoute({.categorie = 51, .position = 2, .fixe = k.suivant});
+    EXPECT_EQ(tete->EstInfoFlexionCommuneMotsDistincts(autre, k.relation), k.attendu) << k.nom;
+    EXPECT_EQ(EstDoubletRelation141(tete, autre, k.relation), k.attendu) << k.nom;
+  }
 }
 
 }  // namespace

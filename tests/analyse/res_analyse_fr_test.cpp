@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "analyse/predicats_rattachements.h"
 #include "analyse/res_analyse_fr.h"
 #include "module/verbule_fr.h"
 #include "verbule/contexte_perso.h"
@@ -94,6 +95,20 @@ TEST(ResAnalyseFR, ReglagesLusDansLeContexte) {
     EXPECT_EQ(r.SignaleRuptures(), v);
     EXPECT_EQ(r.SignaleAmbiguites(), !v);
     EXPECT_EQ(r.RemplaceApostrophesDroites(), v);
+  }
+}
+
+// The gender the writer gives «je»: its default 1 without a context, else
+// the value of the context's setting.
+TEST(ResAnalyseFR, ReglageGenreJe) {
+  EXPECT_EQ(DonneReglageGenreJe(nullptr), 1);
+  VerbuleFR module;
+  ContextePerso contexte;
+  ASSERT_TRUE(module.InitialiseContextePerso(contexte, true));
+  EXPECT_EQ(DonneReglageGenreJe(&contexte), 1);
+  for (std::int32_t v : {2, 3, 1}) {
+    contexte.DonneReglagesLangue(1)->DonneReglage(IdReglage(2, 2, 3))->MetsValeur(v);
+    EXPECT_EQ(DonneReglageGenreJe(&contexte), v);
   }
 }
 
