@@ -92,13 +92,11 @@ bool ContexteAnalyse::EvalueAdjectifEpithete(SArbre* h, SArbre* d) {
     }
   }
   // 11. (The search of a verb with trait 2153 to the left is not made yet.)
-  // 12.
+  // 12. (The refusal of an adjective of the other gender that also reads as
+  // a noun asks for a lexical-trait mask of that noun our lexicon does not
+  // hold: any noun reading would refuse «bonne voyage», «bon réception», so
+  // that the agreement check never sees them.)
   const std::uint8_t gh = h->DonneGenreLex(), gd = d->DonneGenreLex();
-  // Departure: an opening «cher» of the wrong gender keeps its tree, so the
-  // agreement check finds the fault («Cher Madame»).
-  if (gd != 3 && !(gh & gd) && TesteMotHorsParticipeA(d) && !h->ATrait2028Ou2029Actif() && !EstCherDAdresse(d, h) &&
-      d->EstImmediatementAvant(h, false) && AAutreLecture(d, [](Mot* m) { return m->DonneCategorie() == 45; }))
-    return false;
   // 13.
   if (h->MotADrapeauMorpho4(false) && d->EstImmediatementAvant(h, false) && !d->ATrait(991) && !d->ATrait(1003) &&
       ((!d->ATrait(1005) && !d->ATrait(1000)) || !(gh & gd)))

@@ -45,11 +45,6 @@ bool Mot::EstDrapeauMorphoB0() const {
   return false;
 }
 
-bool Mot::TesteHorsParticipeA() const {
-  VERBULE_A_ECRIRE(Mot::TesteHorsParticipeA);
-  return false;
-}
-
 void Mot::CalculeVariantes(CtrlCorr*, std::vector<std::pair<std::uintptr_t, std::int32_t>>&) const {
   VERBULE_A_ECRIRE(Mot::CalculeVariantes);
 }

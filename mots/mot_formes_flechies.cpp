@@ -58,16 +58,33 @@ kdt::ChaineN Mot::DonneFormeSingulier() const {
   return FormePour(*this, DonneGenre(), 1, DonneOptionsGraphie());
 }
 
-// The comparison of a singular or plural reading with its form of the other
-// number: -1 none applies (no number, both numbers, a conjugated verb, no
-// form known), 0 written alike, 1 written otherwise.
+namespace {
+
+// The comparison of a reading with its form for `genre` and `nombre`: -1 for
+// a conjugated verb or when no form is known, 0 written alike, 1 written
+// otherwise.
+int CompareFormeAutre(const Mot& m, std::uint8_t genre, std::uint8_t nombre) {
+  if (m.EstCategorie151Ou204A208() && !m.EstCategorie(205) && !m.EstCategorie(208)) return -1;
+  const kdt::ChaineN autre = FormePour(m, genre, nombre, m.DonneOptionsGraphie());
+  if (autre.EstVide()) return -1;
+  return kdt::Egal(autre, m.DonneChaine(), kdt::kMalgrayCasse | kdt::kMalgraySeparateurs) ? 0 : 1;
+}
+
+}  // namespace
+
 int Mot::CompareAutreNombre() const {
   const std::uint8_t n = DonneNombre();
   if (!ANombre() || (n != 1 && n != 2)) return -1;
-  if (EstCategorie151Ou204A208() && !EstCategorie(205) && !EstCategorie(208)) return -1;
-  const kdt::ChaineN autre = FormePour(*this, DonneGenre(), n == 1 ? 2 : 1, DonneOptionsGraphie());
-  if (autre.EstVide()) return -1;
-  return kdt::Egal(autre, DonneChaine(), kdt::kMalgrayCasse | kdt::kMalgraySeparateurs) ? 0 : 1;
+  return CompareFormeAutre(*this, DonneGenre(), n == 1 ? 2 : 1);
+}
+
+// Test A: a masculine or feminine reading whose form of the other gender is
+// written otherwise («grand», «mangée»; not «table», «rapide», nor a
+// conjugated verb).
+bool Mot::TesteHorsParticipeA() const {
+  const std::uint8_t g = DonneGenre();
+  if (!AGenre() || (g != 1 && g != 2)) return false;
+  return CompareFormeAutre(*this, g == 1 ? 2 : 1, DonneNombre()) == 1;
 }
 
 kdt::ChaineN Mot::DonneFormeAutreGenre(std::uint32_t options, bool drapeau) const {

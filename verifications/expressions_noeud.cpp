@@ -6,6 +6,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
+#include "kdt/chaine_malgray.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_prepositions.h"
@@ -25,6 +26,10 @@ bool EstNomAutreGenre(Mot* o, Mot* v) {
   if (v->ATrait(1128) && v->TrouveMotAGauche(EstPrepositionSimple, true, true)) return false;
   if (EstLectureDouteuse(v) && !v->ATrait(1227) && !o->ATrait(287)) return false;
   if (v->EstAbreviation(false) && !o->EstAbreviation(false)) return false;
+  // A name and a common noun that differ only by their capital («le Canada», «la canada») are two words, not
+  // one noun of two genders.
+  const kdt::ChaineN lo = o->DonneLemme(), lv = v->DonneLemme();
+  if (!(lo == lv) && kdt::Egal(lo, lv, kdt::kMalgrayCasse)) return false;
   return (o->DonneGenre() & v->DonneGenre()) == 0;
 }
 

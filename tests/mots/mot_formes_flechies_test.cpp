@@ -50,22 +50,25 @@ TEST_F(MotFormesFlechiesTest, FormesDansUnAutreGenreOuNombre) {
   EXPECT_TRUE(vite->DonneFormeAutreGenre(0, false).EstVide());
 }
 
-// Test B of the agreement code: a singular or plural reading whose other
-// number is written otherwise.
-TEST_F(MotFormesFlechiesTest, FormeDistincteDeLAutreNombre) {
+// Tests A and B of the agreement code: a masculine or feminine reading whose
+// other gender is written otherwise, a singular or plural reading whose other
+// number is.
+TEST_F(MotFormesFlechiesTest, FormeDistincteDeLAutreGenreOuNombre) {
   const struct {
     const char* forme;
     typCateg categorie;
-    bool attendu;
+    bool genre, nombre;
   } cas[] = {
-      {"chat", 45, true},    {"chats", 45, true},  {"beaux", 51, true},   {"mangée", 205, true},
-      {"souris", 45, false}, {"gros", 51, false},  {"prix", 45, false},   {"mange", 151, false},
-      {"vite", 35, false},
+      {"chat", 45, true, true},    {"chats", 45, true, true},    {"beaux", 51, true, true},
+      {"grand", 51, true, true},   {"mangée", 205, true, true},  {"souris", 45, false, false},
+      {"gros", 51, true, false},   {"prix", 45, false, false},   {"table", 45, false, true},
+      {"rapide", 51, false, true}, {"mange", 151, false, false}, {"vite", 35, false, false},
   };
   for (const auto& c : cas) {
     Mot* m = Lecture(c.forme, c.categorie);
     ASSERT_NE(m, nullptr) << c.forme;
-    EXPECT_EQ(m->TesteHorsParticipeB(), c.attendu) << c.forme;
+    EXPECT_EQ(m->TesteHorsParticipeA(), c.genre) << c.forme;
+    EXPECT_EQ(m->TesteHorsParticipeB(), c.nombre) << c.forme;
     EXPECT_FALSE(m->EstEcritPareilAuxDeuxNombres()) << c.forme;
   }
   // A word of both numbers given one by the agreement is written alike in the other.
