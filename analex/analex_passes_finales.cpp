@@ -40,13 +40,28 @@ Mot* LectureDeLettreCitee(const ListeMots& lectures) {
   return lettre;
 }
 
+// False when no reading listed at position p of `a` can be cited
+// (Mot::EstAutonymePossible): a citation needs a cited reading at its start
+// or a quote ending there, or else a formatted segment over the reading.
+// Readings of another analyser or start are left to their own test.
+bool PeutAvoirLectureAutonyme(const Analex& a, int p) {
+  const ListeMots& liste = a.LecturesParDebut(p);
+  for (const Mot* m : liste)
+    if (m->DonneCategorie() == 724 || m->DonneAnalex() != &a || m->DonneDebut() != p || m->EstSegmentFormate1(false))
+      return true;
+  for (const Mot* m : a.LecturesParFin(p))
+    if (m->EstCategorie(176)) return true;
+  return false;
+}
+
 }  // namespace
 
 void Analex::AjouteLecturesAutonymes() {
   for (int p = debutPlage_; p < finPlage_; ++p) {
     Mot* choisie = nullptr;
-    for (Mot* m : LecturesParDebut(p))
-      if (m->EstAutonymePossible() && (!choisie || m->DonnePourcentage() > choisie->DonnePourcentage())) choisie = m;
+    if (PeutAvoirLectureAutonyme(*this, p))
+      for (Mot* m : LecturesParDebut(p))
+        if (m->EstAutonymePossible() && (!choisie || m->DonnePourcentage() > choisie->DonnePourcentage())) choisie = m;
     if (!choisie) choisie = LectureDeLettreCitee(LecturesParDebut(p));
     if (!choisie) continue;
     Mot* copie = choisie->Clone(this, 0);

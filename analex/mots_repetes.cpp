@@ -1,6 +1,7 @@
 // A word typed twice in a row («le le chat»): the second reading is marked
 // as a repetition, which the parser then offers as a doublet of the first.
 #include <algorithm>
+#include <cstdint>
 
 #include "analex/analex.h"
 #include "constantes/ensembles_categories.h"
@@ -18,6 +19,15 @@ bool RepeteUneLecture(const Mot* s, const ListeMots& avant) {
     return (q->DonneEtat() == 0 || q->DonneEtat() == 4) && q->EstDrapeauMorpho0() == s->EstDrapeauMorpho0() &&
            kdt::Egal(q->DonneChaine(), s->DonneChaine(), kdt::kMalgrayCasse);
   });
+}
+
+// Bit n % 64 set for the length n of the form of each reading of `avant`
+// that RepeteUneLecture compares (forms of unequal lengths differ).
+std::uint64_t LongueursRepetables(const ListeMots& avant) {
+  std::uint64_t bits = 0;
+  for (const Mot* q : avant)
+    if (q->DonneEtat() == 0 || q->DonneEtat() == 4) bits |= std::uint64_t{1} << (q->DonneChaine().Longueur() & 63u);
+  return bits;
 }
 
 // `s` begins a hyphenated compound read at its position («elle elle-même»):
@@ -39,13 +49,16 @@ void Analex::MarqueMotsRepetes() {
     if (b < 0) break;
     const ListeMots& ici = LecturesParDebut(a);
     const ListeMots& avant = LecturesParDebut(b);
-    if (!ici.empty() && !avant.empty()) {
+    // The lengths (bit n % 64) of the forms a repetition may read as: a
+    // form of another length repeats none.
+    const std::uint64_t longueurs = LongueursRepetables(avant);
+    if (!ici.empty() && longueurs) {
       // A word after a hyphen («Bora-Bora») repeats only as a pronoun, or
       // where a pronoun reads at its position.
       const bool pronomIci = std::any_of(ici.begin(), ici.end(), [](Mot* r) { return EstCategDansListeA(r); });
       for (Mot* s : ici) {
-        if (s->DonneEtat() != 0 || s->EstSegmentFormate1(false) || !RepeteUneLecture(s, avant) ||
-            CommenceUnCompose(s, ici))
+        if (s->DonneEtat() != 0 || !((longueurs >> (s->DonneChaine().Longueur() & 63u)) & 1u) ||
+            s->EstSegmentFormate1(false) || !RepeteUneLecture(s, avant) || CommenceUnCompose(s, ici))
           continue;
         if (!s->TesteDrapeauMorpho4() || EstCategoriePronom(s->DonneCategorie()) || pronomIci) s->MetsRepete(true);
       }

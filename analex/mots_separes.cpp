@@ -4,6 +4,7 @@
 // word was typed with a plural «s» («sans cesses», «d'accords») is proposed
 // as its spelling too.
 #include <algorithm>
+#include <array>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
@@ -99,13 +100,10 @@ void Analex::VerifieLocutionsAvecS() {
     const std::u16string_view vu = dernier.Vue();
     if (n < 3 || vu.back() != u's' || !std::all_of(vu.begin(), vu.end(), kdt::UniCaractere::EstMinuscule)) continue;
     // The words before, back to a blank of more than one space or a glued
-    // token that is no elision.
-    if (!dimensionne) {
-      kdt::AjusteTexte(*tampon, 96);
-      dimensionne = true;
-    }
-    std::u16string& texte = tampon->Tampon();
-    texte.assign(dernier.Vue().substr(0, n - 1));
+    // token that is no elision: their positions, nearest first, and whether
+    // a blank follows each.
+    std::array<int, 3> avants{};
+    std::array<bool, 3> blancsApres{};
     int q = p, mots = 1;
     while (mots < 4) {
       int avant = q - 1;
@@ -119,11 +117,24 @@ void Analex::VerifieLocutionsAvecS() {
                        [](char16_t c) { return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstApostrophe(c); }) ||
           blancs > 1 || (blancs == 0 && !elision))
         break;
-      texte.insert(0, blancs ? u" " : u"");
-      texte.insert(0, t.Vue());
+      avants[static_cast<std::size_t>(mots - 1)] = avant;
+      blancsApres[static_cast<std::size_t>(mots - 1)] = blancs != 0;
       q = avant;
       ++mots;
-      if (!OuvreLocutionInvariable(t.Vue())) continue;
+      if (!OuvreLocutionInvariable(v)) continue;
+      // The run from its opener, the last word without its «s».
+      if (!dimensionne) {
+        kdt::AjusteTexte(*tampon, 96);
+        dimensionne = true;
+      }
+      std::u16string& texte = tampon->Tampon();
+      texte.clear();
+      for (int k = mots - 2; k >= 0; --k) {
+        const auto i = static_cast<std::size_t>(k);
+        texte.append(phrase_->Jeton(avants[i]).texte.Vue());
+        if (blancsApres[i]) texte.push_back(u' ');
+      }
+      texte.append(vu.substr(0, n - 1));
       kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
       ListeMots& trouvees = *listeTrouvees;
       CreeMotsPourChaine(trouvees, *tampon, false, false, false, true, 9, false, 0);
