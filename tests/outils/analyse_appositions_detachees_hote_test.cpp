@@ -3,8 +3,8 @@
 // adverb before it («autrefois prison», «autrefois prison du roi»), a noun
 // the lexicon gives only as an adjective («rongeur»), a participle («venus
 // de…»), and an adjective with a complement of place, or with any
-// prepositional complement when the adjective stands apart with it. Also a
-// «sans» group as a noun's complement.
+// prepositional complement when the adjective stands apart with it; after a
+// proper noun, a noun group led by an adverb. Also a «sans» group as a noun's complement.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -28,6 +28,18 @@ TEST(AppositionsDetachees, ElementsEntreVirgules) {
       {"La plante, abondante dans les régions humides, fleurit en été.", "abondante", 90, "régions"},
   };
   VerifieLiens(cas, "analyse_appositions_detachees", true);
+}
+
+// A proper noun takes the noun group led by its adverb as a noun does.
+TEST(AppositionsDetachees, NomPropreEtGroupeAvecAdverbe) {
+  const std::vector<CasLien> cas = {
+      {"Paris, longtemps capitale du royaume, attire de nombreux artistes.", "Paris", 43, "capitale"},
+      {"Louis XIV, longtemps protecteur des arts, fait construire Versailles.", "Louis", 43, "protecteur"},
+      {"Rome, longtemps centre du monde antique, fascine les voyageurs.", "Rome", 43, "centre"},
+      {"Ils visitent Lyon, autrefois capitale des Gaules, chaque été.", "Lyon", 43, "capitale"},
+      {"Le fleuve traverse Paris, longtemps capitale du royaume.", "Paris", 43, "capitale"},
+  };
+  VerifieLiens(cas, "analyse_noms_propres_apposes", true);
 }
 
 TEST(AppositionsDetachees, AdjectifDetacheAvecSonComplement) {
