@@ -42,6 +42,19 @@ TEST(AppositionsDetachees, NomPropreEtGroupeAvecAdverbe) {
   VerifieLiens(cas, "analyse_noms_propres_apposes", true);
 }
 
+// An adverb before a detached adjective that keeps its complement modifies it
+// (relation 276), where «alors» juxtaposed before the group refused the comma.
+TEST(AppositionsDetachees, AdverbeDevantAdjectifEtSonComplement) {
+  const std::vector<CasLien> cas = {
+      {"Le savant, alors âgé de soixante ans, publie son traité.", "âgé", 276, "alors"},
+      {"Le savant, alors âgé de soixante ans, publie son traité.", "âgé", 89, "ans"},
+      {"Le poète, déjà malade depuis des années, meurt en exil.", "malade", 276, "déjà"},
+      {"Le général, alors fidèle au roi, refuse de trahir.", "fidèle", 276, "alors"},
+      {"Alors âgé de vingt ans, le roi monte sur le trône.", "âgé", 276, "Alors"},
+  };
+  VerifieLiens(cas, "analyse_adverbes_adjectifs_detaches", true);
+}
+
 TEST(AppositionsDetachees, AdjectifDetacheAvecSonComplement) {
   const std::vector<CasLien> cas = {
       {"Un livre, disponible en librairie, est arrivé.", "disponible", 90, "librairie"},
