@@ -21,6 +21,9 @@ TEST(AppositionsDetachees, ElementsEntreVirgules) {
       // The bare noun with its complement takes the adverb too.
       {"Le château, autrefois prison du roi, est devenu un musée.", "prison", 25, "autrefois"},
       {"Le palais, longtemps résidence des rois, est ouvert au public.", "palais", 43, "résidence"},
+      // With an epithet after the noun too.
+      {"Venise, autrefois puissance maritime, accueille des touristes.", "puissance", 25, "autrefois"},
+      {"Le village, jadis bourg prospère, compte trois cents habitants.", "village", 43, "bourg"},
       {"Le castor, rongeur aquatique, bâtit des barrages.", "castor", 43, "rongeur"},
       // Between parentheses after a noun and its apposed bare noun.
       {"Les câbles réseau (réels ou virtuels) sont débranchés.", "câbles", 56, "virtuels"},
