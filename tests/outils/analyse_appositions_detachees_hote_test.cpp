@@ -24,6 +24,9 @@ TEST(AppositionsDetachees, ElementsEntreVirgules) {
       // With an epithet after the noun too.
       {"Venise, autrefois puissance maritime, accueille des touristes.", "puissance", 25, "autrefois"},
       {"Le village, jadis bourg prospère, compte trois cents habitants.", "village", 43, "bourg"},
+      // «alors» as «autrefois».
+      {"Le roi, alors capitaine, part en guerre.", "capitaine", 25, "alors"},
+      {"Victor Hugo, alors jeune poète, publie ses premiers vers.", "poète", 25, "alors"},
       {"Le castor, rongeur aquatique, bâtit des barrages.", "castor", 43, "rongeur"},
       // Between parentheses after a noun and its apposed bare noun.
       {"Les câbles réseau (réels ou virtuels) sont débranchés.", "câbles", 56, "virtuels"},
