@@ -296,7 +296,7 @@ bool ContexteAnalyse::EstEpitheteExclueParContexte(SArbre* nom, SArbre* a, bool 
       return true;
   }
   // 13.
-  if (nom->ATrait(3786) && a->EstAutonyme(0) && nom->mot && a->DonneDebut() - nom->mot->DonneFin() <= 6) return true;
+  if (nom->ATrait(3786) && ArbreEstAutonymeCite(a) && nom->mot && a->DonneDebut() - nom->mot->DonneFin() <= 6) return true;
   // 14.
   if (nom->AInfoFlexion(1641) && a->mot && EstCategAdjectif51EtInfoFlexion1641(a->mot) && a->EstEnonceIndependant(this))
     return true;

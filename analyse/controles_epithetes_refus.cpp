@@ -66,10 +66,11 @@ bool ContexteAnalyse::RefuseAdjectifIncomplet(SArbre*, SArbre* adjectif) {
 bool ContexteAnalyse::RefuseAdverbeDAdjectif(SArbre* adjectif, SArbre* adverbe) {
   // 1.
   if (EstAdjectifIncomplet(this, adjectif)) return true;
-  // 2.
+  // 2. Heuristic of ours: the adjective may keep its complements («, alors âgé de vingt ans,»).
   if (adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotCher(m); }, nullptr) ||
       adjectif->ATrait(1003) || adverbe->ATrait(991) || adverbe->DonneDependantDroite(6) ||
-      !adverbe->EstSansMarquesAppariees() || !adjectif->FinitAvecSonMot(false) ||
+      !adverbe->EstSansMarquesAppariees() ||
+      (!adjectif->FinitAvecSonMot(false) && !adjectif->DependantsDroiteTousParmiCodes(false, {89, 90})) ||
       EstProprieteEtCondition(this, adjectif, adverbe, false) ||
       adverbe->ChercheDansDependantsDroite(ArbreEstCategNom45, false))
     return true;

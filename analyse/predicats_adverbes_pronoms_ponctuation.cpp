@@ -276,3 +276,5 @@ bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre* a, SArbre* b, SArbre* c) {
   return a && c && b && a->TesteNoyauGauche(ArbreEstGuillemetOuvrant) && a->TesteNoyauDroit(ArbreEstGuillemetFermant) &&
          ArbreATraitParmi1272(b) && c->MotADrapeauMorpho4(false);
 }
+
+bool ArbreEstAutonymeCite(SArbre* n) { return n->EstAutonyme(0) && !n->DonneDependantGauche(20); }

@@ -43,3 +43,6 @@ bool ArbreEstFinOuAvantVirgule(ContexteAnalyse* c, SArbre* n);
 bool ArbreEstTiretOuSymboleTiret(SArbre* n);
 // A and C exist; A's leftmost head passes ArbreEstGuillemetOuvrant …
 bool ArbreEstEntreGuillemetsAvecTrait1272(SArbre* a, SArbre* b, SArbre* c);
+// Heuristic of ours: the node is autonymous (SArbre::EstAutonyme) and takes no degree adverb (relation 20) outside its
+// quotes: «les plus « populaires »» qualifies, it does not cite a word.
+bool ArbreEstAutonymeCite(SArbre* n);

@@ -252,11 +252,11 @@ bool RegleTresDevantNom(ContexteAnalyse*, SArbre* nom, SArbre* tres) {
 }
 
 bool RegleAdverbeTrait3845(ContexteAnalyse*, SArbre* tete, SArbre* adverbe) {
-  // Ours: a noun without determiner, with only its epithets before it and
-  // its noun complements after it, takes the adverb too («le château,
-  // autrefois prison du roi, …»).
+  // Ours: a noun without determiner, with only its epithets and its noun
+  // complements, takes the adverb too («le château, autrefois prison du roi,
+  // …», «Venise, autrefois puissance maritime, …»).
   const bool nomNuComplete = ACategorieDeMot(adverbe, 35) && tete->DonneCategorie() == 45 &&
-                             tete->DependantsTousParmiCodes(false, {92, 151});
+                             tete->DependantsTousParmiCodes(false, {92, 150, 151});
   return (tete->FinitAvecSonMot(false) || nomNuComplete) && !tete->ATrait(1114) &&
          (ACategorieDeMot(adverbe, 35) || ACategorieDeMot(adverbe, 51)) && adverbe->ATrait(3845);
 }

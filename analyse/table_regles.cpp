@@ -3084,6 +3084,9 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3049 */ {CodeRegle(45, 608, 0, 0), 43, 1, 0, {}, T(RegleAppositionDObjetDAnnonce)},
     // Heuristic of ours: «charges comprises» closing a clause.
     /* 3050 */ {CodeRegle(151, 729, 0, 0), 62, 1, 0, {}, T(RegleMentionDInclusion)},
+    // Heuristic of ours: a proper noun and its detached apposition led by an adverb («Paris, longtemps capitale du
+    // royaume, …»), as a noun has by rule 1455.
+    /* 3051 */ {CodeRegle(68, 293, 0, 0), 43, 1, 0, {}, T(RegleAppositionDetacheeGenerale)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

@@ -71,11 +71,14 @@ TEST_F(EpithetesRefus, AdverbeDAdjectif) {
     SArbre* adverbe = l.Noeud(l.Ajoute(av));
     EXPECT_EQ(c_.RefuseAdverbeDAdjectif(l.Noeud(l.Ajoute(adj)), adverbe), k.refuse) << k.nom;
   }
-  // An adjective that does not end with its word takes no adverb.
+  // An adjective that does not end with its word takes the adverb only when
+  // what follows it is its complements (relations 89 and 90).
   Lectures l({"très", "fier", "de", "lui"});
   SArbre* de = l.Noeud(l.Ajoute({.categorie = 435, .position = 2, .longueur = 2}));
   SArbre* fier = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}), {Droite(de, 89)});
-  EXPECT_TRUE(c_.RefuseAdverbeDAdjectif(fier, l.Noeud(l.Ajoute({.categorie = 35}))));
+  EXPECT_FALSE(c_.RefuseAdverbeDAdjectif(fier, l.Noeud(l.Ajoute({.categorie = 35}))));
+  SArbre* incise = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}), {Droite(de, 147)});
+  EXPECT_TRUE(c_.RefuseAdverbeDAdjectif(incise, l.Noeud(l.Ajoute({.categorie = 35}))));
 }
 
 TEST_F(EpithetesRefus, ModifieurTrait993) {

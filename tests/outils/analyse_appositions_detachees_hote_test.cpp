@@ -2,9 +2,10 @@
 // commas after the noun they describe: a bare noun in apposition with a time
 // adverb before it («autrefois prison», «autrefois prison du roi»), a noun
 // the lexicon gives only as an adjective («rongeur»), a participle («venus
-// de…», «lui-même compris dans…»), and an adjective with a complement of place, or with any
-// prepositional complement when the adjective stands apart with it. Also a
-// «sans» group as a noun's complement.
+// de…», «lui-même compris dans…»), and an adjective with a complement of
+// place, or with any prepositional complement when the adjective stands apart
+// with it; after a proper noun, a noun group led by an adverb. Also a «sans»
+// group as a noun's complement.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -21,6 +22,12 @@ TEST(AppositionsDetachees, ElementsEntreVirgules) {
       // The bare noun with its complement takes the adverb too.
       {"Le château, autrefois prison du roi, est devenu un musée.", "prison", 25, "autrefois"},
       {"Le palais, longtemps résidence des rois, est ouvert au public.", "palais", 43, "résidence"},
+      // With an epithet after the noun too.
+      {"Venise, autrefois puissance maritime, accueille des touristes.", "puissance", 25, "autrefois"},
+      {"Le village, jadis bourg prospère, compte trois cents habitants.", "village", 43, "bourg"},
+      // «alors» as «autrefois».
+      {"Le roi, alors capitaine, part en guerre.", "capitaine", 25, "alors"},
+      {"Victor Hugo, alors jeune poète, publie ses premiers vers.", "poète", 25, "alors"},
       {"Le castor, rongeur aquatique, bâtit des barrages.", "castor", 43, "rongeur"},
       // Between parentheses after a noun and its apposed bare noun.
       {"Les câbles réseau (réels ou virtuels) sont débranchés.", "câbles", 56, "virtuels"},
@@ -32,6 +39,31 @@ TEST(AppositionsDetachees, ElementsEntreVirgules) {
       {"Une partition est un volume, lui-même compris dans un groupe.", "volume", 152, "compris"},
   };
   VerifieLiens(cas, "analyse_appositions_detachees", true);
+}
+
+// A proper noun takes the noun group led by its adverb as a noun does.
+TEST(AppositionsDetachees, NomPropreEtGroupeAvecAdverbe) {
+  const std::vector<CasLien> cas = {
+      {"Paris, longtemps capitale du royaume, attire de nombreux artistes.", "Paris", 43, "capitale"},
+      {"Louis XIV, longtemps protecteur des arts, fait construire Versailles.", "Louis", 43, "protecteur"},
+      {"Rome, longtemps centre du monde antique, fascine les voyageurs.", "Rome", 43, "centre"},
+      {"Ils visitent Lyon, autrefois capitale des Gaules, chaque été.", "Lyon", 43, "capitale"},
+      {"Le fleuve traverse Paris, longtemps capitale du royaume.", "Paris", 43, "capitale"},
+  };
+  VerifieLiens(cas, "analyse_noms_propres_apposes", true);
+}
+
+// An adverb before a detached adjective that keeps its complement modifies it
+// (relation 276), where «alors» juxtaposed before the group refused the comma.
+TEST(AppositionsDetachees, AdverbeDevantAdjectifEtSonComplement) {
+  const std::vector<CasLien> cas = {
+      {"Le savant, alors âgé de soixante ans, publie son traité.", "âgé", 276, "alors"},
+      {"Le savant, alors âgé de soixante ans, publie son traité.", "âgé", 89, "ans"},
+      {"Le poète, déjà malade depuis des années, meurt en exil.", "malade", 276, "déjà"},
+      {"Le général, alors fidèle au roi, refuse de trahir.", "fidèle", 276, "alors"},
+      {"Alors âgé de vingt ans, le roi monte sur le trône.", "âgé", 276, "Alors"},
+  };
+  VerifieLiens(cas, "analyse_adverbes_adjectifs_detaches", true);
 }
 
 TEST(AppositionsDetachees, AdjectifDetacheAvecSonComplement) {

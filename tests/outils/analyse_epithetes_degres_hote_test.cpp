@@ -1,6 +1,7 @@
 // verbule analyse --json on the built dictionary: epithets before the noun,
 // the restrictive «ne … que» and hashtags in the trees of real sentences;
-// epithets after a noun complement, and epithets of pronouns.
+// epithets after a noun complement, and epithets of pronouns; a superlative
+// between quotes after a noun that names words.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,6 +110,19 @@ TEST(AnalyseEpithetesDegres, PronomDInsistanceApresLeNom) {
                 {"Il viendra lui-même.", "viendra", 258, "lui-même"},
                 {"Ils se sont trompés eux-mêmes.", "trompés", 258, "eux-mêmes"}},
                "analyse_pronom_insistance_reprise", true);
+}
+
+// A superlative whose adjective stands between quotes qualifies a noun that
+// names words or things («paquet», «terme», «mot»): the quotes do not make it
+// the cited word.
+TEST(AnalyseEpithetesDegres, SuperlatifEntreGuillemets) {
+  const std::vector<CasLien> cas = {
+      {"Les paquets les plus « populaires » sont sur le premier disque.", "paquets", 150, "populaires"},
+      {"Les paquets les moins « stables » restent dans la branche expérimentale.", "paquets", 150, "stables"},
+      {"Le mot le plus « rare » du poème intrigue les lecteurs.", "mot", 150, "rare"},
+      {"Le mot « liberté » est inscrit sur les frontons.", nullptr, 150, "liberté"},
+  };
+  VerifieLiens(cas, "epithetes_superlatifs_guillemets", true);
 }
 
 }  // namespace

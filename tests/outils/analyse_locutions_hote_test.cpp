@@ -45,7 +45,7 @@ TEST(AnalyseLocutions, MalgreToutAdverbial) {
 }
 
 // Adverbial locutions the lexicon lacks: «bout à bout», «en bonne et due
-// forme» and «par conséquent» complete their verb (64), «en particulier» focuses the noun group it
+// forme», «par conséquent» and «au préalable» complete their verb (64), «en particulier» focuses the noun group it
 // heads (21) as «notamment» does, and at the head of the sentence it completes
 // the verb.
 TEST(AnalyseLocutions, LocutionsAdverbialesAjoutees) {
@@ -58,6 +58,9 @@ TEST(AnalyseLocutions, LocutionsAdverbialesAjoutees) {
       // «par conséquent», where «par» was read as the noun «part».
       {"Par conséquent, il partira.", "partira", 64, "Par conséquent"},
       {"Il est malade, par conséquent il reste.", "reste", 64, "par conséquent"},
+      // «au préalable», where «préalable» was a noun that the participle after it qualified.
+      {"Il faut au préalable installer le paquet.", "faut", 64, "au préalable"},
+      {"La sortie a été au préalable redirigée.", nullptr, 150, "redirigée"},
   };
   VerifieLiens(cas, "locutions_ajoutees", true);
 }
