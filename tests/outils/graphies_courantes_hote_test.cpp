@@ -181,4 +181,19 @@ TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
   });
 }
 
+// «au courant», «au regret» with the plural article before the singular noun:
+// the locution, not the noun's plural; «aux regrets» of a plural noun stays.
+TEST(GraphiesCourantesHote, AuCourantAuRegret) {
+  VerifieDetectionsUniques({
+      {"Merci de me tenir aux courant.", "Erreur_Morpho", "aux courant", "au courant"},
+      {"Elles ne sont pas aux courant du changement.", "Erreur_Morpho", "aux courant", "au courant"},
+      {"Je suis aux regret de vous dire non.", "Erreur_Morpho", "aux regret", "au regret"},
+      {"Tenez-nous au courant de la suite.", "", "", ""},
+      {"Je suis au regret de vous dire non.", "", "", ""},
+      {"Au courant de l'année, il a déménagé.", "", "", ""},
+      {"Je pense aux regrets de sa vie.", "", "", ""},
+      {"Il nage contre les courants.", "", "", ""},
+  });
+}
+
 }  // namespace
