@@ -174,6 +174,11 @@ TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
       {"Les enfants eux même ont rangé leur chambre.", "Erreur_TDUManquant", "eux même", "eux-mêmes"},
       {"Les enfants eux mêmes ont rangé leur chambre.", "Erreur_TDUManquant", "eux mêmes", "eux-mêmes"},
       {"Ils l'ont fait eux même.", "Erreur_TDUManquant", "eux même", "eux-mêmes"},
+      {"Je l'ai fait moi même.", "Erreur_TDUManquant", "moi même", "moi-même"},
+      {"Toi même tu sais.", "Erreur_TDUManquant", "Toi même", "Toi-même"},
+      {"Il l'a dit lui même.", "Erreur_TDUManquant", "lui même", "lui-même"},
+      {"Je pense à toi même si tu es loin.", "", "", ""},
+      {"Il parle de lui même quand il écrit.", "", "", ""},
       {"Les enfants eux-mêmes ont rangé leur chambre.", "", "", ""},
       // The words read apart come first where they make a sentence: «même si», the adverb «même».
       {"Je l'ai fait pour eux même si c'était dur.", "", "", ""},
