@@ -238,10 +238,36 @@ bool AppliqueChoixRectification(CorrectionCandidateFR& o) {
 }
 
 // ---- Hyphens and contraction ----
+namespace {
+
+// The words of a number written in words between the occurrence's first and
+// last words, each touching the one before it («quatre vingt dix»).
+bool SontMotsDUnNombre(const CorrectionCandidateFR& o) {
+  for (const Mot* m = o.dernierMot; m != o.premierMot;) {
+    const SArbre* avant = m->DonneNoeudPrecedent();
+    if (!avant || !avant->mot || avant->mot->DonneFin() != m->DonneDebut() ||
+        avant->mot->DonneDebut() < o.premierMot->DonneDebut() ||
+        (avant->mot != o.premierMot && !avant->mot->EstCategorie(71) && !avant->mot->EstCategorie(75)))
+      return false;
+    m = avant->mot;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool AjouteTraitDUnion(CorrectionCandidateFR& o) {
-  if (!SontAdjacents(o)) return false;
-  o.premierMot->MetsEspaceApres(0, 0);
-  o.dernierMot->MetsTraitDUnionAvant();
+  if (SontAdjacents(o)) {
+    o.premierMot->MetsEspaceApres(0, 0);
+    o.dernierMot->MetsTraitDUnionAvant();
+  } else if (o.premierMot && o.dernierMot && SontMotsDUnNombre(o)) {
+    for (Mot* m = o.dernierMot; m != o.premierMot; m = m->DonneNoeudPrecedent()->mot) {
+      m->DonneNoeudPrecedent()->mot->MetsEspaceApres(0, 0);
+      m->MetsTraitDUnionAvant();
+    }
+  } else {
+    return false;
+  }
   AppliqueRegleDuPronom(o);
   // «quatre vingt ans» → «quatre-vingts»: the multiplied «vingt» that ends
   // its number, named as the related node, takes its «s» with the hyphen.

@@ -17,6 +17,27 @@ bool EstMotNumeral(const SArbre* n) {
   return n && n->mot && (n->mot->DonneCategorie() == 71 || n->mot->DonneCategorie() == 75);
 }
 
+bool SansTraitDUnion(SArbre* n) { return !n->MotDrapeauAccord4() && !n->MotADrapeauMorpho4(false); }
+
+// The multiplier below one hundred written just before «vingt» with no
+// hyphen («quatre vingt»), or null.
+SArbre* MultiplicateurSansTraitDUnion(SArbre* vingt) {
+  if (!vingt->mot->EstMotFixe(MotFixeVingt) || !SansTraitDUnion(vingt)) return nullptr;
+  SArbre* m = vingt->DonneDependantGauche(202);
+  if (!EstMotNumeral(m) || vingt->mot->DonneNoeudPrecedent() != m) return nullptr;
+  const std::int64_t valeur = DonneValeurNumerale(m);
+  return valeur > 0 && valeur < 100 ? m : nullptr;
+}
+
+// The number below one hundred added to «vingt» just after it with no
+// hyphen («vingt dix»), not through «et».
+bool AdditionSansTraitDUnion(SArbre* vingt) {
+  if (DonneValeurNumerale(vingt) >= 100) return false;
+  SArbre* a = vingt->DonneDependantDroite(16);
+  return EstMotNumeral(a) && !a->DonneDependantGauche(166) && !a->DonneDependantGauche(202) &&
+         a->mot->DonneNoeudPrecedent() == vingt && SansTraitDUnion(a);
+}
+
 }  // namespace
 
 bool TraitDUnionManqueApresMultiplicateur(SArbre* multiplicateur, SArbre* vingt) {
@@ -67,10 +88,14 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
   const bool sousCent = valeurGauche < 100 && valeurDroite < 100;
   // A «vingt» that wants its «s» is named as the related node: the
   // correction writes both («quatre vingt ans» → «quatre-vingts»).
-  if (!trait && sousCent && choix != 1)
-    SignaleEntreNoeuds(droite, gauche, "TDURequis_DansNombre_InfA100",
+  if (!trait && sousCent && choix != 1) {
+    // «quatre vingt dix»: one finding over the whole number, both joins
+    // hyphenated, raised with the addition.
+    if (relation == 202 && valeurDroite == 20 && AdditionSansTraitDUnion(h)) return;
+    SArbre* multiplicateur = relation == 16 && gauche == h ? MultiplicateurSansTraitDUnion(h) : nullptr;
+    SignaleEntreNoeuds(droite, multiplicateur ? multiplicateur : gauche, "TDURequis_DansNombre_InfA100",
                        relation == 202 && VingtOuCentAttendSonS(mere) ? droite : nullptr, this);
-  else if (trait && !sousCent && choix == 0)
+  } else if (trait && !sousCent && choix == 0)
     SignaleEntreNoeuds(droite, gauche, "TDUDeTrop_NombresPasInferieursA100", nullptr, this);
   else if (droite->MotDrapeauAccord4())
     // The typed hyphen stands: the features' walk cleared the flag of every

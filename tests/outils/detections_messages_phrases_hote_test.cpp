@@ -374,8 +374,12 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       // Typed without its «s», the hyphen's proposal writes it too.
       {"Il a quatre vingt ans.", "TDURequis_DansNombre_InfA100", "quatre vingt", "quatre-vingts"},
       {"Nous avons payé quatre vingt euros.", "TDURequis_DansNombre_InfA100", "quatre vingt", "quatre-vingts"},
-      // The number's last join: its first word shows no hyphen before it.
-      {"Il a quatre vingt dix ans.", "TDURequis_DansNombre_InfA100", "vingt dix", "vingt-dix"},
+      // Both joins of «quatre vingt dix» lack their hyphen: one finding over the whole number.
+      {"Il a quatre vingt dix ans.", "TDURequis_DansNombre_InfA100", "quatre vingt dix", "quatre-vingt-dix"},
+      {"Il y a cent quatre vingt onze pages.", "TDURequis_DansNombre_InfA100", "quatre vingt onze",
+       "quatre-vingt-onze"},
+      {"Il a quatre vingt-dix ans.", "TDURequis_DansNombre_InfA100", "quatre vingt", "quatre-vingt"},
+      {"Il a quatre-vingt dix ans.", "TDURequis_DansNombre_InfA100", "-vingt dix", "-vingt-dix"},
       {"Pouvez-vous me rappeler ?"},
       {"Donne-moi ça."},
       {"Va le voir."},

@@ -174,10 +174,30 @@ TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
       {"Les enfants eux même ont rangé leur chambre.", "Erreur_TDUManquant", "eux même", "eux-mêmes"},
       {"Les enfants eux mêmes ont rangé leur chambre.", "Erreur_TDUManquant", "eux mêmes", "eux-mêmes"},
       {"Ils l'ont fait eux même.", "Erreur_TDUManquant", "eux même", "eux-mêmes"},
+      {"Je l'ai fait moi même.", "Erreur_TDUManquant", "moi même", "moi-même"},
+      {"Toi même tu sais.", "Erreur_TDUManquant", "Toi même", "Toi-même"},
+      {"Il l'a dit lui même.", "Erreur_TDUManquant", "lui même", "lui-même"},
+      {"Je pense à toi même si tu es loin.", "", "", ""},
+      {"Il parle de lui même quand il écrit.", "", "", ""},
       {"Les enfants eux-mêmes ont rangé leur chambre.", "", "", ""},
       // The words read apart come first where they make a sentence: «même si», the adverb «même».
       {"Je l'ai fait pour eux même si c'était dur.", "", "", ""},
       {"Je pense à eux même quand ils sont loin.", "", "", ""},
+  });
+}
+
+// «au courant», «au regret» with the plural article before the singular noun:
+// the locution, not the noun's plural; «aux regrets» of a plural noun stays.
+TEST(GraphiesCourantesHote, AuCourantAuRegret) {
+  VerifieDetectionsUniques({
+      {"Merci de me tenir aux courant.", "Erreur_Morpho", "aux courant", "au courant"},
+      {"Elles ne sont pas aux courant du changement.", "Erreur_Morpho", "aux courant", "au courant"},
+      {"Je suis aux regret de vous dire non.", "Erreur_Morpho", "aux regret", "au regret"},
+      {"Tenez-nous au courant de la suite.", "", "", ""},
+      {"Je suis au regret de vous dire non.", "", "", ""},
+      {"Au courant de l'année, il a déménagé.", "", "", ""},
+      {"Je pense aux regrets de sa vie.", "", "", ""},
+      {"Il nage contre les courants.", "", "", ""},
   });
 }
 
