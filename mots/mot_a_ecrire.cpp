@@ -4,11 +4,6 @@
 #include "mots/mot.h"
 #include "mots/noms_propres_candidats.h"
 
-bool Mot::EstNeutrePourElision() const {
-  VERBULE_A_ECRIRE(Mot::EstNeutrePourElision);
-  return false;
-}
-
 Mot* Mot_Verbe::DonneFormeDerivee() const {
   VERBULE_A_ECRIRE(Mot_Verbe::DonneFormeDerivee);
   return nullptr;

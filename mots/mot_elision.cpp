@@ -71,6 +71,13 @@ bool Mot::PermetElision() const {
   return !EstSansElision(forme_);
 }
 
+bool Mot::EstNeutrePourElision() const {
+  if (PermetElision()) return false;
+  // Blocking: a word of optional elision or a sign; a user word, by its level.
+  const bool bloque = ATraitLexical40() ? DonneNiveauCorrection() == 3 : ATrait(1229) || EstCategorie(84);
+  return !bloque;
+}
+
 bool Mot::EstLorsqueEtCie() const {
   if (EstMotFixe(MotFixeLorsque) || EstMotFixe(MotFixePuisque) || EstMotFixe(MotFixeQuoique) || ATrait(1062))
     return true;

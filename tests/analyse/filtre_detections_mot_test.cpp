@@ -80,26 +80,26 @@ TEST(FiltreDetections, NatureSelonLaCorrectionSubie) {
 
 // A feminine singular correction of a word whose committed gender was both
 // passes when the next node's head has an associated word that takes part in
-// elision; a committed feminine passes alone.
+// elision («amie»; not «chaise», neutral); a committed feminine passes alone.
 TEST(FiltreDetections, FemininSingulierSelonLElisionSuivante) {
   struct Cas {
     std::uint8_t genreEngage;
-    bool associe;
+    const char* associe;
     int debutParent;
     bool attendu;
   };
-  for (const Cas& c : {Cas{2, false, 5, true}, Cas{3, true, 1, true}, Cas{3, false, 1, false}, Cas{3, true, 2, false},
-                       Cas{1, true, 1, false}}) {
+  for (const Cas& c : {Cas{2, nullptr, 5, true}, Cas{3, "amie", 1, true}, Cas{3, "chaise", 1, false},
+                       Cas{3, nullptr, 1, false}, Cas{3, "amie", 2, false}, Cas{1, "amie", 1, false}}) {
     essai::Arbres a;
     Mot_AvecMorpho* m = a.Lecture<Mot_AvecMorpho>("belle", 51, 0);
     Corrige(m, {c.genreEngage, 1, 4}, {2, 1, 4});
     m->MetsDrapeauMorpho2(!m->EstDrapeauAccord2());
     Mot* tete = a.Lecture("amie", 45, c.debutParent);
-    if (c.associe) tete->MetsMotAssocie(a.Lecture("l\u2019", 53, c.debutParent));
+    if (c.associe) tete->MetsMotAssocie(a.Lecture(c.associe, 45, c.debutParent));
     Maman mere{nullptr, a.Noeud(tete), 0, 0, 0};
     Maman relation{&mere, a.Noeud(m), 0, 0, 0};
     EXPECT_EQ(Accepte(m, 36, 73, 2, &relation), c.attendu)
-        << int(c.genreEngage) << " " << c.associe << " " << c.debutParent;
+        << int(c.genreEngage) << " " << (c.associe ? c.associe : "-") << " " << c.debutParent;
   }
 }
 

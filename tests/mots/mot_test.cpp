@@ -189,6 +189,28 @@ TEST(MotCaracteres, DebutsEtFins) {
   EXPECT_TRUE(m->CommencePar(u'c'));
 }
 
+// Neutral for elision: the word before neither elides nor is kept whole by a
+// blocking reading (optional elision 1229, a sign, a user word of level 3).
+TEST(MotElision, NeutrePourElision) {
+  const struct {
+    const char* texte;
+    typCateg categorie;
+    std::initializer_list<std::uint16_t> traits;
+    bool usager;
+    int niveau;
+    bool neutre;
+  } cas[] = {{"arbre", 45, {}, false, 0, false}, {"chat", 45, {}, false, 0, true},
+             {"héros", 45, {1230}, false, 0, true}, {"chat", 45, {1229}, false, 0, false},
+             {"%", 84, {}, false, 0, false},        {"chat", 45, {}, true, 3, false},
+             {"chat", 45, {1229}, true, 1, true}};
+  for (const auto& c : cas) {
+    std::unique_ptr<Mot> m(Lecture(nullptr, c.texte, c.categorie, c.traits));
+    m->MetsTraitLexical40(c.usager);
+    m->MetsNiveauCorrection(c.niveau);
+    EXPECT_EQ(m->EstNeutrePourElision(), c.neutre) << c.texte << ' ' << c.niveau;
+  }
+}
+
 TEST(MotPositions, IntervallesEtMotLie) {
   std::unique_ptr<Mot> a(Lecture(nullptr, "a", 45, {}, 5, 6));
   std::unique_ptr<Mot> b(Lecture(nullptr, "b", 45, {}, 4, 5));
