@@ -29,8 +29,9 @@ namespace {
 constexpr std::size_t kGraphiesParCle = 64;
 constexpr int kEcartGraphies = 2;
 
-// The spellings a typed word sounds like, without repeats, in the order
-// generated; they depend on the word alone, so each thread keeps those of the
+// The spellings a typed word sounds like, without repeats, in code order (the
+// dictionary checks them sharing the walk of their common beginnings: the
+// readings rank them whatever their order); they depend on the word alone, so each thread keeps those of the
 // words it met last (kdt::CacheDeuxGenerations, like the dictionary answers).
 // Empty when the word has no key good enough. Most are no word: they are
 // ranked only once the dictionary has kept them (EffectueRecherchePhonetiques).
@@ -69,6 +70,8 @@ class GraphiesEnCache {
       for (kdt::ChaineN& g : generateur_.Graphies(cle, t, kEcartGraphies, kGraphiesParCle))
         if (vues.insert(g.U16()).second) graphies.push_back(std::move(g));
     }
+    std::sort(graphies.begin(), graphies.end(),
+              [](const kdt::ChaineN& a, const kdt::ChaineN& c) { return a.U16() < c.U16(); });
   }
   const rdicophon::GenerateurPhonetiqueFR generateur_{};
   kdt::CacheDeuxGenerations<std::u16string, GraphiesPhonetiques> cache_{kMaxMots};

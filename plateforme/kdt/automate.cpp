@@ -364,30 +364,83 @@ void AutomateAcycliqueMin::FormesPour(std::u16string_view forme, VecteurFormes& 
   formes.push_back(std::move(f));
 }
 
-template <class Trouve>
-bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options,
-                                             Trouve&& trouve, bool prefixe) const {
-  const bool casse = options.MalgrayCasse, accent = options.MalgrayAccent;
-  const int mode = casse && accent ? 0 : casse ? 1 : 2;
-  const auto& latins = ReplisLatins()[static_cast<std::size_t>(mode)];
-  auto plie = [&](char16_t c) { return c >= 0x80 && c < kFinReplisLatins ? latins[c - 0x80] : Plie(mode, c); };
+namespace {
+
+// The characters a folding walk takes for a typed character a, in one way of
+// folding: x such that x is a or folds as it does (the characters folding to
+// its fold, and that fold when it is its own), sorted.
+class Acceptes {
+ public:
+  explicit Acceptes(int mode)
+      : mode_(mode), latins_(ReplisLatins()[static_cast<std::size_t>(mode)]), inverses_(ReplisInversesPour(mode)) {}
+  // Appends those of `a` to `acceptes`.
+  void Ajoute(char16_t a, std::u16string& acceptes) const {
+    const char16_t pa = PlieCar(a);
+    bool place = PlieCar(pa) != pa;
+    for (auto [x, fin] = inverses_.Antecedents(pa); x != fin; ++x) {
+      if (!place && pa < x->second) {
+        acceptes.push_back(pa);
+        place = true;
+      }
+      acceptes.push_back(x->second);
+    }
+    if (!place) acceptes.push_back(pa);
+  }
+
+ private:
+  char16_t PlieCar(char16_t c) const {
+    return c >= 0x80 && c < kFinReplisLatins ? latins_[c - 0x80] : Plie(mode_, c);
+  }
+  int mode_;
+  const std::array<char16_t, kFinReplisLatins - 0x80>& latins_;
+  const ReplisInverses& inverses_;
+};
+
+int ModeRepli(const AutomateAcycliqueMin::OptionRecherche& options) {
+  return options.MalgrayCasse && options.MalgrayAccent ? 0 : options.MalgrayCasse ? 1 : 2;
+}
+
+}  // namespace
+
+template <class Suit>
+bool AutomateAcycliqueMin::SuisAcceptes(const Etat& e, const char16_t* c, const char16_t* cfin, Suit&& suit) const {
   auto car = [this](std::uint32_t t) { return static_cast<char16_t>(U16(cases_ + std::size_t(t) * kTailleCase)); };
   // The first of the transitions [lo, fin) whose character is not below c.
-  auto premiere = [&](std::uint32_t lo, std::uint32_t fin, char16_t c) {
+  auto premiere = [&](std::uint32_t lo, std::uint32_t fin, char16_t x) {
     std::uint32_t hi = fin;
     while (lo < hi) {
       const std::uint32_t mid = lo + (hi - lo) / 2;
-      if (car(mid) < c)
+      if (car(mid) < x)
         lo = mid + 1;
       else
         hi = mid;
     }
     return lo;
   };
+  // The transitions and the accepted characters, both sorted, met in one
+  // pass that skips by search on either side.
+  const std::uint32_t fin = e.premiere + e.nbTransitions;
+  std::uint32_t t = e.premiere;
+  while (c < cfin && t < fin) {
+    const char16_t x = car(t);
+    if (x == *c) {
+      if (suit(t)) return true;
+      ++t;
+      ++c;
+    } else if (x < *c) {
+      t = premiere(t + 1, fin, *c);
+    } else {
+      c = std::lower_bound(c + 1, cfin, x);
+    }
+  }
+  return false;
+}
+
+template <class Trouve>
+bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options,
+                                             Trouve&& trouve, bool prefixe) const {
   // The walked path, and the characters a transition may carry at each
-  // position (x such that x is the typed character or folds as it does:
-  // the characters folding to its fold, and that fold when it is its own),
-  // sorted, in buffers the thread keeps (`trouve` walks nothing): the exact
+  // position, in buffers the thread keeps (`trouve` walks nothing): the exact
   // search of every looked-up token comes here.
   thread_local std::u16string cheminFil, acceptesFil;
   thread_local std::vector<std::uint32_t> debutsFil;
@@ -397,19 +450,10 @@ bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const Op
   chemin.clear();
   acceptes.clear();
   debuts.clear();
-  const ReplisInverses& inverses = ReplisInversesPour(mode);
+  const Acceptes pris(ModeRepli(options));
   for (const char16_t a : forme) {
     debuts.push_back(static_cast<std::uint32_t>(acceptes.size()));
-    const char16_t pa = plie(a);
-    bool place = plie(pa) != pa;
-    for (auto [x, fin] = inverses.Antecedents(pa); x != fin; ++x) {
-      if (!place && pa < x->second) {
-        acceptes.push_back(pa);
-        place = true;
-      }
-      acceptes.push_back(x->second);
-    }
-    if (!place) acceptes.push_back(pa);
+    pris.Ajoute(a, acceptes);
   }
   debuts.push_back(static_cast<std::uint32_t>(acceptes.size()));
   auto visite = [&](auto&& soi, std::uint32_t s, std::size_t i, std::uint64_t rang) -> bool {
@@ -417,34 +461,89 @@ bool AutomateAcycliqueMin::ParcoursSansCasse(std::u16string_view forme, const Op
     if (i == forme.size())
       return (prefixe ? e.final || e.nbMots > 0 : e.final) &&
              trouve(static_cast<std::uint32_t>(std::min<std::uint64_t>(rang, 0xFFFFFFFFu)), std::as_const(chemin));
-    auto suit = [&](std::uint32_t t) {
+    return SuisAcceptes(e, acceptes.data() + debuts[i], acceptes.data() + debuts[i + 1], [&](std::uint32_t t) {
       Transition tr = LisTransition(t);
       chemin.push_back(tr.c);
       const bool fini = soi(soi, tr.cible, i + 1, rang + tr.rang);
       chemin.pop_back();
       return fini;
-    };
-    // The transitions and the accepted characters, both sorted, met in one
-    // pass that skips by search on either side.
-    const char16_t* c = acceptes.data() + debuts[i];
-    const char16_t* const cfin = acceptes.data() + debuts[i + 1];
-    const std::uint32_t fin = e.premiere + e.nbTransitions;
-    std::uint32_t t = e.premiere;
-    while (c < cfin && t < fin) {
-      const char16_t x = car(t);
-      if (x == *c) {
-        if (suit(t)) return true;
-        ++t;
-        ++c;
-      } else if (x < *c) {
-        t = premiere(t + 1, fin, *c);
-      } else {
-        c = std::lower_bound(c + 1, cfin, x);
-      }
-    }
-    return false;
+    });
   };
   return visite(visite, initial_, 0, 0);
+}
+
+namespace {
+
+// The walk of AFormePour with folding that a thread made last: the states
+// reached after each number of characters of `texte`, each once, with the
+// rank of the first path reaching it in the walk's order. Texts checked in
+// order share the walk of their common beginning.
+struct MarcheRepliee {
+  struct Place {
+    std::uint32_t etat;
+    std::uint64_t rang;
+  };
+  std::uint64_t identite = 0;
+  int mode = -1;
+  std::u16string texte;
+  // Those reached after i characters: places[debuts[i], debuts[i + 1]), for
+  // i up to texte.size().
+  std::vector<Place> places;
+  std::vector<std::uint32_t> debuts;
+  std::u16string acceptes;  // scratch: those of one character
+};
+
+}  // namespace
+
+bool AutomateAcycliqueMin::AtteintRepliee(std::u16string_view forme, const OptionRecherche& options) const {
+  // The first path that the depth-first walk of ParcoursSansCasse finds
+  // survives: a path reaching a state after another one can end no other way.
+  thread_local MarcheRepliee marche;
+  MarcheRepliee& m = marche;
+  const int mode = ModeRepli(options);
+  std::size_t commun = 0;
+  if (m.identite == identite_ && m.mode == mode) {
+    const std::size_t n = std::min(m.texte.size(), forme.size());
+    while (commun < n && m.texte[commun] == forme[commun]) ++commun;
+  } else {
+    m.identite = identite_;
+    m.mode = mode;
+    m.texte.clear();
+    m.places.assign(1, {initial_, 0});
+    m.debuts.assign({0, 1});
+  }
+  m.texte.resize(commun);
+  m.debuts.resize(commun + 2);
+  m.places.resize(m.debuts[commun + 1]);
+  const Acceptes pris(mode);
+  for (std::size_t i = commun; i < forme.size(); ++i) {
+    if (m.debuts[i] == m.debuts[i + 1]) return false;
+    m.acceptes.clear();
+    pris.Ajoute(forme[i], m.acceptes);
+    const std::uint32_t suivants = m.debuts[i + 1];
+    for (std::uint32_t p = m.debuts[i]; p < suivants; ++p) {
+      const MarcheRepliee::Place place = m.places[p];
+      SuisAcceptes(LisEtat(place.etat), m.acceptes.data(), m.acceptes.data() + m.acceptes.size(),
+                   [&](std::uint32_t t) {
+                     const Transition tr = LisTransition(t);
+                     const auto debut = m.places.begin() + suivants;
+                     if (std::none_of(debut, m.places.end(),
+                                      [&](const MarcheRepliee::Place& q) { return q.etat == tr.cible; }))
+                       m.places.push_back({tr.cible, place.rang + tr.rang});
+                     return false;
+                   });
+    }
+    // Last: a walk cut short by damage leaves the places of `texte` whole.
+    m.debuts.push_back(static_cast<std::uint32_t>(m.places.size()));
+    m.texte.push_back(forme[i]);
+  }
+  const std::size_t n = forme.size();
+  for (std::uint32_t p = m.debuts[n]; p < m.debuts[n + 1]; ++p)
+    if (LisEtat(m.places[p].etat).final) {
+      static_cast<void>(Valeur(static_cast<std::uint32_t>(std::min<std::uint64_t>(m.places[p].rang, 0xFFFFFFFFu))));
+      return true;  // a rank past the table is damage, as in the search
+    }
+  return false;
 }
 
 void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFormes& formes,
@@ -461,10 +560,7 @@ void AutomateAcycliqueMin::ChercheSansCasse(std::u16string_view forme, VecteurFo
 bool AutomateAcycliqueMin::AFormePour(std::u16string_view forme, const OptionRecherche& options) const {
   if (nbFormes_ == 0) return false;
   if (!options.MalgrayCasse && !options.MalgrayAccent) return NoPourForme(forme) >= 0;
-  return ParcoursSansCasse(forme, options, [this](std::uint32_t rang, const std::u16string&) {
-    static_cast<void>(Valeur(rang));  // a rank past the table is damage, as in the search
-    return true;
-  });
+  return AtteintRepliee(forme, options);
 }
 
 bool AutomateAcycliqueMin::AFormeCommencant(std::u16string_view debut, const OptionRecherche& options) const {

@@ -223,6 +223,15 @@ class AutomateAcycliqueMin {
   template <class Trouve>
   bool ParcoursSansCasse(std::u16string_view forme, const OptionRecherche& options, Trouve&& trouve,
                          bool prefixe = false) const;
+  // Calls `suit(t)` for the transitions t of `e` whose character is one of
+  // the sorted [c, cfin), in order; stops, and answers true, as soon as
+  // `suit` does.
+  template <class Suit>
+  bool SuisAcceptes(const Etat& e, const char16_t* c, const char16_t* cfin, Suit&& suit) const;
+  // AFormePour with case or accent folding: the answer of ParcoursSansCasse,
+  // walked by positions from the places the thread's last such walk reached
+  // at the end of the beginning it shares with `forme`.
+  bool AtteintRepliee(std::u16string_view forme, const OptionRecherche& options) const;
   // The state reached from the initial one by `forme` as it is, and the rank
   // offset of the path; false when no path spells it.
   bool Descends(std::u16string_view forme, std::uint32_t& etat, std::uint64_t& rang) const;

@@ -448,6 +448,44 @@ TEST(KdtAutomate, RechercheSansCasseSelonSaDefinition) {
 // Walks asked again, in either case mode, on texts that share what a walk
 // reads, from a walk called back, and on another automaton: each answer is
 // that of its own text.
+// Texts checked in code order share the walk of their common beginning: the
+// answers stay those of the search, past the automaton changing (another one
+// in the same place too) and the way of folding.
+TEST(KdtAutomate, FormesRepliaysEnOrdreCommeLaRecherche) {
+  std::mt19937 hasard(5);
+  const std::u16string alphabet = u"aAeEéÉèoOœ-";
+  const auto tire = [&](std::size_t combien) {
+    std::set<std::u16string> ensemble;
+    while (ensemble.size() < combien) {
+      std::u16string f;
+      for (int n = 1 + hasard() % 6; n-- > 0;) f.push_back(alphabet[hasard() % alphabet.size()]);
+      ensemble.insert(f);
+    }
+    return std::vector<std::u16string>(ensemble.begin(), ensemble.end());
+  };
+  const std::vector<std::u16string> textes = tire(3000);
+  std::optional<Automate> x(std::in_place, tire(1500));
+  const Automate y(tire(1500));
+  const auto verifie = [&](const AutomateAcycliqueMin& a, const std::u16string& q,
+                           const AutomateAcycliqueMin::OptionRecherche& o) {
+    AutomateAcycliqueMin::VecteurFormes r;
+    a.FormesPour(q, r, o);
+    ASSERT_EQ(a.AFormePour(q, o), !r.empty()) << "casse " << o.MalgrayCasse << " accent " << o.MalgrayAccent;
+  };
+  for (int tour = 0; tour < 2; ++tour) {
+    for (const auto& [casse, accent] : {std::pair{true, true}, {true, false}, {false, true}}) {
+      AutomateAcycliqueMin::OptionRecherche o;
+      o.MalgrayCasse = casse;
+      o.MalgrayAccent = accent;
+      for (const AutomateAcycliqueMin* a : std::initializer_list<const AutomateAcycliqueMin*>{&x->a, &y.a})
+        for (const std::u16string& q : textes) verifie(*a, q, o);
+      for (std::size_t i = 0; i < textes.size(); ++i) verifie(i % 2 ? y.a : x->a, textes[i], o);
+    }
+    x.reset();
+    x.emplace(tire(1500));
+  }
+}
+
 TEST(KdtAutomate, PrefixesDemandesDeNouveau) {
   Automate x({u"de", u"de la", u"de la sorte", u"del", u"la"});
   Automate y({u"de", u"la"});
