@@ -660,13 +660,13 @@ bool SontEnoncesJuxtaposables(ContexteAnalyse* c, SArbre* premier, SArbre* secon
 namespace {
 // Heuristic of ours: a noun group and a participle opening the sentence
 // («Le repas fini, nous partons.», «Les devoirs finis, les enfants
-// jouent.») is a participle clause, not a first statement, when the
-// participle's finite reading is only a correction of it or does not agree
-// with the group.
+// jouent.», «Le film fini à minuit, …») is a participle clause, not a first
+// statement, when the participle takes no object and its finite reading is
+// only a correction of it or does not agree with the group.
 bool EstParticipeAbsoluLuFini(SArbre* tete) {
   SArbre* sujet = tete->DonneDependantGauche(295);
   if (!sujet || sujet->DonneCategorie() != 510 || !CommenceLaPhrase(sujet) || !tete->mot ||
-      !tete->DependantsTousParmiCodes(false, {295}))
+      !tete->DependantsTousParmiCodes(false, {295, 62}))
     return false;
   if (EstPropositionSurParticipeDesaccorde(tete)) return true;
   return tete->mot->EstOrigineEntre1Et5(false) &&

@@ -415,6 +415,8 @@ TEST(CorrigePhrasesCorrectes, ParticipeAbsoluEnTete) {
       "Les devoirs finis, les enfants jouent.",
       "Les vacances finies, nous reprenons le travail.",
       "Le repas fini, on a joué aux cartes.",
+      // With its own complement.
+      "Le film fini à minuit, nous partons.", "Le repas fini vers midi, nous sommes sortis.",
       // A finite verb typed as such stays one.
       "Le repas finit, nous partons.",
   });
