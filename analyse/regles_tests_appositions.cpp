@@ -664,6 +664,23 @@ bool SontEnoncesJuxtaposables(ContexteAnalyse* c, SArbre* premier, SArbre* secon
 
 // «Il part, dit-il, demain.»: the incise of saying after the statement it
 // reports; «Il pleut, je sors.»: a statement set after another one.
+namespace {
+// Heuristic of ours: a noun group and a participle opening the sentence
+// («Le repas fini, nous partons.», «Les devoirs finis, les enfants
+// jouent.», «Le film fini à minuit, …») is a participle clause, not a first
+// statement, when the participle takes no object and its finite reading is
+// only a correction of it or does not agree with the group.
+bool EstParticipeAbsoluLuFini(SArbre* tete) {
+  SArbre* sujet = tete->DonneDependantGauche(295);
+  if (!sujet || sujet->DonneCategorie() != 510 || !CommenceLaPhrase(sujet) || !tete->mot ||
+      !tete->DependantsTousParmiCodes(false, {295, 62}))
+    return false;
+  if (EstPropositionSurParticipeDesaccorde(tete)) return true;
+  return tete->mot->EstOrigineEntre1Et5(false) &&
+         tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(208); }, nullptr);
+}
+}  // namespace
+
 bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (tete->ATraitSyntaxique(30) && tete->ATraitSyntaxique(31) && !tete->EstAutonymeOuNonVariable(true)) return false;
   const bool verbe = dependant->DonneCategorie() == 151;
@@ -689,6 +706,7 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   if (EstImperatifApresVirgule(dependant)) return EstEnoncePrincipalEnTete(c, tete);
   const std::uint16_t cat = tete->DonneCategorie();
   if (EstCategorieDansGroupe(cat, 646)) {
+    if (EstParticipeAbsoluLuFini(tete)) return false;
     if (dependant->DonneCategorie() == 208) c->MultipliePoids(89);
     if (!dependant->EstEnonceIndependant(c) && !(dependant->ATraitSyntaxique(24) && CommenceLaPhrase(tete)))
       return false;

@@ -404,6 +404,24 @@ TEST(CorrigePhrasesCorrectes, SeulApresLObjet) {
   });
 }
 
+// A noun group and its participle opening the sentence, then a comma, make a
+// participle clause: the participle is not taken for a finite verb that would
+// have to be corrected («finit») or agree («finissent»).
+TEST(CorrigePhrasesCorrectes, ParticipeAbsoluEnTete) {
+  AttendSansDetectionNiEchec({
+      "Le repas fini, nous sommes sortis.",
+      "Le repas fini, Paul est parti.",
+      "Le match fini, les joueurs rentrent.",
+      "Les devoirs finis, les enfants jouent.",
+      "Les vacances finies, nous reprenons le travail.",
+      "Le repas fini, on a joué aux cartes.",
+      // With its own complement.
+      "Le film fini à minuit, nous partons.", "Le repas fini vers midi, nous sommes sortis.",
+      // A finite verb typed as such stays one.
+      "Le repas finit, nous partons.",
+  });
+}
+
 // «d'entre» is one introducer («chacun d'entre eux»); «entre» alone stays the
 // preposition or the verb.
 TEST(CorrigePhrasesCorrectes, IntroducteurDEntre) {
