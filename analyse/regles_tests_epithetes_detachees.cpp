@@ -4,6 +4,7 @@
 #include "analyse/regles_tests.h"
 
 #include "analyse/controles.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -221,8 +222,20 @@ bool RegleIncidenteEnFin(ContexteAnalyse* c, SArbre*, SArbre* incidente) {
   return true;
 }
 
+// A finished coordination in «et» or «ou» with no dependant besides its members and
+// coordinators: «des pommes et des poires, etc.».
+static bool EstCoordinationCloseNue(SArbre* tete) {
+  Coordonnant* c = coord::EnCoordination(tete);
+  if (!c) return false;
+  const int categorie = tete->DonneCategorie();
+  if (categorie >= 528 && categorie <= 571) return false;
+  SArbre* coordinateur = coord::Coordinateur(tete);
+  return coordinateur && (coord::MotCateg(coordinateur, 157) || coord::MotCateg(coordinateur, 164)) &&
+         !c->ADependantHorsMembres(false);
+}
+
 bool RegleCoordinationImpliciteEnFin(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return tete->nbLiens == 0 && !tete->EstSigneOuPonctuation() &&
+  return (tete->nbLiens == 0 || EstCoordinationCloseNue(tete)) && !tete->EstSigneOuPonctuation() &&
          dependant->DependantsTousParmiCodes(false, {322, 164}) && !tete->EstProcheDeEtc(dependant);
 }
 

@@ -343,12 +343,18 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   // A member of a noun coordination that the walk made current («un café et
   // deux croissant»): the member is the noun. The first member's determiner
   // may stand for the whole group («vos nom et adresse»): only a numeral
-  // asks that member for its number.
+  // asks that member for its number, unless a later member has a determiner
+  // of its own («des table et des chaises»).
   if (nom->EstCoordination() && nom->DonneNoeudPorteur() != nom) {
     SArbre* membre = nom->DonneNoeudPorteur();
     bool premier = true;
-    for (int i = 0; i < nom->nbLiens; ++i)
-      if (nom->liens[i].relation == 2 && nom->liens[i].dependant->DonneDebut() < membre->DonneDebut()) premier = false;
+    for (int i = 0; i < nom->nbLiens; ++i) {
+      if (nom->liens[i].relation != 2) continue;
+      SArbre* autre = nom->liens[i].dependant;
+      if (autre->DonneDebut() < membre->DonneDebut() ||
+          (autre->DonneDebut() > membre->DonneDebut() && autre->DonneDependantGauche(122)))
+        premier = false;
+    }
     nom = membre;
     if (premier) {
       AccordeNumeralNom(m, nom, d);
