@@ -405,7 +405,7 @@ bool EvalueCombisDuLien(ContexteAnalyse* c, Maman* lien, std::uint16_t relationL
 
 bool VerifieCombisRetenuesDuLien(ContexteAnalyse* c, std::uint16_t relation, SArbre* dependant, SArbre* tete) {
   if (!c->analyseur || tete->DonneDebut() >= dependant->DonneFin() || EstRelationIncidente(relation) ||
-      relation == 147 || relation == 90 || relation == 208 || EstDoubletRelation141(tete, dependant, relation))
+      relation == 147 || relation == 90 || relation == 208 || tete->EstInfoFlexionCommuneMotsDistincts(dependant, relation))
     return true;
   if (relation == 45 && tete->mot &&
       (tete->mot->EstMotFixe(MotFixeAnnee) || tete->mot->EstMotFixe(MotFixeAn) || tete->AInfoFlexionSauf(1711)))

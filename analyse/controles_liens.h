@@ -35,5 +35,3 @@ void DonnePlageAnalysee(ContexteAnalyse* c, int* debut, int* fin);
 bool VerifieLienCombinaison(ContexteAnalyse* c, struct Maman* m, std::uint16_t relation, SArbre* tete,
                             SArbre* dependant, ControleLien& controle);
 bool VerifieOrdreLien(ContexteAnalyse* c, std::uint16_t relation, SArbre* tete, SArbre* dependant);
-// The relation-141 exemption of two doublets.
-bool EstDoubletRelation141(SArbre* tete, SArbre* dependant, std::uint16_t relation);

@@ -17,6 +17,19 @@ namespace {
 
 bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
 
+// The categories 528-571 are states the rules build on the way to a node
+// (coordination states among them), not finished groups.
+bool EstEtatIntermediaire(std::uint16_t categorie) { return categorie >= 528 && categorie <= 571; }
+
+// A finished coordination in «et» or «ou» with no dependent outside its members.
+bool EstCoordinationCloseNue(SArbre* tete) {
+  Coordonnant* c = coord::EnCoordination(tete);
+  if (!c || EstEtatIntermediaire(tete->DonneCategorie())) return false;
+  SArbre* coordinateur = coord::Coordinateur(tete);
+  return coordinateur && (coord::MotCateg(coordinateur, 157) || coord::MotCateg(coordinateur, 164)) &&
+         !c->ADependantHorsMembres(false);
+}
+
 }  // namespace
 
 // ---- Relation 152: detached epithets ------------------------------------------------------------------
@@ -224,16 +237,6 @@ bool RegleIncidenteEnFin(ContexteAnalyse* c, SArbre*, SArbre* incidente) {
 
 // A finished coordination in «et» or «ou» with no dependant besides its members and
 // coordinators: «des pommes et des poires, etc.».
-static bool EstCoordinationCloseNue(SArbre* tete) {
-  Coordonnant* c = coord::EnCoordination(tete);
-  if (!c) return false;
-  const int categorie = tete->DonneCategorie();
-  if (categorie >= 528 && categorie <= 571) return false;
-  SArbre* coordinateur = coord::Coordinateur(tete);
-  return coordinateur && (coord::MotCateg(coordinateur, 157) || coord::MotCateg(coordinateur, 164)) &&
-         !c->ADependantHorsMembres(false);
-}
-
 bool RegleCoordinationImpliciteEnFin(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   return (tete->nbLiens == 0 || EstCoordinationCloseNue(tete)) && !tete->EstSigneOuPonctuation() &&
          dependant->DependantsTousParmiCodes(false, {322, 164}) && !tete->EstProcheDeEtc(dependant);

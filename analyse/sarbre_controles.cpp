@@ -97,10 +97,6 @@ bool SArbre::VerifieArbre(ContexteAnalyse* c) {
 
 bool SArbre::VerifieMotCombinaisons(ContexteAnalyse* c) { return !mot || MotCompatibleAvecCombinaisons(c, mot); }
 
-bool EstDoubletRelation141(SArbre* tete, SArbre* dependant, std::uint16_t relation) {
-  return tete->EstInfoFlexionCommuneMotsDistincts(dependant, relation);
-}
-
 bool SArbre::VerifieLien(ContexteAnalyse* c, Maman* m, std::uint16_t relation, ControleLien& controle) {
   if (!m->mere) {
     return !mot ||
@@ -112,7 +108,7 @@ bool SArbre::VerifieLien(ContexteAnalyse* c, Maman* m, std::uint16_t relation, C
   if (!tete->VerifieLienDepuisTete(c, m, relation, this, parent, controle)) return false;
   if (controle.options[1] == 0 || (m->indicateurs & kLienEntreeCooc)) return true;
   if (relation == 14 || relation == 52 || relation == 83) return true;
-  if (EstDoubletRelation141(tete, this, relation)) return true;
+  if (tete->EstInfoFlexionCommuneMotsDistincts(this, relation)) return true;
   return LienCompatibleAvecImposees(c, tete, this, relation);
 }
 

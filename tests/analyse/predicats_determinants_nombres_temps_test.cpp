@@ -251,7 +251,6 @@ TEST(PredicatsDeterminantsNombres, DoubletDeDatesAvantDernier) {
     SArbre* autre = l.Noeud(l.Ajoute({.categorie = 45, .position = 1, .infos = {k.info2}, .fixe = k.fixe2}));
     l.Ajoute({.categorie = 51, .position = 2, .fixe = k.suivant});
     EXPECT_EQ(tete->EstInfoFlexionCommuneMotsDistincts(autre, k.relation), k.attendu) << k.nom;
-    EXPECT_EQ(EstDoubletRelation141(tete, autre, k.relation), k.attendu) << k.nom;
   }
 }
 
