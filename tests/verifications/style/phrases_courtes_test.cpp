@@ -1,0 +1,96 @@
+// The sentences the long-clause highlight sets apart: fixed ones (numbers,
+// interjections), short groups, short exclamations and clauses before a
+// colon.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "../../analyse/fixture_noeuds_test.h"
+#include "verifications/style/style_interne.h"
+
+namespace {
+
+using essai::Droite;
+using essai::Gauche;
+using essai::Lu;
+
+// 25 tokens: the sentence's words, then its end mark.
+class PhrasesCourtes : public essai::FixtureNoeuds {
+ protected:
+  PhrasesCourtes()
+      : FixtureNoeuds({"m0",  "m1",  "m2",  "m3",  "m4",  "m5",  "m6",  "m7",  "m8",  "m9",  "m10", "m11", "m12",
+                       "m13", "m14", "m15", "m16", "m17", "m18", "m19", "m20", "m21", "m22", "m23", "fin"}) {}
+
+  struct Reponse {
+    bool figee;
+    bool court;
+  };
+  Reponse Teste(SArbre* phrase, SArbre* marque) {
+    Maman lien{nullptr, marque, 238, 0, 0};
+    bool court = false;
+    const bool figee = EstPhraseCourteOuFigee(&c_, lien, phrase, &court);
+    return {figee, court};
+  }
+  SArbre* Point() { return Noeud({.categorie = 180, .position = 24, .texte = "."}, 180); }
+  SArbre* Exclamation() { return Noeud({.categorie = 180, .position = 24, .traits = {1232}, .texte = "!"}, 180); }
+  SArbre* DeuxPoints() { return Noeud({.categorie = 185, .position = 24, .texte = ":"}, 185); }
+  // A group of node category `k` headed at token 1 whose rightmost
+  // descendant ends at `fin`, with `determinant` at token 0 when given.
+  SArbre* Groupe(std::uint16_t k, int fin, SArbre* determinant = nullptr) {
+    SArbre* d = Noeud({.categorie = 45, .position = fin - 1}, 45);
+    if (determinant) return Noeud({.categorie = 45, .position = 1}, k, {Gauche(determinant, 122), Droite(d, 92)});
+    return Noeud({.categorie = 45, .position = 1}, k, {Droite(d, 92)});
+  }
+};
+
+TEST_F(PhrasesCourtes, NombresEtInterjections) {
+  // A number followed only by its final point is fixed, not short.
+  SArbre* point = Point();
+  SArbre* nombre = Noeud({.categorie = 69, .position = 0}, 69, {Droite(point, 238)});
+  Reponse r = Teste(nombre, point);
+  EXPECT_TRUE(r.figee);
+  EXPECT_FALSE(r.court);
+  // With a complement it is a plain clause ending in a plain point.
+  SArbre* nom = Noeud({.categorie = 45, .position = 1}, 45);
+  SArbre* nombre2 = Noeud({.categorie = 69, .position = 0}, 69, {Droite(point, 238), Droite(nom, 92)});
+  EXPECT_FALSE(Teste(nombre2, point).figee);
+  // An interjection is fixed, unless a nominal node bears a relative (271).
+  EXPECT_TRUE(Teste(Noeud({.categorie = 1, .position = 0}, 1), point).figee);
+  SArbre* relative = Noeud({.categorie = 151, .position = 2}, 321);
+  EXPECT_FALSE(Teste(Noeud({.categorie = 1, .position = 0}, 510, {Droite(relative, 271)}), point).figee);
+}
+
+TEST_F(PhrasesCourtes, GroupesCourtsEtExclamations) {
+  SArbre* point = Point();
+  SArbre* exclamation = Exclamation();
+  // A prepositional group (403) of up to 20 tokens is short.
+  for (auto [fin, attendu] : {std::pair{5, true}, std::pair{21, true}, std::pair{22, false}}) {
+    const Reponse r = Teste(Groupe(403, fin), point);
+    EXPECT_EQ(r.figee, attendu) << fin;
+    EXPECT_EQ(r.court, attendu) << fin;
+  }
+  // Beyond that, an exclamation is short below 16 tokens or with «quel».
+  SArbre* quel = Noeud({.categorie = 61, .position = 0}, 61);
+  const Reponse exclamatif = Teste(Groupe(403, 23, quel), exclamation);
+  EXPECT_TRUE(exclamatif.figee);
+  EXPECT_TRUE(exclamatif.court);
+  EXPECT_FALSE(Teste(Groupe(403, 23), exclamation).figee);
+  // The same «quel» before a plain point does not count.
+  EXPECT_FALSE(Teste(Groupe(403, 23, quel), point).figee);
+}
+
+TEST_F(PhrasesCourtes, AvantDeuxPoints) {
+  SArbre* deuxPoints = DeuxPoints();
+  const Reponse r = Teste(Groupe(321, 23), deuxPoints);
+  EXPECT_TRUE(r.figee);
+  EXPECT_FALSE(r.court);
+  // A non-verbal right dependent 230 that carries its own end mark.
+  SArbre* fin = Noeud({.categorie = 180, .position = 23}, 180);
+  SArbre* suite = Noeud({.categorie = 45, .position = 22}, 45, {Droite(fin, 238)});
+  SArbre* clause = Noeud({.categorie = 151, .position = 0}, 321, {Droite(suite, 230)});
+  EXPECT_FALSE(Teste(clause, deuxPoints).figee);
+  SArbre* verbe = Noeud({.categorie = 151, .position = 22}, 321, {Droite(fin, 238)});
+  EXPECT_TRUE(Teste(Noeud({.categorie = 151, .position = 0}, 321, {Droite(verbe, 230)}), deuxPoints).figee);
+}
+
+}  // namespace
