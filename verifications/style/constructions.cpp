@@ -127,9 +127,13 @@ bool EstPhraseFigee(ContexteAnalyse* contexte, SArbre* x) {
   return AnalyseGroupeQuantifieSimple(contexte, x, true, false);
 }
 
+// The category of the group a sentence node was made from (its node type),
+// the node's own category for any other node.
+std::uint16_t CategorieNoyau(const SArbre* x) { return x->DonneCategorie() == 321 ? x->type : x->DonneCategorie(); }
+
 // A group of a kind that may stand alone when it is short enough.
 bool EstGroupeAutonome(ContexteAnalyse* contexte, SArbre* x) {
-  switch (x->DonneCategorie()) {
+  switch (CategorieNoyau(x)) {
     case 327: case 349: case 383: case 249: case 280: case 403: case 697:
       return true;
     case 389:

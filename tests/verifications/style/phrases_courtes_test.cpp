@@ -3,8 +3,6 @@
 // colon.
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "../../analyse/fixture_noeuds_test.h"
 #include "verifications/style/style_interne.h"
 
@@ -34,12 +32,14 @@ class PhrasesCourtes : public essai::FixtureNoeuds {
   SArbre* Point() { return Noeud({.categorie = 180, .position = 24, .texte = "."}, 180); }
   SArbre* Exclamation() { return Noeud({.categorie = 180, .position = 24, .traits = {1232}, .texte = "!"}, 180); }
   SArbre* DeuxPoints() { return Noeud({.categorie = 185, .position = 24, .texte = ":"}, 185); }
-  // A group of node category `k` headed at token 1 whose rightmost
-  // descendant ends at `fin`, with `determinant` at token 0 when given.
-  SArbre* Groupe(std::uint16_t k, int fin, SArbre* determinant = nullptr) {
+  // A sentence node made from a group of category `noyau`, headed at token 1,
+  // whose rightmost descendant ends at `fin`, with `determinant` at token 0.
+  SArbre* Groupe(std::uint16_t noyau, int fin, SArbre* determinant = nullptr) {
     SArbre* d = Noeud({.categorie = 45, .position = fin - 1}, 45);
-    if (determinant) return Noeud({.categorie = 45, .position = 1}, k, {Gauche(determinant, 122), Droite(d, 92)});
-    return Noeud({.categorie = 45, .position = 1}, k, {Droite(d, 92)});
+    SArbre* g = determinant ? Noeud({.categorie = 45, .position = 1}, 321, {Gauche(determinant, 122), Droite(d, 92)})
+                            : Noeud({.categorie = 45, .position = 1}, 321, {Droite(d, 92)});
+    g->type = noyau;
+    return g;
   }
 };
 
@@ -63,11 +63,17 @@ TEST_F(PhrasesCourtes, NombresEtInterjections) {
 TEST_F(PhrasesCourtes, GroupesCourtsEtExclamations) {
   SArbre* point = Point();
   SArbre* exclamation = Exclamation();
-  // A prepositional group (403) of up to 20 tokens is short.
-  for (auto [fin, attendu] : {std::pair{5, true}, std::pair{21, true}, std::pair{22, false}}) {
-    const Reponse r = Teste(Groupe(403, fin), point);
-    EXPECT_EQ(r.figee, attendu) << fin;
-    EXPECT_EQ(r.court, attendu) << fin;
+  // A sentence made from a prepositional group (403) of up to 20 tokens is
+  // short; one made from a determined noun group (510) is not.
+  const struct {
+    std::uint16_t noyau;
+    int fin;
+    bool attendu;
+  } cas[] = {{403, 5, true}, {403, 21, true}, {403, 22, false}, {510, 5, false}};
+  for (const auto& k : cas) {
+    const Reponse r = Teste(Groupe(k.noyau, k.fin), point);
+    EXPECT_EQ(r.figee, k.attendu) << k.noyau << " " << k.fin;
+    EXPECT_EQ(r.court, k.attendu) << k.noyau << " " << k.fin;
   }
   // Beyond that, an exclamation is short below 16 tokens or with «quel».
   SArbre* quel = Noeud({.categorie = 61, .position = 0}, 61);
@@ -81,7 +87,7 @@ TEST_F(PhrasesCourtes, GroupesCourtsEtExclamations) {
 
 TEST_F(PhrasesCourtes, AvantDeuxPoints) {
   SArbre* deuxPoints = DeuxPoints();
-  const Reponse r = Teste(Groupe(321, 23), deuxPoints);
+  const Reponse r = Teste(Groupe(151, 23), deuxPoints);
   EXPECT_TRUE(r.figee);
   EXPECT_FALSE(r.court);
   // A non-verbal right dependent 230 that carries its own end mark.
