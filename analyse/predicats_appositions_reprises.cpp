@@ -447,31 +447,30 @@ bool Maman::EstAppositionAdmise(Mot*, bool a) const {
 
 // ---- Appreciative adjectives ----------------------------------------------------------------------------
 
-// «très bon», «très joyeux», «meilleur» wishing the noun (n) a good thing:
+// «très bon», «très joyeux», «meilleur» (x) wishing the noun a good thing:
 // the adjective, preceded by no determiner, carries «très» and only degree
 // adverbs; the noun says which adjectives it takes (with `option`, only by
 // its own traits).
-bool SArbre::EstAdjectifAppreciatifDeNom(SArbre* n, bool option) {
-  if (!n || !mot) return false;
-  if (TrouveLectureFinissantA(DonneDebut(), [](Mot* m) { return m->EstCategorie(53) && !m->EstDrapeauMorpho4(); },
-                              false))
+bool SArbre::EstAdjectifAppreciatifDeNom(SArbre* x, bool option) {
+  if (!x || !x->mot) return false;
+  if (x->TrouveLectureFinissantA(x->DonneDebut(), [](Mot* m) { return m->EstCategorie(53) && !m->EstDrapeauMorpho4(); },
+                                 false))
     return false;
-  SArbre* porteur = DonneNoeudPorteur();
+  SArbre* porteur = x->DonneNoeudPorteur();
   if (porteur->nbLiens == 0 || !EstMotDuNoeud(porteur->liens[0].dependant, 438) ||
-      !DependantsTousParmiCodes(false, {25}))
+      !x->DependantsTousParmiCodes(false, {25}))
     return false;
   struct Test {
     bool (*p)(Mot*);
   };
-  const auto lecture = [n](bool (*p)(Mot*)) {
+  const auto lecture = [this](bool (*p)(Mot*)) {
     Test t{p};
-    return n->AAutreLectureMemeEtendue([](Mot* m, void* d) { return static_cast<Test*>(d)->p(m); }, &t);
+    return AAutreLectureMemeEtendue([](Mot* m, void* d) { return static_cast<Test*>(d)->p(m); }, &t);
   };
-  if (mot->EstMotFixe(42))
-    return n->ATrait1122Ou1123Ou2128() || n->ATrait1168Ou1169() ||
-           (!option && lecture(EstTrait2128OuTrait1123OuTrait1122));
-  if (mot->EstMotFixe(132)) return n->ATrait1168Ou1169() || (!option && lecture(EstTrait1168Ou1169));
-  return mot->EstMotFixe(145) && n->ATrait(3930);
+  if (x->mot->EstMotFixe(42))
+    return ATrait1122Ou1123Ou2128() || ATrait1168Ou1169() || (!option && lecture(EstTrait2128OuTrait1123OuTrait1122));
+  if (x->mot->EstMotFixe(132)) return ATrait1168Ou1169() || (!option && lecture(EstTrait1168Ou1169));
+  return x->mot->EstMotFixe(145) && ATrait(3930);
 }
 
 // «Il ouvre une porte et la ferme»: the object read as two nouns joined by

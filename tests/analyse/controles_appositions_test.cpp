@@ -203,6 +203,6 @@ TEST_F(Appositions, AdjectifAppreciatif) {
     Mot* bon = l.Ajoute({.categorie = 51, .position = 2, .fixe = 42});
     SArbre* adjectif = k.tres ? l.Noeud(bon, {Gauche(tres, 25)}) : l.Noeud(bon);
     SArbre* nom = l.Noeud(l.Ajoute({.categorie = 45, .position = 3, .traits = k.traitsNom}));
-    EXPECT_EQ(adjectif->EstAdjectifAppreciatifDeNom(nom, false), k.attendu) << k.tres << k.determinant;
+    EXPECT_EQ(nom->EstAdjectifAppreciatifDeNom(adjectif, false), k.attendu) << k.tres << k.determinant;
   }
 }

@@ -1,7 +1,9 @@
 // Construction highlights without a message: a verb with its subject under
 // its class's prism, impersonal constructions, and a long main clause with
-// its number of words.
+// its number of words (short or fixed sentences set apart).
 #include "analyse/contexte_analyse.h"
+#include "analyse/controles.h"
+#include "analyse/groupes_quantifies.h"
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
 #include "analyse/predicats_verbes_sujets_debuts.h"
@@ -9,6 +11,9 @@
 #include "analyse/propositions_introduites.h"
 #include "analyse/sarbre.h"
 #include "analyse/sarbre_navigation.h"
+#include "analyse/veto_cooc_outils.h"
+#include "constantes/categories_etiquetees.h"
+#include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
@@ -98,6 +103,88 @@ bool EstMarqueFinSimple(SArbre* n) {
 }
 
 bool EstPhraseExclue(const Maman& lien, SArbre* x, bool* court) { return EstPropositionIntroduite(lien, x, court); }
+
+namespace {
+
+// An interjection, a greeting, a number, a date or time, or a group that
+// stands alone as a statement; none of them says whether it is short.
+bool EstPhraseFigee(ContexteAnalyse* contexte, SArbre* x) {
+  const Mot* w = x->mot;
+  if (w && (w->EstCategorie(CategInterjection) || w->EstMotFixe(MotFixeZzsegment) || w->EstMotFixe(MotFixeMerciN1079)))
+    return true;
+  if (w && (w->EstCategorie(CategNombre69) || w->EstCategorie(CategNombre70)) &&
+      x->DependantsTousParmiCodes(false, {238}))
+    return true;
+  if (w && w->EstCategorie(CategAdverbe35) && x->ATrait(1015)) return true;
+  if (SArbre* a = x->DonneDependantGauche(151); a && x->EstAdjectifAppreciatifDeNom(a, false)) return true;
+  if (x->DonneDependant(205) || x->DonneDependant(199) || x->DonneDependantGauche(263)) return true;
+  for (std::uint16_t r : {5, 218, 82, 229, 319, 212, 111})
+    if (x->DonneDependantDroite(r)) return true;
+  // An hour, also when the node was one before an attachment changed it.
+  if (x->EstInfoFlexion1664Ou1711AvecDependant() || x->EstHeure() || x->type == 90) return true;
+  if (EstCategorieDansGroupe(x->DonneCategorie(), 631) && x->DependantsTousParmiCodes(false, {25, 20, 238, 138, 230}))
+    return true;
+  return AnalyseGroupeQuantifieSimple(contexte, x, true, false);
+}
+
+// The category of the group a sentence node was made from (its node type),
+// the node's own category for any other node.
+std::uint16_t CategorieNoyau(const SArbre* x) { return x->DonneCategorie() == 321 ? x->type : x->DonneCategorie(); }
+
+// A group of a kind that may stand alone when it is short enough.
+bool EstGroupeAutonome(ContexteAnalyse* contexte, SArbre* x) {
+  switch (CategorieNoyau(x)) {
+    case 327: case 349: case 383: case 249: case 280: case 403: case 697:
+      return true;
+    case 389:
+      if (ASujetSansTrait1348(x)) return true;
+      break;
+    case 390:
+      if (contexte->AccepteSiSansMotSuivant(x, false)) return true;
+      break;
+    case 404:
+      if (x->EstLocutionNominaleFigee()) return true;
+      break;
+    case 406:
+      if (contexte->EstNoeudAutonome(x) || ADependants249Et122Accordes(x)) return true;
+      break;
+    default:
+      break;
+  }
+  std::uint8_t sortie = 0;
+  return contexte->EvalueComplementPrepositionnel(x, true, true, &sortie, true) ||
+         x->EstComplementDeLieuPrepositionnel(true, true) || x->EstComplementNominal(false);
+}
+
+}  // namespace
+
+bool EstPhraseCourteOuFigee(ContexteAnalyse* contexte, const Maman& lien, SArbre* x, bool* court) {
+  const std::uint16_t k = x->DonneCategorie();
+  if (EstCategorieDansGroupe(k, 632) &&
+      (x->DonneDependantDroite(271) || x->DonneDependantDroite(225) || x->DonneDependantDroite(94)))
+    return false;
+  if (EstCategorieDansGroupe(k, 631) && x->DonneDependantDroite(91)) return false;
+  if (EstPhraseFigee(contexte, x)) return true;
+  const int longueur = DonneFinNoyauDroit(x) - x->DonneDebut();
+  if (EstGroupeAutonome(contexte, x) && longueur <= 20) {
+    *court = true;
+    return true;
+  }
+  SArbre* y = lien.noeud;
+  if (y->EstTrait1244OuTrait1232EtCategSigneDePonctuation180() ||
+      ArbreEstTrait1233OuTrait1244OuTrait3849EtCategSigneDePonctuation180(y)) {
+    const SArbre* d = x->DonneDependantGauche(122);
+    const bool exclamatif = y->ATrait(1232) && d && d->mot &&
+                            (d->mot->EstCategorie(CategDeterminantExclamatifQuel) ||
+                             d->mot->EstCategorie(CategDeterminantExclamatifQue));
+    if (!exclamatif && longueur >= 16) return false;
+    *court = true;
+    return true;
+  }
+  if (!y->mot || !y->mot->EstCategorie(CategDeuxPoints)) return false;
+  SArbre* c = x->DonneDependantDroite(230);
+  return !(c && c->DonneDependantDroite(238) && !EstVerbal(c));
+}
 
 namespace {
 

@@ -112,8 +112,6 @@ bool SignaleDoubleNegation(SArbre* verbe, SArbre** adjectif, IdPrisme* prisme, E
 bool EstCategorieMarquable(SArbre* noeud, std::uint16_t categorie, bool* adverbe, bool* outil);
 
 // ---- Verb classes, word-mark gates, negation levels, rewordings ----------------------------------
-// (the verb-class, impersonal, word-mark and short-sentence tests have least
-// bodies in style_a_ecrire.cpp)
 bool EstVerbeTerneExclu(ContexteAnalyse* contexte, const Maman& lien, bool* ignorer);
 bool DonnePrismeTournureImpersonnelle(ContexteAnalyse* contexte, const Maman& lien, SArbre** y, SArbre** sujet,
                                       IdPrisme* prisme);
@@ -131,6 +129,9 @@ void SignaleSuccessionNegative(SArbre* racine, PassePrismes& passe);
 // A or null); `debut` the node the bound starts at when `deplace` is raised.
 void ConstruisSuggestionFuturSimple(typContexteDirect& texte, SArbre* infinitif, SArbre* auxiliaire, SArbre* aller,
                                     bool* deplace, SArbre** debut);
+// A sentence the long-clause highlight sets apart as an interjection, a
+// greeting, a number, a date or time, a quantified group or a short group
+// (`court` raised when it is short); the context is not null.
 bool EstPhraseCourteOuFigee(ContexteAnalyse* contexte, const Maman& lien, SArbre* phrase, bool* court);
 // A clause the long-clause highlight sets apart (`court`: as a short one).
 bool EstPhraseExclue(const Maman& lien, SArbre* phrase, bool* court);
