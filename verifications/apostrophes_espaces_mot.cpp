@@ -1,6 +1,7 @@
 // The typed apostrophes kept in a corrected form, and the superfluous
 // blanks after a hyphen or inside a locution.
 #include "analyse/contexte_analyse.h"
+#include "analyse/evaluation.h"
 #include "constantes/categories_etiquetees.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/traits_lexicaux.h"
@@ -8,6 +9,7 @@
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verifications/espacements_communs.h"
 
@@ -71,7 +73,13 @@ void Mot::AjusteApostrophes(ContexteAnalyse*, int) {
 
 void Mot::SignaleEspacesSuperflus() {
   if (!phrase_ || debut_ < 0 || debut_ >= phrase_->NbJetons()) return;
-  if (EstDrapeauMorpho4() && phrase_->DonneNbBlancsOrig(debut_) == 1 && !ATraitsLexicaux(MasqueTrait(69))) {
+  // Bit 4 also marks a hyphen that a correction asks before the word
+  // («Dis moi» → «Dis-moi»): the blank counts only when it follows a hyphen
+  // typed at the end of the word's first token.
+  const kdt::ChaineN& premier = phrase_->Jeton(debut_).texte;
+  const bool apresTrait = premier.Longueur() > 0 && ClassesCar::EstTDU(premier[premier.Longueur() - 1]);
+  if (EstDrapeauMorpho4() && apresTrait && phrase_->DonneNbBlancsOrig(debut_) == 1 &&
+      !ATraitsLexicaux(MasqueTrait(69))) {
     MetsDrapeau(25, true);
     SignaleType(this, "Typo_EspaceSuperflue_ApresTDU", nullptr);
   }
@@ -85,4 +93,12 @@ void Mot::SignaleEspacesSuperflus() {
       SignaleType(this, "Typo_EspaceSuperflue_Interne", nullptr);
       return;
     }
+}
+
+// The word's steps of the right-to-left pass over a finished tree.
+void MotVerifieEspacesInternes(Mot* mot, ContexteAnalyse*) {
+  if (mot) mot->SignaleEspacesSuperflus();
+}
+void MotVerifieApostrophes(Mot* mot, ContexteAnalyse* contexte) {
+  if (mot) mot->AjusteApostrophes(contexte, 0);
 }

@@ -108,6 +108,13 @@ TEST_F(ApostrophesEspaces, BlancsSuperflus) {
   arc->MetsDrapeauxMorpho(arc->DonneDrapeauxMorpho() | (1u << 4));
   arc->SignaleEspacesSuperflus();
   EXPECT_EQ(essai::NomsDetections(arc), std::vector<std::string>{"Typo_EspaceSuperflue_ApresTDU"});
+  // The bit set for a hyphen a correction asks («Dis moi» → «Dis-moi»), with
+  // no hyphen typed: the blank after the word is no superfluous one.
+  Phrase({{"Dis", 1}, {"moi", 1}, {"tout", 0}});
+  Mot* moi = Lecture("moi", "moi", 109, 1, 2);
+  moi->MetsDrapeauxMorpho(moi->DonneDrapeauxMorpho() | (1u << 4));
+  moi->SignaleEspacesSuperflus();
+  EXPECT_TRUE(essai::NomsDetections(moi).empty());
 }
 
 }  // namespace
