@@ -71,15 +71,27 @@ void Mot::AjusteApostrophes(ContexteAnalyse*, int) {
   }
 }
 
+namespace {
+
+// Token j's text ends with a hyphen and one blank follows it.
+bool UnBlancApresTrait(const PhraseImpl& phrase, int j) {
+  const kdt::ChaineN& t = phrase.Jeton(j).texte;
+  return t.Longueur() > 0 && ClassesCar::EstTDU(t[t.Longueur() - 1]) && phrase.DonneNbBlancsOrig(j) == 1;
+}
+
+}  // namespace
+
 void Mot::SignaleEspacesSuperflus() {
   if (!phrase_ || debut_ < 0 || debut_ >= phrase_->NbJetons()) return;
-  // Bit 4 also marks a hyphen that a correction asks before the word
-  // («Dis moi» → «Dis-moi»): the blank counts only when it follows a hyphen
-  // typed at the end of the word's first token.
-  const kdt::ChaineN& premier = phrase_->Jeton(debut_).texte;
-  const bool apresTrait = premier.Longueur() > 0 && ClassesCar::EstTDU(premier[premier.Longueur() - 1]);
-  if (EstDrapeauMorpho4() && apresTrait && phrase_->DonneNbBlancsOrig(debut_) == 1 &&
-      !ATraitsLexicaux(MasqueTrait(69))) {
+  // A hyphen typed with one blank after it: at the end of the first token of
+  // a word marked with a hyphen before it (bit 4 also marks a hyphen that a
+  // correction only asks, «Dis moi» → «Dis-moi», with no such blank); or
+  // inside a hyphenated word over several tokens («peut- être»).
+  bool blancApresTrait = EstDrapeauMorpho4() && UnBlancApresTrait(*phrase_, debut_);
+  if (fin_ - debut_ >= 2 && FormeCanoniqueContientCar(u'-'))
+    for (int j = debut_; !blancApresTrait && j + 1 < fin_ && j < phrase_->NbJetons(); ++j)
+      blancApresTrait = UnBlancApresTrait(*phrase_, j);
+  if (blancApresTrait && !ATraitsLexicaux(MasqueTrait(69))) {
     MetsDrapeau(25, true);
     SignaleType(this, "Typo_EspaceSuperflue_ApresTDU", nullptr);
   }

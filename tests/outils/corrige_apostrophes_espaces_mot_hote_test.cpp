@@ -22,6 +22,10 @@ TEST(CorrigeApostrophesEspacesMot, ApostropheCourbeEtBlancApresTrait) {
       // A hyphen only asked by the correction has no blank after it to remove.
       {"Dis moi la vérité.", {}},
       {"Il a quatre vingts ans.", {}},
+      // A blank typed after the hyphen of a compound.
+      {"Il est peut- être là.", {"peut- être"}},
+      {"Il a vu un arc-en- ciel.", {"arc-en- ciel"}},
+      {"C'est un grand- père attentif.", {"grand- père"}},
   };
   const auto r = DetectionsDesPhrases(cas, {"Typo_ApostropheCourbe", "Typo_EspaceSuperflue_"});
   ASSERT_EQ(r.size(), std::size(cas));
