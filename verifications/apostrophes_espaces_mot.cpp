@@ -1,6 +1,7 @@
 // The typed apostrophes kept in a corrected form, and the superfluous
 // blanks after a hyphen or inside a locution.
 #include "analyse/contexte_analyse.h"
+#include "analyse/evaluation.h"
 #include "constantes/categories_etiquetees.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/traits_lexicaux.h"
@@ -8,6 +9,7 @@
 #include "mots/mot.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 #include "verifications/espacements_communs.h"
 
@@ -69,9 +71,27 @@ void Mot::AjusteApostrophes(ContexteAnalyse*, int) {
   }
 }
 
+namespace {
+
+// Token j's text ends with a hyphen and one blank follows it.
+bool UnBlancApresTrait(const PhraseImpl& phrase, int j) {
+  const kdt::ChaineN& t = phrase.Jeton(j).texte;
+  return t.Longueur() > 0 && ClassesCar::EstTDU(t[t.Longueur() - 1]) && phrase.DonneNbBlancsOrig(j) == 1;
+}
+
+}  // namespace
+
 void Mot::SignaleEspacesSuperflus() {
   if (!phrase_ || debut_ < 0 || debut_ >= phrase_->NbJetons()) return;
-  if (EstDrapeauMorpho4() && phrase_->DonneNbBlancsOrig(debut_) == 1 && !ATraitsLexicaux(MasqueTrait(69))) {
+  // A hyphen typed with one blank after it: at the end of the first token of
+  // a word marked with a hyphen before it (bit 4 also marks a hyphen that a
+  // correction only asks, «Dis moi» → «Dis-moi», with no such blank); or
+  // inside a hyphenated word over several tokens («peut- être»).
+  bool blancApresTrait = EstDrapeauMorpho4() && UnBlancApresTrait(*phrase_, debut_);
+  if (fin_ - debut_ >= 2 && FormeCanoniqueContientCar(u'-'))
+    for (int j = debut_; !blancApresTrait && j + 1 < fin_ && j < phrase_->NbJetons(); ++j)
+      blancApresTrait = UnBlancApresTrait(*phrase_, j);
+  if (blancApresTrait && !ATraitsLexicaux(MasqueTrait(69))) {
     MetsDrapeau(25, true);
     SignaleType(this, "Typo_EspaceSuperflue_ApresTDU", nullptr);
   }
@@ -85,4 +105,12 @@ void Mot::SignaleEspacesSuperflus() {
       SignaleType(this, "Typo_EspaceSuperflue_Interne", nullptr);
       return;
     }
+}
+
+// The word's steps of the right-to-left pass over a finished tree.
+void MotVerifieEspacesInternes(Mot* mot, ContexteAnalyse*) {
+  if (mot) mot->SignaleEspacesSuperflus();
+}
+void MotVerifieApostrophes(Mot* mot, ContexteAnalyse* contexte) {
+  if (mot) mot->AjusteApostrophes(contexte, 0);
 }

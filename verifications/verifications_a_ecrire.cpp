@@ -44,8 +44,6 @@ bool SArbre::PartageInfoFlexionAvec(SArbre*) {
   return false;
 }
 
-void MotVerifieEspacesInternes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::VerifieEspacesInternes); }
-void MotVerifieApostrophes(Mot*, ContexteAnalyse*) { VERBULE_A_ECRIRE(Mot::VerifieApostrophes); }
 void MotMarqueModifie(Mot*, bool) { VERBULE_A_ECRIRE(Mot::MarqueModifie); }
 void MotCalculeFormeAffichee(Mot*, bool) { VERBULE_A_ECRIRE(Mot::CalculeFormeAffichee); }
 void MotRepriseMotLie(Mot*, Mot*) { VERBULE_A_ECRIRE(Mot::RepriseMotLie); }

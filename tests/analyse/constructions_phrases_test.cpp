@@ -34,7 +34,7 @@ class ConstructionsPhrases : public essai::RacinesPhrases {
         k.phrase,
         [&k](SArbre* racine) {
           const Lien l = TrouveLien(racine, k.mot);
-          EXPECT_EQ(TexteDe(l.tete), k.tete) << k.phrase << " : " << k.mot;
+          EXPECT_EQ(TexteDe(l.tete), essai::ApostrophesDroites(k.tete)) << k.phrase << " : " << k.mot;
           EXPECT_EQ(l.relation, k.relation) << k.phrase << " : " << k.mot;
         },
         &etape);

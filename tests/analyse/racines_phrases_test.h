@@ -12,6 +12,7 @@
 #include "analyse/res_analyse_fr.h"
 #include "analyse/sarbre.h"
 #include "commun/analyse_donnees_test.h"
+#include "commun/apostrophes_essai.h"
 #include "mots/mot.h"
 #include "verbule/phrase.h"
 
@@ -22,14 +23,17 @@ struct Lien {
   std::uint16_t relation = 0;
 };
 
-// The typed text of the node's word, empty without one.
-inline std::string TexteDe(SArbre* n) { return n && n->mot ? n->mot->DonneTexte().PreteUTF8() : std::string(); }
+// The typed text of the node's word (its apostrophes straight), empty
+// without one.
+inline std::string TexteDe(SArbre* n) {
+  return n && n->mot ? ApostrophesDroites(n->mot->DonneTexte().PreteUTF8()) : std::string();
+}
 
 // The head and relation of the first node (from the root) whose word is typed `texte`.
 inline Lien TrouveLien(SArbre* n, const char* texte) {
   for (int i = 0; n && i < n->nbLiens; ++i) {
     SArbre* d = n->liens[i].dependant;
-    if (d->mot && d->mot->DonneTexte().PreteUTF8() == texte) return {n, n->liens[i].relation};
+    if (d->mot && MemeTexte(d->mot->DonneTexte().PreteUTF8(), texte)) return {n, n->liens[i].relation};
     if (Lien l = TrouveLien(d, texte); l.tete) return l;
   }
   return {};

@@ -25,7 +25,10 @@ nlohmann::json Arbre(const std::string& phrase) {
   return nlohmann::json::parse(r.sortie)["arbre"];
 }
 
-std::string Forme(const nlohmann::json* n) { return n && !(*n)["mot"].is_null() ? (*n)["mot"]["forme"] : ""; }
+// The node's word form, its apostrophes straight.
+std::string Forme(const nlohmann::json* n) {
+  return n && !(*n)["mot"].is_null() ? essai::ApostrophesDroites((*n)["mot"]["forme"]) : "";
+}
 
 TEST(AnalyseCoocs, LeVerbePrendSujetObjetEtAttribut) {
   const nlohmann::json mange = Arbre("le chat mange la souris");
@@ -68,7 +71,7 @@ TEST(AnalyseCoocs, UnIntransitifNePrendPasDObjet) {
 
 // The node headed by the word form `tete` somewhere in the tree, or null.
 const nlohmann::json* NoeudDe(const nlohmann::json& n, const std::string& tete) {
-  if (!n["mot"].is_null() && n["mot"]["forme"] == tete) return &n;
+  if (!n["mot"].is_null() && essai::MemeTexte(n["mot"]["forme"], tete)) return &n;
   for (const auto& l : n["liens"])
     if (l.contains("noeud"))
       if (const nlohmann::json* t = NoeudDe(l["noeud"], tete)) return t;
@@ -101,7 +104,7 @@ TEST(AnalyseCoocs, PhrasesCourantes) {
     const nlohmann::json arbre = Arbre(r.phrase);
     const nlohmann::json* tete = NoeudDe(arbre, r.tete);
     ASSERT_NE(tete, nullptr) << r.phrase << "\n" << arbre.dump();
-    EXPECT_EQ(Forme(Lien(*tete, r.relation)), r.dependant) << r.phrase << " relation " << r.relation << "\n"
+    EXPECT_EQ(Forme(Lien(*tete, r.relation)), essai::ApostrophesDroites(r.dependant)) << r.phrase << " relation " << r.relation << "\n"
                                                            << arbre.dump();
   }
 }
@@ -219,7 +222,7 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
     }
     const nlohmann::json* tete = NoeudDe(j["arbre"], c.tete);
     ASSERT_NE(tete, nullptr) << c.phrase << "\n" << j["arbre"].dump();
-    EXPECT_EQ(Forme(Lien(*tete, c.relation)), c.dependant) << c.phrase << " relation " << c.relation << "\n"
+    EXPECT_EQ(Forme(Lien(*tete, c.relation)), essai::ApostrophesDroites(c.dependant)) << c.phrase << " relation " << c.relation << "\n"
                                                            << j["arbre"].dump();
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/apostrophes_essai.h"
 #include "lance_hote.h"
 
 struct AnalysesHote {
@@ -65,8 +66,8 @@ inline bool ALien(const nlohmann::json& n, const std::string& tete, int relation
   for (const auto& l : n["liens"]) {
     if (!l.contains("noeud")) continue;
     const auto& d = l["noeud"];
-    if (!n["mot"].is_null() && n["mot"]["forme"] == tete && l["relation"] == relation && !d["mot"].is_null() &&
-        d["mot"]["forme"] == dependant)
+    if (!n["mot"].is_null() && essai::MemeTexte(n["mot"]["forme"], tete) && l["relation"] == relation &&
+        !d["mot"].is_null() && essai::MemeTexte(d["mot"]["forme"], dependant))
       return true;
     if (ALien(d, tete, relation, dependant)) return true;
   }
@@ -78,7 +79,7 @@ inline bool ALienVers(const nlohmann::json& n, int relation, const std::string& 
   for (const auto& l : n["liens"]) {
     if (!l.contains("noeud")) continue;
     const auto& d = l["noeud"];
-    if (l["relation"] == relation && !d["mot"].is_null() && d["mot"]["forme"] == dependant) return true;
+    if (l["relation"] == relation && !d["mot"].is_null() && essai::MemeTexte(d["mot"]["forme"], dependant)) return true;
     if (ALienVers(d, relation, dependant)) return true;
   }
   return false;

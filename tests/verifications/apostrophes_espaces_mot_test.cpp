@@ -108,6 +108,23 @@ TEST_F(ApostrophesEspaces, BlancsSuperflus) {
   arc->MetsDrapeauxMorpho(arc->DonneDrapeauxMorpho() | (1u << 4));
   arc->SignaleEspacesSuperflus();
   EXPECT_EQ(essai::NomsDetections(arc), std::vector<std::string>{"Typo_EspaceSuperflue_ApresTDU"});
+  // A hyphenated word over several tokens, typed with a blank after its
+  // hyphen, whatever bit 4; a blank before the hyphen is another matter.
+  Phrase({{"porte", 0}, {"-", 1}, {"monnaie", 1}});
+  Mot* porte = Lecture("porte-monnaie", "porte- monnaie", 45, 0, 3);
+  porte->SignaleEspacesSuperflus();
+  EXPECT_EQ(essai::NomsDetections(porte), std::vector<std::string>{"Typo_EspaceSuperflue_ApresTDU"});
+  Phrase({{"porte", 1}, {"-", 0}, {"monnaie", 1}});
+  Mot* avant = Lecture("porte-monnaie", "porte -monnaie", 45, 0, 3);
+  avant->SignaleEspacesSuperflus();
+  EXPECT_TRUE(essai::NomsDetections(avant).empty());
+  // The bit set for a hyphen a correction asks («Dis moi» → «Dis-moi»), with
+  // no hyphen typed: the blank after the word is no superfluous one.
+  Phrase({{"Dis", 1}, {"moi", 1}, {"tout", 0}});
+  Mot* moi = Lecture("moi", "moi", 109, 1, 2);
+  moi->MetsDrapeauxMorpho(moi->DonneDrapeauxMorpho() | (1u << 4));
+  moi->SignaleEspacesSuperflus();
+  EXPECT_TRUE(essai::NomsDetections(moi).empty());
 }
 
 }  // namespace
