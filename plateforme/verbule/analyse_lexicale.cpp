@@ -19,16 +19,25 @@ std::uint8_t NombreErreurMaxSelonChaine(std::size_t longueur, int) {
 namespace {
 bool EstDeMot(char16_t c) { return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c); }
 
-// A word starts at i, where t[i] is a character of a word: after a character
-// of no word (`apresMot` false), or at the unit that the tokeniser cuts from
-// its number («km» in «10km»).
-bool DebutDeMotApres(const std::u16string& t, std::size_t n, std::size_t i, bool apresMot) {
-  if (!apresMot) return true;
-  if (!(t[i - 1] >= u'0' && t[i - 1] <= u'9') || !(t[i] >= u'a' && t[i] <= u'z')) return false;
+// Inside a word, a unit may start right after a digit («km» in «10km»).
+inline bool PeutCommencerUnite(const std::u16string& t, std::size_t i) {
+  return t[i - 1] >= u'0' && t[i - 1] <= u'9' && t[i] >= u'a' && t[i] <= u'z';
+}
+
+// Whether the unit that the tokeniser cuts from its number starts at i, the
+// character before being a digit and t[i] a lower-case letter.
+bool DebutUniteApresNombre(const std::u16string& t, std::size_t n, std::size_t i) {
   std::size_t debut = i, fin = i;
   while (debut > 0 && EstDeMot(t[debut - 1])) --debut;
   while (fin < n && EstDeMot(t[fin])) ++fin;
   return DebutUniteCollee(std::u16string_view(t).substr(debut, fin - debut)) == i - debut;
+}
+
+// A word starts at i, where t[i] is a character of a word: after a character
+// of no word (`apresMot` false), or at the unit that the tokeniser cuts from
+// its number.
+inline bool DebutDeMotApres(const std::u16string& t, std::size_t n, std::size_t i, bool apresMot) {
+  return !apresMot || (PeutCommencerUnite(t, i) && DebutUniteApresNombre(t, n, i));
 }
 
 bool DebutDeMot(const std::u16string& t, std::size_t n, std::size_t i) {
