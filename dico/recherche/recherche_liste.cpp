@@ -51,24 +51,41 @@ namespace {
 // Keys of one row of the French keyboard and the one under it, by column.
 constexpr std::u16string_view kRangeesClavier[] = {u"azertyuiop", u"qsdfghjklm", u"wxcvbn"};
 
-bool ToucheVoisine(char16_t a, char16_t b) {
-  int ra = -1, ca = -1, rb = -1, cb = -1;
-  for (int r = 0; r < 3; ++r) {
-    const auto pa = kRangeesClavier[r].find(a), pb = kRangeesClavier[r].find(b);
-    if (pa != std::u16string_view::npos) ra = r, ca = static_cast<int>(pa);
-    if (pb != std::u16string_view::npos) rb = r, cb = static_cast<int>(pb);
-  }
-  if (ra < 0 || rb < 0) return false;
-  return (ra == rb && std::abs(ca - cb) == 1) || (std::abs(ra - rb) == 1 && std::abs(ca - cb) <= 1);
+// A folded character's key (row and column, -1 off the letter rows) and
+// whether it is a vowel: read once per character, not once per cell of the
+// cost table.
+struct Touche {
+  int rangee = -1, colonne = -1;
+  bool voyelle = false;
+};
+
+Touche ToucheDe(char16_t c) {
+  Touche t;
+  for (int r = 0; r < 3; ++r)
+    if (const auto p = kRangeesClavier[r].find(c); p != std::u16string_view::npos) {
+      t.rangee = r;
+      t.colonne = static_cast<int>(p);
+    }
+  t.voyelle = std::u16string_view(u"aeiouy").find(c) != std::u16string_view::npos;
+  return t;
+}
+
+bool ToucheVoisine(const Touche& a, const Touche& b) {
+  if (a.rangee < 0 || b.rangee < 0) return false;
+  return (a.rangee == b.rangee && std::abs(a.colonne - b.colonne) == 1) ||
+         (std::abs(a.rangee - b.rangee) == 1 && std::abs(a.colonne - b.colonne) <= 1);
 }
 
 // The longest texts CoutTypeEdition compares (longer ones cost 0).
 constexpr std::size_t kMaxCoutEdition = 64;
 
-// `t` in lower case without accents, into `sortie` (t has at most
-// kMaxCoutEdition characters).
-void Replie(const kdt::ChaineN& t, char16_t* sortie) {
-  for (char16_t c : t.U16()) *sortie++ = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
+// `t` in lower case without accents, into `sortie`, and the key of each of
+// its characters into `touches` (t has at most kMaxCoutEdition characters).
+void Replie(const kdt::ChaineN& t, char16_t* sortie, Touche* touches) {
+  for (char16_t c : t.U16()) {
+    *sortie = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
+    *touches++ = ToucheDe(*sortie++);
+  }
 }
 
 }  // namespace
@@ -79,8 +96,9 @@ int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
   // The folded texts and the cost table on the stack: every answer of a
   // tolerant search is ranked by this, and none allocates.
   char16_t a[kMaxCoutEdition], b[kMaxCoutEdition];
-  Replie(tape, a);
-  Replie(forme, b);
+  Touche ta[kMaxCoutEdition], tb[kMaxCoutEdition];
+  Replie(tape, a, ta);
+  Replie(forme, b, tb);
   // Weighted edit distance (with transpositions): the slips typing makes
   // often cost less than any change of letter. d(i) is row i of the table.
   int table[(kMaxCoutEdition + 1) * (kMaxCoutEdition + 1)];
@@ -99,15 +117,14 @@ int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
   };
   for (std::size_t i = 1; i <= n; ++i) d(i)[0] = d(i - 1)[0] + supprime(i);
   for (std::size_t j = 1; j <= m; ++j) d(0)[j] = d(0)[j - 1] + insere(j);
-  static const std::u16string_view kVoyelles = u"aeiouy";
   for (std::size_t i = 1; i <= n; ++i)
     for (std::size_t j = 1; j <= m; ++j) {
       const char16_t x = a[i - 1], y = b[j - 1];
       int sub = 0;
-      if (x != y)
-        sub = ToucheVoisine(x, y)                                                                                  ? 6
-              : (kVoyelles.find(x) != std::u16string_view::npos && kVoyelles.find(y) != std::u16string_view::npos) ? 8
-                                                                                                                   : 10;
+      if (x != y) {
+        const Touche &tx = ta[i - 1], &ty = tb[j - 1];
+        sub = ToucheVoisine(tx, ty) ? 6 : tx.voyelle && ty.voyelle ? 8 : 10;
+      }
       int v = std::min({d(i - 1)[j - 1] + sub, d(i - 1)[j] + supprime(i), d(i)[j - 1] + insere(j)});
       if (i >= 2 && j >= 2 && x == b[j - 2] && a[i - 2] == y && x != y) v = std::min(v, d(i - 2)[j - 2] + 6);
       d(i)[j] = v;

@@ -19,16 +19,29 @@ std::uint8_t NombreErreurMaxSelonChaine(std::size_t longueur, int) {
 namespace {
 bool EstDeMot(char16_t c) { return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c); }
 
-// A word starts at i: after a character of no word, or at the unit that the
-// tokeniser cuts from its number («km» in «10km»).
-bool DebutDeMot(const std::u16string& t, std::size_t n, std::size_t i) {
-  if (!EstDeMot(t[i])) return false;
-  if (i == 0 || !EstDeMot(t[i - 1])) return true;
-  if (!(t[i - 1] >= u'0' && t[i - 1] <= u'9') || !(t[i] >= u'a' && t[i] <= u'z')) return false;
+// Inside a word, a unit may start right after a digit («km» in «10km»).
+inline bool PeutCommencerUnite(const std::u16string& t, std::size_t i) {
+  return t[i - 1] >= u'0' && t[i - 1] <= u'9' && t[i] >= u'a' && t[i] <= u'z';
+}
+
+// Whether the unit that the tokeniser cuts from its number starts at i, the
+// character before being a digit and t[i] a lower-case letter.
+bool DebutUniteApresNombre(const std::u16string& t, std::size_t n, std::size_t i) {
   std::size_t debut = i, fin = i;
   while (debut > 0 && EstDeMot(t[debut - 1])) --debut;
   while (fin < n && EstDeMot(t[fin])) ++fin;
   return DebutUniteCollee(std::u16string_view(t).substr(debut, fin - debut)) == i - debut;
+}
+
+// A word starts at i, where t[i] is a character of a word: after a character
+// of no word (`apresMot` false), or at the unit that the tokeniser cuts from
+// its number.
+inline bool DebutDeMotApres(const std::u16string& t, std::size_t n, std::size_t i, bool apresMot) {
+  return !apresMot || (PeutCommencerUnite(t, i) && DebutUniteApresNombre(t, n, i));
+}
+
+bool DebutDeMot(const std::u16string& t, std::size_t n, std::size_t i) {
+  return EstDeMot(t[i]) && DebutDeMotApres(t, n, i, i > 0 && EstDeMot(t[i - 1]));
 }
 
 bool EstPaireLigature(char16_t a, char16_t b) {
@@ -41,8 +54,13 @@ bool EstPaireLigature(char16_t a, char16_t b) {
 // of it (one more for its end). False when the text holds no such pair.
 bool JoinsLigatures(const std::u16string& t, std::size_t n, std::u16string& jointe,
                     std::vector<std::uint16_t>& origines) {
+  // Most texts hold no pair: an ASCII character other than «o» and «a» opens
+  // none, and is passed without its lower case.
   std::size_t i = 0;
-  while (i + 1 < n && !EstPaireLigature(t[i], t[i + 1])) ++i;
+  for (; i + 1 < n; ++i) {
+    const char16_t c = t[i];
+    if ((c >= 0x80 || c == u'o' || c == u'a' || c == u'O' || c == u'A') && EstPaireLigature(c, t[i + 1])) break;
+  }
   if (i + 1 >= n) return false;
   jointe.clear();
   origines.clear();
@@ -115,10 +133,15 @@ AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRec
         lu.formes[k]->MetsOccurrence(static_cast<std::uint16_t>(debut), static_cast<std::uint16_t>(fin), cout);
     });
   };
+  // Whether the character before i belongs to a word, carried from one
+  // character to the next.
+  bool apresMot = false;
   for (std::size_t i = 0; i < n; ++i) {
     if (ligatures)
       while (origines[j] < i) ++j;
-    if (!DebutDeMot(t, n, i)) continue;
+    const bool deMot = EstDeMot(t[i]), avant = apresMot;
+    apresMot = deMot;
+    if (!deMot || !DebutDeMotApres(t, n, i, avant)) continue;
     ++debuts_;
     std::size_t premier = formes.size();
     parcours(t, n, i, nullptr);
