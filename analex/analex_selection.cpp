@@ -37,10 +37,13 @@ Mot* IterateurLecturesCorrigees::Suivant() {
 Mot* IterateurNomPropre(const Analex& analex, const ListeMots& liste, bool regleMajuscule) {
   Mot* meilleur = nullptr;
   for (Mot* x : liste) {
+    if (!x->EstNonElimine() || x->ContientCar(u' ')) continue;
     const kdt::ChaineN& w = x->DonneChaineTexte();
     const bool capitale =
         regleMajuscule && !w.EstVide() && kdt::UniCaractere::EstMajuscule(w[0]) && x->DonneEtatCasse() != 2;
-    if (!x->EstNonElimine() || x->Contient(kdt::ChaineN(u" "))) continue;
+    // The tests up to the first return only pass readings over: the cheap
+    // one that most readings fail comes first.
+    if (!(x->EstCategorie(68) || capitale) || x->EstDrapeauMorpho4()) continue;
     const typCateg c = x->DonneCategorie();
     if (EstCategoriePronom(c)) {
       if (!x->EstDrapeauMorpho2() || x->DonneDrapeauxMorpho30() != 0) continue;
@@ -48,7 +51,6 @@ Mot* IterateurNomPropre(const Analex& analex, const ListeMots& liste, bool regle
       if (!np || np->DonneChaine().EstVide() || kdt::UniCaractere::EstVoyelleOuH(np->DonneChaine()[0])) continue;
     }
     if (x->EstDrapeau25() && !capitale && !(x->ATrait(1210) && x->ATraitLexical20())) continue;
-    if (!(x->EstCategorie(68) || capitale) || x->EstDrapeauMorpho4()) continue;
     // The proper noun presumed for an unknown word typed in lower case (a
     // command or product name) stands alone: it joins no name of several words.
     if (EstNomProprePresumeEnMinuscule(*x)) continue;

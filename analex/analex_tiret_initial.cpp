@@ -1,5 +1,7 @@
 // The first pass of state 7: a day number glued to a hyphen between two
 // calendar nouns («lundi -12 mars») is read as the number alone.
+#include <algorithm>
+
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
 #include "mots/lexie.h"
@@ -9,10 +11,9 @@
 namespace {
 
 // A day or month name: the lexicon marks months with the class 1711, days
-// with 1664.
-bool EstNomCalendaireActif(Mot* m) {
-  return m->EstNonElimine() &&
-         (EstCategNom45EtInfoFlexion1711(m) || (m->DonneCategorie() == 45 && m->AInfoFlexionSauf(1664)));
+// with 1664. The category first: most readings fail on it.
+bool EstNomCalendaireActif(const Mot* m) {
+  return m->DonneCategorie() == 45 && m->EstNonElimine() && (m->AInfoFlexionSauf(1711) || m->AInfoFlexionSauf(1664));
 }
 bool EstNombre(Mot* m) { return m->DonneCategorie() == 71 || m->DonneCategorie() == 69; }
 
@@ -23,8 +24,11 @@ void Analex::DetacheTiretInitial() {
   const int borne = DonneDernierJetonNonVide(finPlage_);
   for (int i = debutPlage_; i < borne; ++i) {
     if (DonneLgJeton(i) == 0) continue;
-    Mot* n = TrouveLectureAPosition(i, EstNomCalendaireActif, false);
-    if (!n) continue;
+    // The list walked in place: no predicate wrapped for each token.
+    const ListeMots& ici = LecturesParDebut(i);
+    const auto trouve = std::find_if(ici.begin(), ici.end(), EstNomCalendaireActif);
+    if (trouve == ici.end()) continue;
+    Mot* n = *trouve;
     Mot* m = n->TrouveMotADroite(EstNombre, false, false);
     if (!m || m->DonneChaine().Longueur() < 2 || !EstTiretOuTDU(m->DonneChaine()[0])) continue;
     if (!m->TrouveMotADroite(EstCategNom45EtInfoFlexion1711, false, false)) continue;

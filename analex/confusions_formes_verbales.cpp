@@ -1048,11 +1048,12 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
   const std::u16string_view f = forme.Vue();
   const std::size_t fin = f.ends_with(u"es") ? 2 : (f.ends_with(u"s") || f.ends_with(u"e")) ? 1 : 0;
   if (fin == 0 || f.size() < fin + 2) return;
+  // The stem's ending first: the walks below are dearer.
+  const std::u16string_view radical = f.substr(0, f.size() - fin);
+  if (!radical.ends_with(u"\u00e9") && !radical.ends_with(u"i") && !radical.ends_with(u"u")) return;
   // A participle reading already there agrees or is the grammar's to check.
   if (r->TrouveMotSelon([](Mot* m) { return m->DonneCategorie() == 205; }, false, true)) return;
   if (!SuitAuxiliaireAvoir(a, r)) return;
-  const std::u16string_view radical = f.substr(0, f.size() - fin);
-  if (!radical.ends_with(u"\u00e9") && !radical.ends_with(u"i") && !radical.ends_with(u"u")) return;
   kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
   ListeMots& lus = *listeLus;
   a.CreeMotsPourChaine(lus, kdt::ChaineN(radical.data(), radical.size()), false, true, false, false, 11, false, 0);

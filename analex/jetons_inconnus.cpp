@@ -299,8 +299,10 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   if (!figee && !apos) {
     texte.AjouteFin(u'-');
     texte += lettres;
-    CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
-    if (trouvees.empty()) {
+    // The dictionary's walk tells first whether a text can be read at all:
+    // most joined texts cannot, and build no reading.
+    if (PeutTrouverMotsSeuls(texte)) CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
+    if (trouvees.empty() && PeutTrouverMotsSeuls(lettres)) {
       CreeMotsPourChaine(trouvees, lettres, false, true, false, true, 9, false, 0);
       const bool seul = !trouvees.empty();
       Vide(trouvees);

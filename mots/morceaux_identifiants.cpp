@@ -59,12 +59,16 @@ bool EstSectionDeManuel(const kdt::ChaineN& texte, int i) {
 bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {
   const int n = static_cast<int>(texte.Longueur());
   if (o < 0 || e > n || o >= e) return false;
-  for (int i = o; i < e; ++i)
-    if (kdt::UniCaractere::EstMajuscule(texte[static_cast<std::size_t>(i)])) return false;
   auto car = [&texte, n](int i) { return i >= 0 && i < n ? texte[static_cast<std::size_t>(i)] : char16_t{0}; };
   auto colle = EstSigneColleDIdentifiant;
   auto joint = [](char16_t c) { return c == u'.' || c == u'-'; };
   const char16_t avant = car(o - 1), apres = car(e);
+  // Most spans have none of the signs below around them, nor a dash at
+  // their start: they are no piece whatever their letters.
+  if (!colle(avant) && !joint(avant) && !colle(apres) && !joint(apres) && apres != u'(' && car(o) != u'-')
+    return false;
+  for (int i = o; i < e; ++i)
+    if (kdt::UniCaractere::EstMajuscule(texte[static_cast<std::size_t>(i)])) return false;
   if (colle(avant) || colle(apres) || EstSectionDeManuel(texte, e)) return true;
   if (joint(avant) && EstLettreOuChiffre(car(o - 2)) && !(avant == u'-' && EstTraitDUnionDeClitique(texte, o - 1)))
     return true;
