@@ -117,6 +117,25 @@ constexpr std::array<Filtre, DetecteurFormesSpecialesFR::kNbPasses> kFiltres = {
 }};
 // The enumerator passes, whose scanners read the text's first boundary only.
 constexpr int kPasseEnumerateurBlancs = 16, kPasseEnumerateur = 17;
+// The passes whose scanners refuse a plain word (MotSimple): an address and a
+// URL need «@», «:» or «.» after its letters, initials a «.», an identifier a
+// digit or a joining sign, a path or a file name «/» or «.», a unit symbol
+// an exponent or «⋅».
+constexpr int kPasseCourriel = 18, kPasseInitialesPointees = 19, kPasseURL = 20, kPasseIdentificateur = 23,
+              kPasseChemin = 43, kPasseUniteExposant = 46;
+constexpr std::uint64_t kRefusentMotSimple =
+    (std::uint64_t{1} << (kPasseCourriel - 1)) | (std::uint64_t{1} << (kPasseInitialesPointees - 1)) |
+    (std::uint64_t{1} << (kPasseURL - 1)) | (std::uint64_t{1} << (kPasseIdentificateur - 1)) |
+    (std::uint64_t{1} << (kPasseChemin - 1)) | (std::uint64_t{1} << (kPasseUniteExposant - 1));
+
+// Whether the text from b is a plain word: Latin letters, then a blank, a
+// «,», a «;», a «)» or the end, none of which any of these scanners reads on.
+bool MotSimple(const kdt::ChaineN& texte, std::size_t b) {
+  std::size_t k = b;
+  while (EstLettreLatine(texte[k])) ++k;
+  const char16_t c = texte[k];  // 0 at the end
+  return k > b && (c == 0 || c == u' ' || c == u',' || c == u';' || c == u')' || c == u'\u00A0' || c == u'\u202F');
+}
 
 struct TypeForme {
   std::uint16_t categorie;
@@ -302,6 +321,7 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
   for (std::size_t i = 0; i + 1 < frontieres.size() && frontieres[i] < Longueur(); ++i) {
     std::uint64_t masque = MasqueFiltres(Texte()[frontieres[i]]);
     if (frontieres[i] != 0) masque &= ~kPremiereFrontiereSeule;
+    if ((masque & kRefusentMotSimple) && MotSimple(Texte(), frontieres[i])) masque &= ~kRefusentMotSimple;
     masques.push_back(masque);
     presents |= masque;
   }
