@@ -1,6 +1,7 @@
 #include "analex/formes_speciales_fr.h"
 
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "analex/formes_speciales_lecture.h"
@@ -292,6 +293,16 @@ std::uint64_t MasqueFiltres(char16_t c) {
   return c < kLatin1.size() ? kLatin1[c] : CalculeMasqueFiltres(c);
 }
 
+// The first bit at or after i of the `mots` words of `bits`; 64 * mots when
+// none is set.
+std::size_t ProchainBit(const std::uint64_t* bits, std::size_t mots, std::size_t i) {
+  for (std::size_t w = i / 64; w < mots; ++w) {
+    const std::uint64_t reste = w == i / 64 ? bits[w] & (~std::uint64_t{0} << (i % 64)) : bits[w];
+    if (reste) return w * 64 + static_cast<std::size_t>(std::countr_zero(reste));
+  }
+  return mots * 64;
+}
+
 }  // namespace
 
 void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
@@ -325,19 +336,28 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
     masques.push_back(masque);
     presents |= masque;
   }
+  // The same bits by pass: pass n's boundaries are the bits of its
+  // `mots` words from colonnes[(n - 1) * mots].
+  const std::size_t nb = masques.size(), mots = (nb + 63) / 64;
+  kdt::ListePretee<std::uint64_t> colonnesPretees;
+  std::vector<std::uint64_t>& colonnes = *colonnesPretees;
+  colonnes.assign(static_cast<std::size_t>(kNbPasses) * mots, 0);
+  for (std::size_t i = 0; i < nb; ++i)
+    for (std::uint64_t m = masques[i]; m; m &= m - 1)
+      colonnes[static_cast<std::size_t>(std::countr_zero(m)) * mots + i / 64] |= std::uint64_t{1} << (i % 64);
   // The walk of formes_speciales::ParcourtFrontieres over the boundaries
   // of `masques`: while no range is claimed, the boundaries the pass
   // refuses are passed over at once.
   const char16_t* donnees = Texte().Donnees();
-  const std::size_t nb = masques.size();
   for (int n = 1; n <= kNbPasses; ++n) {
     const std::uint64_t bit = std::uint64_t{1} << (n - 1);
     if (!(presents & bit)) continue;
     const Passe& p = DonnePasse(n);
+    const std::uint64_t* colonne = colonnes.data() + static_cast<std::size_t>(n - 1) * mots;
     for (std::size_t i = 0; i < nb; ++i) {
       if (table.empty()) {
-        while (i < nb && !(masques[i] & bit)) ++i;
-        if (i == nb) break;
+        i = ProchainBit(colonne, mots, i);
+        if (i >= nb) break;
       } else if (const auto r = table.find(frontieres[i]); r != table.end()) {
         AvanceIndexFrontiereJeton(i, r->second);
         continue;

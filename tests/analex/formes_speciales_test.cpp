@@ -197,6 +197,10 @@ TEST(FormesSpeciales, LeFiltreDesPassesNeSauteAucuneForme) {
       u"été, mot; km) ab\u00A0: cm\u202F! https www h ab.cd ab/cd ab@cd.fr ab-12 ab'cd ab= ab~ ab& ab% ab+c ab_c "
       u"m⋅s dm−2 km3 ab1 fichier.txt l'A4 xyz",
   };
+  // All of them in one text: forms past the 64th boundary.
+  std::u16string suite;
+  for (const std::u16string& t : textes) suite += t + u" ";
+  textes.push_back(suite);
   // Pieces of forms among other characters, drawn with a fixed seed.
   const std::vector<std::u16string> morceaux = {
       u"0",  u"1", u"12", u"345", u"2024", u" ", u"  ", u".", u",", u":", u";", u"-", u"+", u"/", u"(", u")",
