@@ -1,6 +1,7 @@
 #include "analex/formes_speciales_fr.h"
 
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "analex/formes_speciales_lecture.h"
@@ -117,6 +118,25 @@ constexpr std::array<Filtre, DetecteurFormesSpecialesFR::kNbPasses> kFiltres = {
 }};
 // The enumerator passes, whose scanners read the text's first boundary only.
 constexpr int kPasseEnumerateurBlancs = 16, kPasseEnumerateur = 17;
+// The passes whose scanners refuse a plain word (MotSimple): an address and a
+// URL need «@», «:» or «.» after its letters, initials a «.», an identifier a
+// digit or a joining sign, a path or a file name «/» or «.», a unit symbol
+// an exponent or «⋅».
+constexpr int kPasseCourriel = 18, kPasseInitialesPointees = 19, kPasseURL = 20, kPasseIdentificateur = 23,
+              kPasseChemin = 43, kPasseUniteExposant = 46;
+constexpr std::uint64_t kRefusentMotSimple =
+    (std::uint64_t{1} << (kPasseCourriel - 1)) | (std::uint64_t{1} << (kPasseInitialesPointees - 1)) |
+    (std::uint64_t{1} << (kPasseURL - 1)) | (std::uint64_t{1} << (kPasseIdentificateur - 1)) |
+    (std::uint64_t{1} << (kPasseChemin - 1)) | (std::uint64_t{1} << (kPasseUniteExposant - 1));
+
+// Whether the text from b is a plain word: Latin letters, then a blank, a
+// «,», a «;», a «)» or the end, none of which any of these scanners reads on.
+bool MotSimple(const kdt::ChaineN& texte, std::size_t b) {
+  std::size_t k = b;
+  while (EstLettreLatine(texte[k])) ++k;
+  const char16_t c = texte[k];  // 0 at the end
+  return k > b && (c == 0 || c == u' ' || c == u',' || c == u';' || c == u')' || c == u'\u00A0' || c == u'\u202F');
+}
 
 struct TypeForme {
   std::uint16_t categorie;
@@ -273,6 +293,16 @@ std::uint64_t MasqueFiltres(char16_t c) {
   return c < kLatin1.size() ? kLatin1[c] : CalculeMasqueFiltres(c);
 }
 
+// The first bit at or after i of the `mots` words of `bits`; 64 * mots when
+// none is set.
+std::size_t ProchainBit(const std::uint64_t* bits, std::size_t mots, std::size_t i) {
+  for (std::size_t w = i / 64; w < mots; ++w) {
+    const std::uint64_t reste = w == i / 64 ? bits[w] & (~std::uint64_t{0} << (i % 64)) : bits[w];
+    if (reste) return w * 64 + static_cast<std::size_t>(std::countr_zero(reste));
+  }
+  return mots * 64;
+}
+
 }  // namespace
 
 void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
@@ -302,22 +332,32 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
   for (std::size_t i = 0; i + 1 < frontieres.size() && frontieres[i] < Longueur(); ++i) {
     std::uint64_t masque = MasqueFiltres(Texte()[frontieres[i]]);
     if (frontieres[i] != 0) masque &= ~kPremiereFrontiereSeule;
+    if ((masque & kRefusentMotSimple) && MotSimple(Texte(), frontieres[i])) masque &= ~kRefusentMotSimple;
     masques.push_back(masque);
     presents |= masque;
   }
+  // The same bits by pass: pass n's boundaries are the bits of its
+  // `mots` words from colonnes[(n - 1) * mots].
+  const std::size_t nb = masques.size(), mots = (nb + 63) / 64;
+  kdt::ListePretee<std::uint64_t> colonnesPretees;
+  std::vector<std::uint64_t>& colonnes = *colonnesPretees;
+  colonnes.assign(static_cast<std::size_t>(kNbPasses) * mots, 0);
+  for (std::size_t i = 0; i < nb; ++i)
+    for (std::uint64_t m = masques[i]; m; m &= m - 1)
+      colonnes[static_cast<std::size_t>(std::countr_zero(m)) * mots + i / 64] |= std::uint64_t{1} << (i % 64);
   // The walk of formes_speciales::ParcourtFrontieres over the boundaries
   // of `masques`: while no range is claimed, the boundaries the pass
   // refuses are passed over at once.
   const char16_t* donnees = Texte().Donnees();
-  const std::size_t nb = masques.size();
   for (int n = 1; n <= kNbPasses; ++n) {
     const std::uint64_t bit = std::uint64_t{1} << (n - 1);
     if (!(presents & bit)) continue;
     const Passe& p = DonnePasse(n);
+    const std::uint64_t* colonne = colonnes.data() + static_cast<std::size_t>(n - 1) * mots;
     for (std::size_t i = 0; i < nb; ++i) {
       if (table.empty()) {
-        while (i < nb && !(masques[i] & bit)) ++i;
-        if (i == nb) break;
+        i = ProchainBit(colonne, mots, i);
+        if (i >= nb) break;
       } else if (const auto r = table.find(frontieres[i]); r != table.end()) {
         AvanceIndexFrontiereJeton(i, r->second);
         continue;

@@ -136,15 +136,11 @@ void JetonisePourFormesSpeciales(const ChaineN& texte, std::vector<std::uint64_t
     }
     borne(n);
   };
-  // Counted first, unless the list already has room for one boundary a
-  // character: one allocation for it (the look-up runs this on every segment
-  // and every text looked up alone).
+  // Room for one boundary a character, the most there can be: one walk and
+  // at most one allocation (the look-up runs this on every segment and every
+  // text looked up alone).
   sortie.clear();
-  if (sortie.capacity() < n + 1) {
-    std::size_t nombre = 0;
-    parcours([&](std::size_t) { ++nombre; });
-    sortie.reserve(nombre);
-  }
+  sortie.reserve(n + 1);
   parcours([&](std::size_t i) { sortie.push_back(i); });
 }
 

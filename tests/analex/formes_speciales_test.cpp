@@ -193,14 +193,22 @@ TEST(FormesSpeciales, LeFiltreDesPassesNeSauteAucuneForme) {
       u"1er, 2e, 3ème, 10es ; 1/2, ¾, ⅓ ; 10-20, 1990-1991, 010 23-012 45 ; lun-mar-mer.",
       u"10 km2, 5 m⋅s-1, 2 dam, 9 ms, 6 cm3 ; J. Dupont, M. Martin, A.-B. ; Quoi ?!!! ___ :-) ;) ^^ <3",
       u"14:30, 08:15:45, v2.3.1, ISO-8859-1, §4, ‰, • et İ http://x.",
+      // Plain words before each sign that ends one, and glued to what may go on.
+      u"été, mot; km) ab\u00A0: cm\u202F! https www h ab.cd ab/cd ab@cd.fr ab-12 ab'cd ab= ab~ ab& ab% ab+c ab_c "
+      u"m⋅s dm−2 km3 ab1 fichier.txt l'A4 xyz",
   };
+  // All of them in one text: forms past the 64th boundary.
+  std::u16string suite;
+  for (const std::u16string& t : textes) suite += t + u" ";
+  textes.push_back(suite);
   // Pieces of forms among other characters, drawn with a fixed seed.
   const std::vector<std::u16string> morceaux = {
       u"0",  u"1", u"12", u"345", u"2024", u" ", u"  ", u".", u",", u":", u";", u"-", u"+", u"/", u"(", u")",
       u"'", u"\"", u"#", u"@", u"_", u"\\", u"!", u"?", u"^", u"<", u"°", u"′", u"″", u"–", u"—", u"‑", u"±",
       u"−", u"½", u"⅓", u"…", u"€", u"%", u"h", u"H", u"w", u"W", u"f", u"http://", u"www.", u"ftp://", u"1-800-",
       u"(514) ", u"er", u"e", u"ème", u"km", u"m", u"s", u"dam", u"min", u"cm", u"⋅", u"X", u"I", u"V", u"M",
-      u"C", u"D", u"L", u"x", u"i", u"v", u"a", u"é", u"È", u"Ÿ", u"ß", u"İ", u"K", u"N", u"E", u"lun", u"mar"};
+      u"C", u"D", u"L", u"x", u"i", u"v", u"a", u"é", u"È", u"Ÿ", u"ß", u"İ", u"K", u"N", u"E", u"lun", u"mar", u"mot", u"Été", u"\u00A0", u"\u202F", u"=",
+      u"~", u"&", u"\u2212"};
   std::uint32_t graine = 12345;
   auto tire = [&](std::size_t n) {
     graine = graine * 1103515245u + 12345u;
