@@ -87,6 +87,11 @@ TEST(CorrigeLecturesCourantes, InfinitifApresUnSujetNominal) {
       {"Le plaisir de manger.", {}},
       {"Un aller simple pour Paris.", {}},
       {"Le chat mange la souris.", {}},
+      // «lui» between them keeps the proposal; after a verb calling for the infinitive, it stays.
+      {"Mon frère lui parler souvent.", {"14-20 parler Conjug_PasInfinitif → parle"}},
+      {"Les enfants lui parler souvent.", {"16-22 parler Conjug_PasInfinitif → parlent"}},
+      {"Mon frère veut lui parler.", {}},
+      {"Pour lui parler, il faut attendre.", {}},
   });
 }
 
