@@ -24,6 +24,7 @@
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_mots.h"
@@ -491,9 +492,16 @@ bool Confusions::FormeFiniePourParticipe() {
   const bool sansAccent = (temps & 1) && f.ends_with(u"e") &&
                           !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
   // The first group's third person plural present likewise («Ils sont arrivent», «Ils ont mangent»).
+  // Heuristic of ours: of any group, and where the form also reads as a
+  // singular noun of things, which a plural subject cannot have as its
+  // attribute («Les magasins sont ferment», «Ils sont partent»; not «Ils sont
+  // président», a noun of persons that lacks its plural).
+  const bool seulVerbe = !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
   const bool pluriel = (temps & 1) && r_->DonneNombre() == 2 && f.size() > 5 && f.ends_with(u"ent") &&
-                       r_->DonneFormeCanonique().Vue().ends_with(u"er") &&
-                       !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
+                       (seulVerbe || !MemeEtendue([](Mot* m) {
+                         return m->DonneCategorie() != 151 &&
+                                !(m->DonneCategorie() == 45 && m->DonneNombre() == 1 && !EstNomDePersonne(m));
+                       }));
   const bool seulPluriel = !(temps & 2) && !((temps & 8) && FinitPar(f, {u"ai", u"a"})) && !sansAccent;
   if (seulPluriel && !pluriel) return false;
   const Mot* aux = AuxiliaireAvant(a_, r_, [](Mot* m) {
@@ -501,8 +509,9 @@ bool Confusions::FormeFiniePourParticipe() {
            (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeEtreV));
   });
   if (!aux) return false;
-  // Not where its stem spells an adjective, which a copula may want instead («étaient désertent»: «désertes»).
-  if (seulPluriel && EpelleUnAdjectif(f.substr(0, f.size() - 3))) return false;
+  // Not where its stem spells an adjective, which a copula may want instead («étaient désertent»: «désertes»),
+  // when that adjective is proposed (the word reads only as a verb).
+  if (seulPluriel && seulVerbe && EpelleUnAdjectif(f.substr(0, f.size() - 3))) return false;
   const Mot* sujet = a_.TrouveMotPrecedent(aux, [](Mot* m) { return m->DonneCategorie() == 113; }, false, false);
   const Mot* que =
       sujet ? a_.TrouveMotPrecedent(sujet, [](Mot* m) { return m->DonneCategorie() == 126; }, false, false) : nullptr;

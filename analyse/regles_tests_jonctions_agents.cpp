@@ -8,6 +8,7 @@
 #include "analyse/controles_pronoms_verbes.h"
 #include "analyse/coocs_partages.h"
 #include "analyse/format_nombres.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -164,10 +165,23 @@ bool RegleTempsAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* temps) {
   return c->VerifiePaireNominale(verbe, temps, true);
 }
 
+namespace {
+// A noun group opening the sentence right before a bare participle and its
+// comma («La soirée finie, nous rentrons.»).
+bool EstNomDeParticipeAbsolu(SArbre* participe, SArbre* groupe) {
+  return participe->mot && participe->mot->EstCategorie(208) && CommenceLaPhrase(groupe) &&
+         groupe->DonneFin() == participe->mot->DonneDebut() && participe->DependantsTousParmiCodes(false, {321}) &&
+         (participe->DonneDependantDroite(321) || ArbreEstMotSuivantCategVirgule(participe));
+}
+}  // namespace
+
 bool RegleTempsAvantGroupe631(ContexteAnalyse* c, SArbre* tete, SArbre* temps) {
   // Heuristic of ours: «et demi» is the epithet of the noun it follows («deux heures et demie»), never the head
   // of that noun taken as a time complement.
   if (EstMotDuNoeud(tete, 83)) return false;
+  // Heuristic of ours: a time noun opening a participle clause is the participle's noun, whose agreement
+  // it governs («La soirée fini, …» → «finie»), not its time complement.
+  if (EstNomDeParticipeAbsolu(tete, temps)) return false;
   return AnalyseGroupeQuantifieSimple(c, temps, true, true) && !c->PenaliseComplementDeTemps(temps, tete, true) &&
          !c->RefuseTempsAvantGroupe(temps, tete);
 }

@@ -1134,7 +1134,13 @@ std::vector<IndexRegles::EntreeChaine> MaillonsG5() {
                true);
            if (v && !w->TesteDrapeauMorpho4()) {
              x.Ecarte(w, EstCategParticipePasse205OuAuxiliaire207);
-             x.Garde(v, [](Mot* m) { return (m->DonneModes() & 16) != 0; });
+             // Heuristic of ours: the present proposed for an infinitive
+             // right after a subject noun and «lui» stays («Mon frère lui
+             // parler souvent» → «parle»): no verb there calls for the
+             // infinitive.
+             x.Garde(v, [](Mot* m) {
+               return (m->DonneModes() & 16) != 0 || ADetectionLexicale(*m, "Conjug_PasInfinitif");
+             });
            }
          } else {
            x.Ecarte(w, luiSingulier);

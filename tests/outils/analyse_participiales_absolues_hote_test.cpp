@@ -22,4 +22,15 @@ TEST(AnalyseParticipialesAbsolues, GroupeAgentDuParticipe) {
   VerifieLiens(cas, "analyse_participiales_absolues", true);
 }
 
+// A time noun and its participle opening the sentence before a comma: the
+// noun group is the clause the main verb takes, the participle its epithet.
+TEST(AnalyseParticipialesAbsolues, NomDeTempsEtSonParticipe) {
+  const std::vector<CasLien> cas = {
+      {"La soirée finie, nous sommes rentrés.", "rentrés", 62, "soirée"},
+      {"La soirée finie, nous sommes rentrés.", "soirée", 150, "finie"},
+      {"La nuit tombée, nous sommes partis.", "partis", 62, "nuit"},
+  };
+  VerifieLiens(cas, "analyse_participiales_absolues_temps", true);
+}
+
 }  // namespace

@@ -87,6 +87,11 @@ TEST(CorrigeLecturesCourantes, InfinitifApresUnSujetNominal) {
       {"Le plaisir de manger.", {}},
       {"Un aller simple pour Paris.", {}},
       {"Le chat mange la souris.", {}},
+      // «lui» between them keeps the proposal; after a verb calling for the infinitive, it stays.
+      {"Mon frère lui parler souvent.", {"14-20 parler Conjug_PasInfinitif → parle"}},
+      {"Les enfants lui parler souvent.", {"16-22 parler Conjug_PasInfinitif → parlent"}},
+      {"Mon frère veut lui parler.", {}},
+      {"Pour lui parler, il faut attendre.", {}},
   });
 }
 
@@ -124,6 +129,13 @@ TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
       {"Ils sont arrivent.", {"9-17 arrivent Conjug_PP_PasVConjug_2eOu3eGroupe → arrivés"}},
       {"Ils ont mangent une pomme.", {"8-15 mangent Conjug_PP_PasVConjug_2eOu3eGroupe → mangé"}},
       {"Les salles sont vident le soir.", {"16-22 vident Conf_HomoGeneral → vides"}},
+      // Of any group, and where the form also reads as a singular noun of
+      // things; not as a noun of persons, the attribute missing its plural.
+      {"Ils sont partent demain.", {"9-16 partent Conjug_PP_PasVConjug_2eOu3eGroupe → partis"}},
+      {"Elles sont sortent ce soir.", {"11-18 sortent Conjug_PP_PasVConjug_2eOu3eGroupe → sorties"}},
+      {"Les magasins sont ferment le dimanche.", {"18-25 ferment Conjug_PP_PasVConjug_2eOu3eGroupe → fermés"}},
+      {"Les usines sont ferment depuis mai.", {"16-23 ferment Conjug_PP_PasVConjug_2eOu3eGroupe → fermées"}},
+      {"Ils sont président.", {}},
       // «avoir» of a relative in «que», the imperfect the main verb after it.
       {"Ce qu'il a coûtait cher.", {}},
       {"La maison qu'il a coûtait cher.", {}},

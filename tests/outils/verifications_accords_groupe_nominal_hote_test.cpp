@@ -190,6 +190,11 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Cher cliente, votre colis est arrivé.", "AccordAdjEtNom_Feminin", "Cher", "Chère"},
       // «tout» before a plural article and a numeral, whatever noun the tree hung them on.
       {"Ils ont tout les deux raison.", "AccordDetNom_DetAuPlur", "tout", "tous"},
+      // A time noun opening a participle clause is the participle's noun, not its time complement.
+      {"La soirée fini, nous sommes rentrés.", "AccordAdjEtNom_Feminin", "fini", "finie"},
+      {"La journée terminé, ils sont partis.", "AccordAdjEtNom_Feminin", "terminé", "terminée"},
+      {"La nuit tombé, nous sommes rentrés.", "AccordAdjEtNom_Feminin", "tombé", "tombée"},
+      {"Les vacances fini, les enfants sont retournés à l'école.", "AccordAdjEtNom_FemPlur", "fini", "finies"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
