@@ -170,6 +170,24 @@ void Analex::VerifieElisions() {
     }
   };
 
+  // Ours: the hyphen typed for the apostrophe («va-t-en», «m-en») belongs to
+  // the elided word, whose correction then replaces it: the readings that the
+  // hyphen joined to the next word get a copy over that word alone.
+  auto detacheDuTiret = [&](int tiret, int mot) {
+    if (!DansTables(tiret)) return;
+    kdt::ListePretee<Mot*> listeJointes;  // lent: InsereLecture changes the position's lists
+    ListeMots& jointes = *listeJointes;
+    for (Mot* m : LecturesParDebut(tiret))
+      if (m->DonneDebut() == tiret && m->DonneFin() > mot && m->EstDrapeauMorpho4()) jointes.push_back(m);
+    for (Mot* m : jointes) {
+      Mot* copie = m->Clone(this, 0);
+      if (!copie) continue;
+      copie->MetsDebut(mot);
+      copie->EnleveDrapeauMorpho4();
+      InsereLecture(copie);
+    }
+  };
+
   const int borne = DonneDernierJetonNonVide(finPlage_);
   for (int z = debutPlage_; z < borne; ++z) {
     if (DonneLgJeton(z) == 0) continue;
@@ -201,7 +219,7 @@ void Analex::VerifieElisions() {
       continue;
     }
 
-    bool autreSigne = false, apostrophe = false;
+    bool autreSigne = false, apostrophe = false, tiret = false;
     int e = -1;
     const char16_t c1 = dansSegment(t1) ? premier(t1) : u' ';
     if (dansSegment(t1) && DonneLgJeton(t1) == 1 && PeutEtreErreurDApostrophe(c1) && !UC::EstBlanc(apres(t1)) &&
@@ -213,6 +231,7 @@ void Analex::VerifieElisions() {
                (EgalSansCasse(jeton(t2), u"en") || EgalSansCasse(jeton(t2), u"y")) && pSepare) {
       // «m-en», «j-y»: a hyphen typed for the apostrophe.
       autreSigne = true;
+      tiret = true;
       e = t1;
     } else if (!UC::EstBlanc(apres(z))) {
       if (!apostropheSeule(t1)) continue;
@@ -252,7 +271,12 @@ void Analex::VerifieElisions() {
       }
     }
     if (exclu()) continue;
-    if (!apostrophe) creeElidees(z, lettres, e, autreSigne ? kPonctApostrophePasAutrePonct : kSoudureApostropheRequise);
+    if (tiret) {
+      creeElidees(z, lettres, t2, kPonctApostrophePasAutrePonct);
+      detacheDuTiret(t1, t2);
+    } else if (!apostrophe) {
+      creeElidees(z, lettres, e, autreSigne ? kPonctApostrophePasAutrePonct : kSoudureApostropheRequise);
+    }
     chercheJointe(z, lettres, e, apostrophe);
   }
   ElideMotDevantApostrophe();

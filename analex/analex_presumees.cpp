@@ -153,9 +153,18 @@ Mot* Analex::PrepareLecturePresumee(const kdt::ChaineN& texteDonne, int debut, i
     m->MetsFormeCanonique(*infinitif);
   }
 
+  // Ours: a shell variable's name glued after «$», and the command before it
+  // («echo $HOME»), are no unknown words.
+  const bool enPhrase = phrase_ && !EstEnModeMotSeul();
+  const std::size_t n = texteSegment_.Longueur();
+  auto car = [&](std::size_t i) { return i < n ? texteSegment_[i] : char16_t{0}; };
+  const auto o = static_cast<std::size_t>(enPhrase ? DonneDebutJetonDansTexte(debut) : 0);
+  const auto e = static_cast<std::size_t>(enPhrase && fin > debut ? phrase_->FinJetonDansTexteOrigAnalyse(fin - 1) : 0);
+  const bool variable = enPhrase && ((o > 0 && car(o - 1) == u'$') ||
+                                     (car(e) == u' ' && car(e + 1) == u'$' && kdt::UniCaractere::EstLettre(car(e + 2))));
   if (alerteAnglicisme)
     AjouteDetectionLexicale(*m, kAlerteAnglicSelf);
-  else if (signalerInconnu && categorie != 197 && !m->EstExclueDeMotInconnu())
+  else if (signalerInconnu && categorie != 197 && !m->EstExclueDeMotInconnu() && !variable)
     AjouteDetectionLexicale(*m, kOrthoMotInconnu);
   return m;
 }

@@ -85,6 +85,16 @@ bool EstFinDeSegmentApres(Analex& a, const Mot* r) {
   return apres->EstCategorie(176) && !a.TrouveMotSuivant(apres, Toujours, true, false);
 }
 
+// Heuristic of ours: «fais-le toi même» is «toi-même» without its hyphen, not
+// a clitic after the imperative («-le-toi») and the adverb «même»: the
+// clitic readings that no hyphen joins inside the installed «…-même» give way.
+void EcarteClitiquesDansPronomMeme(Analex& a, Mot* s) {
+  const kdt::ChaineN& f = s->DonneChaine();
+  if ((!s->EstCategorie(109) && !s->EstCategorie(112)) || !f.Contient(kdt::ChaineN(u"-même"))) return;
+  const Analex::Predicat clitiqueLibre = [](Mot* m) { return m->EstCategorie108Ou146A150() && !m->EstDrapeauMorpho4(); };
+  a.MarqueLecturesCouvertes(s, &clitiqueLibre, 2, false, false);
+}
+
 // Rules 3 and 4: `s` replaces `r` with the detection its word or `r`'s
 // traits name; `r` is taken out whether `s` was filed or not.
 void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
@@ -114,6 +124,7 @@ void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
   if (InstalleRemplacement(a, r, s, r->DonneCategorie(), 8)) {
     AjouteDetectionLexicale(*s, detection);
     PrendsEtat(a, s, r);
+    if (r->ATrait(3886)) EcarteClitiquesDansPronomMeme(a, s);
   }
   EcarteSeul(a, r);
 }

@@ -59,6 +59,9 @@ bool EstSectionDeManuel(const kdt::ChaineN& texte, int i) {
 bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {
   const int n = static_cast<int>(texte.Longueur());
   if (o < 0 || e > n || o >= e) return false;
+  // Ours: a shell variable's name glued after «$» («echo $HOME»), in any case.
+  if (o > 0 && texte[static_cast<std::size_t>(o - 1)] == u'$' && kdt::UniCaractere::EstLettre(texte[static_cast<std::size_t>(o)]))
+    return true;
   auto car = [&texte, n](int i) { return i >= 0 && i < n ? texte[static_cast<std::size_t>(i)] : char16_t{0}; };
   auto colle = EstSigneColleDIdentifiant;
   auto joint = [](char16_t c) { return c == u'.' || c == u'-'; };

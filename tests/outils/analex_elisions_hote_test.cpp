@@ -25,7 +25,13 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
       {"Regarde l`homme.", "l`", "Ponct_Apostrophe_PasAutrePonct"},
       {"Regarde l´homme.", "l´", "Ponct_Apostrophe_PasAutrePonct"},
       {"Regarde l’’arbre.", "l’’", "Ponct_Apostrophe_PasAutrePonct"},
-      {"J-y vais.", "J", "Ponct_Apostrophe_PasAutrePonct"},
+      // A hyphen for the apostrophe: the finding takes in the hyphen, which its suggestion replaces.
+      {"J-y vais.", "J-", "Ponct_Apostrophe_PasAutrePonct"},
+      {"Il m-en a parlé.", "m-", "Ponct_Apostrophe_PasAutrePonct"},
+      {"Va-t-en.", "-t-", "Ponct_Apostrophe_PasAutrePonct"},
+      {"Va-t-en !", "-t-", "Ponct_Apostrophe_PasAutrePonct"},
+      {"Va-t’en.", nullptr, nullptr},
+      {"Va-t-il venir ?", nullptr, nullptr},
       // A blank for the apostrophe: the finding takes in the next word, which its suggestion welds.
       {"L homme dort.", "L homme", "Soudure_ApostropheRequise"},
       {"Il s agit d’un fichier.", "s agit", "Soudure_ApostropheRequise"},
@@ -102,6 +108,9 @@ TEST(Elisions, SuggestionsEtMessages) {
   EXPECT_EQ(SuggestionEtMessage("Regarde l homme.", "Soudure_ApostropheRequise").first, "l’homme");
   EXPECT_EQ(SuggestionEtMessage("Je n ai pas faim.", "Soudure_ApostropheRequise").first, "n’ai");
   EXPECT_EQ(SuggestionEtMessage("Jai faim.", "Soudure_ApostropheRequise").first, "J’ai");
+  // The hyphen typed for the apostrophe goes with the letter: «va-t’en», not «va-t’-en».
+  EXPECT_EQ(SuggestionEtMessage("Va-t-en.", "Ponct_Apostrophe_PasAutrePonct").first, "-t’");
+  EXPECT_EQ(SuggestionEtMessage("J-y vais.", "Ponct_Apostrophe_PasAutrePonct").first, "J’");
   EXPECT_EQ(SuggestionEtMessage("Regarde le’homme.", "Ortho_ElisionRequiseDansCtx").second,
             "«le» doit s’élider dans ce contexte.");
 }

@@ -57,3 +57,15 @@ TEST(MorceauxIdentifiants, GardesTelsQuelsSaufDansLeTexte) {
 }
 
 }  // namespace
+
+// A shell variable glued after «$» and the command just before it are no
+// unknown words; the same command word in running text is still respelt.
+TEST(MorceauxIdentifiants, VariableDuShellEtSaCommande) {
+  VerifieDetectionsUniques({
+      {"Tapez echo $HOME dans le terminal.", "", "", ""},
+      {"Affichez $PATH.", "", "", ""},
+      {"La variable $HOME contient le dossier personnel.", "", "", ""},
+      {"Le prix est de 5 $.", "", "", ""},
+      {"Tapez la commande echo dans le terminal.", "Ortho_Accent", "echo", "écho"},
+  });
+}

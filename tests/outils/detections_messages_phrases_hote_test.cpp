@@ -358,7 +358,7 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Mange en un peu.", "TDURequis_Clit_ADroiteDUnImperatif", "Mange en", "Manges-en"},
       {"Retournes y demain.", "TDURequis_Clit_ADroiteDUnImperatif", "Retournes y", "Retournes-y"},
       {"Va t'en !", "TDURequis_Clit_ADroiteDUnImperatif", "Va t'", "Va-t’"},
-      {"Va t-en !", "TDURequis_Clit_ADroiteDUnImperatif", "Va t", "Va-t’"},
+      {"Va t-en !", "TDURequis_Clit_ADroiteDUnImperatif", "Va t-", "Va-t’"},  // the hyphen replaced
       {"Va y mettre de l'ordre."},
       {"Va-t'en !"},
       {"Dépêche toi !", "TDURequis_Clit_ADroiteDUnImperatif", "Dépêche toi", "Dépêche-toi"},

@@ -183,6 +183,16 @@ TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
       // The words read apart come first where they make a sentence: «même si», the adverb «même».
       {"Je l'ai fait pour eux même si c'était dur.", "", "", ""},
       {"Je pense à eux même quand ils sont loin.", "", "", ""},
+      // After an imperative and its clitic: the pronoun in «-même», not a
+      // second clitic lacking its hyphen («-le-toi»).
+      {"Fais-le toi même.", "Erreur_TDUManquant", "toi même", "toi-même"},
+      {"Débrouille-toi toi même !", "Erreur_TDUManquant", "toi même", "toi-même"},
+      {"Faites-le vous même.", "Erreur_TDUManquant", "vous même", "vous-même"},
+      {"Vous le ferez vous même.", "Erreur_TDUManquant", "vous même", "vous-même"},
+      {"Elle l'a dit elle même.", "Erreur_TDUManquant", "elle même", "elle-même"},
+      {"Tais-toi même si tu as raison.", "", "", ""},
+      {"Je viendrai avec vous même s'il pleut.", "", "", ""},
+      {"C'est pour elle même si elle ne le sait pas.", "", "", ""},
   });
 }
 
