@@ -10,6 +10,7 @@
 #include "analex/formes_speciales_fr.h"
 #include "analex/memo_adverbes.h"
 #include "analex/predicats_lectures.h"
+#include "analex/recherche_jeton.h"
 #include "analex/reponses_dico_en_cache.h"
 #include "mots/conjugaisons_retenues.h"
 #include "mots/tables_lexie_en_cache.h"
@@ -287,6 +288,7 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
         RechercheMotsDuSegment();
         ScindeArticlesContractes();
         RetireVariantesDeCasse();
+        GardeCasseDesNomsDeCommande(*this);
         CompleteTreillis();
         PresumePositionsSansLecture();
         etat_ = 7;

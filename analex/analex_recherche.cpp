@@ -673,6 +673,29 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
   termine();
 }
 
+void GardeCasseDesNomsDeCommande(Analex& a) {
+  for (int p = a.DonneDebutSegment(); p < a.DonneFinSegment(); ++p) {
+    const ListeMots& ici = a.LecturesParDebut(p);
+    const int k = DonneJetonAvecLettrePrecedent(a, p);
+    if (k < 0 || k != a.DonneDernierJetonNonVide(p)) continue;
+    // (The presumed name of an unknown word is there: the look-up saw a command's place.)
+    const auto nom = std::find_if(ici.begin(), ici.end(), [](const Mot* m) {
+      return m->EstNonElimine() && m->EstCategorie(68) && ADetectionLexicale(*m, kOrthoMotInconnu);
+    });
+    const ListeMots& avant = a.LecturesParDebut(k);
+    if (nom == ici.end() || std::none_of(avant.begin(), avant.end(), [](const Mot* m) {
+          return m->EstNonElimine() && m->DonneAttributOctet() == 0 && m->EstCategorie(45) &&
+                 m->ATrait(kTraitAnnonceNomDeCommande);
+        }))
+      continue;
+    for (Mot* m : ici)
+      if (m != *nom && m->EstNonElimine() && m->ATraitLexical20()) {
+        RetireDetectionLexicale(*m, kCasseMajusSurNP);
+        RetireDetectionLexicale(*m, kCasseCasse);
+      }
+  }
+}
+
 // ---- Isolated texts ------------------------------------------------------------------------------
 
 namespace {

@@ -58,3 +58,9 @@ void AjouteLecturesPresumeesJeton(Analex& analex, int position);
 void PresumeNomAdjectifOuNomPropre(Analex& analex, const kdt::ChaineN& texte, int debut, int fin);
 // The weaker proper noun alone, for a text in plain ASCII without a capital.
 void PresumeNomPropreMinuscule(Analex& analex, const kdt::ChaineN& texte, int debut, int fin);
+// Heuristic of ours: a lower-case name presumed right after a noun that
+// announces a command («la commande nice», «le paquet debian») is that
+// command, typed as it is called: the readings that only change its case
+// (the town «Nice») lose their case detection. Runs over the segment once
+// the look-up has made its readings.
+void GardeCasseDesNomsDeCommande(Analex& analex);

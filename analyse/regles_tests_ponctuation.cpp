@@ -62,9 +62,22 @@ bool RegleSigneSupplementaire(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
   return !(tete->ATrait(1231) && dependant->DonneCategorie() == 185);
 }
 
+namespace {
+
+// Heuristic of ours: a colon inside a quotation («Planification : cron et
+// atd») announces what follows it there, not for a verb outside the quotes.
+bool DeuxPointsCitesHorsDeLaTete(ContexteAnalyse* c, SArbre* tete, SArbre* deuxPoints) {
+  const PhraseImpl* phrase = c->DonnePhrase();
+  return phrase && tete->mot && deuxPoints->mot && phrase->EstPositionEntreGuillemets(deuxPoints->mot->DonneDebut()) &&
+         !phrase->EstPositionEntreGuillemets(tete->mot->DonneDebut());
+}
+
+}  // namespace
+
 bool RegleVerbeAvantDeuxPoints(ContexteAnalyse* c, SArbre* tete, SArbre* deuxPoints) {
   // 1.
   if (!c->EstInfinitifOuImperatifPropage(tete) || deuxPoints->TermineLaPhrase(c)) return false;
+  if (DeuxPointsCitesHorsDeLaTete(c, tete, deuxPoints)) return false;
   // 2. A verb that could be read as a noun heading the sentence.
   if (tete->EstInfinitifAvecVous()) {
     c->MultipliePoids(102);

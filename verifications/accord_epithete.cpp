@@ -182,6 +182,13 @@ void AccordeEpitheteCoordination(Maman* m, Coordonnant* groupe, SArbre* a) {
     return (!EstNet(g) || g == gA || !a->VarieEnGenre()) && (!EstNet(n) || n == nA || !a->VarieEnNombre());
   };
   if (accorde(dernier->DonneGenreLex(), dernier->DonneNombreLex())) return;
+  // Heuristic of ours: an epithet written alike in both genders reads for
+  // the last member's gender too («vos nom et adresse électronique»), though
+  // the tree gave it the group's.
+  const std::uint8_t gD = dernier->DonneGenreLex();
+  if (EstNet(gD) && dernier->DonneNombreLex() == nA &&
+      a->mot->DonneFormeFlechie(0, 0, 0, gD, nA, 0) == a->mot->DonneChaine())
+    return;
   const std::uint8_t gG = groupe->DonneGenreLexCoordCompletePourAdj();
   // «ou» and «ni» leave the number to the sense.
   const std::uint8_t nG =

@@ -37,9 +37,14 @@ TEST(MorceauxIdentifiants, GardesTelsQuelsSaufDansLeTexte) {
       {"aa-genprof est un petit script.", "aa", nullptr},
       // A short symbol with capitals of its own is not a case correction of a word typed otherwise.
       {"Pour les tâches at, la commande est simple.", "at", nullptr},
+      // Nor does a command named after a town, right after the noun that announces it.
+      {"Les tâches sont démarrées sous la commande nice, qui réduit leur priorité.", "nice", nullptr},
+      {"Lancez le programme nice avec l’option -n.", "nice", nullptr},
       // In running text the proper noun keeps its capital.
       {"Il travaille sous debian.", "debian", "Casse_MajusSurNP"},
       {"Je vais à paris demain.", "paris", "Casse_MajusSurNP"},
+      {"La ville de nice est belle.", "nice", "Casse_MajusSurNP"},
+      {"Il lance le programme à nice.", "nice", "Casse_MajusSurNP"},
   };
   for (const Cas& k : cas) {
     // The host (LanceHote) on the built data.

@@ -741,4 +741,15 @@ TEST(CorrigePhrasesCorrectes, MesuresPrepositionsEtNomsHistoriques) {
   });
 }
 
+// A colon inside a quoted title announces within the title: the participle
+// before it in parentheses is no imperative that the colon would follow.
+TEST(CorrigePhrasesCorrectes, DeuxPointsDansUnTitreCite) {
+  AttendSansDetectionNiEchec({
+      "Le démon (décrit au chapitre « Sauvegarde : les outils ») tourne.",
+      "Le démon (décrit dans le chapitre « Planification : les tâches ») tourne.",
+      "Lisez le chapitre « Planification : les tâches ».",
+      "Écris ta phrase : « Bonjour ».",
+  });
+}
+
 }  // namespace

@@ -37,6 +37,9 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
       // An epithet after the whole group: masculine when one member is, plural after «et».
       {"Elle porte une robe et un manteau neuves.", "AccordAdjEtNom_Masculin", 34, 40, "neufs",
        "Elle porte une robe et un manteau neufs."},
+      // Written alike in both genders, it still takes the last member's number.
+      {"Elle a une robe et des manteaux utile.", "AccordAdjEtNom_Pluriel", 32, 37, "utiles",
+       "Elle a une robe et des manteaux utiles."},
       // An epithet of one member agrees with that member.
       {"Il a des chats noire et des chiens.", "AccordAdjEtNom_MascPlur", 15, 20, "noirs",
        "Il a des chats noirs et des chiens."},
@@ -94,7 +97,10 @@ TEST(AccordsCoordinationHote, SecondAttributDuSujet) {
 TEST(AccordsCoordinationHote, EpitheteDuDernierMembreSeul) {
   for (const char* texte : {"Elle porte une robe et un manteau neuf.", "Il a une veste ou un manteau noirs.",
                             "Il a une veste ou un manteau noir.", "Les chats et les chiens dorment.",
-                            "Elle est avec les chats et chiens."})
+                            "Elle est avec les chats et chiens.",
+                            // Written alike in both genders: it agrees with the last member.
+                            "Indiquez vos nom et adresse électronique.", "Donnez vos nom et date probable.",
+                            "Il a des chiens et une chatte utile."})
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
