@@ -128,6 +128,9 @@ constexpr std::uint64_t kRefusentMotSimple =
     (std::uint64_t{1} << (kPasseCourriel - 1)) | (std::uint64_t{1} << (kPasseInitialesPointees - 1)) |
     (std::uint64_t{1} << (kPasseURL - 1)) | (std::uint64_t{1} << (kPasseIdentificateur - 1)) |
     (std::uint64_t{1} << (kPasseChemin - 1)) | (std::uint64_t{1} << (kPasseUniteExposant - 1));
+// A Roman numeral in lower case has two letters at least: none where the
+// second character is not one of its letters.
+constexpr int kPasseRomainMinuscules = 26;
 
 // Whether the text from b is a plain word: Latin letters, then a blank, a
 // «,», a «;», a «)» or the end, none of which any of these scanners reads on.
@@ -333,6 +336,9 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
     std::uint64_t masque = MasqueFiltres(Texte()[frontieres[i]]);
     if (frontieres[i] != 0) masque &= ~kPremiereFrontiereSeule;
     if ((masque & kRefusentMotSimple) && MotSimple(Texte(), frontieres[i])) masque &= ~kRefusentMotSimple;
+    if (constexpr std::uint64_t romain = std::uint64_t{1} << (kPasseRomainMinuscules - 1);
+        (masque & romain) && !RomainMinuscule(Texte()[frontieres[i] + 1]))
+      masque &= ~romain;
     masques.push_back(masque);
     presents |= masque;
   }
