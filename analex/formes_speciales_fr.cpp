@@ -132,13 +132,15 @@ constexpr std::uint64_t kRefusentMotSimple =
 // second character is not one of its letters.
 constexpr int kPasseRomainMinuscules = 26;
 
-// Whether the text from b is a plain word: Latin letters, then a blank, a
-// «,», a «;», a «)» or the end, none of which any of these scanners reads on.
+// Whether the text from b is a plain word: a Latin letter, then Latin
+// letters and apostrophes («l'», «aujourd’hui»), then a blank, a «,», a «;»,
+// a «)» or the end, none of which any of these scanners reads on.
 bool MotSimple(const kdt::ChaineN& texte, std::size_t b) {
-  std::size_t k = b;
-  while (EstLettreLatine(texte[k])) ++k;
+  if (!EstLettreLatine(texte[b])) return false;
+  std::size_t k = b + 1;
+  while (EstLettreLatine(texte[k]) || texte[k] == u'\'' || texte[k] == u'\u2019') ++k;
   const char16_t c = texte[k];  // 0 at the end
-  return k > b && (c == 0 || c == u' ' || c == u',' || c == u';' || c == u')' || c == u'\u00A0' || c == u'\u202F');
+  return (c == 0 || c == u' ' || c == u',' || c == u';' || c == u')' || c == u'\u00A0' || c == u'\u202F');
 }
 
 struct TypeForme {
