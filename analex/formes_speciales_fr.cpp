@@ -128,14 +128,19 @@ constexpr std::uint64_t kRefusentMotSimple =
     (std::uint64_t{1} << (kPasseCourriel - 1)) | (std::uint64_t{1} << (kPasseInitialesPointees - 1)) |
     (std::uint64_t{1} << (kPasseURL - 1)) | (std::uint64_t{1} << (kPasseIdentificateur - 1)) |
     (std::uint64_t{1} << (kPasseChemin - 1)) | (std::uint64_t{1} << (kPasseUniteExposant - 1));
+// A Roman numeral in lower case has two letters at least: none where the
+// second character is not one of its letters.
+constexpr int kPasseRomainMinuscules = 26;
 
-// Whether the text from b is a plain word: Latin letters, then a blank, a
-// «,», a «;», a «)» or the end, none of which any of these scanners reads on.
+// Whether the text from b is a plain word: a Latin letter, then Latin
+// letters and apostrophes («l'», «aujourd’hui»), then a blank, a «,», a «;»,
+// a «)» or the end, none of which any of these scanners reads on.
 bool MotSimple(const kdt::ChaineN& texte, std::size_t b) {
-  std::size_t k = b;
-  while (EstLettreLatine(texte[k])) ++k;
+  if (!EstLettreLatine(texte[b])) return false;
+  std::size_t k = b + 1;
+  while (EstLettreLatine(texte[k]) || texte[k] == u'\'' || texte[k] == u'\u2019') ++k;
   const char16_t c = texte[k];  // 0 at the end
-  return k > b && (c == 0 || c == u' ' || c == u',' || c == u';' || c == u')' || c == u'\u00A0' || c == u'\u202F');
+  return (c == 0 || c == u' ' || c == u',' || c == u';' || c == u')' || c == u'\u00A0' || c == u'\u202F');
 }
 
 struct TypeForme {
@@ -333,6 +338,9 @@ void DetecteurFormesSpecialesFR::Detecte(const std::vector<int>* passes) {
     std::uint64_t masque = MasqueFiltres(Texte()[frontieres[i]]);
     if (frontieres[i] != 0) masque &= ~kPremiereFrontiereSeule;
     if ((masque & kRefusentMotSimple) && MotSimple(Texte(), frontieres[i])) masque &= ~kRefusentMotSimple;
+    if (constexpr std::uint64_t romain = std::uint64_t{1} << (kPasseRomainMinuscules - 1);
+        (masque & romain) && !RomainMinuscule(Texte()[frontieres[i] + 1]))
+      masque &= ~romain;
     masques.push_back(masque);
     presents |= masque;
   }

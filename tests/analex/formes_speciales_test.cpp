@@ -195,7 +195,7 @@ TEST(FormesSpeciales, LeFiltreDesPassesNeSauteAucuneForme) {
       u"14:30, 08:15:45, v2.3.1, ISO-8859-1, §4, ‰, • et İ http://x.",
       // Plain words before each sign that ends one, and glued to what may go on.
       u"été, mot; km) ab\u00A0: cm\u202F! https www h ab.cd ab/cd ab@cd.fr ab-12 ab'cd ab= ab~ ab& ab% ab+c ab_c "
-      u"m⋅s dm−2 km3 ab1 fichier.txt l'A4 xyz",
+      u"m⋅s dm−2 km3 ab1 fichier.txt l'A4 xyz l'homme d’abord qu'il l' aujourd'hui, ab''cd j'ai2 h'w w’ww.x",
   };
   // All of them in one text: forms past the 64th boundary.
   std::u16string suite;
@@ -207,8 +207,8 @@ TEST(FormesSpeciales, LeFiltreDesPassesNeSauteAucuneForme) {
       u"'", u"\"", u"#", u"@", u"_", u"\\", u"!", u"?", u"^", u"<", u"°", u"′", u"″", u"–", u"—", u"‑", u"±",
       u"−", u"½", u"⅓", u"…", u"€", u"%", u"h", u"H", u"w", u"W", u"f", u"http://", u"www.", u"ftp://", u"1-800-",
       u"(514) ", u"er", u"e", u"ème", u"km", u"m", u"s", u"dam", u"min", u"cm", u"⋅", u"X", u"I", u"V", u"M",
-      u"C", u"D", u"L", u"x", u"i", u"v", u"a", u"é", u"È", u"Ÿ", u"ß", u"İ", u"K", u"N", u"E", u"lun", u"mar", u"mot", u"Été", u"\u00A0", u"\u202F", u"=",
-      u"~", u"&", u"\u2212"};
+      u"C", u"D", u"L", u"x", u"i", u"v", u"a", u"é", u"È", u"Ÿ", u"ß", u"İ", u"K", u"N", u"E", u"lun", u"mar",
+      u"mot", u"Été", u"\u00A0", u"\u202F", u"=", u"~", u"&", u"\u2212", u"\u2019", u"l'", u"qu’"};
   std::uint32_t graine = 12345;
   auto tire = [&](std::size_t n) {
     graine = graine * 1103515245u + 12345u;
