@@ -190,6 +190,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Cher cliente, votre colis est arrivé.", "AccordAdjEtNom_Feminin", "Cher", "Chère"},
       // «tout» before a plural article and a numeral, whatever noun the tree hung them on.
       {"Ils ont tout les deux raison.", "AccordDetNom_DetAuPlur", "tout", "tous"},
+      // After a comma, where no verb of «place» fits, «le» is its determiner.
+      {"Tu as pris la voiture, le place est libre.", "AccordDetNom_DetAuFem", "le", "la"},
+      {"Il cherche le place de parking.", "AccordDetNom_DetAuFem", "le", "la"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -386,6 +389,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Les hausses de prix inquiètent les ménages.", "Les prix des loyers sont en hausse constante.",
       "Je reste à votre disposition pour toute question complémentaire.",
       "Les cours sont finis.", "Il suit un cours de dessin.", "Les enfants jouent dans les cours.",
+      // After a comma, the object pronoun of a verb that is also a noun.
+      "Il lit le livre, le place sur l'étagère et sort.",
+      "Elle prend les clés, les place dans son sac et part.",
+      "Il vérifie si un paquet est disponible, le place dans l'archive et régénère les fichiers.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());
