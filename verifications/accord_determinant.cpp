@@ -408,7 +408,7 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   // word that is also a verb is more likely that verb's object pronoun
   // («il lit le livre, le place sur l'étagère»): the tree that reads a
   // determiner at odds with its noun gives way.
-  if (d->mot->DonneFin() == nom->mot->DonneDebut() && d->mot->AAutreLectureDeCategorie(148) &&
+  if (nom->mot && d->mot->DonneFin() == nom->mot->DonneDebut() && d->mot->AAutreLectureDeCategorie(148) &&
       nom->mot->AAutreLectureDeCategorie(151) && ArbreEstMotPrecedentCategVirgule(d))
     MultipliePoidsArbre(nom, m, 40, "pronom objet lu comme determinant");
   // The typed word is more likely the homophone a word-sequence rule
