@@ -4,6 +4,7 @@
 
 #include "analyse/controles.h"
 #include "analyse/evaluation.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
@@ -403,6 +404,13 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
     return;
   }
   if (EstLectureDouteusePourAccord(nom)) return;
+  // Heuristic of ours: after a comma, «le», «la» or «les» right before a
+  // word that is also a verb is more likely that verb's object pronoun
+  // («il lit le livre, le place sur l'étagère»): the tree that reads a
+  // determiner at odds with its noun gives way.
+  if (nom->mot && d->mot->DonneFin() == nom->mot->DonneDebut() && d->mot->AAutreLectureDeCategorie(148) &&
+      nom->mot->AAutreLectureDeCategorie(151) && ArbreEstMotPrecedentCategVirgule(d))
+    MultipliePoidsArbre(nom, m, 40, "pronom objet lu comme determinant");
   // The typed word is more likely the homophone a word-sequence rule
   // proposes for it («Mes parents son malades»: «sont») than a noun at odds
   // with its determiner: the tree that took the noun gives way.

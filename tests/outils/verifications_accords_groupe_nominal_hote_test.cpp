@@ -195,6 +195,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"La journée terminé, ils sont partis.", "AccordAdjEtNom_Feminin", "terminé", "terminée"},
       {"La nuit tombé, nous sommes rentrés.", "AccordAdjEtNom_Feminin", "tombé", "tombée"},
       {"Les vacances fini, les enfants sont retournés à l'école.", "AccordAdjEtNom_FemPlur", "fini", "finies"},
+      // After a comma, where no verb of «place» fits, «le» is its determiner.
+      {"Tu as pris la voiture, le place est libre.", "AccordDetNom_DetAuFem", "le", "la"},
+      {"Il cherche le place de parking.", "AccordDetNom_DetAuFem", "le", "la"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -391,6 +394,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Les hausses de prix inquiètent les ménages.", "Les prix des loyers sont en hausse constante.",
       "Je reste à votre disposition pour toute question complémentaire.",
       "Les cours sont finis.", "Il suit un cours de dessin.", "Les enfants jouent dans les cours.",
+      // After a comma, the object pronoun of a verb that is also a noun.
+      "Il lit le livre, le place sur l'étagère et sort.",
+      "Elle prend les clés, les place dans son sac et part.",
+      "Il vérifie si un paquet est disponible, le place dans l'archive et régénère les fichiers.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());
