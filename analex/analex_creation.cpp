@@ -309,7 +309,8 @@ namespace {
 // («ex aequo», «curriculum vitae»).
 void VerifieLigatureFormeDico(Mot& m, const Analex& a) {
   const std::u16string_view forme = m.DonneChaine().Vue();
-  if (forme.find(u'œ') == std::u16string_view::npos && forme.find(u'Œ') == std::u16string_view::npos) return;
+  // One pass for «œ» and «Œ», U+0153 and U+0152.
+  if (std::none_of(forme.begin(), forme.end(), [](char16_t c) { return (c | 1) == u'œ'; })) return;
   const ReglagesFR* r = a.DonneReglagesFR();
   if (!r || !r->Booleen(reglages_fr::pos::kGeneralCorrigerLigaturesManquantes)) return;
   const std::u16string_view t = m.DonneChaineTexte().Vue();
