@@ -265,8 +265,9 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
   const kdt::ChaineN& lue = r->DonneChaine();
   const std::size_t nt = tape.Longueur(), nf = lue.Longueur();
   const std::uint16_t c = r->DonneCategorie();
-  const bool nominale = rdico::EstCategorieNominaleOuAssimilee(c);
-  const bool quebec = EstRegionQuebecCanada(contexte_);
+  // Asked only by the tests below that need them.
+  const bool nominale = !exactLigatures && rdico::EstCategorieNominaleOuAssimilee(c);
+  const auto quebec = [this] { return EstRegionQuebecCanada(contexte_); };
   if ((r->EstMotFixe(MotFixeNouveauNeN) || r->EstMotFixe(MotFixeNouveauNeAdj)) && r->ATraitLexical68()) {
     bool differe = nt != nf;
     for (std::size_t i = 0; i < nt && !differe; ++i)
@@ -275,8 +276,8 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
     if (differe) return true;
   }
   if (r->ATrait(3531) && EstCasseConforme(r) && nt == nf && !DiffereParDeuxAccents(tape, lue)) return true;
-  if ((r->ATrait(2014) || (r->ATrait(4307) && !quebec)) && !CorrespondAuTape(f, t, c, forme)) return true;
-  if ((r->ATrait(2014) || (r->ATrait(4307) && quebec)) && !CorrespondAuTape(lue, tape, c, forme)) return true;
+  if ((r->ATrait(2014) || (r->ATrait(4307) && !quebec())) && !CorrespondAuTape(f, t, c, forme)) return true;
+  if ((r->ATrait(2014) || (r->ATrait(4307) && quebec())) && !CorrespondAuTape(lue, tape, c, forme)) return true;
   if (r->ATrait(1380) && tape.Vue().find(u' ') != std::u16string_view::npos &&
       lue.Vue().find(u'-') != std::u16string_view::npos)
     return true;
@@ -604,8 +605,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       // Canonical text: a non-verb elided spelling reads as its word; an
       // affixed form loses its affixes.
       kdt::CopieTexte(k, x.FormeCanonique.EstVide() ? x.Forme : x.FormeCanonique);
-      if (categorie != 151 && x.InfoMot && !x.InfoMot->ChaineMot.EstVide() && !(x.Forme == x.InfoMot->ChaineMot) &&
-          FinitParApostrophe(x.Forme))
+      if (categorie != 151 && x.InfoMot && !x.InfoMot->ChaineMot.EstVide() && FinitParApostrophe(x.Forme) &&
+          !(x.Forme == x.InfoMot->ChaineMot))
         kdt::CopieTexte(k, x.InfoMot->ChaineMot);
       if (x.Info & 32) {
         const std::size_t pre = x.InfoMot ? x.InfoMot->LongueurPrefixe : 0;
@@ -660,7 +661,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       // Word 54545 is read only as typed; «a», «de», «des», «les» stay
       // themselves when accents are ignored.
       if (!tolerante && x.NoMot == 54545 && !(x.Forme == t)) continue;
-      if (tolereAccents_ && EstPetitMotSansAccent(t) && ContientAccent(k)) continue;
+      if (tolereAccents_ && ContientAccent(k) && EstPetitMotSansAccent(t)) continue;
       if (RejetteFormeCorrection(x, s, t)) continue;
       if (etat_ == 6 && x.Cout == 0) {
         const int accents = CorrectionAccents(x, t, w);
