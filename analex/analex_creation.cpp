@@ -266,7 +266,7 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
   const std::size_t nt = tape.Longueur(), nf = lue.Longueur();
   const std::uint16_t c = r->DonneCategorie();
   // Asked only by the tests below that need them.
-  const bool nominale = !exactLigatures && rdico::EstCategorieNominaleOuAssimilee(c);
+  const auto nominale = [c] { return rdico::EstCategorieNominaleOuAssimilee(c); };
   const auto quebec = [this] { return EstRegionQuebecCanada(contexte_); };
   if ((r->EstMotFixe(MotFixeNouveauNeN) || r->EstMotFixe(MotFixeNouveauNeAdj)) && r->ATraitLexical68()) {
     bool differe = nt != nf;
@@ -282,7 +282,7 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
       lue.Vue().find(u'-') != std::u16string_view::npos)
     return true;
   const bool variante = forme.NoVariante != 0;
-  if (!exactLigatures && nominale && (variante || (!rechercheCorrections_ && r->EstFormePlusS()))) {
+  if (!exactLigatures && (variante || (!rechercheCorrections_ && r->EstFormePlusS())) && nominale()) {
     if (r->ATrait(1292)) return true;
     if (r->ATrait(58) && !TermineParSPluriel(lue)) return true;
     if (nf < 2) return true;
@@ -292,8 +292,8 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
   if (r->DonneAttributOctet() != 0 && nf < nt && chaineling::AUnAjoutsDeSSurPetitMots(tape, lue, petits) &&
       (petits > 0 || (r->ATrait(4223) && !r->EstSigleAvecS())))
     return true;
-  if (!exactLigatures && etat_ == 6 && !rechercheCorrections_ && !nominale && c != 151 &&
-      (variante || r->EstFormePlusS())) {
+  if (!exactLigatures && etat_ == 6 && !rechercheCorrections_ && c != 151 && (variante || r->EstFormePlusS()) &&
+      !nominale()) {
     if (!rdico::EstCategorieMotOutil(c) || r->ATrait(1292)) return true;
     if (nf < 4 && !r->EstSigleAvecS()) return true;
   }
@@ -817,7 +817,7 @@ bool Analex::EstTEuphonique(int p) const {
 }
 
 bool Analex::EstLectureDuTEuphonique(const Mot* m) const {
-  return !m->EstCategorie151Ou204A208() && m->DonneFin() == m->DonneDebut() + 1 && EstTEuphonique(m->DonneDebut());
+  return m->DonneFin() == m->DonneDebut() + 1 && !m->EstCategorie151Ou204A208() && EstTEuphonique(m->DonneDebut());
 }
 
 void Analex::MarqueSujetInverse(Mot* m) {

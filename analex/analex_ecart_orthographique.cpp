@@ -353,7 +353,7 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   const std::uint8_t ecart = m->DonneAttributOctet();
   const typCateg categorie = m->DonneCategorie();
   // Abbreviated gender-number doublet.
-  if (ecart == 0 && (m->EstNominalSansVariante() || categorie == 208 || categorie == 205 || categorie == 45)) {
+  if (ecart == 0 && (categorie == 208 || categorie == 205 || categorie == 45 || m->EstNominalSansVariante())) {
     kdt::TexteEmprunte texteLettres, texteSuffixe;  // kept buffers
     kdt::ChaineN &lettres = *texteLettres, &suffixe = *texteSuffixe;
     int compte = 0;
