@@ -265,8 +265,9 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
   const kdt::ChaineN& lue = r->DonneChaine();
   const std::size_t nt = tape.Longueur(), nf = lue.Longueur();
   const std::uint16_t c = r->DonneCategorie();
-  const bool nominale = rdico::EstCategorieNominaleOuAssimilee(c);
-  const bool quebec = EstRegionQuebecCanada(contexte_);
+  // Asked only by the tests below that need them.
+  const auto nominale = [c] { return rdico::EstCategorieNominaleOuAssimilee(c); };
+  const auto quebec = [this] { return EstRegionQuebecCanada(contexte_); };
   if ((r->EstMotFixe(MotFixeNouveauNeN) || r->EstMotFixe(MotFixeNouveauNeAdj)) && r->ATraitLexical68()) {
     bool differe = nt != nf;
     for (std::size_t i = 0; i < nt && !differe; ++i)
@@ -275,13 +276,13 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
     if (differe) return true;
   }
   if (r->ATrait(3531) && EstCasseConforme(r) && nt == nf && !DiffereParDeuxAccents(tape, lue)) return true;
-  if ((r->ATrait(2014) || (r->ATrait(4307) && !quebec)) && !CorrespondAuTape(f, t, c, forme)) return true;
-  if ((r->ATrait(2014) || (r->ATrait(4307) && quebec)) && !CorrespondAuTape(lue, tape, c, forme)) return true;
+  if ((r->ATrait(2014) || (r->ATrait(4307) && !quebec())) && !CorrespondAuTape(f, t, c, forme)) return true;
+  if ((r->ATrait(2014) || (r->ATrait(4307) && quebec())) && !CorrespondAuTape(lue, tape, c, forme)) return true;
   if (r->ATrait(1380) && tape.Vue().find(u' ') != std::u16string_view::npos &&
       lue.Vue().find(u'-') != std::u16string_view::npos)
     return true;
   const bool variante = forme.NoVariante != 0;
-  if (!exactLigatures && nominale && (variante || (!rechercheCorrections_ && r->EstFormePlusS()))) {
+  if (!exactLigatures && (variante || (!rechercheCorrections_ && r->EstFormePlusS())) && nominale()) {
     if (r->ATrait(1292)) return true;
     if (r->ATrait(58) && !TermineParSPluriel(lue)) return true;
     if (nf < 2) return true;
@@ -291,8 +292,8 @@ bool Analex::RejetteLectureCreee(Mot* r, const rdico::InfoFormeDicoFrancais& for
   if (r->DonneAttributOctet() != 0 && nf < nt && chaineling::AUnAjoutsDeSSurPetitMots(tape, lue, petits) &&
       (petits > 0 || (r->ATrait(4223) && !r->EstSigleAvecS())))
     return true;
-  if (!exactLigatures && etat_ == 6 && !rechercheCorrections_ && !nominale && c != 151 &&
-      (variante || r->EstFormePlusS())) {
+  if (!exactLigatures && etat_ == 6 && !rechercheCorrections_ && c != 151 && (variante || r->EstFormePlusS()) &&
+      !nominale()) {
     if (!rdico::EstCategorieMotOutil(c) || r->ATrait(1292)) return true;
     if (nf < 4 && !r->EstSigleAvecS()) return true;
   }
@@ -309,7 +310,8 @@ namespace {
 // («ex aequo», «curriculum vitae»).
 void VerifieLigatureFormeDico(Mot& m, const Analex& a) {
   const std::u16string_view forme = m.DonneChaine().Vue();
-  if (forme.find(u'œ') == std::u16string_view::npos && forme.find(u'Œ') == std::u16string_view::npos) return;
+  // One pass for «œ» and «Œ», U+0153 and U+0152.
+  if (std::none_of(forme.begin(), forme.end(), [](char16_t c) { return (c | 1) == u'œ'; })) return;
   const ReglagesFR* r = a.DonneReglagesFR();
   if (!r || !r->Booleen(reglages_fr::pos::kGeneralCorrigerLigaturesManquantes)) return;
   const std::u16string_view t = m.DonneChaineTexte().Vue();
@@ -603,8 +605,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       // Canonical text: a non-verb elided spelling reads as its word; an
       // affixed form loses its affixes.
       kdt::CopieTexte(k, x.FormeCanonique.EstVide() ? x.Forme : x.FormeCanonique);
-      if (categorie != 151 && x.InfoMot && !x.InfoMot->ChaineMot.EstVide() && !(x.Forme == x.InfoMot->ChaineMot) &&
-          FinitParApostrophe(x.Forme))
+      if (categorie != 151 && x.InfoMot && !x.InfoMot->ChaineMot.EstVide() && FinitParApostrophe(x.Forme) &&
+          !(x.Forme == x.InfoMot->ChaineMot))
         kdt::CopieTexte(k, x.InfoMot->ChaineMot);
       if (x.Info & 32) {
         const std::size_t pre = x.InfoMot ? x.InfoMot->LongueurPrefixe : 0;
@@ -659,7 +661,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       // Word 54545 is read only as typed; «a», «de», «des», «les» stay
       // themselves when accents are ignored.
       if (!tolerante && x.NoMot == 54545 && !(x.Forme == t)) continue;
-      if (tolereAccents_ && EstPetitMotSansAccent(t) && ContientAccent(k)) continue;
+      if (tolereAccents_ && ContientAccent(k) && EstPetitMotSansAccent(t)) continue;
       if (RejetteFormeCorrection(x, s, t)) continue;
       if (etat_ == 6 && x.Cout == 0) {
         const int accents = CorrectionAccents(x, t, w);
@@ -815,7 +817,7 @@ bool Analex::EstTEuphonique(int p) const {
 }
 
 bool Analex::EstLectureDuTEuphonique(const Mot* m) const {
-  return !m->EstCategorie151Ou204A208() && m->DonneFin() == m->DonneDebut() + 1 && EstTEuphonique(m->DonneDebut());
+  return m->DonneFin() == m->DonneDebut() + 1 && !m->EstCategorie151Ou204A208() && EstTEuphonique(m->DonneDebut());
 }
 
 void Analex::MarqueSujetInverse(Mot* m) {

@@ -353,7 +353,7 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   const std::uint8_t ecart = m->DonneAttributOctet();
   const typCateg categorie = m->DonneCategorie();
   // Abbreviated gender-number doublet.
-  if (ecart == 0 && (m->EstNominalSansVariante() || categorie == 208 || categorie == 205 || categorie == 45)) {
+  if (ecart == 0 && (categorie == 208 || categorie == 205 || categorie == 45 || m->EstNominalSansVariante())) {
     kdt::TexteEmprunte texteLettres, texteSuffixe;  // kept buffers
     kdt::ChaineN &lettres = *texteLettres, &suffixe = *texteSuffixe;
     int compte = 0;
@@ -434,9 +434,12 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     thread_local kdt::ChaineN tampon;
     thread_local std::u16string tranche;
     thread_local bool depuisTranche = false;
+    // Counts the texts the buffer was made with: the same count, the same text.
+    thread_local std::uint64_t versionTampon = 0;
     kdt::ChaineN& tape = tampon;
     if (!phrase_) {
       tape = kdt::ChaineN();
+      ++versionTampon;
       depuisTranche = false;
     } else {
       const std::size_t o = static_cast<std::size_t>(DonneDebutJetonDansTexte(debut));
@@ -450,27 +453,31 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
         b.assign(lue);
         tape = kdt::ChaineN(std::move(b));
         tape.ConsolideBlancs();
+        ++versionTampon;
         tranche.assign(lue);
         depuisTranche = true;
       }
     }
     if (tape.EstVide()) {
       tape = kdt::ChaineN(lecture->DonneChaineTexte()).ConsolideBlancs().Minusculise();
+      ++versionTampon;
       depuisTranche = false;
     }
     // Both comparisons depend on the two texts alone, and the readings of one
     // spelling over one span come one after the other: the last pair's are kept.
+    // The typed text is known by the buffer's count.
     thread_local struct {
-      kdt::ChaineN forme, tape;
+      kdt::ChaineN forme;
+      std::uint64_t versionTape = 0;
       unsigned code = 0, diacritiques = 0;
       bool exact = false, valide = false;
     } derniere;
-    if (!derniere.valide || !(derniere.forme == lecture->DonneChaine()) || !(derniere.tape == tape)) {
+    if (!derniere.valide || derniere.versionTape != versionTampon || !(derniere.forme == lecture->DonneChaine())) {
       derniere.valide = false;
       derniere.code = chaineling::DonneCodeDifference(lecture->DonneChaine(), tape);
       derniere.diacritiques = chaineling::EvalueErreursDiacr(lecture->DonneChaine(), tape, &derniere.exact);
       kdt::CopieTexte(derniere.forme, lecture->DonneChaine());
-      kdt::CopieTexte(derniere.tape, tape);
+      derniere.versionTape = versionTampon;
       derniere.valide = true;
     }
     const unsigned code = derniere.code;

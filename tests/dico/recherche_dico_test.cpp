@@ -390,6 +390,37 @@ TEST(RechercheListe, AnalyseLexicaleDeLaPhrase) {
   EXPECT_THROW(r->DonneMotsAvecListe({}, o, l, nullptr), std::out_of_range);
 }
 
+// Where the sentence walk starts: after a character of no word or at the unit
+// cut from its number («10km», «3chat»), never inside a word («x3chat»,
+// «chatchat»); under the ligature tolerance an «oe» also reads «œ», at cost 1.
+TEST(RechercheListe, AnalyseLexicaleDebutsDeMots) {
+  DicoTest dico({{"km", 30, "", 45, {19}}, {"chat", 10, "chat", 45, {17}}, {"cœur", 31, "", 45, {19}}});
+  auto r = dico.Ouvre();
+  using Occurrences = std::vector<std::tuple<std::string, int, int, int>>;
+  const struct {
+    const char* texte;
+    bool ligatures;
+    Occurrences attendues;
+  } cas[] = {
+      {"10km", false, {{"km", 2, 4, 0}}},   {"3chat", false, {{"chat", 1, 5, 0}}},
+      {"x3chat chatchat", false, {}},       {"10 km, chat", false, {{"km", 3, 5, 0}, {"chat", 7, 11, 0}}},
+      {"Un coeur", true, {{"cœur", 3, 8, 1}}}, {"Un coeur", false, {}},
+  };
+  for (const auto& c : cas) {
+    rdico::OptionsRechercheDico o;
+    o.Mets(rdico::AnalyseLexicale, 1);
+    if (c.ligatures) o.Mets(rdico::MalgrayLigature, 1);
+    rdico::ListeFormesDico l;
+    r->DonneMotsAvecListe({C(c.texte)}, o, l, nullptr);
+    Occurrences lues;
+    for (auto& f : l) {
+      auto& x = static_cast<InfoFormeDicoFrancais&>(*f);
+      lues.emplace_back(x.Forme.PreteUTF8(), x.Debut, x.Fin, x.Cout);
+    }
+    EXPECT_EQ(lues, c.attendues) << c.texte;
+  }
+}
+
 }  // namespace
 
 namespace {
