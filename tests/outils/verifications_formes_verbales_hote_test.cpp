@@ -57,6 +57,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // follows, the participle is sure even in a lowered tree.
       {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
       {"Vous trouverez en pièce jointe le rapport demander.", "Conjug_PP_PasInfEr", "demandé"},
+      // So is it closing a participle clause before its verb.
+      {"Une fois le travail terminer, nous irons au cinéma.", "Conjug_PP_PasInfEr", "terminé"},
+      {"Une fois les devoirs terminer, ils jouent.", "Conjug_PP_PasInfEr", "terminés"},
       // The participle takes its noun's gender and number.
       {"Il a rangé les livres emprunter à la bibliothèque.", "Conjug_PP_PasInfEr", "empruntés"},
       {"Voilà les documents signer hier soir.", "Conjug_PP_PasInfEr", "signés"},
