@@ -497,7 +497,7 @@ bool Confusions::FormeFiniePourParticipe() {
   // attribute («Les magasins sont ferment», «Ils sont partent»; not «Ils sont
   // président», a noun of persons that lacks its plural).
   const bool seulVerbe = !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
-  const bool pluriel = (temps & 1) && r_->DonneNombre() == 2 && f.size() > 5 && f.ends_with(u"ent") &&
+  const bool pluriel = (temps & 1) && r_->DonneNombre() == 2 && f.size() > 4 && f.ends_with(u"ent") &&
                        (seulVerbe || !MemeEtendue([](Mot* m) {
                          return m->DonneCategorie() != 151 &&
                                 !(m->DonneCategorie() == 45 && m->DonneNombre() == 1 && !EstNomDePersonne(m));

@@ -475,6 +475,12 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // manger la tarte»: the noun «manger»): the verbs of set phrases («avoir
   // faim», «faire attention») take no such noun.
   if (genre == 1 && d->mot->TrouveMotSelon(infinitif, true, false)) return false;
+  // Heuristic of ours: so, after «avoir», a bare noun that also reads as the
+  // past participle proposed for it («J'ai souris à la caissière»: the noun
+  // «souris», the participle «souri»).
+  const auto participePropose = [](Mot* m) { return m->EstCategorie(205) && m->EstOrigine1(); };
+  if (genre == 1 && EstMotFixe(t, MotFixeAvoir) && d->mot->TrouveMotSelon(participePropose, false, false))
+    return false;
   // The nouns of those set phrases are singular («avoir faim», «tenir
   // compte»): a plural bare noun is the epithet or the noun of a group the
   // other reading builds («Il a des amis fidèles»).

@@ -228,6 +228,12 @@ bool RegleFoisPour(ContexteAnalyse*, SArbre* tete, SArbre* pour) {
 
 bool RegleIntroductionAdverbe(ContexteAnalyse* c, SArbre* tete, SArbre* preposition) {
   if (preposition->DonneCategorie() == 35) return false;
+  // Heuristic of ours: an adverb of quantity right before «de» is that
+  // quantity's («constitué de beaucoup de composants»), not a «de beaucoup»
+  // of its own.
+  if (tete->mot && tete->nbLiens == 0 && tete->mot->AAutreLectureDeCategorie(55) &&
+      tete->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(6); }))
+    return false;
   if (tete->EstCoordination()) {
     Coordonnant* coordination = static_cast<Coordonnant*>(tete);
     if (!coordination->TesteMembres(EstNoeud35) && coordination->DonneIndiceMembreCourant() != 0) return true;

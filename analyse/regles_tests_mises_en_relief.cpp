@@ -4,6 +4,7 @@
 #include "analyse/controles_apostrophes.h"
 #include "analyse/controles.h"
 #include "analyse/controles_groupes_mis_en_evidence.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_jonctions_propositions.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/preverifications_services.h"
@@ -258,8 +259,21 @@ bool RegleGroupeNominalMisEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArb
          c->VerifieDeterminationDuGroupe(dependant, tete) && c->VerifieMiseEnEvidence(tete, dependant);
 }
 
+namespace {
+// Heuristic of ours: a noun group opening the sentence whose last word is a
+// bare participle, before its comma, is a participle clause, not a group set
+// forward («Le travail terminé, il est rentré.»).
+bool EstGroupeDeParticipeAbsolu(SArbre* groupe) {
+  SArbre* participe = groupe->DonneDependantDroite(150);
+  return participe && participe->mot && participe->mot->EstCategorie(208) && participe->nbLiens == 0 &&
+         CommenceLaPhrase(groupe) && groupe->DependantsTousParmiCodes(false, {122, 150, 321}) &&
+         ArbreEstMotSuivantCategVirgule(participe);
+}
+}  // namespace
+
 bool RegleNomMisEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!VerifieGroupeEtTete(c, tete, dependant) || !c->VerifieMiseEnEvidence(tete, dependant)) return false;
+  if (EstGroupeDeParticipeAbsolu(dependant)) return false;
   // A group that could be addressed («mon frère», «les enfants») is still
   // set forward when the subject pronoun takes it up.
   if (dependant->EstPremierMembreCourant() &&

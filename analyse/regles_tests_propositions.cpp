@@ -65,6 +65,12 @@ bool RegleIntroducteurDeProposition(ContexteAnalyse* c, SArbre* verbe, SArbre* i
     return false;
   if (verbe->DonneCategorie() == 185)
     return verbe->TermineLaPhrase(c) && !CommenceLaPhrase(introducteur) && c->FinitParDeuxPoints();
+  // Heuristic of ours: «que» heads no infinitive proposed for the typed
+  // word: the clause it opens wants a finite verb («J'espère que vous allé
+  // bien»: «allez», not «aller»).
+  if (EstMotDuNoeud(introducteur, 480) && verbe->DonneTraitsVerbaux() == 16 && verbe->mot &&
+      verbe->mot->EstOrigine1())
+    return false;
   SArbre* sujet = verbe->DonneDependantGauche(295);
   const std::uint8_t temps = verbe->DonneTempsCompose();
   if (EstMotDuNoeud(introducteur, 482) && (temps == 1 || temps == 2) && verbe->DonneTraitsVerbaux() == 1 &&

@@ -395,6 +395,13 @@ bool PropositionsToutesSures(Maman* lien, int profondeur) {
   if (nom->relation == 92 && nom->noeud->DonneDependantGauche(244)) return true;
   const SArbre* verbe = nom->mere->noeud;
   if (nom->relation == 295) return tete->DonneFin() <= verbe->mot->DonneDebut();
+  // Heuristic of ours: nor in a participle clause before its verb, the
+  // participle closing the group before its comma («Une fois le travail
+  // terminer, nous irons au cinéma.»).
+  if (nom->relation == 62) {
+    const SArbre* virgule = nom->noeud->DonneDependantDroite(321);
+    return tete->DonneFin() <= verbe->mot->DonneDebut() && virgule && virgule->DonneDebut() == n->DonneFin();
+  }
   return nom->relation == 81 && !PrendObjetPuisInfinitif(verbe, tete);
 }
 

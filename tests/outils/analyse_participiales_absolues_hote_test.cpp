@@ -33,4 +33,16 @@ TEST(AnalyseParticipialesAbsolues, NomDeTempsEtSonParticipe) {
   VerifieLiens(cas, "analyse_participiales_absolues_temps", true);
 }
 
+// A noun group ending in a bare participle, opening the sentence before its
+// comma, is that clause even where the subject pronoun could take it up; a
+// group without a participle is still set forward.
+TEST(AnalyseParticipialesAbsolues, PasUnGroupeMisEnEvidence) {
+  const std::vector<CasLien> cas = {
+      {"Le travail terminé, il est rentré.", "rentré", 62, "travail"},
+      {"La porte fermée, elle est partie.", "partie", 62, "porte"},
+      {"Mon frère, il est grand.", "est", 142, "frère"},
+  };
+  VerifieLiens(cas, "analyse_participiales_absolues_reprise", true);
+}
+
 }  // namespace

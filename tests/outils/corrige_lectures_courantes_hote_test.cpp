@@ -136,6 +136,9 @@ TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
       {"Les magasins sont ferment le dimanche.", {"18-25 ferment Conjug_PP_PasVConjug_2eOu3eGroupe → fermés"}},
       {"Les usines sont ferment depuis mai.", {"16-23 ferment Conjug_PP_PasVConjug_2eOu3eGroupe → fermées"}},
       {"Ils sont président.", {}},
+      // A form of five letters too.
+      {"Ils ont rient de ma blague.", {"8-13 rient Conjug_PP_PasVConjug_2eOu3eGroupe → ri"}},
+      {"Ils ont lient les sacs.", {"8-13 lient Conjug_PP_PasVConjug_2eOu3eGroupe → lié"}},
       // «avoir» of a relative in «que», the imperfect the main verb after it.
       {"Ce qu'il a coûtait cher.", {}},
       {"La maison qu'il a coûtait cher.", {}},

@@ -255,6 +255,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // The same typed form a word of its own as well (the noun «marchés»).
       {"Ils ont marchés toute la journée.", "AccordPartPasseSansCOD_Invariable", 8, 15, "marché",
        "Ils ont marché toute la journée."},
+      // Nor a bare noun object of «avoir» (the noun «souris»).
+      {"J'ai souris à la caissière.", "AccordPartPasseSansCOD_Invariable", 5, 11, "souri",
+       "J'ai souri à la caissière."},
+      {"Il a souris à sa mère.", "AccordPartPasseSansCOD_Invariable", 5, 11, "souri", "Il a souri à sa mère."},
       // A word that is also an adverb, after a first-person clitic that the full verb «avoir» seldom takes.
       {"Ces films m'ont beaucoup plus.", "AccordPartPasseSansCOD_Invariable", 25, 29, "plu",
        "Ces films m'ont beaucoup plu."},

@@ -57,6 +57,14 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // follows, the participle is sure even in a lowered tree.
       {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
       {"Vous trouverez en pièce jointe le rapport demander.", "Conjug_PP_PasInfEr", "demandé"},
+      // «que» opens a clause with a finite verb: the subject's person, not the infinitive;
+      // the restrictive «ne … que» takes the infinitive.
+      {"J'espère que vous allé bien.", "Conjug_2ePP_Ez_PasPP_1erGroupe", "allez"},
+      {"Je veux que vous mangé.", "Conjug_2ePP_Ez_PasPP_1erGroupe", "mangiez"},
+      {"Il ne fait que mangé.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+      // So is it closing a participle clause before its verb.
+      {"Une fois le travail terminer, nous irons au cinéma.", "Conjug_PP_PasInfEr", "terminé"},
+      {"Une fois les devoirs terminer, ils jouent.", "Conjug_PP_PasInfEr", "terminés"},
       // The participle takes its noun's gender and number.
       {"Il a rangé les livres emprunter à la bibliothèque.", "Conjug_PP_PasInfEr", "empruntés"},
       {"Voilà les documents signer hier soir.", "Conjug_PP_PasInfEr", "signés"},

@@ -235,6 +235,16 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// A quantity adverb right before «de» takes it: «de beaucoup de composants»
+// is no «de beaucoup» followed by an object, which would make «est … de»
+// the active «ait … de».
+TEST(HomophonesHote, QuantiteApresDeDansUneCompletive) {
+  for (const char* t : {"Je vois que le système est constitué de beaucoup de composants.",
+                        "Il se rend compte que le système est constitué de beaucoup de composants.",
+                        "Il est plus grand de beaucoup.", "Il a gagné de peu."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+}
+
 // A noun typed for a homophone of the other gender: the determiner or the
 // epithet that agrees with the homophone decides («la gène»: «gêne»); the
 // typed noun with its own gender stays.
