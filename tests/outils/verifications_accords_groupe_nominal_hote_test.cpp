@@ -60,6 +60,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Il aime les marron glacés.", "AccordDetNom_NomAuPlur", "marron", "marrons"},
       // The plural noun and its epithet outvote the determiner.
       {"Il regarde le petites filles.", "AccordDetNom_DetAuFemPlur", "le", "les"},
+      // A participle with its own complement agrees, after a comma or not.
+      {"La récompense promis aux enfants est arrivée.", "AccordAdjEtNom_Feminin", "promis", "promise"},
+      {"Cette chanson, entendu à la radio, me plaît.", "AccordAdjEtNom_Feminin", "entendu", "entendue"},
       // A determiner of the other gender.
       {"Il ouvre le porte.", "AccordDetNom_DetAuFem", "le", "la"},
       {"Elle plante une arbre.", "AccordDetNom_DetAuMasc", "une", "un"},
