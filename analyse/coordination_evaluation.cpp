@@ -92,6 +92,16 @@ bool EstMemeSensCategorieEtGenreDifferent(Mot* m, Mot* autre) {
   return m->AMemeSens(autre) && m->DonneCategorie() == autre->DonneCategorie() &&
          (m->DonneGenre() & autre->DonneGenre()) == 0;
 }
+// An interrogative pronoun or adverb group (603 without 614), and a prepositional noun group
+// made interrogative by its determiner (390 or 436 with syntactic trait 11).
+bool EstGroupeInterrogatifPronominal(std::uint16_t k) { return Groupe(k, 603) && !Groupe(k, 614); }
+bool EstGroupeNominalInterrogatif(SArbre* n, std::uint16_t k) {
+  return (k == 390 || k == 436) && n && n->ATraitSyntaxique(11) && n->DonneDependantGauche(122);
+}
+bool SontQuestionsDeDeuxSortes(SArbre* h, std::uint16_t t, SArbre* m, std::uint16_t c) {
+  return (EstGroupeInterrogatifPronominal(t) && EstGroupeNominalInterrogatif(m, c)) ||
+         (EstGroupeNominalInterrogatif(coord::PremierMembre(h), t) && EstGroupeInterrogatifPronominal(c));
+}
 // Another reading of n's word passing p with o's word ends where n's word ends.
 bool AAutreLectureAvecMemeFin(SArbre* n, bool (*p)(Mot*, Mot*), SArbre* o) {
   if (!n->mot || !o->mot) return false;
@@ -475,6 +485,10 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     // 8.
     return tete->EstMiseEnReliefParallele(membre, &suite);
   }
+  // Ours: an interrogative pronoun or adverb group and a noun group of an interrogative
+  // determiner ask two questions of the verb, each with its own preposition: «avec qui et à
+  // quelle heure», «quand et à quelle gare», «à quelle heure et où».
+  if (etOu && nb == 1 && SontQuestionsDeDeuxSortes(tete, t, membre, c)) return true;
   // 9.
   if (tete->EstGroupe603Ou436Trait11(t))
     return membre->EstGroupe603Ou436Trait11(c) && tete->EstCoordinationSimpleMemeIntroducteur(membre);

@@ -436,6 +436,11 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->EstSansDependantPropre(false) && !tete->ATrait(kTraitNommeUnInfinitif) &&
       dependant->AAutreLectureMemeEtendue(EstInfinitifTape, nullptr))
     return false;
+  // Heuristic of ours: a bare «demain» after a noun is the adverb of time
+  // of the verb («Je t'envoie les photos demain»), not an apposed noun.
+  if (dependant->EstSansDependantPropre(false) &&
+      dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(MotFixeDemain); }, nullptr))
+    return false;
   // 5., 6.
   if (dw->EstOrigineEntre1Et9(false)) {
     Mot* autre = dw->TrouveMotSelon(

@@ -112,6 +112,10 @@ bool EstLectureDouteusePourAccord(SArbre* noeud);
 // The last case alone: a noun without determiner that also reads as a
 // function word («leur», «pas», «la»).
 bool EstMotGrammaticalLuCommeNom(SArbre* noeud);
+// «promis», «juré», «compris» or «entendu» alone between a comma and the
+// end of the sentence: it stands for «c'est promis», «c'est compris ?» and
+// agrees with no noun or subject («Je te rends la voiture, promis.»).
+bool EstFormuleFinaleInvariable(SArbre* noeud);
 
 // ---- Repetitions ------------------------------------------------------------------------
 // Relation 143: the dependant repeats its head by mistake (MotsSuperflus_Doublon,

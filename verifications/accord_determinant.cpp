@@ -337,6 +337,12 @@ bool AccordeAucunAuSingulier(Maman* m, SArbre* nom, SArbre* d) {
   return true;
 }
 
+// A coordination member that a determiner before the first member may stand for.
+bool PeutPartagerDeterminant(SArbre* n) {
+  return !n->mot || n->mot->EstCategorie(45) || n->mot->EstCategorie(68) || n->mot->EstCategorie(51) ||
+         n->mot->EstCategorie(208);
+}
+
 // The agreement of a determiner with its noun; with «noyauFixe», the noun
 // keeps its gender and number and only the determiner may change.
 void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFixe) {
@@ -345,7 +351,8 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   // deux croissant»): the member is the noun. The first member's determiner
   // may stand for the whole group («vos nom et adresse»): only a numeral
   // asks that member for its number, unless a later member has a determiner
-  // of its own («des table et des chaises»).
+  // of its own («des table et des chaises») or, being neither a noun nor an
+  // adjective, can take none («à quel heure et avec qui»).
   if (nom->EstCoordination() && nom->DonneNoeudPorteur() != nom) {
     SArbre* membre = nom->DonneNoeudPorteur();
     bool premier = true;
@@ -353,7 +360,7 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
       if (nom->liens[i].relation != 2) continue;
       SArbre* autre = nom->liens[i].dependant;
       if (autre->DonneDebut() < membre->DonneDebut() ||
-          (autre->DonneDebut() > membre->DonneDebut() && autre->DonneDependantGauche(122)))
+          (autre->DonneDebut() > membre->DonneDebut() && (autre->DonneDependantGauche(122) || !PeutPartagerDeterminant(autre))))
         premier = false;
     }
     nom = membre;

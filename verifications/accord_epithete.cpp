@@ -202,6 +202,18 @@ void AccordeEpitheteCoordination(Maman* m, Coordonnant* groupe, SArbre* a) {
 
 }  // namespace
 
+bool EstFormuleFinaleInvariable(SArbre* n) {
+  if (!n || !n->mot || n->EstCoordination()) return false;
+  SArbre* virgule = n->DonneDependantGauche(322);
+  if (!virgule || !virgule->mot || !virgule->mot->EstCategorie(184) || !n->DependantsTousParmiCodes(false, {322}) ||
+      !n->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(180); }))
+    return false;
+  const kdt::ChaineN& forme = n->mot->DonneChaineTexte();
+  for (const char* f : {"promis", "juré", "compris", "entendu"})
+    if (forme == kdt::ChaineN(f)) return true;
+  return false;
+}
+
 bool Maman::AdmetAccordEpithete(SArbre* n, SArbre* h, bool) {
   if (!n || !h || !n->mot || !h->mot || n->EstCoordination() || h->EstCoordination()) return false;
   if (!EstCategorieEpithete(n->mot)) return false;
@@ -231,7 +243,9 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
         AccordeEpitheteNom(c, m, nom, a->liens[i].dependant, complet, v);
     return;
   }
-  if (!m->AdmetAccordEpithete(a, nom, complet) || nom->ExclutAccordFinalEpithete(m, m->relation)) return;
+  if (!m->AdmetAccordEpithete(a, nom, complet) || nom->ExclutAccordFinalEpithete(m, m->relation) ||
+      EstFormuleFinaleInvariable(a))
+    return;
   // Heuristic of ours: a noun of both genders takes the gender its
   // determiner or its usage marks («un moule beurré», «ton aide précieuse»).
   const std::uint8_t gN = GenreDAccordDuNom(nom, m->relation == 150);

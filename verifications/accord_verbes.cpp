@@ -31,6 +31,7 @@
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
+#include "verifications/accord.h"
 #include "verifications/espacements.h"
 #include "verifications/listes_de_lemmes.h"
 
@@ -995,7 +996,7 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
     return;
   }
   // The epithet's own disagreement costs the tree weight: the lower bound of a discordant subject.
-  if (EstArbreDouteux(m, true)) return;
+  if (EstArbreDouteux(m, true) || EstFormuleFinaleInvariable(epithete)) return;
   // A participle, or an adjective that reads as no noun, or any adjective
   // after a compound form with «être», which takes no object: elsewhere the
   // noun could be the verb's object («ils parlent surtout espagnol»). An

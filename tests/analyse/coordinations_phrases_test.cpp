@@ -95,4 +95,40 @@ TEST_F(CoordinationsPhrases, OuEntrePropositionsSujetsMemePlace) {
     SurRacine(k.phrase, [&k](SArbre* racine) { EXPECT_EQ(racine->EstCoordination(), k.coordination) << k.phrase; });
 }
 
+// An interrogative pronoun or adverb group and a noun group of an interrogative
+// determiner, each with its own preposition, are coordinated as two questions
+// on the verb, in either order, and the sentence parses whole.
+TEST_F(CoordinationsPhrases, QuestionsDeDeuxSortes) {
+  struct Cas {
+    const char* phrase;
+    const char* premier;  // the head words of the two members
+    const char* second;
+  };
+  const Cas cas[] = {
+      {"Tu viens avec qui et à quelle heure ?", "qui", "heure"},
+      {"Vous arrivez quand et à quelle gare ?", "quand", "gare"},
+      {"On se retrouve où et à quelle heure ?", "où", "heure"},
+      {"Tu pars à quelle heure et avec qui ?", "heure", "qui"},
+      {"Tu pars avec qui et pour combien de temps ?", "qui", "temps"},
+      {"Tu pars pour combien de temps et avec qui ?", "temps", "qui"},
+  };
+  for (const Cas& k : cas) {
+    int etape = -1;
+    SurRacine(
+        k.phrase,
+        [&k](SArbre* racine) {
+          const Lien et = TrouveLien(racine, "et");
+          ASSERT_NE(et.tete, nullptr) << k.phrase;
+          ASSERT_TRUE(et.tete->EstCoordination()) << k.phrase;
+          for (const char* membre : {k.premier, k.second}) {
+            const Lien l = TrouveLien(et.tete, membre);
+            EXPECT_EQ(l.tete, et.tete) << k.phrase << " " << membre;
+            EXPECT_EQ(l.relation, 2) << k.phrase << " " << membre;
+          }
+        },
+        &etape);
+    EXPECT_EQ(etape, 0) << k.phrase;
+  }
+}
+
 }  // namespace

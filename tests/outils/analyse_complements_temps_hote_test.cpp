@@ -81,6 +81,17 @@ TEST(AnalyseComplementsTemps, HeuresNommeesApresA) {
   VerifieLiens(cas, "heures_nommees_apres_a", true);
 }
 
+// A bare «demain» after the object is the verb's adverb, not a noun apposed
+// to the object, also before a detached word that could then agree with it.
+TEST(AnalyseComplementsTemps, DemainApresUnNom) {
+  const std::vector<CasLien> cas = {
+      {"Je t'envoie les photos demain, promis.", "envoie", 64, "demain"},
+      {"Je te rends la voiture demain, promis.", "rends", 64, "demain"},
+      {"Je t'envoie les photos demain, compris ?", "envoie", 64, "demain"},
+  };
+  VerifieLiens(cas, "demain_apres_nom", true);
+}
+
 // A preposition before an adverb that takes it: «de», «par», «jusque»
 // before a place adverb, «à», «pour», «dès» before a time adverb, «de»
 // before «même», «trop» (relation 249, 245 or 244 under the adverb); «bien

@@ -752,4 +752,19 @@ TEST(CorrigePhrasesCorrectes, DeuxPointsDansUnTitreCite) {
   });
 }
 
+// «promis», «juré», «compris» or «entendu» alone between a comma and the end
+// of the sentence is the speaker's «c'est promis», «c'est compris ?»: it
+// agrees with no noun before it nor with the subject.
+TEST(CorrigePhrasesCorrectes, FormuleFinaleInvariable) {
+  AttendSansDetectionNiEchec({
+      "Je te rends la voiture, promis.",
+      "Ma sœur rendra la voiture, promis.",
+      "Elles arrivent demain, promis.",
+      "Je t'envoie la lettre, promis !",
+      "Elle t'apporte la facture, compris ?",
+      "Vous fermez la porte, entendu ?",
+      "Je finis mes devoirs, juré !",
+  });
+}
+
 }  // namespace

@@ -52,11 +52,17 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // The determiner of a coordinated noun.
       {"Je voudrais un café et deux croissant.", "AccordDetNom_AuPlurAvecNumeral", "croissant", "croissants"},
       {"Je voudrais un café et les croissant.", "AccordDetNom_NomAuPlur", "croissant", "croissants"},
+      // The first member's determiner, before a member that takes none («vos nom et adresse» shares it).
+      {"Tu pars à quel heure et avec qui ?", "AccordDetNom_DetAuFem", "quel", "quelle"},
+      {"On part à quel heure et où ?", "AccordDetNom_DetAuFem", "quel", "quelle"},
       // A noun that is also an invariable colour adjective: not «les» + adjective.
       {"Les pommes, les poires et les cerise sont mûres.", "AccordDetNom_NomAuPlur", "cerise", "cerises"},
       {"Il aime les marron glacés.", "AccordDetNom_NomAuPlur", "marron", "marrons"},
       // The plural noun and its epithet outvote the determiner.
       {"Il regarde le petites filles.", "AccordDetNom_DetAuFemPlur", "le", "les"},
+      // A participle with its own complement agrees, after a comma or not.
+      {"La récompense promis aux enfants est arrivée.", "AccordAdjEtNom_Feminin", "promis", "promise"},
+      {"Cette chanson, entendu à la radio, me plaît.", "AccordAdjEtNom_Feminin", "entendu", "entendue"},
       // A determiner of the other gender.
       {"Il ouvre le porte.", "AccordDetNom_DetAuFem", "le", "la"},
       {"Elle plante une arbre.", "AccordDetNom_DetAuMasc", "une", "un"},
