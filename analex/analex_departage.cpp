@@ -9,6 +9,7 @@
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
@@ -109,6 +110,7 @@ bool EstProcheEtAssezLong(const Mot* m) {
 bool EstAdverbe(const Mot* m) { return m->DonneCategorie() == 35; }
 bool EstVerbeConjugue(const Mot* m) { return m->EstVerbe(); }
 bool EstVerbeOuAdjectif(const Mot* m) { return m->EstVerbe() || m->DonneCategorie() == 51; }
+bool EstPartieProposee(const Mot* m) { return m->EstOrigine4() && m->EstMotFixe(MotFixePartie); }
 
 constexpr Lapsus kLapsusFrequents[] = {
     {u"als", u"aux", true, EstNomPluriel},       // «chevals»: the regular plural for «-aux»
@@ -118,6 +120,7 @@ constexpr Lapsus kLapsusFrequents[] = {
     {u"fes", u"fais", false, EstVerbeConjugue},  // «fesait»: «faire» written as it sounds
     {u"ga", u"gea", false, EstVerbeOuAdjectif},  // «forgant»: the «e» keeping the «g» soft left out
     {u"go", u"geo", false, EstVerbeOuAdjectif},  // «mangons»
+    {u"", u"e", true, EstPartieProposee},        // «fait parti»: the noun «partie» without its «e»
 };
 
 bool EgalMinuscules(std::u16string_view a, std::u16string_view b) {

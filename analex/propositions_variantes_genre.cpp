@@ -7,6 +7,8 @@
 #include "analex/copie_lectures.h"
 #include "analex/propositions_graphies.h"
 #include "analex/propositions_position.h"
+#include "constantes/no_mot_fixe.h"
+#include "constantes/table_mots_fixes.h"
 #include "kdt/listes_pretees.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_fixes_codes.h"
@@ -31,6 +33,14 @@ void MarqueVariante(Mot* x) {
   x->MetsPrecisionOrigine(genre == 2 ? kPrecisionVarianteFeminine : genre == 1 ? kPrecisionVarianteMasculine : 0);
 }
 
+// Ours: «parti» and «partie» are two words in our lexicon, not two genders
+// of one, yet «fait parti» is the slip for «fait partie». The singular noun
+// «parti» links to «partie», with the other-gender kind.
+void AjouteVarianteLiee(const Mot* v, std::vector<Mot::EntreeTraitLie>& entrees) {
+  if (v->EstMotFixe(MotFixeParti) && v->DonneNombre() == 1)
+    entrees.push_back({DonneNoMotPourMotFixe(MotFixePartie), 2});
+}
+
 }  // namespace
 
 void ProposeVariantesDeGenre(Analex& a, int p) {
@@ -44,10 +54,12 @@ void ProposeVariantesDeGenre(Analex& a, int p) {
   for (Mot* v : lues) {
     std::uint16_t trait = 0;
     if (!EstLectureActive(a, v, false) || v->DonneCategorie() != 45 || v->DonneAttributOctet() != 0 ||
-        v->ATrait(2028) || v->EstMotFixe(kMotFixeNomLa) || !DonneTraitVariante(v, &trait))
+        v->ATrait(2028) || v->EstMotFixe(kMotFixeNomLa))
       continue;
     entrees->clear();
-    v->DonneValeursTrait(trait, *entrees);
+    if (DonneTraitVariante(v, &trait)) v->DonneValeursTrait(trait, *entrees);
+    AjouteVarianteLiee(v, *entrees);
+    if (entrees->empty()) continue;
     for (const Mot::EntreeTraitLie& e : *entrees) {
       if (e.type != 2) continue;
       const int b = e.noMot;

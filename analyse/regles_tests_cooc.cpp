@@ -73,8 +73,9 @@ bool RegleCoocApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotBienAdjOuBienAdv(m); }, nullptr))
     return false;
   // «fait partie» is the verbal locution; a bare «partie» that a negation or
-  // an adverb parts from «faire» («ne fait pas partie») is its object.
-  if (EstMotNo(tete, 1679) && EstMotNo(dependant, 1168) &&
+  // an adverb parts from «faire» («ne fait pas partie») is its object, and so
+  // is the «partie» proposed for a typed «parti», which has no locution.
+  if (EstMotNo(tete, 1679) && EstMotNo(dependant, 1168) && !dependant->mot->EstOrigine4() &&
       !(dependant->DebuteAvecSonMot(false) && tete->mot->DonneFin() < dependant->DonneDebut()))
     return false;
   if (dependant->EstNomAvecAdjectifBonOuMauvais(true, false)) {

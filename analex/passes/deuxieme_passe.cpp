@@ -717,6 +717,31 @@ void RegleEte(const Position& x, Mot* w) {
     }
 }
 
+bool EstPartiOuPartie(Mot* m) { return m->EstMotFixe(MotFixeParti) || m->EstMotFixe(MotFixePartie); }
+bool EstVerbeFiltre151Ou206(Mot* m) { return m->EstCategorie151Ou206Filtre(); }
+bool EstVerbeFiltreOuParticipe205(Mot* m) { return m->EstCategorie151Ou206Filtre() || m->EstCategorie(205); }
+
+// «fait» before «parti» or «partie» (past one or two adverbs): the verb and
+// the noun «partie». After «en» nothing is done: our lexicon has no locution
+// «en fait», and the noun «fait» there is the one that reads.
+void RegleFait(const Position& x, Mot* w) {
+  if (x.Precedent(w, Fixe<MotFixeEnPrep>, true)) return;
+  auto adverbe = [](Mot* m) {
+    return m->EstCategorie(35) || m->EstCategorie(36) || m->EstCategorie(37) || m->EstCategorie(21);
+  };
+  PredicatMot garde = EstVerbeFiltreOuParticipe205;
+  Mot* p = x.Suivant(w, EstPartiOuPartie, true);
+  if (!p)
+    if (Mot* j = x.Suivant(w, adverbe, true)) p = x.Suivant(j, EstPartiOuPartie, true);
+  if (!p)
+    if (Mot* n = x.Suivant(w, Cat<21>, true))
+      if (Mot* j = x.Suivant(n, adverbe, true))
+        if ((p = x.Suivant(j, EstPartiOuPartie, true))) garde = EstVerbeFiltre151Ou206;
+  if (!p) return;
+  x.Garde(p, Fixe<MotFixePartie>);
+  x.Garde(w, garde);
+}
+
 // Non-nominal reading of the «la» rule.
 bool EstNonNominale(Mot* m) {
   return !m->EstCategorie(45) && !m->EstCategorie(68) && !m->EstCategorie(51) && !m->EstCategorie(208) &&
@@ -999,15 +1024,21 @@ std::vector<IndexRegles::EntreeChaine> MaillonsG5() {
        },
        {.motsFixes = {MotFixeFaireV}}},
       {[](const Position& x) {
-         return x.SureFixe(MotFixeFait) ||
-                x.Sure(MotFixeFaireV,
+         Mot* w = x.SureFixe(MotFixeFait);
+         if (!w) return false;
+         RegleFait(x, w);
+         return true;
+       },
+       {.motsFixes = {MotFixeFait}}},
+      {[](const Position& x) {
+         return x.Sure(MotFixeFaireV,
                        [](Mot* m) {
                          return m->EstMotFixe(MotFixeFaireV) && m->DonneModes() == 1 && m->DonneTemps() == 8 &&
                                 m->DonneNombre() == 1;
                        }) ||
                 x.SureFixe(MotFixeFalloir) || x.TouteFixe(MotFixeFaute) || x.TouteFixe(MotFixeFermeAdv);
        },
-       {.motsFixes = {MotFixeFait, MotFixeFaireV, MotFixeFalloir, MotFixeFaute, MotFixeFermeAdv}}},
+       {.motsFixes = {MotFixeFaireV, MotFixeFalloir, MotFixeFaute, MotFixeFermeAdv}}},
       {[](const Position& x) {
          Mot* w = x.SureFixe(MotFixeFinN);
          if (!w) return false;

@@ -1,6 +1,7 @@
 // verbule corrige on the built dictionary: nouns of both genders, whose other
 // gender the look-up pass proposes, raise nothing in correct sentences
-// (typographic apostrophes: the host quotes the text).
+// (typographic apostrophes: the host quotes the text); the noun «parti» has
+// «partie» for its variant after «faire».
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -25,6 +26,27 @@ TEST(CorrigeVariantesGenre, EpitheteAnteposeeDeLAutreGenre) {
   VerifieTrouvees({
       {"Ils ont fait bonne voyage.", {"13-18 bonne AccordAdjEtNom_Masculin → bon"}},
       {"Vends vélo enfant, bonne état.", {"19-24 bonne AccordAdjEtNom_Masculin → bon"}},
+  });
+}
+
+// «parti» for «partie» after «faire», in any tense and past an adverb or a
+// negation, or after a feminine determiner; elsewhere the noun «parti» and
+// the participle stay.
+TEST(CorrigeVariantesGenre, PartiPourPartie) {
+  VerifieTrouvees({
+      {"Elle fait parti du club.", {"10-15 parti Conf_HomoGeneral → partie"}},
+      {"Ces livres font parti de la collection.", {"16-21 parti Conf_HomoGeneral → partie"}},
+      {"Il fera parti du voyage.", {"8-13 parti Conf_HomoGeneral → partie"}},
+      {"Faisant parti du club, il paie moins.", {"8-13 parti Conf_HomoGeneral → partie"}},
+      {"Il ne fait pas parti du club.", {"15-20 parti Conf_HomoGeneral → partie"}},
+      {"Il y a une parti de la somme.", {"11-16 parti Conf_HomoGeneral → partie"}},
+      {"Elle fait partie du club.", {}},
+      {"Il est parti du club.", {}},
+      {"Il a pris parti pour elle.", {}},
+      {"C’est un parti politique.", {}},
+      {"Le parti a gagné les élections.", {}},
+      {"Il a tiré parti de la situation.", {}},
+      {"Il a en fait raison.", {}},
   });
 }
 
