@@ -355,7 +355,7 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
 bool Analex::EssaieJonctionFinaleTe(int i) {
   if (i + 1 >= finSegment_ || phrase_->EstJetonExtra(i)) return false;
   const ListeMots& ici = LecturesParDebut(i);
-  if (ici.empty() || !ici.front()->DonneChaine().TerminePar(ChaineN(u"te"))) return false;
+  if (ici.empty() || !ici.front()->DonneChaine().Vue().ends_with(u"te")) return false;
   Mot* r = ici.front();
   const int f = DonnePositionJetonPourTexte(i, static_cast<int>(r->DonneChaineTexte().Longueur()));
   if (f > finPlage_) return false;
@@ -523,8 +523,10 @@ void Analex::TraiteJetonsInconnus() {
   for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
     if (DonneLgJeton(i) <= 0) continue;
     debutImpose_ = i;
+    // The last two repairs need the token to end a hyphen chain, a fact of
+    // the text alone: it is tested once for both.
     if (!EssaieTraitDUnionManquant(i) && !EssaieJonctionApresApostrophe(i) && !EssaieJonctionFinaleTe(i) &&
-        !EssaieComposeMalEcrit(i))
+        i > debutSegment_ && FinitChaineTirets(*this, i) && !EssaieComposeMalEcrit(i))
       CreeLecturesComposeInconnu(i);
   }
   debutImpose_ = -1;
