@@ -187,10 +187,23 @@ void Analex::TraiteMajusculesEtPonctuation() {
     }
   }
   // D: the rare and doubtful corrections inside an exact reading.
+  // Only an active reading with a byte attribute or flag 8, 25 or 26 can be
+  // a doubtful correction (a rare one is doubtful too): most exact readings
+  // cover none, and their two walks are spared.
+  const auto couvreCorrection = [this](const Mot* r) {
+    const int fin = r->DonneFin();
+    for (int k = r->DonneDebut(); k < fin && DansTables(k); ++k)
+      for (const Mot* m : LecturesParDebut(k))
+        if (m != r && m->EstNonElimine() && m->DonneFin() <= fin && !m->EstDrapeauMorpho2() &&
+            (m->DonneAttributOctet() != 0 || m->EstDrapeau8() || m->EstDrapeau25() || m->EstDrapeau26()))
+          return true;
+    return false;
+  };
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p)
     for (Mot* r : LecturesParDebut(p))
       if (r->EstNonElimine() && !r->EstDrapeau25() && r->DonneAttributOctet() == 0 &&
           (!r->ADrapeauLexie3() || r->EstCategorie(84) || r->ContientCar(u' '))) {
+        if (!couvreCorrection(r)) break;
         // An elided word is no correction of the word beside it.
         const Predicat rare = [](Mot* m) { return !m->EstDrapeauMorpho2() && EstCorrectionRare(m); };
         const Predicat douteuse = [](Mot* m) { return !m->EstDrapeauMorpho2() && EstCorrectionDouteuse(m); };
