@@ -65,14 +65,19 @@ bool Analex::PasseTestSuivant(Mot* m, bool (*test)(Mot*), std::uint16_t categori
 }
 
 void Analex::TraiteConjonctionsEtPrepositions() {
+  const auto examinee = [](const Mot* m) {
+    return (m->EstNonElimine() || m->DonneEtat() == 3) && TestSuivantPour(m->DonneCategorie());
+  };
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p) {
+    // A list without a reading to examine is not copied: nothing there changes.
+    const ListeMots& ici = LecturesParDebut(p);
+    if (std::none_of(ici.begin(), ici.end(), examinee)) continue;
     // New states do not change the list: a copy is walked.
-    const CopieLectures lectures(LecturesParDebut(p));
+    const CopieLectures lectures(ici);
     for (Mot* m : lectures) {
-      if (!m->EstNonElimine() && m->DonneEtat() != 3) continue;
+      if (!examinee(m)) continue;
       const typCateg c = m->DonneCategorie();
       bool (*test)(Mot*) = TestSuivantPour(c);
-      if (!test) continue;
       const int fin = m->DonneFin();
       bool concurrenceDebut = false, concurrenceFin = false;
       for (Mot* r : LecturesParDebut(p))
@@ -162,13 +167,18 @@ void Analex::TraiteConjonctionsEtPrepositions() {
 }
 
 void Analex::VerifieLocutions() {
+  const auto candidate = [](const Mot* m) {
+    return !m->EstDrapeau2() && (m->ATraitLexical55() || m->ATraitLexical68() || m->EstMotFixe(MotFixeOuQue));
+  };
   for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
-    CopieLectures copie(LecturesParDebut(i));
+    // A list without a candidate locution is not copied: nothing there changes.
+    const ListeMots& ici = LecturesParDebut(i);
+    if (std::none_of(ici.begin(), ici.end(), candidate)) continue;
+    CopieLectures copie(ici);
     ListeMots& travail = copie.Liste();
     for (std::size_t j = 0; j < travail.size(); ++j) {
       Mot* m = travail[j];
-      if (m->EstDrapeau2()) continue;
-      if (!m->ATraitLexical55() && !m->ATraitLexical68() && !m->EstMotFixe(MotFixeOuQue)) continue;
+      if (!candidate(m)) continue;
       if (!ConfirmeLocution(m)) {
         m->MetsOrigine(3);
         continue;

@@ -46,9 +46,18 @@ Mot* LectureDeLettreCitee(const ListeMots& lectures) {
 // Readings of another analyser or start are left to their own test.
 bool PeutAvoirLectureAutonyme(const Analex& a, int p) {
   const ListeMots& liste = a.LecturesParDebut(p);
-  for (const Mot* m : liste)
-    if (m->DonneCategorie() == 724 || m->DonneAnalex() != &a || m->DonneDebut() != p || m->EstSegmentFormate1(false))
-      return true;
+  // The formatted-segment test depends on the sentence and the span alone:
+  // the readings of a position mostly share their end, and it is asked once
+  // for each.
+  const PhraseImpl* phraseVue = nullptr;
+  int finVue = -1;
+  for (const Mot* m : liste) {
+    if (m->DonneCategorie() == 724 || m->DonneAnalex() != &a || m->DonneDebut() != p) return true;
+    if (m->DonnePhrase() == phraseVue && m->DonneFin() == finVue) continue;
+    if (m->EstSegmentFormate1(false)) return true;
+    phraseVue = m->DonnePhrase();
+    finVue = m->DonneFin();
+  }
   for (const Mot* m : a.LecturesParFin(p))
     if (m->EstCategorie(176)) return true;
   return false;

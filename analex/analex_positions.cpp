@@ -1,4 +1,6 @@
 // Token positions of text offsets, and the colon and «à» passes of state 7.
+#include <algorithm>
+
 #include "analex/analex.h"
 #include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
@@ -108,10 +110,14 @@ void Analex::AjouteLecturePrepositionA() {
   if (!recherche) return;
   constexpr std::int32_t kMotAvecPrepositionA = 109233, kPrepositionA = 91365;
   std::shared_ptr<rdico::InfoFormeDicoFrancais> forme;
+  const auto appelleA = [](const Mot* m) { return m->EstNonElimine() && m->DonneNoMot() == kMotAvecPrepositionA; };
   for (int p = debutPlage_; p < finPlage_; ++p) {
-    const CopieLectures lectures(LecturesParDebut(p));
+    // Most positions hold no such word: their list is not copied.
+    const ListeMots& ici = LecturesParDebut(p);
+    if (std::none_of(ici.begin(), ici.end(), appelleA)) continue;
+    const CopieLectures lectures(ici);
     for (Mot* m : lectures) {
-      if (!m->EstNonElimine() || m->DonneNoMot() != kMotAvecPrepositionA) continue;
+      if (!appelleA(m)) continue;
       if (!forme && !recherche->DonneInfoFormePourNoMot(kPrepositionA, forme)) return;
       Mot* a = CreeMotPourForme(forme, kdt::ChaineN(), m->DonneDebut(), m->DonneFin(), 0);
       a->MetsDrapeau25(true);

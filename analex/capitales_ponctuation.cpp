@@ -85,6 +85,16 @@ void Analex::ArbitreVariantesParTrait(std::uint16_t trait, Mot* r) {
 void Analex::TraiteMajusculesEtPonctuation() {
   if (!phrase_) return;
   const bool quebec = EstRegionQuebecCanada(contexte_);
+  // Whether an active reading that `peut` accepts lies within the span of `r`
+  // (`r` aside): MarqueLecturesCouvertes marks no other, and its walk is
+  // spared where a cheap necessary test finds none.
+  const auto couvre = [this](const Mot* r, auto peut) {
+    const int fin = r->DonneFin();
+    for (int k = r->DonneDebut(); k < fin && DansTables(k); ++k)
+      for (const Mot* m : LecturesParDebut(k))
+        if (m != r && m->EstNonElimine() && m->DonneFin() <= fin && peut(m)) return true;
+    return false;
+  };
   // A: regional variants, case variants of exact readings, coordinated days.
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p) {
     const CopieLectures lectures(LecturesParDebut(p));
@@ -101,10 +111,11 @@ void Analex::TraiteMajusculesEtPonctuation() {
           // Only the case variants give way: at the sentence start every
           // capitalised reading passes the case test («La» article and
           // pronoun), and the elided words («S’» of «si» and «se») stay.
-          const Predicat conforme = [](Mot* m) {
-            return m->ATraitLexical25() && !m->EstDrapeauMorpho2() && EstCasseConforme(m);
-          };
-          MarqueLecturesCouvertes(r, &conforme, 1, false, false);
+          const auto variante = [](const Mot* m) { return m->ATraitLexical25() && !m->EstDrapeauMorpho2(); };
+          if (couvre(r, variante)) {
+            const Predicat conforme = [variante](Mot* m) { return variante(m) && EstCasseConforme(m); };
+            MarqueLecturesCouvertes(r, &conforme, 1, false, false);
+          }
         } else if (texte.Longueur() > 1 && r->DonneEtatCasse() == 2 && r->DonneEtatCasseLexie() == 2 &&
                    ATraitCapitales(r, quebec)) {
           for (Mot* s : LecturesParDebut(p))
@@ -187,10 +198,18 @@ void Analex::TraiteMajusculesEtPonctuation() {
     }
   }
   // D: the rare and doubtful corrections inside an exact reading.
+  // Only a reading with a byte attribute or flag 8, 25 or 26 can be a
+  // doubtful correction (a rare one is doubtful too): most exact readings
+  // cover none, and their two walks are spared.
+  const auto correctionPossible = [](const Mot* m) {
+    return !m->EstDrapeauMorpho2() &&
+           (m->DonneAttributOctet() != 0 || m->EstDrapeau8() || m->EstDrapeau25() || m->EstDrapeau26());
+  };
   for (int p = debutPlage_; p < finPlage_ && DansTables(p); ++p)
     for (Mot* r : LecturesParDebut(p))
       if (r->EstNonElimine() && !r->EstDrapeau25() && r->DonneAttributOctet() == 0 &&
           (!r->ADrapeauLexie3() || r->EstCategorie(84) || r->ContientCar(u' '))) {
+        if (!couvre(r, correctionPossible)) break;
         // An elided word is no correction of the word beside it.
         const Predicat rare = [](Mot* m) { return !m->EstDrapeauMorpho2() && EstCorrectionRare(m); };
         const Predicat douteuse = [](Mot* m) { return !m->EstDrapeauMorpho2() && EstCorrectionDouteuse(m); };

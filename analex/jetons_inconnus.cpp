@@ -84,8 +84,11 @@ bool EstLectureCorrigee(const Mot* r) {
       r->EstLocution() || EstEtreOuAvoir(r))
     return false;
   const ChaineN& texte = r->DonneChaineTexte();
+  // A form typed as it is written is equal in either mode: only the others
+  // are compared loosely.
   const bool corrigee =
-      !kdt::Egal(r->DonneChaine(), texte, EstToutEnCapitales(texte) ? kdt::kMalgrayExact : kdt::kMalgrayAccents) ||
+      (r->DonneChaine().Vue() != texte.Vue() &&
+       !kdt::Egal(r->DonneChaine(), texte, EstToutEnCapitales(texte) ? kdt::kMalgrayExact : kdt::kMalgrayAccents)) ||
       (r->ATrait(105) && !r->TexteCommenceParMajuscule());
   return corrigee && EstFaitDeLettres(texte);
 }
@@ -169,10 +172,11 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
   // The word before that may take the hyphen.
   auto joignable = [](const Mot* g) {
     const ChaineN& fg = g->DonneChaine();
+    const std::u16string_view vg = fg.Vue();
     const typCateg c = g->DonneCategorie();
     return !(g->EstDrapeau25() || fg.Longueur() <= 3 || g->EstLexieAvecTiret() || g->EstLocution() || c == 53 ||
-             c == 148 || c == 5 || c == 6 || c == 4 || c == 113 || fg == ChaineN("un") || fg == ChaineN("une") ||
-             fg == ChaineN("pour") || EstEtreOuAvoir(g));
+             c == 148 || c == 5 || c == 6 || c == 4 || c == 113 || vg == u"un" || vg == u"une" || vg == u"pour" ||
+             EstEtreOuAvoir(g));
   };
   {
     const ListeMots& avant = LecturesParDebut(p);
@@ -355,7 +359,7 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
 bool Analex::EssaieJonctionFinaleTe(int i) {
   if (i + 1 >= finSegment_ || phrase_->EstJetonExtra(i)) return false;
   const ListeMots& ici = LecturesParDebut(i);
-  if (ici.empty() || !ici.front()->DonneChaine().TerminePar(ChaineN(u"te"))) return false;
+  if (ici.empty() || !ici.front()->DonneChaine().Vue().ends_with(u"te")) return false;
   Mot* r = ici.front();
   const int f = DonnePositionJetonPourTexte(i, static_cast<int>(r->DonneChaineTexte().Longueur()));
   if (f > finPlage_) return false;
@@ -523,8 +527,10 @@ void Analex::TraiteJetonsInconnus() {
   for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
     if (DonneLgJeton(i) <= 0) continue;
     debutImpose_ = i;
+    // The last two repairs need the token to end a hyphen chain, a fact of
+    // the text alone: it is tested once for both.
     if (!EssaieTraitDUnionManquant(i) && !EssaieJonctionApresApostrophe(i) && !EssaieJonctionFinaleTe(i) &&
-        !EssaieComposeMalEcrit(i))
+        i > debutSegment_ && FinitChaineTirets(*this, i) && !EssaieComposeMalEcrit(i))
       CreeLecturesComposeInconnu(i);
   }
   debutImpose_ = -1;

@@ -35,9 +35,16 @@ void Analex::RetireLecturesEnDouble() {
   // One list for every position's flagged readings, lent by the thread.
   kdt::ListePretee<Mot*> drapeau8;
   for (int a = debutPlage_; a < finPlage_ && DansTables(a); ++a) {
-    if (LecturesParDebut(a).empty()) continue;
+    const ListeMots& ici = LecturesParDebut(a);
+    if (ici.empty()) continue;
+    // Without a reading of lexical trait 69 the walk below changes nothing
+    // and sees none: the list is not copied.
+    if (std::none_of(ici.begin(), ici.end(), [](const Mot* m) { return m->ATraitLexical69(); })) {
+      vuPrecedent = false;
+      continue;
+    }
     // Removals change the list: a copy is walked.
-    const CopieLectures lectures(LecturesParDebut(a));
+    const CopieLectures lectures(ici);
     drapeau8->clear();
     bool vu = false, longue = false, retire = false, suite = vuPrecedent;
     for (Mot* m : lectures) {

@@ -135,9 +135,6 @@ void Analex::VerifieLocutionsAvecS() {
         if (blancsApres[i]) texte.push_back(u' ');
       }
       texte.append(vu.substr(0, n - 1));
-      // Most runs are no entry: the dictionary's walk of the text tells so
-      // without building a reading.
-      if (!PeutTrouverMotsSeuls(*tampon)) continue;
       kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
       ListeMots& trouvees = *listeTrouvees;
       CreeMotsPourChaine(trouvees, *tampon, false, false, false, true, 9, false, 0);
