@@ -141,7 +141,11 @@ Analex::_typInfoPos& Analex::InfoPosEn(int position) {
 void Analex::LibereInfosPositions() {
   infoParPosition_.clear();
   // None of these positions is among the kept ones: InfoPosEn took theirs.
-  while (!infosPositions_.empty()) infosLibres_.insert(infosPositions_.extract(infosPositions_.begin()));
+  // They go in rising order, each tried just after the one before (a
+  // sentence's positions mostly follow one another).
+  auto place = infosLibres_.begin();
+  while (!infosPositions_.empty())
+    place = std::next(infosLibres_.insert(place, infosPositions_.extract(infosPositions_.begin())));
 }
 
 Mot* Analex::GardeTemporaire(Mot* mot) {

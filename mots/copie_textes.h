@@ -10,3 +10,11 @@
 inline void CopieTexteSaufVides(kdt::ChaineN& cible, const kdt::ChaineN& source) {
   if (!source.EstVide() || !cible.EstVide() || source.EstNulle() != cible.EstNulle()) kdt::CopieTexte(cible, source);
 }
+
+// A text about to be destroyed with its reading or lexeme: its buffer, when
+// not held in place, goes to the thread's reserve. Unlike kdt::GardeTexte it
+// leaves the text as it is (the destructor follows), which saves a write per
+// text of every reading dropped.
+inline void RendsTexteDetruit(kdt::ChaineN& texte) noexcept {
+  kdt::StockagesGardes<std::u16string>::Garde(texte.Tampon());
+}

@@ -93,9 +93,9 @@ Lexie::Lexie() = default;
 
 // The texts' storage is kept for the thread's next lexemes.
 Lexie::~Lexie() {
-  kdt::GardeTexte(formeCanonique_);
-  kdt::GardeTexte(texte_);
-  kdt::GardeTexte(troisiemeTexte_);
+  RendsTexteDetruit(formeCanonique_);
+  RendsTexteDetruit(texte_);
+  RendsTexteDetruit(troisiemeTexte_);
 }
 
 const kdt::ChaineN& Lexie::IdentDico() const { return rdico::kIdentDicoPlumeralFR; }

@@ -31,8 +31,11 @@ Mot::Mot() = default;
 Mot::~Mot() {
   if (motReference_ != this) delete motReference_;
   delete lexie_;
-  for (kdt::ChaineN TextesMot::*t : kTextesMot) kdt::GardeTexte(this->*t);
-  for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps) kdt::GardeTexte(this->*t);
+  // Unrolled: each text's place is then a constant.
+#pragma GCC unroll 8
+  for (kdt::ChaineN TextesMot::*t : kTextesMot) RendsTexteDetruit(this->*t);
+#pragma GCC unroll 8
+  for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps) RendsTexteDetruit(this->*t);
   // The detections go before the fields they may read (LiensMot, a base
   // placed first for the layout, would outlive ChampsMot).
   detections_[0].clear();
