@@ -308,6 +308,9 @@ bool ContexteAnalyse::VerifiePrepositionDeTete(SArbre* tete, SArbre* preposition
         (preposition->ATrait(1258) && (tete->AInfoFlexion(1862) || (tete->ATrait(1017) && !tete->ATrait(1053)))) ||
         (EstMotDuNoeud(preposition, 1447) && tete->EstCoordination()) ||
         (EstMotDuNoeud(preposition, 588) && EstMotDuNoeud(tete, 403));
+    // Heuristic of ours: «combien», of neither time nor place, takes the
+    // prepositions of both («pour combien», «à combien», «jusqu'à combien»).
+    if (EstMotDuNoeud(tete, MotFixeCombien) && (preposition->ATrait(1257) || preposition->ATrait(1258))) r = true;
     if (ACategorieDeMot(preposition, 7) && EstMotDuNoeud(tete, 370)) r = false;
   }
   if (ACategorieDeMot(preposition, 8) && EstMotDuNoeud(tete, 403) && tete->EstSansDependantPropre(false)) r = true;

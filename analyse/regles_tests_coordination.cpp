@@ -422,6 +422,9 @@ bool NomsNusAdmis(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
 }  // namespace
 
 bool RegleMembreNomNuApresCoordonnant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
+  // Heuristic of ours: a bare «moi» after «et» is the pronoun («mon frère et
+  // moi»); the noun («le moi») takes a determiner of its own.
+  if (MotFixe(dependant, MotFixeMoiN)) return false;
   CedeALEtrePropose(contexte, tete);
   return NomsNusAdmis(contexte, tete, dependant);
 }

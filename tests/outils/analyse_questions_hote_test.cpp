@@ -58,4 +58,19 @@ TEST(AnalyseQuestions, QuestionApresUneAffirmation) {
   VerifieLiens(cas, "analyse_questions_affirmation", true);
 }
 
+// «combien» takes the prepositions of time and place and «de»: the group is the
+// verb's adverbial complement (62) and the preposition introduces «combien»
+// (244; 245 for «à», 249 for «de»).
+TEST(AnalyseQuestions, CombienIntroduitParUnePreposition) {
+  const std::vector<CasLien> cas = {
+      {"Tu l'as acheté pour combien ?", "acheté", 62, "combien"},
+      {"Tu l'as acheté pour combien ?", "combien", 244, "pour"},
+      {"Elles l'ont louée pour combien ?", "louée", 62, "combien"},
+      {"Tu l'as vendu à combien ?", "combien", 245, "à"},
+      {"Il a gagné de combien ?", "combien", 249, "de"},
+      {"Pour combien l'as-tu acheté ?", "combien", 244, "Pour"},
+  };
+  VerifieLiens(cas, "analyse_questions_combien", true);
+}
+
 }  // namespace

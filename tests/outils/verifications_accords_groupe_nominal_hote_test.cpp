@@ -52,6 +52,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // The determiner of a coordinated noun.
       {"Je voudrais un café et deux croissant.", "AccordDetNom_AuPlurAvecNumeral", "croissant", "croissants"},
       {"Je voudrais un café et les croissant.", "AccordDetNom_NomAuPlur", "croissant", "croissants"},
+      // A bare «moi» or «toi» after «et» is the pronoun: the plural determiner is the first member's alone.
+      {"Mes frère et moi sommes partis.", "AccordDetNom_NomAuPlur", "frère", "frères"},
+      {"Nos voisin et moi avons discuté.", "AccordDetNom_NomAuPlur", "voisin", "voisins"},
+      {"Tes sœur et toi êtes parties.", "AccordDetNom_NomAuPlur", "sœur", "sœurs"},
       // The first member's determiner, before a member that takes none («vos nom et adresse» shares it).
       {"Tu pars à quel heure et avec qui ?", "AccordDetNom_DetAuFem", "quel", "quelle"},
       {"On part à quel heure et où ?", "AccordDetNom_DetAuFem", "quel", "quelle"},
