@@ -338,7 +338,7 @@ bool Analex::DeposeDansListe(Mot* m, ListeMots* sortie) {
 bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartInitial, bool garderCasse,
                                bool detectionCasse) {
   int finCouverte = fin;
-  if (m->TexteEstLocution() && fin == finSegment_ && m->DonneCategorie() != 180 && fin > 0) {
+  if (fin == finSegment_ && fin > 0 && m->DonneCategorie() != 180 && m->TexteEstLocution()) {
     const char16_t c = DonneCarDebutJeton(fin - 1);
     if (c == u'.' || c == 0x2026) finCouverte = fin - 1;
   }
