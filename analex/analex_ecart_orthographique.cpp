@@ -338,7 +338,7 @@ bool Analex::DeposeDansListe(Mot* m, ListeMots* sortie) {
 bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartInitial, bool garderCasse,
                                bool detectionCasse) {
   int finCouverte = fin;
-  if (m->TexteEstLocution() && fin == finSegment_ && m->DonneCategorie() != 180 && fin > 0) {
+  if (fin == finSegment_ && fin > 0 && m->DonneCategorie() != 180 && m->TexteEstLocution()) {
     const char16_t c = DonneCarDebutJeton(fin - 1);
     if (c == u'.' || c == 0x2026) finCouverte = fin - 1;
   }
@@ -391,9 +391,11 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
     }
     if (!m->EstRegionalismeActif()) info->drapeaux[3] = 1;
     if (categorie == 71 && m->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
-    const bool verbeMarque = m->EstCategorie151Ou204A208() && m->DonneLexie() && m->DonneLexie()->ADrapeau(4);
+    const auto verbeMarque = [m] {
+      return m->EstCategorie151Ou204A208() && m->DonneLexie() && m->DonneLexie()->ADrapeau(4);
+    };
     if (m->DonneAttributOctet() == 0 &&
-        ((!m->EstDrapeau26() && !m->EstRegionalSelonReglages()) || m->EstDrapeauEtat7() || verbeMarque))
+        ((!m->EstDrapeau26() && !m->EstRegionalSelonReglages()) || m->EstDrapeauEtat7() || verbeMarque()))
       sansCorrection();
     info->lectures.insert(info->lectures.begin(), m);
     if (m->ATraitLexical66()) {

@@ -99,9 +99,11 @@ namespace {
 // then optionally «)» or a mark and up to two more letters («·e·s»,
 // «(e)s», «/ère»), and no letter after. `suffixe` gets the suffix as typed,
 // `lettres` its letters, `compte` its length.
-// The marks that open such an ending.
-constexpr std::u16string_view kMarques = u".\u00B7\u2022-/(";
-bool EstMarqueSuffixe(char16_t c) { return kMarques.find(c) != std::u16string_view::npos; }
+// The marks that open such an ending (compared in place: asked for every
+// reading filed).
+bool EstMarqueSuffixe(char16_t c) {
+  return c == u'.' || c == u'-' || c == u'/' || c == u'(' || c == u'\u00B7' || c == u'\u2022';
+}
 
 bool TrouveSuffixePourGenreEtNombre(std::u16string_view t, kdt::ChaineN& lettres, kdt::ChaineN& suffixe, int& compte) {
   if (t.empty() || !EstMarqueSuffixe(t[0])) return false;
@@ -116,7 +118,7 @@ bool TrouveSuffixePourGenreEtNombre(std::u16string_view t, kdt::ChaineN& lettres
   if (nl == 0 || minuscule(i)) return false;
   const bool parenthese = t[0] == u'(';
   if (parenthese && (i >= t.size() || t[i] != u')')) return false;
-  std::size_t j = i + (i < t.size() && (t[i] == u')' || kMarques.find(t[i]) != std::u16string_view::npos) ? 1 : 0);
+  std::size_t j = i + (i < t.size() && (t[i] == u')' || EstMarqueSuffixe(t[i])) ? 1 : 0);
   if (j > i) {
     std::size_t k = j;
     while (minuscule(k) && k - j < 2) ++k;

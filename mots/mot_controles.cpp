@@ -123,6 +123,9 @@ bool Mot::TesteFormeDico1() const {
 bool Mot::TesteFormeDico() const { return DonneInfoForme() != nullptr; }
 
 bool Mot::EstRegionalismeActif() const {
+  // A lexeme with none of the traits asked below, told by its filter at once.
+  static constexpr auto kTraits = Lexie::MasqueTraits({105, 4289, 3166, 3167, 108, 60, 3168});
+  if (!lexie_ || !lexie_->PeutAvoirUnTraitDe(kTraits)) return false;
   if (ATrait(105) || ATrait(4289) || ATrait(3166)) return true;
   const bool quebec = EstRegionQuebecCanada(contextePerso_);
   if (quebec && EstTrait3167OuTrait108OuConditionEtTrait60(const_cast<Mot*>(this))) return true;
@@ -130,7 +133,10 @@ bool Mot::EstRegionalismeActif() const {
 }
 
 bool Mot::EstNominalSansVariante() const {
-  if (!rdico::EstCategorieNominaleOuAssimilee(categorie_) || ATrait(58)) return false;
+  if (!rdico::EstCategorieNominaleOuAssimilee(categorie_)) return false;
+  static constexpr auto kTraits = Lexie::MasqueTraits({58, 3167, 3159, 3168, 3153});
+  if (!lexie_ || !lexie_->PeutAvoirUnTraitDe(kTraits)) return true;
+  if (ATrait(58)) return false;
   const bool quebec = EstRegionQuebecCanada(contextePerso_);
   return !(quebec ? (ATrait(3167) || ATrait(3159)) : (ATrait(3168) || ATrait(3153)));
 }

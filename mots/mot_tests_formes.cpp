@@ -50,7 +50,9 @@ bool Mot::EstHorsDrapeauMot1Info2000() const {
 }
 
 bool Mot::EstRegionalSelonReglages() const {
-  if (!DonneInfoForme()) return false;
+  // A lexeme with none of the traits asked below, told by its filter at once.
+  static constexpr auto kTraits = Lexie::MasqueTraits({58, 56, 57, 3159, 3153});
+  if (!lexie_ || !lexie_->PeutAvoirUnTraitDe(kTraits) || !DonneInfoForme()) return false;
   if (ATrait(58) || ATrait(56) || ATrait(57)) return true;
   return EstRegionQuebecCanada(contextePerso_) ? ATrait(3159) : ATrait(3153);
 }

@@ -40,9 +40,11 @@ bool EstLettreOuMarque(char16_t c) { return UC::EstLettre(c) || (c >= 0x80 && QC
 
 bool ContientBlanc(const ChaineN& t) { return Un(t, UC::EstBlanc); }
 bool ContientJusteDesLettres(const ChaineN& t) { return Tous(t, UC::EstLettre); }
-bool ContientJusteDesChiffres(const ChaineN& t) { return Tous(t, EstChiffreAscii); }
+// The digit test passed as a lambda: inlined in the loop, not called through a pointer.
+constexpr auto kChiffreAscii = [](char16_t c) { return EstChiffreAscii(c); };
+bool ContientJusteDesChiffres(const ChaineN& t) { return Tous(t, kChiffreAscii); }
 bool ContientUneLettre(const ChaineN& t) { return Un(t, UC::EstLettre); }
-bool ContientUnChiffre(const ChaineN& t) { return Un(t, EstChiffreAscii); }
+bool ContientUnChiffre(const ChaineN& t) { return Un(t, kChiffreAscii); }
 bool ASlmtDesMajuscules(const ChaineN& t) { return ContientUneLettre(t) && !Un(t, UC::EstMinuscule); }
 bool ASlmtDesMinuscules(const ChaineN& t) { return ContientUneLettre(t) && !Un(t, UC::EstMajuscule); }
 

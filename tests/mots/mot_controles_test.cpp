@@ -120,7 +120,9 @@ TEST(MotControles, RegionalismesSelonLaRegion) {
     int region;
     bool actif, nominalSansVariante;
   } cas[] = {{105, 1, true, true},   {3167, 1, false, true}, {3167, 3, true, false}, {3168, 1, true, false},
-             {3168, 3, false, true}, {58, 1, false, false},  {999, 1, false, true}};
+             {3168, 3, false, true}, {58, 1, false, false},  {999, 1, false, true},
+             {108, 3, true, true},   {108, 1, false, true},  {4289, 1, true, true}, {3166, 3, true, true},
+             {3159, 3, false, false}, {3159, 1, false, true}, {3153, 1, false, false}};
   for (auto c : cas) {
     region = c.region;
     std::unique_ptr<Mot> m(Lecture(&analex, "char", 45, {c.trait}));
