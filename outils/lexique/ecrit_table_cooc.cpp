@@ -394,7 +394,9 @@ Constructions Lis(const Mot& m) {
   auto ajoute = [&](int genre, std::uint16_t code) { c.codes[genre].push_back(code); };
   const bool completive = m.traits.count(kTraitCompletive) > 0;
   c.sujetReelSeulementAvecDatif = dans(kVerbesSujetReelAvecDatif);
-  const bool impersonnel = car(7) == 'm' || dans(kVerbesImpersonnels) || c.sujetReelSeulementAvecDatif;
+  const bool impersonnel = car(7) == 'm' || dans(kVerbesImpersonnels);
+  // A noun group only: «il vient de partir» keeps its «de» + infinitive.
+  if (c.sujetReelSeulementAvecDatif) ajoute(kSujetReel, kCodeGroupeNominal);
   if (car(4) == 't' || dans(kPresentatifs) || dans(kVerbesDeDuree)) ajoute(kObjet, kCodeGroupeNominal);
   if (dans(kPresentatifs)) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesObjetNomNu)) ajoute(kObjet, kCodeNomNu);

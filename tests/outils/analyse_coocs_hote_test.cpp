@@ -153,6 +153,8 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il me vient une idée.", "vient", 297, "idée"}, true},
       {{"Il m'est venu un doute.", "venu", 297, "doute"}, true},
       {{"Il survient un problème.", "survient", 297, "problème"}, true},
+      {{"Il vient de partir.", "vient", 295, "Il"}, true},
+      {{"Je viens de finir mon travail.", "viens", 295, "Je"}, true},
       // An «à» object beside the real subject.
       {{"Il lui a fallu recourir à de nombreux contributeurs.", "fallu", 297, "recourir"}, true},
       {{"Il lui faut partir.", "faut", 84, "lui"}, true},
