@@ -261,8 +261,16 @@ bool AjouteTraitDUnion(CorrectionCandidateFR& o) {
     o.premierMot->MetsEspaceApres(0, 0);
     o.dernierMot->MetsTraitDUnionAvant();
   } else if (o.premierMot && o.dernierMot && SontMotsDUnNombre(o)) {
+    // The hyphens join the words below a hundred; a word of a hundred or
+    // more keeps its blanks («cent-vingt deux» → «cent vingt-deux»).
     for (Mot* m = o.dernierMot; m != o.premierMot; m = m->DonneNoeudPrecedent()->mot) {
-      m->DonneNoeudPrecedent()->mot->MetsEspaceApres(0, 0);
+      Mot* avant = m->DonneNoeudPrecedent()->mot;
+      if (avant->DonneValeurNumerique() >= 100 || m->DonneValeurNumerique() >= 100) {
+        avant->MetsEspaceApres(1, 0);
+        m->EnleveDrapeauMorpho4();
+        continue;
+      }
+      avant->MetsEspaceApres(0, 0);
       m->MetsTraitDUnionAvant();
     }
   } else {

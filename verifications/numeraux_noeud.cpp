@@ -38,6 +38,17 @@ bool AdditionSansTraitDUnion(SArbre* vingt) {
          a->mot->DonneNoeudPrecedent() == vingt && SansTraitDUnion(a);
 }
 
+// The number `tete` of a hundred or more, when `ajoute` is added to it just
+// after it with a typed hyphen between them («cent-vingt»); else null.
+SArbre* TraitDUnionDeTropAvant(SArbre* tete, SArbre* ajoute) {
+  if (!EstMotNumeral(tete) || !ajoute || !ajoute->mot || tete->DonneDependantDroite(16) != ajoute) return nullptr;
+  if (!ajoute->MotDrapeauAccord4() && !ajoute->MotADrapeauMorpho4(false)) return nullptr;
+  if (ajoute->DonneDependantGauche(166) || ajoute->DonneDependantGauche(202)) return nullptr;
+  if (ajoute->mot->DonneNoeudPrecedent() != tete || DonneValeurNumerale(tete) - DonneValeurNumerale(ajoute) < 100)
+    return nullptr;
+  return tete;
+}
+
 }  // namespace
 
 bool TraitDUnionManqueApresMultiplicateur(SArbre* multiplicateur, SArbre* vingt) {
@@ -93,10 +104,19 @@ void Maman::VerifieTraitDUnionNumeral(SArbre* n, Mot*) {
     // hyphenated, raised with the addition.
     if (relation == 202 && valeurDroite == 20 && AdditionSansTraitDUnion(h)) return;
     SArbre* multiplicateur = relation == 16 && gauche == h ? MultiplicateurSansTraitDUnion(h) : nullptr;
-    SignaleEntreNoeuds(droite, multiplicateur ? multiplicateur : gauche, "TDURequis_DansNombre_InfA100",
-                       relation == 202 && VingtOuCentAttendSonS(mere) ? droite : nullptr, this);
-  } else if (trait && !sousCent && choix == 0)
+    // «cent-vingt deux»: one finding over the whole number, the hyphen after
+    // «cent» taken out with the one added, raised with the addition (ours).
+    SArbre* centieme = relation == 16 && gauche == h && !multiplicateur && choix == 0 && mere->relation == 16 &&
+                               mere->mere
+                           ? TraitDUnionDeTropAvant(mere->mere->noeud, h)
+                           : nullptr;
+    SignaleEntreNoeuds(droite, centieme ? centieme : multiplicateur ? multiplicateur : gauche,
+                       "TDURequis_DansNombre_InfA100", relation == 202 && VingtOuCentAttendSonS(mere) ? droite : nullptr,
+                       this);
+  } else if (trait && !sousCent && choix == 0) {
+    if (relation == 16 && droite == n && AdditionSansTraitDUnion(n) && TraitDUnionDeTropAvant(h, n)) return;
     SignaleEntreNoeuds(droite, gauche, "TDUDeTrop_NombresPasInferieursA100", nullptr, this);
+  }
   else if (droite->MotDrapeauAccord4())
     // The typed hyphen stands: the features' walk cleared the flag of every
     // ordinary word, and a finding next to it shows it («quatre-vingt deux»).

@@ -232,7 +232,12 @@ const std::set<std::string> kVerbesReflechiObjet = {"regarder", "insulter", "pr�
 // Verbs with an impersonal «il» and a real subject, beside those the lexicon marks.
 const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manquer",  "rester",
                                                    "arriver", "suffire",  "convenir", "importer",
-                                                   "sembler", "paraître", "résulter", "advenir"};
+                                                   "sembler", "paraître", "résulter", "advenir",
+                                                   "survenir"};
+// Verbs whose impersonal «il» takes a real subject only beside a dative
+// pronoun («il me vient une idée», «il m'est venu un doute»; «il vient le
+// matin», «il est venu malgré tout le monde» are personal).
+const std::set<std::string> kVerbesSujetReelAvecDatif = {"venir"};
 // Verbs whose real subject may be «de» + infinitive, announced by «il», «ça»
 // or «cela», mostly beside an «à» object («il ne sert à rien de crier», «il
 // m'arrive de douter», «ça me plaît de marcher»); their other uses stay
@@ -368,6 +373,7 @@ struct Constructions {
   bool deDuParticipe = false;                       // that «de» + infinitive mostly the participle's
   bool sujetReelAvecObjet = false;                  // a real subject beside the direct object
   bool sujetReelSeulementAvecObjet = false;         // and never without it
+  bool sujetReelSeulementAvecDatif = false;         // a real subject beside the dative pronoun only
   bool datifAvecAttribut = false;                   // the dative pronoun only beside an attribute or real subject
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
@@ -387,7 +393,10 @@ Constructions Lis(const Mot& m) {
   Constructions c;
   auto ajoute = [&](int genre, std::uint16_t code) { c.codes[genre].push_back(code); };
   const bool completive = m.traits.count(kTraitCompletive) > 0;
+  c.sujetReelSeulementAvecDatif = dans(kVerbesSujetReelAvecDatif);
   const bool impersonnel = car(7) == 'm' || dans(kVerbesImpersonnels);
+  // A noun group only: «il vient de partir» keeps its «de» + infinitive.
+  if (c.sujetReelSeulementAvecDatif) ajoute(kSujetReel, kCodeGroupeNominal);
   if (car(4) == 't' || dans(kPresentatifs) || dans(kVerbesDeDuree)) ajoute(kObjet, kCodeGroupeNominal);
   if (dans(kPresentatifs)) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesObjetNomNu)) ajoute(kObjet, kCodeNomNu);
@@ -630,7 +639,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
             {listeRelations({{kReflechi, 0}, {kIndirectA, listeCodes(k.codes.at(kIndirectA))}}), kNiveauPlein});
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
-      if (sujetReel && !k.sujetReelSeulementAvecObjet) conditions.push_back({conditionImpersonnelle, kNiveauPlein});
+      if (sujetReel && !k.sujetReelSeulementAvecObjet && !k.sujetReelSeulementAvecDatif)
+        conditions.push_back({conditionImpersonnelle, kNiveauPlein});
       if (sujetReel && !k.sujetReelSeulementAvecObjet && aLibre)
         conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
       if (k.sujetReelAvecObjet) conditions.push_back({conditionImpersonnelleObjet, kNiveauPlein});

@@ -151,6 +151,13 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il existe plusieurs versions.", "existe", 297, "versions"}, true},  // real subjects
       {{"Il faut un disque.", "faut", 297, "disque"}, true},
       {{"Il suffit de configurer le serveur.", "suffit", 297, "configurer"}, true},
+      // «venir» with the impersonal «il» beside a dative pronoun, in a
+      // simple or a compound tense; «survenir» without it.
+      {{"Il me vient une idée.", "vient", 297, "idée"}, true},
+      {{"Il m'est venu un doute.", "venu", 297, "doute"}, true},
+      {{"Il survient un problème.", "survient", 297, "problème"}, true},
+      {{"Il vient de partir.", "vient", 295, "Il"}, true},
+      {{"Je viens de finir mon travail.", "viens", 295, "Je"}, true},
       // An «à» object beside the real subject.
       {{"Il lui a fallu recourir à de nombreux contributeurs.", "fallu", 297, "recourir"}, true},
       {{"Il lui faut partir.", "faut", 84, "lui"}, true},

@@ -380,6 +380,10 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
        "quatre-vingt-onze"},
       {"Il a quatre vingt-dix ans.", "TDURequis_DansNombre_InfA100", "quatre vingt", "quatre-vingt"},
       {"Il a quatre-vingt dix ans.", "TDURequis_DansNombre_InfA100", "-vingt dix", "-vingt-dix"},
+      // A hyphen after «cent» and none in the number added: one finding over the
+      // whole number, each join as the traditional spelling writes it.
+      {"Il y a cent-vingt deux personnes.", "TDURequis_DansNombre_InfA100", "cent-vingt deux", "cent vingt-deux"},
+      {"Cent-vingt deux", "TDURequis_DansNombre_InfA100", "Cent-vingt deux", "Cent vingt-deux"},
       {"Pouvez-vous me rappeler ?"},
       {"Donne-moi ça."},
       {"Va le voir."},
