@@ -297,7 +297,7 @@ class Confusions {
   bool AuxiliaireAuxiliaire(Mot* m) const;
   void SommePourSommes();
   void Participe();
-  void InfinitifPourParticipe();
+  void InfinitifApresVerbeAppelant(bool apresDe);
   bool AppelleInfinitif(Mot* m) const;
   void InfinitifPourPresent();
   bool TestTerminaison() const;
@@ -710,7 +710,7 @@ void Confusions::Participe() {
     PresentPourParticipe();
     return;
   }
-  InfinitifPourParticipe();
+  InfinitifApresVerbeAppelant(true);
   if (TestTerminaison()) {
     std::uint8_t modes = 1, temps = 1, personnes = 4;
     std::uint32_t code = 9;
@@ -739,9 +739,17 @@ void Confusions::Participe() {
 // Heuristic of ours: the participle of another group than the first, right
 // after a verb that calls for an infinitive or after «falloir» or «vouloir»,
 // stands for that infinitive («Tu peux venu», «Il faut fini», «Je vais mis
-// la table»). An adverb or the infinitive's object pronoun may stand between
-// them («Je dois vite parti», «Il faut le fini»).
-void Confusions::InfinitifPourParticipe() {
+// la table»); so does the present in -ez of those groups, which 4B8 leaves
+// out («Vous voulez venez dîner»). An adverb or the infinitive's object
+// pronoun may stand between them («Je dois vite parti», «Il faut le fini»).
+// Right after «de» (InfinitifApresDe), so does a participle that reads as
+// no noun nor adjective («N'oubliez pas d'éteint la lumière»).
+void Confusions::InfinitifApresVerbeAppelant(bool apresDe) {
+  if (apresDe && InfinitifApresDe() &&
+      !MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 51; })) {
+    Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
+    return;
+  }
   const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
   Mot* v = Avant(appelant);
   if (!v)
@@ -871,8 +879,9 @@ void Confusions::Verbe() {
     return;
   }
   // 4B8: a second person plural in -ez for the infinitive or the participle.
-  if ((modes & 1) && nombre == 2 && temps == 1 && personnes == 2 &&
-      (r_->ADrapeauLexieVerbe() || r_->EstMotFixe(MotFixeAller)) && !EntreBalises()) {
+  const bool presentEnEz = (modes & 1) && nombre == 2 && temps == 1 && personnes == 2 && !EntreBalises();
+  if (presentEnEz && !r_->ADrapeauLexieVerbe() && !r_->EstMotFixe(MotFixeAller)) InfinitifApresVerbeAppelant(false);
+  if (presentEnEz && (r_->ADrapeauLexieVerbe() || r_->EstMotFixe(MotFixeAller))) {
     if (Mot* n = Propose(151, 16, 1, 7, 0, 3, 1, 75, nullptr)) {
       auto imperatifPluriel = [](Mot* m) {
         return m->DonneCategorie() == 151 && (m->DonneModes() & 8) && m->DonneNombre() == 2 &&

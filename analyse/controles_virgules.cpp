@@ -81,12 +81,17 @@ bool ASujetAvantVerbeConjugue(SArbre* n) {
 // as object (relation 81, category 125), with its subject after the
 // conjugated verb (before the participle of a compound form); the other
 // words before the verb are the negation, clitics and the auxiliary
-// («pourquoi ne viens-tu pas», «où l'as-tu mis», «qu'en dis-tu»).
-bool EstQuestionDirecteInversee(SArbre* n) {
+// («pourquoi ne viens-tu pas», «où l'as-tu mis», «qu'en dis-tu»). The
+// adverb that opens the question may also keep its subject before the verb,
+// as everyday French does («comment je fais», «pourquoi tu ris»); «que»
+// may not («que je fais» is no question).
+bool EstQuestionDirecte(SArbre* n) {
   SArbre* adverbe = n->DonneDependantGauche(71);
   SArbre* objet = n->DonneDependantGauche(81);
-  const bool question = (adverbe && adverbe->DonneCategorie() == 41) || (objet && objet->DonneCategorie() == 125);
-  return question && n->DonneDependant(295) && !ASujetAvantVerbeConjugue(n) &&
+  const bool parAdverbe = adverbe && adverbe->DonneCategorie() == 41;
+  const bool question = parAdverbe || (objet && objet->DonneCategorie() == 125);
+  const bool sansInversion = parAdverbe && adverbe->DonneDebut() == n->DonneDebut();
+  return question && n->DonneDependant(295) && (sansInversion || !ASujetAvantVerbeConjugue(n)) &&
          EstModeVerbalPersonnel(DonneNoeudVerbeConjugue(n)) &&
          n->DependantsGaucheTousParmiCodes(true, {71, 203, 84, 85, 81, 72, 177, 287, 52, 295});
 }
@@ -351,11 +356,12 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
       return VerifieIncisePropagee(n, 282);
     }
     // Departure: a direct question closing a sentence that ends with «?»
-    // («Il est tard, où étais-tu ?») fails the clause check, which refuses a
-    // question word before the verb; it is a clause of its own set after
-    // the first one, as «…, viens-tu ?» is.
+    // («Il est tard, où étais-tu ?», «J'ai oublié mon code, comment je
+    // fais ?») fails the clause check, which refuses a question word before
+    // the verb; it is a clause of its own set after the first one, as
+    // «…, viens-tu ?» is.
     if (FinitParInterrogation() && n->TermineLaPhrase(this) && !n->TrouveMotSuivant(EstCategVirgule) &&
-        EstQuestionDirecteInversee(n)) {
+        EstQuestionDirecte(n)) {
       EnleveTrait(12);
       categorieResultat = 282;
       return AccepteCategorieVerbale(n, 282);

@@ -118,9 +118,10 @@ TEST(AnalyseJuxtaposees, VerbeDeParoleAvecObjet) {
   VerifieLiens(cas, "parole_objet", true);
 }
 
-// A direct question with a question word and its subject after the verb,
-// set after a statement or an imperative: the whole parses at the first
-// stage, the question hanging on the first verb and keeping its question word.
+// A direct question with a question word and its subject after the verb, or
+// before it when an adverb opens the question, set after a statement or an
+// imperative: the whole parses at the first stage, the question hanging on
+// the first verb and keeping its question word.
 TEST(AnalyseJuxtaposees, QuestionDirecteApresUneVirgule) {
   struct Cas {
     const char* phrase;
@@ -140,6 +141,14 @@ TEST(AnalyseJuxtaposees, QuestionDirecteApresUneVirgule) {
       // A compound form: the subject stands between the auxiliary and the participle.
       {"Il est tard, où es-tu allé ?", "est", "allé", 71, "où"},
       {"Tu es là, où l'as-tu mis ?", "es", "mis", 71, "où"},
+      // No inversion: the adverb opens the question, its subject stays before the verb.
+      {"J'ai oublié mon code, comment je fais ?", "oublié", "fais", 71, "comment"},
+      {"Je ne comprends pas, comment ça marche ?", "comprends", "marche", 71, "comment"},
+      {"Dis-moi, comment ça marche ?", "Dis", "marche", 71, "comment"},
+      {"J'ai perdu mon mot de passe, comment je peux le réinitialiser ?", "perdu", "peux", 71, "comment"},
+      {"Tu es déjà là, comment tu as fait ?", "es", "fait", 71, "comment"},
+      {"Tu ne réponds pas, pourquoi tu boudes ?", "réponds", "boudes", 71, "pourquoi"},
+      {"Elle a déménagé, où elle habite maintenant ?", "déménagé", "habite", 71, "où"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);

@@ -119,6 +119,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // An error inside either of two clauses joined by a comma, the second one negated.
       {"J'essaie, je ne réussit pas.", "AccordVerbeAvecSujet_P1Sing", 16, 23, "réussis", "J'essaie, je ne réussis pas."},
       {"Il pleut, ils n'y va pas.", "AccordVerbeAvecSujet_P3Plur", 18, 20, "vont", "Il pleut, ils n'y vont pas."},
+      // A question after a statement, its question word before the subject and no inversion.
+      {"Il est tard, comment tu rentre ?", "AccordVerbeAvecSujet_P2Sing", 24, 30, "rentres",
+       "Il est tard, comment tu rentres ?"},
+      {"Le site ne marche pas, comment je peut payer ?", "AccordVerbeAvecSujet_P1Sing", 34, 38, "peux",
+       "Le site ne marche pas, comment je peux payer ?"},
       // A subject and verb that differ in person and number, with a clitic between them that costs the
       // tree a little weight of its own.
       {"Je n'y vont pas.", "AccordVerbeAvecSujet_P1Sing", 7, 11, "vais", "Je n'y vais pas."},

@@ -50,6 +50,13 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Il faut le fini.", "Conjug_Infinitif", "finir"},
       {"Tu peux le fini avant lundi ?", "Conjug_Infinitif", "finir"},
       {"Tu veux venu ?", "Conjug_Infinitif", "venir"},
+      // So is their present in -ez.
+      {"Vous voulez venez dîner ?", "Conjug_Infinitif", "venir"},
+      {"Vous devez prenez le train.", "Conjug_Infinitif", "prendre"},
+      {"Vous pouvez me dites ?", "Conjug_Infinitif", "dire"},
+      // So is such a participle right after «de» when it reads as no noun nor adjective.
+      {"N'oubliez pas d'éteint la lumière.", "Conjug_Infinitif", "éteindre"},
+      {"Il vient de mis la table.", "Conjug_Infinitif", "mettre"},
       // So is a present singular after the infinitive's object pronoun.
       {"Je voulais te dis merci.", "Conjug_Infinitif", "dire"},
       {"Il va me prend la main.", "Conjug_Infinitif", "prendre"},
@@ -91,6 +98,10 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         // A participle after a modal's own participle or an auxiliary.
                         "Elle a pu venir hier.", "Il est venu.", "J'ai fini.", "Le travail doit être fini.",
                         "Je te dis merci.", "Il me dit qu'il veut te voir.",
+                        // A comma ends the calling verb's clause before the imperative.
+                        "Si vous voulez, venez dîner.", "Vous savez, venez quand vous voulez.",
+                        // A participle that reads as a noun after «de».
+                        "De fait, il est parti.", "Il s'agit de produit frais.",
                         // A bare participle after a motion verb is a detached attribute.
                         "Il rentre fatigué.", "Elles reviennent épuisées.",
                         // So is one agreeing with the subject, even with a complement.
