@@ -31,7 +31,8 @@ TEST(CorrigeVariantesGenre, EpitheteAnteposeeDeLAutreGenre) {
 
 // «parti» for «partie» after «faire», in any tense and past an adverb or a
 // negation, or after a feminine determiner; elsewhere the noun «parti» and
-// the participle stay.
+// the participle stay, and «tirer parti» takes the bare noun as «prendre
+// parti» does.
 TEST(CorrigeVariantesGenre, PartiPourPartie) {
   VerifieTrouvees({
       {"Elle fait parti du club.", {"10-15 parti Conf_HomoGeneral → partie"}},
@@ -46,6 +47,9 @@ TEST(CorrigeVariantesGenre, PartiPourPartie) {
       {"C’est un parti politique.", {}},
       {"Le parti a gagné les élections.", {}},
       {"Il a tiré parti de la situation.", {}},
+      {"Elle tire parti des fonctionnalités.", {}},
+      {"Ils tirent parti de tout.", {}},
+      {"Il faut tirer parti de la situation.", {}},
       {"Il a en fait raison.", {}},
   });
 }
