@@ -40,6 +40,8 @@ TEST(CorrigeVariantesGenre, PartiPourPartie) {
       {"Il fera parti du voyage.", {"8-13 parti Conf_HomoGeneral → partie"}},
       {"Faisant parti du club, il paie moins.", {"8-13 parti Conf_HomoGeneral → partie"}},
       {"Il ne fait pas parti du club.", {"15-20 parti Conf_HomoGeneral → partie"}},
+      // A name pattern ending in «-*» before it leaves the tree whole.
+      {"Ces paquets truc-*, ils ne font souvent pas parti du projet.", {"44-49 parti Conf_HomoGeneral → partie"}},
       {"Il y a une parti de la somme.", {"11-16 parti Conf_HomoGeneral → partie"}},
       {"Elle fait partie du club.", {}},
       {"Il est parti du club.", {}},
