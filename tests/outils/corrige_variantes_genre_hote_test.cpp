@@ -43,6 +43,11 @@ TEST(CorrigeVariantesGenre, PartiPourPartie) {
       // A name pattern ending in «-*» before it leaves the tree whole.
       {"Ces paquets truc-*, ils ne font souvent pas parti du projet.", {"44-49 parti Conf_HomoGeneral → partie"}},
       {"Il y a une parti de la somme.", {"11-16 parti Conf_HomoGeneral → partie"}},
+      // The plural typed after a plural «faire»: the locution keeps «partie».
+      {"Ils font partis du club.", {"9-15 partis Conf_HomoGeneral → partie"}},
+      {"Ils ne font pas partis du club.", {"16-22 partis Conf_HomoGeneral → partie"}},
+      {"Ils sont partis du club.", {}},
+      {"Les partis politiques ont gagné.", {}},
       {"Elle fait partie du club.", {}},
       {"Il est parti du club.", {}},
       {"Il a pris parti pour elle.", {}},
