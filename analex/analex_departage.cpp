@@ -121,6 +121,7 @@ constexpr Lapsus kLapsusFrequents[] = {
     {u"ga", u"gea", false, EstVerbeOuAdjectif},  // «forgant»: the «e» keeping the «g» soft left out
     {u"go", u"geo", false, EstVerbeOuAdjectif},  // «mangons»
     {u"", u"e", true, EstPartieProposee},        // «fait parti»: the noun «partie» without its «e»
+    {u"s", u"e", true, EstPartieProposee},       // «font partis»: «parti» given the verb's number
 };
 
 bool EgalMinuscules(std::u16string_view a, std::u16string_view b) {

@@ -119,7 +119,8 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
     if (EstLettre(g)) {
       const bool blancLigne =
           phrase_->DonneNbBlancsOrig(d) == 1 && kdt::UniCaractere::EstFinDeLigne(car(o + 1)) && EstLettre(car(o + 2));
-      joint = EstLettre(l) || blancLigne;
+      // A star closing a name pattern joins too («linux-patch-*»).
+      joint = EstLettre(l) || blancLigne || l == u'*';
       const bool debut =
           d == 1 || (d == 3 && phrase_->EstJetonExtra(1) && phrase_->EstJetonExtra(2) && DonneLgJeton(0) == 1);
       if (joint && debut && EstMajuscule(g) && EstMajuscule(l)) joint = false;

@@ -35,9 +35,10 @@ void MarqueVariante(Mot* x) {
 
 // Ours: «parti» and «partie» are two words in our lexicon, not two genders
 // of one, yet «fait parti» is the slip for «fait partie». The singular noun
-// «parti» links to «partie», with the other-gender kind.
+// «parti» links to «partie», with the other-gender kind; «partis» too, to
+// the same singular («ils font partis» for «ils font partie»).
 void AjouteVarianteLiee(const Mot* v, std::vector<Mot::EntreeTraitLie>& entrees) {
-  if (v->EstMotFixe(MotFixeParti) && v->DonneNombre() == 1)
+  if (v->EstMotFixe(MotFixeParti))
     entrees.push_back({DonneNoMotPourMotFixe(MotFixePartie), 2});
 }
 
