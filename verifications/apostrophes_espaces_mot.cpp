@@ -47,12 +47,32 @@ kdt::ChaineN AjusteApostrophesA(const kdt::ChaineN& forme, const kdt::ChaineN& t
   return kdt::ChaineN(std::move(r));
 }
 
+// Ours: an apostrophe of the typed text with a letter on each side (the
+// next token's first letter when it ends the text, glued to it): one inside
+// a word («Administrator's»), not a quotation mark or a shell quote
+// («'~ndeity'», «FS=':'»), which asks for no curly apostrophe.
+bool ApostropheEntreLettres(const PhraseImpl& phrase, int fin, const kdt::ChaineN& tape) {
+  const std::size_t n = tape.Longueur();
+  for (std::size_t i = 1; i < n; ++i) {
+    if (!EstApostrophe(tape[i]) || !kdt::UniCaractere::EstLettre(tape[i - 1])) continue;
+    char16_t apres = 0;
+    if (i + 1 < n) {
+      apres = tape[i + 1];
+    } else if (fin < phrase.NbJetons() && phrase.DonneNbBlancsOrig(fin - 1) == 0) {
+      const kdt::ChaineN& suivant = phrase.Jeton(fin).texte;
+      if (suivant.Longueur() > 0) apres = suivant[0];
+    }
+    if (apres && kdt::UniCaractere::EstLettre(apres)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Mot::AjusteApostrophes(ContexteAnalyse*, int) {
   if (categorie_ == CategGuillemet || categorie_ == CategPosition || categorie_ == 69 || EstMotFixe(MotFixeZzsegment))
     return;
-  if (!phrase_ || fin_ <= debut_) return;
+  if (!phrase_ || fin_ <= debut_ || !PremiereApostrophe(forme_)) return;
   const kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(debut_, fin_);
   const ReglagesFR* reglages = DonneReglagesFR();
   const bool reglage = reglages && reglages->Booleen(pos::kTypographieApostrophe);
@@ -65,7 +85,7 @@ void Mot::AjusteApostrophes(ContexteAnalyse*, int) {
   if (ajustee == forme_) return;
   forme_ = ajustee;
   if (formeEtaitTexte) texte_ = forme_;
-  if (reglage) {
+  if (reglage && ApostropheEntreLettres(*phrase_, fin_, tape)) {
     SignaleType(this, "Typo_ApostropheCourbe", nullptr);
     MetsDrapeau3(true);
   }

@@ -17,6 +17,10 @@ TEST(CorrigeApostrophesEspacesMot, ApostropheCourbeEtBlancApresTrait) {
       // An unknown word keeps the straight apostrophe typed: the settings ask a curly one.
       {"Le Debian Administrator's Handbook est là.", {"Administrator'"}},
       {"Le Debian Administrator’s Handbook est là.", {}},
+      // Straight quotes around code or a word are no apostrophes.
+      {"Tapez « aptitude remove '~ndeity' » pour les supprimer.", {}},
+      {"Utilisez « FS=':' » pour le séparateur.", {}},
+      {"Exportez « GREP_OPTIONS='--color=auto' » avant.", {}},
       // A dictionary word takes its own curly apostrophe: nothing to say.
       {"C'est l'homme d'aujourd'hui.", {}},
       // A hyphen only asked by the correction has no blank after it to remove.
