@@ -90,7 +90,10 @@ bool EstQuestionDirecte(SArbre* n) {
   SArbre* objet = n->DonneDependantGauche(81);
   const bool parAdverbe = adverbe && adverbe->DonneCategorie() == 41;
   const bool question = parAdverbe || (objet && objet->DonneCategorie() == 125);
-  const bool sansInversion = parAdverbe && adverbe->DonneDebut() == n->DonneDebut();
+  // Without inversion only the adverb as typed: «ou» read as «où» would make
+  // «…, ou tu restes ?» a question in «où».
+  const bool sansInversion = parAdverbe && adverbe->DonneDebut() == n->DonneDebut() && adverbe->mot &&
+                             adverbe->mot->DonneChaine() == adverbe->mot->DonneTexte();
   return question && n->DonneDependant(295) && (sansInversion || !ASujetAvantVerbeConjugue(n)) &&
          EstModeVerbalPersonnel(DonneNoeudVerbeConjugue(n)) &&
          n->DependantsGaucheTousParmiCodes(true, {71, 203, 84, 85, 81, 72, 177, 287, 52, 295});

@@ -767,4 +767,13 @@ TEST(CorrigePhrasesCorrectes, FormuleFinaleInvariable) {
   });
 }
 
+// «ou» before a clause with its subject first is the conjunction, not a
+// question in «où».
+TEST(CorrigePhrasesCorrectes, OuAvantPropositionSansInversion) {
+  AttendSansDetectionNiEchec({
+      "Il est tard, ou tu restes encore ?",
+      "Le bogue est-il grave, ou cela peut-il attendre encore quelques jours ?",
+  });
+}
+
 }  // namespace
