@@ -1,19 +1,24 @@
 #include "analex/premiere_lecture.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Every (word number, fixed word) pair of the table, sorted by number, and a
-// bit per number that is one (most numbers asked are none: one test).
+// The fixed words of every word number that is one, grouped by number in
+// increasing order, a bit per number that is one (most numbers asked are
+// none: one test), and the rank of a number among them from the bits: the
+// count before each block of 64 plus the bits below it in its block.
 struct IndexMotsFixes {
-  std::vector<std::pair<std::int32_t, NoMotFixe>> paires;
-  std::vector<NoMotFixe> mots;  // paires' fixed words, in the same order
-  std::vector<std::uint64_t> presents;
+  std::vector<NoMotFixe> mots;          // by number, then by fixed word
+  std::vector<std::uint32_t> debuts;    // by rank, the first of its words in mots; one more at the end
+  std::vector<std::uint64_t> presents;  // bit no % 64 of block no / 64
+  std::vector<std::uint32_t> avant;     // by block, the numbers set in the blocks before it
 
   IndexMotsFixes() {
+    std::vector<std::pair<std::int32_t, NoMotFixe>> paires;
     for (int n = 1; n <= kNbMotsFixes; ++n) {
       const EntreeMotFixe& e = TableMotsFixes[n];
       const auto mot = static_cast<NoMotFixe>(n);
@@ -23,27 +28,35 @@ struct IndexMotsFixes {
     std::sort(paires.begin(), paires.end());
     paires.erase(std::unique(paires.begin(), paires.end()), paires.end());
     std::int32_t max = 0;
-    for (const auto& [no, mot] : paires) {
-      mots.push_back(mot);
-      max = std::max(max, no);
-    }
+    for (const auto& p : paires) max = std::max(max, p.first);
     presents.assign(static_cast<std::size_t>(max) / 64 + 1, 0);
-    for (const auto& p : paires)
-      if (p.first >= 0) presents[static_cast<std::size_t>(p.first) / 64] |= std::uint64_t{1} << (p.first % 64);
+    for (std::size_t i = 0; i < paires.size(); ++i) {
+      if (paires[i].first < 0) continue;
+      if (mots.empty() || paires[i].first != paires[i - 1].first)
+        debuts.push_back(static_cast<std::uint32_t>(mots.size()));
+      mots.push_back(paires[i].second);
+      presents[static_cast<std::size_t>(paires[i].first) / 64] |= std::uint64_t{1} << (paires[i].first % 64);
+    }
+    debuts.push_back(static_cast<std::uint32_t>(mots.size()));
+    avant.resize(presents.size());
+    std::uint32_t compte = 0;
+    for (std::size_t b = 0; b < presents.size(); ++b) {
+      avant[b] = compte;
+      compte += static_cast<std::uint32_t>(std::popcount(presents[b]));
+    }
   }
 
   std::span<const NoMotFixe> Pour(std::int32_t no) const {
-    if (no < 0 || static_cast<std::size_t>(no) / 64 >= presents.size() ||
-        !((presents[static_cast<std::size_t>(no) / 64] >> (no % 64)) & 1u))
-      return {};
-    const auto debut = std::lower_bound(paires.begin(), paires.end(), std::pair<std::int32_t, NoMotFixe>{no, 0});
-    auto fin = debut;
-    while (fin != paires.end() && fin->first == no) ++fin;
-    return {mots.data() + (debut - paires.begin()), static_cast<std::size_t>(fin - debut)};
+    const auto bloc = static_cast<std::size_t>(no) / 64;
+    if (no < 0 || bloc >= presents.size()) return {};
+    const std::uint64_t bits = presents[bloc], bit = std::uint64_t{1} << (no % 64);
+    if (!(bits & bit)) return {};
+    const std::uint32_t rang = avant[bloc] + static_cast<std::uint32_t>(std::popcount(bits & (bit - 1)));
+    return {mots.data() + debuts[rang], debuts[rang + 1] - debuts[rang]};
   }
 };
 
-const IndexMotsFixes& Index() {
+[[gnu::always_inline]] inline const IndexMotsFixes& Index() {
   static const IndexMotsFixes index;
   return index;
 }

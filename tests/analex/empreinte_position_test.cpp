@@ -2,6 +2,10 @@
 // word number, a first letter, a trait or a descriptor class a listed reading
 // has (nor a category a left search finds), whatever its state and however
 // the lists changed since the prints were read.
+#include <map>
+#include <set>
+#include <vector>
+
 #include "analex_test_commun.h"
 
 #include "analex/passes/notation_passes.h"
@@ -152,19 +156,28 @@ TEST(EmpreintePosition, GardeDUnDeclencheurParUnMotFixe) {
   EXPECT_EQ(appels, 1);
 }
 
-// Every number of every fixed word of the table leads back to the word; a
-// number of no fixed word leads to none.
+// Each number leads to exactly the fixed words that have it, in increasing
+// order; the numbers next to them that are none, and numbers out of range,
+// lead to none.
 TEST(EmpreintePosition, IndexDesNumerosDesMotsFixes) {
-  auto contient = [](std::int32_t no, NoMotFixe n) {
-    for (const NoMotFixe m : MotsFixesDuNo(no))
-      if (m == n) return true;
-    return false;
-  };
+  std::map<std::int32_t, std::set<NoMotFixe>> attendus;
   for (int n = 1; n <= kNbMotsFixes; ++n) {
     const EntreeMotFixe& e = TableMotsFixes[n];
     const auto mot = static_cast<NoMotFixe>(n);
-    EXPECT_TRUE(contient(e.noMot, mot)) << n;
-    for (int i = 0; i < e.nbAutresNos; ++i) EXPECT_TRUE(contient(NoMotsAutresFormes[e.premierAutreNo + i], mot)) << n;
+    attendus[e.noMot].insert(mot);
+    for (int i = 0; i < e.nbAutresNos; ++i) attendus[NoMotsAutresFormes[e.premierAutreNo + i]].insert(mot);
+  }
+  for (const auto& [no, mots] : attendus) {
+    if (no < 0) continue;
+    const auto trouves = MotsFixesDuNo(no);
+    EXPECT_EQ(std::vector<NoMotFixe>(trouves.begin(), trouves.end()),
+              std::vector<NoMotFixe>(mots.begin(), mots.end()))
+        << no;
+    for (const std::int32_t voisin : {no - 1, no + 1}) {
+      if (voisin >= 0 && !attendus.count(voisin)) {
+        EXPECT_TRUE(MotsFixesDuNo(voisin).empty()) << voisin;
+      }
+    }
   }
   for (const std::int32_t no : {-1, 0, 1 << 30}) EXPECT_TRUE(MotsFixesDuNo(no).empty()) << no;
 }
