@@ -26,8 +26,24 @@ namespace {
 constexpr std::array<std::uint16_t, 9> kTraitsVariantesDeterminant = {3964, 3528, 2144, 2139, 2016,
                                                                       2141, 2138, 4012, 3529};
 
+// The lexeme's trait filter refuses most readings for all the traits at once.
+constexpr auto kMasqueVariantesDeterminant = [] {
+  std::array<std::uint64_t, 2> m{};
+  for (const std::uint16_t t : kTraitsVariantesDeterminant) {
+    const auto b = Lexie::MasqueTraits({t});
+    m[0] |= b[0];
+    m[1] |= b[1];
+  }
+  return m;
+}();
+constexpr auto kMasqueGenresDeterminant = Lexie::MasqueTraits({4363, 4364});
+
+bool PeutAvoirUnTraitDe(const Mot* m, const std::array<std::uint64_t, 2>& masque) {
+  return m->DonneLexie() && m->DonneLexie()->PeutAvoirUnTraitDe(masque);
+}
+
 bool EstNomAVariantesDeDeterminant(Mot* m) {
-  if (m->DonneCategorie() != 45) return false;
+  if (m->DonneCategorie() != 45 || !PeutAvoirUnTraitDe(m, kMasqueVariantesDeterminant)) return false;
   for (std::uint16_t t : kTraitsVariantesDeterminant)
     if (m->ATrait(t)) return true;
   return false;
@@ -73,7 +89,7 @@ bool Analex::EcarteVariantesDeDeterminant(Mot* r) {
       ElimineLecture(r, EstNomAVariantesDeDeterminant, false, false, false, false, true);
     return !r->EstNonElimine();
   }
-  if (!r->ATrait(4364) && !r->ATrait(4363)) return false;
+  if (!PeutAvoirUnTraitDe(r, kMasqueGenresDeterminant) || (!r->ATrait(4364) && !r->ATrait(4363))) return false;
   Mot* d = ChercheMotAGauche(r->DonneDebut(), EstCategDeterminant53, true, 4);
   if (!d) return false;
   if (d->DonneGenre() == 1 && r->ATrait(4364))

@@ -210,6 +210,30 @@ TEST(EcarteVariantesDeDeterminant, SelonLeDeterminant) {
   }
 }
 
+// Every variant trait makes the noun need its determiner; a gendered variant
+// goes after a determiner of the other gender and stays after its own.
+TEST(EcarteVariantesDeDeterminant, ChaqueTraitDeVariante) {
+  for (const std::uint16_t trait : {3964, 3528, 2144, 2139, 2016, 2141, 2138, 4012, 3529}) {
+    essai::Phrase p({"gens"});
+    Mot* nom = p.Ajoute("gens", 45, 0, 1, {trait});
+    p.Ajoute("gens", 51, 0, 1);
+    EXPECT_TRUE(p.analex.EcarteVariantesDeDeterminant(nom)) << trait;
+  }
+  struct Cas {
+    std::uint16_t trait;
+    std::uint8_t genreDeterminant;
+    int etat;
+  };
+  for (const Cas& c : {Cas{4364, 1, 2}, Cas{4364, 2, 0}, Cas{4363, 2, 2}, Cas{4363, 1, 0}}) {
+    essai::Phrase p({"un", "aigle"});
+    p.Ajoute<Mot_AvecMorpho>("un", 53, 0, 1)->MetsGenreLex(c.genreDeterminant);
+    Mot* nom = p.Ajoute("aigle", 51, 1, 2, {c.trait});
+    p.Ajoute("aigle", 51, 1, 2);
+    p.analex.EcarteVariantesDeDeterminant(nom);
+    EXPECT_EQ(nom->DonneEtat(), c.etat) << c.trait << " " << int{c.genreDeterminant};
+  }
+}
+
 // Rule II-17: a rare noun with a twin of the other gender goes after a word of
 // the other gender, unless an adjective after it agrees with it.
 TEST(NomDouteuxSansAccord, EcarteSelonLeMotPrecedent) {
