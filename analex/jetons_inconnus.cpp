@@ -59,6 +59,14 @@ bool FinitChaineTirets(const Analex& a, int i) {
   return apres + 1 >= n || !EstTDU(t[apres]) || !uc::EstLettre(t[apres + 1]);
 }
 
+// A compound entry: its canonical form holds a hyphen or a blank
+// (EstLexieAvecTiret or EstLocution), read once.
+bool EstLexieComposee(const Mot* m) {
+  for (char16_t c : m->DonneFormeCanonique().Vue())
+    if (c == u'-' || c == u' ') return true;
+  return false;
+}
+
 bool EstFaitDeLettres(const ChaineN& t) {
   if (t.EstVide()) return false;
   for (char16_t c : t.U16())
@@ -80,8 +88,8 @@ std::u16string_view VueLettresDepuis(std::u16string_view t, std::size_t debut) {
 bool EstLectureCorrigee(const Mot* r) {
   // The cheap tests first: most readings fail on their category or length.
   const typCateg c = r->DonneCategorie();
-  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || r->EstLexieAvecTiret() ||
-      r->EstLocution() || EstEtreOuAvoir(r))
+  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || EstLexieComposee(r) ||
+      EstEtreOuAvoir(r))
     return false;
   const ChaineN& texte = r->DonneChaineTexte();
   // A form typed as it is written is equal in either mode: only the others
@@ -174,9 +182,8 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
     const ChaineN& fg = g->DonneChaine();
     const std::u16string_view vg = fg.Vue();
     const typCateg c = g->DonneCategorie();
-    return !(g->EstDrapeau25() || fg.Longueur() <= 3 || g->EstLexieAvecTiret() || g->EstLocution() || c == 53 ||
-             c == 148 || c == 5 || c == 6 || c == 4 || c == 113 || vg == u"un" || vg == u"une" || vg == u"pour" ||
-             EstEtreOuAvoir(g));
+    return !(g->EstDrapeau25() || fg.Longueur() <= 3 || EstLexieComposee(g) || c == 53 || c == 148 || c == 5 ||
+             c == 6 || c == 4 || c == 113 || vg == u"un" || vg == u"une" || vg == u"pour" || EstEtreOuAvoir(g));
   };
   {
     const ListeMots& avant = LecturesParDebut(p);
