@@ -234,11 +234,15 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   const ListeMots& ici = LecturesParDebut(i);
   Mot* premiere = ici.empty() ? nullptr : ici.front();
   bool figee = false, apos = false;
-  if (premiere && premiere->EstLexieAvecTiret()) {
-    if (!premiere->EstDrapeau8() || premiere->ContientCar(u' ')) return false;
+  // A compound entry without flag 8 is refused: its form is read only once
+  // the cheaper tests below have let the reading through.
+  bool lexieARefuser = false;
+  if (premiere && premiere->EstDrapeau8() && premiere->EstLexieAvecTiret()) {
+    if (premiere->ContientCar(u' ')) return false;
     figee = true;
   } else {
     apos = EstApostropheTapee(s[0]);
+    lexieARefuser = premiere && !premiere->EstDrapeau8();
   }
   // The cut may follow the apostrophe too («aujourd' hui»): the token after
   // the blank goes with a previous one ending in an apostrophe.
@@ -257,6 +261,7 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     const int o = DonneDebutJetonDansTexte(i);
     if (o <= 0 || !EstTDU(texteSegment_[static_cast<std::size_t>(o) - 1])) return false;
   }
+  if (lexieARefuser && premiere->EstLexieAvecTiret()) return false;
   if (precedent < 0) return false;
   auto sansDrapeaux = [](const Mot* m) { return !m->EstDrapeau25() && !m->EstDrapeau8(); };
   if (apos) {
