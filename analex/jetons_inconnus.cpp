@@ -86,11 +86,10 @@ std::u16string_view VueLettresDepuis(std::u16string_view t, std::size_t debut) {
 // spelling (trait 105) typed without a capital; a plain word of more than
 // three letters.
 bool EstLectureCorrigee(const Mot* r) {
-  // The cheap tests first: most readings fail on their category or length.
+  // The cheap tests first: most readings fail on their category or length,
+  // then on their form; the canonical form is read last.
   const typCateg c = r->DonneCategorie();
-  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || EstLexieComposee(r) ||
-      EstEtreOuAvoir(r))
-    return false;
+  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || EstEtreOuAvoir(r)) return false;
   const ChaineN& texte = r->DonneChaineTexte();
   // A form typed as it is written is equal in either mode: only the others
   // are compared loosely.
@@ -98,7 +97,7 @@ bool EstLectureCorrigee(const Mot* r) {
       (r->DonneChaine().Vue() != texte.Vue() &&
        !kdt::Egal(r->DonneChaine(), texte, EstToutEnCapitales(texte) ? kdt::kMalgrayExact : kdt::kMalgrayAccents)) ||
       (r->ATrait(105) && !r->TexteCommenceParMajuscule());
-  return corrigee && EstFaitDeLettres(texte);
+  return corrigee && !EstLexieComposee(r) && EstFaitDeLettres(texte);
 }
 
 // The first character of `f` and the one after its first hyphen or
