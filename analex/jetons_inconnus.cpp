@@ -59,6 +59,14 @@ bool FinitChaineTirets(const Analex& a, int i) {
   return apres + 1 >= n || !EstTDU(t[apres]) || !uc::EstLettre(t[apres + 1]);
 }
 
+// A compound entry: its canonical form holds a hyphen or a blank
+// (EstLexieAvecTiret or EstLocution), read once.
+bool EstLexieComposee(const Mot* m) {
+  for (char16_t c : m->DonneFormeCanonique().Vue())
+    if (c == u'-' || c == u' ') return true;
+  return false;
+}
+
 bool EstFaitDeLettres(const ChaineN& t) {
   if (t.EstVide()) return false;
   for (char16_t c : t.U16())
@@ -78,11 +86,10 @@ std::u16string_view VueLettresDepuis(std::u16string_view t, std::size_t debut) {
 // spelling (trait 105) typed without a capital; a plain word of more than
 // three letters.
 bool EstLectureCorrigee(const Mot* r) {
-  // The cheap tests first: most readings fail on their category or length.
+  // The cheap tests first: most readings fail on their category or length,
+  // then on their form; the canonical form is read last.
   const typCateg c = r->DonneCategorie();
-  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || r->EstLexieAvecTiret() ||
-      r->EstLocution() || EstEtreOuAvoir(r))
-    return false;
+  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || EstEtreOuAvoir(r)) return false;
   const ChaineN& texte = r->DonneChaineTexte();
   // A form typed as it is written is equal in either mode: only the others
   // are compared loosely.
@@ -90,7 +97,7 @@ bool EstLectureCorrigee(const Mot* r) {
       (r->DonneChaine().Vue() != texte.Vue() &&
        !kdt::Egal(r->DonneChaine(), texte, EstToutEnCapitales(texte) ? kdt::kMalgrayExact : kdt::kMalgrayAccents)) ||
       (r->ATrait(105) && !r->TexteCommenceParMajuscule());
-  return corrigee && EstFaitDeLettres(texte);
+  return corrigee && !EstLexieComposee(r) && EstFaitDeLettres(texte);
 }
 
 // The first character of `f` and the one after its first hyphen or
@@ -174,9 +181,8 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
     const ChaineN& fg = g->DonneChaine();
     const std::u16string_view vg = fg.Vue();
     const typCateg c = g->DonneCategorie();
-    return !(g->EstDrapeau25() || fg.Longueur() <= 3 || g->EstLexieAvecTiret() || g->EstLocution() || c == 53 ||
-             c == 148 || c == 5 || c == 6 || c == 4 || c == 113 || vg == u"un" || vg == u"une" || vg == u"pour" ||
-             EstEtreOuAvoir(g));
+    return !(g->EstDrapeau25() || fg.Longueur() <= 3 || EstLexieComposee(g) || c == 53 || c == 148 || c == 5 ||
+             c == 6 || c == 4 || c == 113 || vg == u"un" || vg == u"une" || vg == u"pour" || EstEtreOuAvoir(g));
   };
   {
     const ListeMots& avant = LecturesParDebut(p);
@@ -227,11 +233,15 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   const ListeMots& ici = LecturesParDebut(i);
   Mot* premiere = ici.empty() ? nullptr : ici.front();
   bool figee = false, apos = false;
-  if (premiere && premiere->EstLexieAvecTiret()) {
-    if (!premiere->EstDrapeau8() || premiere->ContientCar(u' ')) return false;
+  // A compound entry without flag 8 is refused: its form is read only once
+  // the cheaper tests below have let the reading through.
+  bool lexieARefuser = false;
+  if (premiere && premiere->EstDrapeau8() && premiere->EstLexieAvecTiret()) {
+    if (premiere->ContientCar(u' ')) return false;
     figee = true;
   } else {
     apos = EstApostropheTapee(s[0]);
+    lexieARefuser = premiere && !premiere->EstDrapeau8();
   }
   // The cut may follow the apostrophe too («aujourd' hui»): the token after
   // the blank goes with a previous one ending in an apostrophe.
@@ -250,6 +260,7 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     const int o = DonneDebutJetonDansTexte(i);
     if (o <= 0 || !EstTDU(texteSegment_[static_cast<std::size_t>(o) - 1])) return false;
   }
+  if (lexieARefuser && premiere->EstLexieAvecTiret()) return false;
   if (precedent < 0) return false;
   auto sansDrapeaux = [](const Mot* m) { return !m->EstDrapeau25() && !m->EstDrapeau8(); };
   if (apos) {
