@@ -452,8 +452,9 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   // Heuristic of ours: two words one of which is a verb are a verb and its
   // neighbour rather («il peut être», «tout va bien»).
   const int second = a.DonneJetonSuivantNonVide(p);
-  const bool deuxRetenus =
-      deux && !verbeEnP && !(second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
+  // After a determiner, only a noun compound is kept then («un porte monnaie»).
+  const bool verbeAutour = verbeEnP || (second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
+  const bool deuxRetenus = deux && (!verbeAutour || determine());
   if (!deuxRetenus && !trois) return;
   // Whether every active reading at token `i` is a determiner or a pronoun.
   auto queDesOutils = [&](int i) {
@@ -547,7 +548,7 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
     const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(longueur));
     for (Mot*& r : l) {
       if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase() ||
-          !retenue(r) || (k == 2 && apposition()))
+          !retenue(r) || (k == 2 && (apposition() || (verbeAutour && r->DonneCategorie() != 45))))
         continue;
       r->MetsTraitLexical55(true);
       r->RemplaceChaines(p, fin);

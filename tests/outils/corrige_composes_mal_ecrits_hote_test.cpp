@@ -100,10 +100,16 @@ TEST(CorrigeComposesMalEcrits, NomComposeTapeAvecDesBlancs) {
       {"J’ai vu un arc en ciel.", {"11-22 arc en ciel TDURequis_MotCompose → arc-en-ciel"}},
       {"Le grand père.", {"3-13 grand père TDURequis_MotCompose → grand-père"}},
       {"Mes grands parents habitent à Lyon.", {"4-18 grands parents TDURequis_MotCompose → grands-parents"}},
+      // A verb reading of a part no longer hides the compound after a determiner.
+      {"J’ai perdu un porte monnaie.", {"14-27 porte monnaie TDURequis_MotCompose → porte-monnaie"}},
+      {"Le porte parole a parlé.", {"3-15 porte parole TDURequis_MotCompose → porte-parole"}},
       // Words apart that are meant so.
       {"Ma petite fille dort.", {}},
       {"Sa belle mère est venue.", {}},
       {"Il a le mot clé.", {}},
+      {"Il ferme la porte monnaie à la main.", {}},
+      {"Je le porte demain.", {}},
+      {"Elle porte monnaie et bijoux.", {}},
       {"Ce grand homme est mort.", {}},
   });
 }
