@@ -452,9 +452,15 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   // Heuristic of ours: two words one of which is a verb are a verb and its
   // neighbour rather («il peut être», «tout va bien»).
   const int second = a.DonneJetonSuivantNonVide(p);
-  // After a determiner, only a noun compound is kept then («un porte monnaie»).
+  // After a determiner, only a noun compound is kept then («un porte
+  // monnaie»), but before a word that also qualifies the first («le compte
+  // rendu», «un aide soignant»).
   const bool verbeAutour = verbeEnP || (second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
-  const bool deuxRetenus = deux && (!verbeAutour || determine());
+  const bool deuxRetenus =
+      deux && (!verbeAutour || (determine() && !LectureBonneA(a, second, [](Mot* m) {
+                 const typCateg k = m->DonneCategorie();
+                 return k == 51 || k == 205 || k == 208;
+               })));
   if (!deuxRetenus && !trois) return;
   // Whether every active reading at token `i` is a determiner or a pronoun.
   auto queDesOutils = [&](int i) {

@@ -110,6 +110,8 @@ TEST(CorrigeComposesMalEcrits, NomComposeTapeAvecDesBlancs) {
       {"Il ferme la porte monnaie à la main.", {}},
       {"Je le porte demain.", {}},
       {"Elle porte monnaie et bijoux.", {}},
+      {"Vous trouverez ci-joint le compte rendu de la réunion.", {}},
+      {"Un aide soignant est venu.", {}},
       {"Ce grand homme est mort.", {}},
   });
 }
