@@ -423,10 +423,11 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   // One pass over the active readings at `p` (doubtful ones aside): whether
   // one is neither a determiner nor a pronoun, one opens a compound, one is a
   // verb.
-  bool autreQuOutil = false, ouvreEnP = false, verbeEnP = false, etreEnP = false;
+  bool autreQuOutil = false, ouvreEnP = false, verbeEnP = false, etreEnP = false, queDesNomsEnP = true;
   for (Mot* m : a.LecturesParDebut(p)) {
     if (!EstLectureActive(a, m, true)) continue;
     const typCateg k = m->DonneCategorie();
+    queDesNomsEnP = queDesNomsEnP && (k == 45 || k == 68);
     autreQuOutil |= !EstCategorieDeterminant(k) && !EstCategoriePronom(k);
     ouvreEnP |= (k >= 4 && k <= 8) || k == 17 || k == 35 || (k >= 154 && k <= 175);
     etreEnP = etreEnP || (ceAuMilieu && EstMotEtreV(m));
@@ -451,8 +452,15 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   // Heuristic of ours: two words one of which is a verb are a verb and its
   // neighbour rather («il peut être», «tout va bien»).
   const int second = a.DonneJetonSuivantNonVide(p);
+  // After a determiner, only a noun compound is kept then («un porte
+  // monnaie»), but before a word that also qualifies the first («le compte
+  // rendu», «un aide soignant»).
+  const bool verbeAutour = verbeEnP || (second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
   const bool deuxRetenus =
-      deux && !verbeEnP && !(second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
+      deux && (!verbeAutour || (determine() && !LectureBonneA(a, second, [](Mot* m) {
+                 const typCateg k = m->DonneCategorie();
+                 return k == 51 || k == 205 || k == 208;
+               })));
   if (!deuxRetenus && !trois) return;
   // Whether every active reading at token `i` is a determiner or a pronoun.
   auto queDesOutils = [&](int i) {
@@ -477,6 +485,32 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   // «le petit déjeuner», «se pencher au dehors»).
   static const std::array<ChaineN, 4> kAussiSepares{ChaineN("par-là"), ChaineN("petit-déjeuner"),
                                                     ChaineN("au-dehors"), ChaineN("au-dedans")};
+  // Heuristic of ours: «petit» and «beau» apart are as often meant before the
+  // noun of a compound («ma petite fille», «sa belle mère»): those compounds
+  // are left to the words.
+  static const std::array<ChaineN, 9> kAdjectifsAussiSepares{
+      ChaineN("petit"), ChaineN("petite"), ChaineN("petits"), ChaineN("petites"), ChaineN("beau"),
+      ChaineN("bel"),   ChaineN("belle"),  ChaineN("beaux"),  ChaineN("belles")};
+  const ChaineN premierePartie(std::u16string(t.substr(0, fins[0])));
+  // Heuristic of ours: a determiner of another gender or number than the
+  // compound's goes with the first word alone («la porte monnaie à la main»).
+  auto accordeAvecDeterminant = [&](const Mot* r) {
+    if (avant < a.DonneDebutSegment()) return false;
+    for (Mot* m : a.LecturesParDebut(avant))
+      if (EstLectureActive(a, m, true) && EstCategorieDeterminant(m->DonneCategorie()) && !EstDeterminantDe(m) &&
+          (m->DonneGenre() & r->DonneGenre()) != 0 && (m->DonneNombre() & r->DonneNombre()) != 0)
+        return true;
+    return false;
+  };
+  // Heuristic of ours: a first word that reads as a noun only and agrees
+  // with the determiner before it is as often a noun and its apposition
+  // («le mot clé», «un poisson chat»); «les porte monnaie» is no such pair.
+  auto apposition = [&] {
+    if (!queDesNomsEnP) return false;
+    for (Mot* m : a.LecturesParDebut(p))
+      if (EstLectureActive(a, m, true) && m->DonneCategorie() == 45 && accordeAvecDeterminant(m)) return true;
+    return false;
+  };
   // Heuristic of ours: only the compounds whose words apart are seldom meant:
   // prepositions, adverbs (the interrogative «est-ce que» too), conjunctions,
   // names and nouns; adjectives, verbs
@@ -486,6 +520,10 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
     switch (r->DonneCategorie()) {
       case 45:
         if (!determine()) return false;
+        if (std::any_of(kAdjectifsAussiSepares.begin(), kAdjectifsAussiSepares.end(),
+                        [&](const ChaineN& x) { return rdico::ChainesEgales(premierePartie, x, 4); }))
+          return false;
+        if (!accordeAvecDeterminant(r)) return false;
         break;
       case 155:
         // A conjunction opening the sentence: the words apart are its verb
@@ -516,7 +554,7 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
     const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(longueur));
     for (Mot*& r : l) {
       if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase() ||
-          !retenue(r))
+          !retenue(r) || (k == 2 && (apposition() || (verbeAutour && r->DonneCategorie() != 45))))
         continue;
       r->MetsTraitLexical55(true);
       r->RemplaceChaines(p, fin);

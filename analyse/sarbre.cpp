@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "analex/detections_lexicales.h"
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/scores_arbre.h"
@@ -174,6 +175,11 @@ SArbre::SArbre(ContexteAnalyse* contexte, Mot* m, Tas* tas) : mot(m), numero(Nou
   type = m->DonneCategorie();
   MetsEtendue(m->DonneDebut(), m->DonneFin());
   traits = (m->DonneTraitsLexicaux() & kTraitsDeFeuille) | (DonneSignauxMot(*m) & kSignauxDeFeuille);
+  // Heuristic of ours: a compound proposed whole over words typed apart for
+  // its missing hyphens («grand père») has lexical bit 55 for the locution
+  // check alone; as a syntactic trait it would bar the compound from the
+  // object and from a sentence but after «un»: «Mon grand père est malade».
+  if (m->ATraitLexical55() && ADetectionLexicale(*m, "TDURequis_MotCompose")) traits = traits & ~MasqueTrait(55);
   codes &= ~(kDetermine | kFormeComposee);
   poids = m->DonnePourcentage();
   if (tas)

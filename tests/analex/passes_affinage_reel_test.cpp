@@ -75,7 +75,8 @@ TEST_F(AnalexDicoReel, JetonsReparesDansLOrdre) {
                        Cas{"À côté de la gare, il y a un café.", 0, 2, nullptr, nullptr},
                        Cas{"J'ai perdu mon porte monaie hier.", 4, 6, "porte-monnaie", general},
                        Cas{"C'est un porte parolle du parti.", 3, 5, "porte-parole", general},
-                       Cas{"J'ai perdu mon porte monnaie hier.", 4, 6, nullptr, nullptr},
+                       // Only the missing hyphen is told.
+                       Cas{"J'ai perdu mon porte monnaie hier.", 4, 6, "porte-monnaie", "TDURequis_MotCompose"},
                        Cas{"Il fait beau aujourd' hui.", 3, 5, "aujourd’hui", general},
                        Cas{"Il fait beau aujourd’ hui.", 3, 5, "aujourd’hui", general},
                        Cas{"Il fait beau aujourd 'hui.", 3, 6, "aujourd’hui", general},

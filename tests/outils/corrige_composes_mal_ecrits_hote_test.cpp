@@ -90,4 +90,30 @@ TEST(CorrigeComposesMalEcrits, ComposeTapeAvecDesBlancs) {
   });
 }
 
+// Noun compounds typed apart after their determiner: the compound is the
+// subject, the object or the whole sentence, whatever the determiner; the
+// words stay where they read as well apart.
+TEST(CorrigeComposesMalEcrits, NomComposeTapeAvecDesBlancs) {
+  VerifieTrouvees({
+      {"Mon grand père est malade.", {"4-14 grand père TDURequis_MotCompose → grand-père"}},
+      {"Ma grand mère est arrivée.", {"3-13 grand mère TDURequis_MotCompose → grand-mère"}},
+      {"J’ai vu un arc en ciel.", {"11-22 arc en ciel TDURequis_MotCompose → arc-en-ciel"}},
+      {"Le grand père.", {"3-13 grand père TDURequis_MotCompose → grand-père"}},
+      {"Mes grands parents habitent à Lyon.", {"4-18 grands parents TDURequis_MotCompose → grands-parents"}},
+      // A verb reading of a part no longer hides the compound after a determiner.
+      {"J’ai perdu un porte monnaie.", {"14-27 porte monnaie TDURequis_MotCompose → porte-monnaie"}},
+      {"Le porte parole a parlé.", {"3-15 porte parole TDURequis_MotCompose → porte-parole"}},
+      // Words apart that are meant so.
+      {"Ma petite fille dort.", {}},
+      {"Sa belle mère est venue.", {}},
+      {"Il a le mot clé.", {}},
+      {"Il ferme la porte monnaie à la main.", {}},
+      {"Je le porte demain.", {}},
+      {"Elle porte monnaie et bijoux.", {}},
+      {"Vous trouverez ci-joint le compte rendu de la réunion.", {}},
+      {"Un aide soignant est venu.", {}},
+      {"Ce grand homme est mort.", {}},
+  });
+}
+
 }  // namespace
