@@ -776,7 +776,8 @@ bool Confusions::AppelleInfinitif(Mot* m) const {
 // («Je voulais te dis merci», «Il va me prend»), or right after the verb when
 // the form reads as no noun nor adjective («Tu veux viens dîner»). There the
 // verb must not be an imperative without its subject, which two imperatives
-// in a row leave open («Bon, allez viens !»).
+// in a row leave open («Bon, allez viens !»); a form in -it is left to 4B5,
+// which names it an indicative («Il faut finit»).
 void Confusions::InfinitifPourPresent() {
   if (FinitPar(forme_.Vue(), {u"e"})) return;
   const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
@@ -792,7 +793,9 @@ void Confusions::InfinitifPourPresent() {
     return m->DonneOrigine() == 0 && (m->DonneModes() & 1) && AppelleInfinitif(m) &&
            (!(m->DonneModes() & 8) || a_.TrouveMotPrecedent(m, EstPronomSujetOuCe, false, false));
   });
-  if (!v || MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 51; })) return;
+  if (!v || FinitPar(forme_.Vue(), {u"it"}) ||
+      MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 51; }))
+    return;
   Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
 }
 

@@ -65,6 +65,8 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Je veux pars maintenant.", "Conjug_Infinitif", "partir"},
       {"Il va prend le bus.", "Conjug_Infinitif", "prendre"},
       {"On peut dors ici ?", "Conjug_Infinitif", "dormir"},
+      // A present in -it of a verb in -ir is named an indicative.
+      {"Il faut finit ce travail avant ce soir.", "Conjug_Infinitif_PasPasseSimpleIrent", "finir"},
       // Right after a subject noun, or the object of a verb no infinitive
       // follows, the participle is sure even in a lowered tree.
       {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
