@@ -11,6 +11,7 @@
 #include "analex/analex.h"
 #include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
+#include "analex/predicats_lectures.h"
 #include "analex/propositions_position.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/groupes_categories.h"
@@ -772,14 +773,28 @@ bool Confusions::AppelleInfinitif(Mot* m) const {
 
 // Heuristic of ours: so a present singular of another group than the first
 // after such a verb and the infinitive's object pronoun «me», «te» or «lui»
-// («Je voulais te dis merci», «Il va me prend»).
+// («Je voulais te dis merci», «Il va me prend»), or right after the verb when
+// the form reads as no noun nor adjective («Tu veux viens dîner»). There the
+// verb must not be an imperative without its subject, which two imperatives
+// in a row leave open («Bon, allez viens !»); a form in -it is left to 4B5,
+// which names it an indicative («Il faut finit»).
 void Confusions::InfinitifPourPresent() {
+  if (FinitPar(forme_.Vue(), {u"e"})) return;
+  const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
   const Mot* c = Avant([](Mot* m) {
     return m->EstMotFixe(MotFixeMe) || m->EstMotFixe(MotFixeTe) || m->EstMotFixe(MotFixeLuiPronPers449) ||
            m->EstMotFixe(MotFixeLuiPronPers1394);
   });
-  if (!c || FinitPar(forme_.Vue(), {u"e"}) ||
-      !a_.TrouveMotPrecedent(c, [this](Mot* m) { return AppelleInfinitif(m); }, false, false))
+  if (c) {
+    if (a_.TrouveMotPrecedent(c, appelant, false, false)) Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
+    return;
+  }
+  const Mot* v = Avant([this](Mot* m) {
+    return m->DonneOrigine() == 0 && (m->DonneModes() & 1) && AppelleInfinitif(m) &&
+           (!(m->DonneModes() & 8) || a_.TrouveMotPrecedent(m, EstPronomSujetOuCe, false, false));
+  });
+  if (!v || FinitPar(forme_.Vue(), {u"it"}) ||
+      MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 51; }))
     return;
   Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
 }

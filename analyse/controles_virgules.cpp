@@ -362,8 +362,11 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
     // («Il est tard, où étais-tu ?», «J'ai oublié mon code, comment je
     // fais ?») fails the clause check, which refuses a question word before
     // the verb; it is a clause of its own set after the first one, as
-    // «…, viens-tu ?» is.
-    if (FinitParInterrogation() && n->TermineLaPhrase(this) && !n->TrouveMotSuivant(EstCategVirgule) &&
+    // «…, viens-tu ?» is. So is an exclamation ending with «!» that such an
+    // adverb opens, its subject before the verb («Regarde, comment il
+    // conduit !»).
+    const bool exclamation = FinitParExclamation() && ASujetAvantVerbeConjugue(n);
+    if ((FinitParInterrogation() || exclamation) && n->TermineLaPhrase(this) && !n->TrouveMotSuivant(EstCategVirgule) &&
         EstQuestionDirecte(n)) {
       EnleveTrait(12);
       categorieResultat = 282;

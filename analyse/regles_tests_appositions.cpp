@@ -692,7 +692,9 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   // The clause's evaluation comes after the position tests that read the
   // trees alone: a refusal drops what it wrote.
   if (verbe && !dependant->TermineLaPhrase(c)) return false;
-  if (EstPropositionSurParticipeDesaccorde(dependant)) return false;
+  // With an auxiliary the participle is the compound tense's and the
+  // auxiliary is what disagrees («Il dort, tu a réussi ?»).
+  if (!dependant->DonneDependantGauche(52) && EstPropositionSurParticipeDesaccorde(dependant)) return false;
   // Departure: a statement set after another one (no incise of saying, whose
   // subject follows its verb) needs two clauses in a personal mode (the first
   // may be an imperative), as two juxtaposed clauses do

@@ -119,8 +119,8 @@ TEST(AnalyseJuxtaposees, VerbeDeParoleAvecObjet) {
 }
 
 // A direct question with a question word and its subject after the verb, or
-// before it when an adverb opens the question, set after a statement or an
-// imperative: the whole parses at the first stage, the question hanging on
+// before it when an adverb opens the question or an exclamation, set after a
+// statement or an imperative: the whole parses at the first stage, the question hanging on
 // the first verb and keeping its question word.
 TEST(AnalyseJuxtaposees, QuestionDirecteApresUneVirgule) {
   struct Cas {
@@ -149,6 +149,9 @@ TEST(AnalyseJuxtaposees, QuestionDirecteApresUneVirgule) {
       {"Tu es déjà là, comment tu as fait ?", "es", "fait", 71, "comment"},
       {"Tu ne réponds pas, pourquoi tu boudes ?", "réponds", "boudes", 71, "pourquoi"},
       {"Elle a déménagé, où elle habite maintenant ?", "déménagé", "habite", 71, "où"},
+      // So does an exclamation the adverb opens.
+      {"Regarde, comment il conduit !", "Regarde", "conduit", 71, "comment"},
+      {"Écoute, comment elle chante !", "Écoute", "chante", 71, "comment"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);

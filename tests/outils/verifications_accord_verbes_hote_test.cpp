@@ -509,6 +509,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // «ont», not «été», gives a coordinated subject its number.
       {"Le directeur ainsi que ses adjoints ont été reçu.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 44, 48,
        "reçus", "Le directeur ainsi que ses adjoints ont été reçus."},
+      // The auxiliary of a compound tense in a clause set after another one,
+      // before a participle that is also a finite form («réussi», «pris»).
+      {"Les enfants dorment, tu a réussi ?", "AccordVerbeAvecSujet_P2Sing", 24, 25, "as",
+       "Les enfants dorment, tu as réussi ?"},
+      {"Il pleut, tu a pris ton parapluie ?", "AccordVerbeAvecSujet_P2Sing", 13, 14, "as",
+       "Il pleut, tu as pris ton parapluie ?"},
+      {"Il est midi, vous a fini ?", "AccordVerbeAvecSujet_P2Plur", 18, 19, "avez", "Il est midi, vous avez fini ?"},
   };
   VerifieFautesHote(cas, {kAccords, true});
 }

@@ -60,6 +60,13 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // So is a present singular after the infinitive's object pronoun.
       {"Je voulais te dis merci.", "Conjug_Infinitif", "dire"},
       {"Il va me prend la main.", "Conjug_Infinitif", "prendre"},
+      // Or right after the verb, when it reads as no noun nor adjective.
+      {"Tu veux viens dîner ?", "Conjug_Infinitif", "venir"},
+      {"Je veux pars maintenant.", "Conjug_Infinitif", "partir"},
+      {"Il va prend le bus.", "Conjug_Infinitif", "prendre"},
+      {"On peut dors ici ?", "Conjug_Infinitif", "dormir"},
+      // A present in -it of a verb in -ir is named an indicative.
+      {"Il faut finit ce travail avant ce soir.", "Conjug_Infinitif_PasPasseSimpleIrent", "finir"},
       // Right after a subject noun, or the object of a verb no infinitive
       // follows, the participle is sure even in a lowered tree.
       {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
@@ -100,6 +107,8 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Je te dis merci.", "Il me dit qu'il veut te voir.",
                         // A comma ends the calling verb's clause before the imperative.
                         "Si vous voulez, venez dîner.", "Vous savez, venez quand vous voulez.",
+                        // Two imperatives in a row; a present that reads as a noun.
+                        "Bon, allez viens !", "Il fait nuit.", "Tu vois, viens avec moi.",
                         // A participle that reads as a noun after «de».
                         "De fait, il est parti.", "Il s'agit de produit frais.",
                         // A bare participle after a motion verb is a detached attribute.
