@@ -10,6 +10,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/drapeaux_jetons.h"
 #include "analex/lectures_dico.h"
 #include "analex/predicats_lectures.h"
 #include "analex/tranches_texte.h"
@@ -347,8 +348,8 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
       finCouverte > 0 && (DonneDrapeauxJeton(finCouverte - 1) & (1u << 3)))
     MarquePositionsSansRecherche(debut, finCouverte - 1);
   if (fin < finSegment_ && !m->EstDrapeau27() && !m->ATraitLexical69()) {
-    MetsDrapeauJeton(fin, 1u << 5, false);
-    MetsDrapeauJeton(fin, 1u, true);
+    MetsBitsDrapeauxJeton(drapeauxJetons_, fin, 1u << 5, false);
+    MetsBitsDrapeauxJeton(drapeauxJetons_, fin, 1u, true);
   }
   const std::uint8_t ecart = m->DonneAttributOctet();
   const typCateg categorie = m->DonneCategorie();
@@ -372,7 +373,7 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   m->MetsTraitLexical19(correctionLecturesDouteuses_);
   if (!AjouteLecture(m)) return false;
   if (garderCasse)
-    for (int p = debut; p < fin; ++p) MetsDrapeauJeton(p, 1u << 9, true);
+    for (int p = debut; p < fin; ++p) MetsBitsDrapeauxJeton(drapeauxJetons_, p, 1u << 9, true);
   _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
   if (info) {
     info->drapeaux[0] = 1;
