@@ -55,12 +55,13 @@ constexpr double kFacteursDebutPhrase[] = {0.363, 0, 0.45, 0.25};
 }  // namespace
 
 int ToleranceMajusculeDebutPhrase(const ContextePerso* contexte, const double facteurs[], Mot* m, bool* autoriseRejet) {
-  bool debutIntact = false;
-  const int ed = chaineling::DistanceEdition(m->DonneChaine(), m->DonneChaineTexte(), &debutIntact);
   const auto* reglages = ReglagesFRDe(contexte);
   const bool tolerer =
       reglages && reglages->Booleen(reglages_fr::pos::kMajusculesTolererMotsInconnusEnMajusculeEnDebutDePhrase);
+  // The edit distance is reckoned only for the answer that reads it.
   if (!tolerer && autoriseRejet) {
+    bool debutIntact = false;
+    const int ed = chaineling::DistanceEdition(m->DonneChaine(), m->DonneChaineTexte(), &debutIntact);
     const bool verbe = m->DonneCategorie() == 151;
     *autoriseRejet =
         !(ed == 1 && ((!verbe && debutIntact) || (verbe && (m->DonneModes() & 16) && m->DonneFrequence(true) > 44)));
@@ -81,7 +82,7 @@ bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
   int k = m->DonneAttributOctet();
   if (k == 0 && m->EstDrapeau25() && !m->EstDrapeauEtat7() && !m->ATraitLexical46()) k = 1;
   // A capital may drop its accent.
-  bool autoriseRejet = true;
+  bool autoriseRejet = true, debutPhrase = false;
   const char16_t t = kdt::UniCaractere::Minuscule(premier);
   const char16_t d = forme.EstVide() ? 0 : forme[0];
   if (kdt::UniCaractere::SansAccent(t) == t && kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(d)) == t &&
@@ -101,8 +102,7 @@ bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
     if (categorie != 68 || m->DonneInfoFlexion(1524) || m->DonneInfoFlexion(1811) || m->DonneInfoFlexion(1560) ||
         m->DonneInfoFlexion(1647) || m->DonneInfoFlexion(1668) || m->ADrapeauLexie())
       locution = ConfirmeLocution(m);
-    if (debut == 0 && categorie != 68 && frequente(25))
-      ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
+    debutPhrase = debut == 0 && categorie != 68 && frequente(25);
     const bool nomOuPrenom = m->EstCategorie(68) && (m->DonneInfoFlexion(1783) || m->DonneInfoFlexion(1726));
     if (locution && !voisin) {
       tolerance = longueur * 0.45;
@@ -119,9 +119,14 @@ bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
         tolerance = longueur * 0.25;
     }
   } else if (debut == 0 && frequente(10)) {
-    tolerance = ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
+    debutPhrase = true;
+    tolerance = ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, nullptr);
   }
-  if (k <= static_cast<int>(tolerance) || m->ATraitLexical69() || m->ATraitLexical76() || !autoriseRejet) return false;
+  if (k <= static_cast<int>(tolerance) || m->ATraitLexical69() || m->ATraitLexical76()) return false;
+  // Whether a sentence start allows the rejection is asked last: it costs an
+  // edit distance, and most readings are kept before.
+  if (debutPhrase) ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
+  if (!autoriseRejet) return false;
   return m->DonneChaineTexte() == forme || !AccepteEcartMajuscule(m, code) || m->ATraitLexical20();
 }
 
