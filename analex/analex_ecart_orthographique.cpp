@@ -70,8 +70,9 @@ int ToleranceMajusculeDebutPhrase(const ContextePerso* contexte, const double fa
 }
 
 bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
-  const char16_t premier = DonneCarDebutJeton(debut);
-  if (!kdt::UniCaractere::EstMajuscule(premier)) return false;
+  // Most readings start with a lower-case ASCII letter: answered inline.
+  const char16_t premier = phrase_ ? phrase_->PremierCarDuJeton(debut) : 0;
+  if (premier < 0x80 ? premier < u'A' || premier > u'Z' : !kdt::UniCaractere::EstMajuscule(premier)) return false;
   const unsigned casse = DonneCasseJeton(debut) & 0xFF;
   if (casse == 2 || casse == 4 || m->EstDrapeau8() || m->EstAbreviation(false) || m->DonneOrigine() == 4) return false;
   if (m->EstMotFixe(MotFixeOuir) && (m->DonneModes() & 8) && m->DonneTemps() == 1 && m->DonnePersonnes() == 2 &&
