@@ -11,6 +11,7 @@
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/drapeaux_jetons.h"
+#include "analex/liste_en_tete.h"
 #include "analex/lectures_dico.h"
 #include "analex/predicats_lectures.h"
 #include "analex/tranches_texte.h"
@@ -338,7 +339,7 @@ bool Analex::DeposeDansListe(Mot* m, ListeMots* sortie) {
   plusPetitEcart_ = std::min<int>(plusPetitEcart_, m->DonneAttributOctet());
   // Room for a token's usual readings at once, not by doubling from one.
   if (sortie->capacity() == 0) sortie->reserve(8);
-  sortie->insert(sortie->begin(), m);
+  InsereEnTete(*sortie, m);
   return true;
 }
 
@@ -404,7 +405,7 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
     if (m->DonneAttributOctet() == 0 &&
         ((!m->EstDrapeau26() && !m->EstRegionalSelonReglages()) || m->EstDrapeauEtat7() || verbeMarque()))
       sansCorrection();
-    info->lectures.insert(info->lectures.begin(), m);
+    InsereEnTete(info->lectures, m);
     if (m->ATraitLexical66()) {
       const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;
       if (m->DonneFrequence(true) > seuil && !m->ATrait(1223)) info->drapeaux[8] = 1;
