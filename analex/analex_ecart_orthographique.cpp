@@ -10,6 +10,8 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/drapeaux_jetons.h"
+#include "analex/liste_en_tete.h"
 #include "analex/lectures_dico.h"
 #include "analex/predicats_lectures.h"
 #include "analex/tranches_texte.h"
@@ -54,12 +56,13 @@ constexpr double kFacteursDebutPhrase[] = {0.363, 0, 0.45, 0.25};
 }  // namespace
 
 int ToleranceMajusculeDebutPhrase(const ContextePerso* contexte, const double facteurs[], Mot* m, bool* autoriseRejet) {
-  bool debutIntact = false;
-  const int ed = chaineling::DistanceEdition(m->DonneChaine(), m->DonneChaineTexte(), &debutIntact);
   const auto* reglages = ReglagesFRDe(contexte);
   const bool tolerer =
       reglages && reglages->Booleen(reglages_fr::pos::kMajusculesTolererMotsInconnusEnMajusculeEnDebutDePhrase);
+  // The edit distance is reckoned only for the answer that reads it.
   if (!tolerer && autoriseRejet) {
+    bool debutIntact = false;
+    const int ed = chaineling::DistanceEdition(m->DonneChaine(), m->DonneChaineTexte(), &debutIntact);
     const bool verbe = m->DonneCategorie() == 151;
     *autoriseRejet =
         !(ed == 1 && ((!verbe && debutIntact) || (verbe && (m->DonneModes() & 16) && m->DonneFrequence(true) > 44)));
@@ -68,8 +71,9 @@ int ToleranceMajusculeDebutPhrase(const ContextePerso* contexte, const double fa
 }
 
 bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
-  const char16_t premier = DonneCarDebutJeton(debut);
-  if (!kdt::UniCaractere::EstMajuscule(premier)) return false;
+  // Most readings start with a lower-case ASCII letter: answered inline.
+  const char16_t premier = phrase_ ? phrase_->PremierCarDuJeton(debut) : 0;
+  if (premier < 0x80 ? premier < u'A' || premier > u'Z' : !kdt::UniCaractere::EstMajuscule(premier)) return false;
   const unsigned casse = DonneCasseJeton(debut) & 0xFF;
   if (casse == 2 || casse == 4 || m->EstDrapeau8() || m->EstAbreviation(false) || m->DonneOrigine() == 4) return false;
   if (m->EstMotFixe(MotFixeOuir) && (m->DonneModes() & 8) && m->DonneTemps() == 1 && m->DonnePersonnes() == 2 &&
@@ -80,7 +84,7 @@ bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
   int k = m->DonneAttributOctet();
   if (k == 0 && m->EstDrapeau25() && !m->EstDrapeauEtat7() && !m->ATraitLexical46()) k = 1;
   // A capital may drop its accent.
-  bool autoriseRejet = true;
+  bool autoriseRejet = true, debutPhrase = false;
   const char16_t t = kdt::UniCaractere::Minuscule(premier);
   const char16_t d = forme.EstVide() ? 0 : forme[0];
   if (kdt::UniCaractere::SansAccent(t) == t && kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(d)) == t &&
@@ -100,8 +104,7 @@ bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
     if (categorie != 68 || m->DonneInfoFlexion(1524) || m->DonneInfoFlexion(1811) || m->DonneInfoFlexion(1560) ||
         m->DonneInfoFlexion(1647) || m->DonneInfoFlexion(1668) || m->ADrapeauLexie())
       locution = ConfirmeLocution(m);
-    if (debut == 0 && categorie != 68 && frequente(25))
-      ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
+    debutPhrase = debut == 0 && categorie != 68 && frequente(25);
     const bool nomOuPrenom = m->EstCategorie(68) && (m->DonneInfoFlexion(1783) || m->DonneInfoFlexion(1726));
     if (locution && !voisin) {
       tolerance = longueur * 0.45;
@@ -118,9 +121,14 @@ bool Analex::RejetteSelonMajuscule(Mot* m, int debut, unsigned code) {
         tolerance = longueur * 0.25;
     }
   } else if (debut == 0 && frequente(10)) {
-    tolerance = ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
+    debutPhrase = true;
+    tolerance = ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, nullptr);
   }
-  if (k <= static_cast<int>(tolerance) || m->ATraitLexical69() || m->ATraitLexical76() || !autoriseRejet) return false;
+  if (k <= static_cast<int>(tolerance) || m->ATraitLexical69() || m->ATraitLexical76()) return false;
+  // Whether a sentence start allows the rejection is asked last: it costs an
+  // edit distance, and most readings are kept before.
+  if (debutPhrase) ToleranceMajusculeDebutPhrase(contexte_, kFacteursDebutPhrase, m, &autoriseRejet);
+  if (!autoriseRejet) return false;
   return m->DonneChaineTexte() == forme || !AccepteEcartMajuscule(m, code) || m->ATraitLexical20();
 }
 
@@ -331,7 +339,7 @@ bool Analex::DeposeDansListe(Mot* m, ListeMots* sortie) {
   plusPetitEcart_ = std::min<int>(plusPetitEcart_, m->DonneAttributOctet());
   // Room for a token's usual readings at once, not by doubling from one.
   if (sortie->capacity() == 0) sortie->reserve(8);
-  sortie->insert(sortie->begin(), m);
+  InsereEnTete(*sortie, m);
   return true;
 }
 
@@ -347,8 +355,8 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
       finCouverte > 0 && (DonneDrapeauxJeton(finCouverte - 1) & (1u << 3)))
     MarquePositionsSansRecherche(debut, finCouverte - 1);
   if (fin < finSegment_ && !m->EstDrapeau27() && !m->ATraitLexical69()) {
-    MetsDrapeauJeton(fin, 1u << 5, false);
-    MetsDrapeauJeton(fin, 1u, true);
+    MetsBitsDrapeauxJeton(drapeauxJetons_, fin, 1u << 5, false);
+    MetsBitsDrapeauxJeton(drapeauxJetons_, fin, 1u, true);
   }
   const std::uint8_t ecart = m->DonneAttributOctet();
   const typCateg categorie = m->DonneCategorie();
@@ -372,7 +380,7 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   m->MetsTraitLexical19(correctionLecturesDouteuses_);
   if (!AjouteLecture(m)) return false;
   if (garderCasse)
-    for (int p = debut; p < fin; ++p) MetsDrapeauJeton(p, 1u << 9, true);
+    for (int p = debut; p < fin; ++p) MetsBitsDrapeauxJeton(drapeauxJetons_, p, 1u << 9, true);
   _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
   if (info) {
     info->drapeaux[0] = 1;
@@ -397,7 +405,7 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
     if (m->DonneAttributOctet() == 0 &&
         ((!m->EstDrapeau26() && !m->EstRegionalSelonReglages()) || m->EstDrapeauEtat7() || verbeMarque()))
       sansCorrection();
-    info->lectures.insert(info->lectures.begin(), m);
+    InsereEnTete(info->lectures, m);
     if (m->ATraitLexical66()) {
       const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;
       if (m->DonneFrequence(true) > seuil && !m->ATrait(1223)) info->drapeaux[8] = 1;

@@ -1,6 +1,7 @@
 // Token accessors: spacing, lengths, characters, case and text of the
 // tokens, and their flags.
 #include "analex/analex.h"
+#include "analex/drapeaux_jetons.h"
 #include "analex/operations_analex.h"
 #include "analex/tranches_texte.h"
 
@@ -164,10 +165,7 @@ void Analex::MetsDrapeauxJeton(int jeton, std::uint32_t drapeaux) {
 }
 
 void Analex::MetsDrapeauJeton(int jeton, std::uint32_t bit, bool oui) {
-  if (jeton < 0 || static_cast<std::size_t>(jeton) >= drapeauxJetons_.size())
-    kdt::exceptions::LanceIndexHorsBorne(static_cast<std::size_t>(jeton), drapeauxJetons_.size());
-  std::uint32_t& d = drapeauxJetons_[static_cast<std::size_t>(jeton)];
-  d = oui ? d | bit : d & ~bit;
+  MetsBitsDrapeauxJeton(drapeauxJetons_, jeton, bit, oui);
 }
 
 void Analex::MarquePositionsSansRecherche(int debut, int fin) {

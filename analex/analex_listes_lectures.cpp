@@ -1,6 +1,7 @@
 // Reading lists: adding, inserting and removing readings in the lists by
 // start and end position, temporaries, and the percentages set on them.
 #include "analex/analex.h"
+#include "analex/drapeaux_jetons.h"
 #include "analex/memo_adverbes.h"
 #include "analex/operations_analex.h"
 
@@ -49,7 +50,7 @@ void Analex::InsereLecture(Mot* lecture) {
   if (!EstEnModeMotSeul()) lecture->CalculeOuverture();
   lecture->SauvePourcentage();
   if (!lecture->ATraitLexical69() && lecture->DonneCategorie() != 727 && !lecture->EstMotFixe(MotFixeZzsegment))
-    for (int p = d; p < f; ++p) MetsDrapeauJeton(p, 1u << 4, true);
+    for (int p = d; p < f; ++p) MetsBitsDrapeauxJeton(drapeauxJetons_, p, 1u << 4, true);
   ListeMots& debut = lecturesParDebut_[static_cast<std::size_t>(d)];
   ListeMots& fin = lecturesParFin_[static_cast<std::size_t>(f)];
   // A position rarely holds more readings than this: one allocation for its list.

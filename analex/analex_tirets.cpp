@@ -85,9 +85,8 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
   auto car = [&](int i) -> char16_t {
     return i >= 0 && static_cast<std::size_t>(i) < texte.Longueur() ? texte[static_cast<std::size_t>(i)] : u' ';
   };
-  const int o = DonneDebutJetonDansTexte(d);
-
   if (EstLectureTiret(lecture)) {
+    const int o = DonneDebutJetonDansTexte(d);
     // 1.
     const char16_t g = d == debutSegment_ ? u' ' : car(o - 1);
     const char16_t l = d + 1 >= finSegment_ ? u' ' : car(o + 1);
@@ -174,6 +173,7 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
   // is told which one the euphony wants instead.
   if (drapeaux & kJointAuMotAvant) {
     if (d - 1 < debutSegment_) return;
+    const int o = DonneDebutJetonDansTexte(d);
     EcartePrepositionEnApresVerbe(*this, lecture, d - 1);
     lecture->MetsDebut(d - 1);
     lecture->MetsDrapeauMorpho4(true);

@@ -182,7 +182,8 @@ bool Mot::ADrapeauJeton10AFin() const { return PorteOuverte() && ((analex_->Donn
 int Mot::DonneNbBlancsAvant() const { return PorteOuverte() ? analex_->DonneNbBlancsAvantJeton(debut_) : 0; }
 
 void Mot::CalculeOuverture() {
-  if (!phrase_) return;
+  // Only a quotation mark or a dash reads its token's twin.
+  if (!phrase_ || (categorie_ != 176 && categorie_ != 188)) return;
   const int p = debut_;
   const int jumeau = phrase_->DonneTypeJumeau(p);
   const bool avantJumeau = p < phrase_->DonneNoJetonJumeau(p);
