@@ -1,5 +1,7 @@
 // The typed apostrophes kept in a corrected form, and the superfluous
 // blanks after a hyphen or inside a locution.
+#include <boost/container/small_vector.hpp>
+
 #include "analyse/contexte_analyse.h"
 #include "analyse/evaluation.h"
 #include "constantes/categories_etiquetees.h"
@@ -31,7 +33,8 @@ char16_t PremiereApostrophe(const kdt::ChaineN& t) {
 // The apostrophes of `forme` written as in `tape` (the n-th of the form as
 // the n-th of the typed text, or its last one), or all curly with `courbes`.
 kdt::ChaineN AjusteApostrophesA(const kdt::ChaineN& forme, const kdt::ChaineN& tape, bool courbes) {
-  std::vector<char16_t> tapees;
+  // Words have a few apostrophes: no heap for them on every elided word.
+  boost::container::small_vector<char16_t, 8> tapees;
   for (std::size_t i = 0; i < tape.Longueur(); ++i)
     if (EstApostrophe(tape[i])) tapees.push_back(tape[i]);
   std::u16string r(forme.Vue());
