@@ -76,6 +76,9 @@ bool ChaineAIntervalleAnnee(const kdt::ChaineN& texte) {
   return (s[4] == u'-' || s[4] == u'\u2013' || s[4] == u'\u2011') && chiffres(5, s.size() - 5);
 }
 
+// A reading this pass proposed in place of a typed one.
+bool EstPropositionDeLaPasse(const Mot* m) { return m->DonneOrigine() == 1 && m->EstDrapeau25(); }
+
 bool EstAuxiliaire(Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }
 
 // The subject pronoun before `m`, past «ne» and up to `pas` object clitics
@@ -490,17 +493,20 @@ bool Confusions::FormeFiniePourParticipe() {
   if (!(r_->DonneModes() & 1) || r_->EstMotFixe(MotFixeEtreV)) return false;
   const std::u16string_view f = forme_.Vue();
   const std::uint8_t temps = r_->DonneTemps();
-  const bool sansAccent = (temps & 1) && f.ends_with(u"e") &&
-                          !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
+  // What the typed word reads as, besides a verb: the participle proposed
+  // for another verb of the same form is not one of them («ouvrent», of
+  // «ouvrer» and of «ouvrir»).
+  const bool seulVerbe =
+      !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151 && !EstPropositionDeLaPasse(m); });
+  const bool sansAccent = (temps & 1) && f.ends_with(u"e") && seulVerbe;
   // The first group's third person plural present likewise («Ils sont arrivent», «Ils ont mangent»).
   // Heuristic of ours: of any group, and where the form also reads as a
   // singular noun of things, which a plural subject cannot have as its
   // attribute («Les magasins sont ferment», «Ils sont partent»; not «Ils sont
   // président», a noun of persons that lacks its plural).
-  const bool seulVerbe = !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
   const bool pluriel = (temps & 1) && r_->DonneNombre() == 2 && f.size() > 4 && f.ends_with(u"ent") &&
                        (seulVerbe || !MemeEtendue([](Mot* m) {
-                         return m->DonneCategorie() != 151 &&
+                         return m->DonneCategorie() != 151 && !EstPropositionDeLaPasse(m) &&
                                 !(m->DonneCategorie() == 45 && m->DonneNombre() == 1 && !EstNomDePersonne(m));
                        }));
   const bool seulPluriel = !(temps & 2) && !((temps & 8) && FinitPar(f, {u"ai", u"a"})) && !sansAccent;

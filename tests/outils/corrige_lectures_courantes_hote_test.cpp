@@ -136,6 +136,10 @@ TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
       {"Les magasins sont ferment le dimanche.", {"18-25 ferment Conjug_PP_PasVConjug_2eOu3eGroupe → fermés"}},
       {"Les usines sont ferment depuis mai.", {"16-23 ferment Conjug_PP_PasVConjug_2eOu3eGroupe → fermées"}},
       {"Ils sont président.", {}},
+      // A form that two verbs share takes the participle of each: «ouvrir»'s
+      // is not lost to «ouvrer»'s.
+      {"Les portes sont ouvrent.", {"16-23 ouvrent Conjug_PP_PasVConjug_2eOu3eGroupe → ouvertes"}},
+      {"Ils ont ouvrent la porte.", {"8-15 ouvrent Conjug_PP_PasVConjug_2eOu3eGroupe → ouvert"}},
       // A form of five letters too.
       {"Ils ont rient de ma blague.", {"8-13 rient Conjug_PP_PasVConjug_2eOu3eGroupe → ri"}},
       {"Ils ont lient les sacs.", {"8-13 lient Conjug_PP_PasVConjug_2eOu3eGroupe → lié"}},
