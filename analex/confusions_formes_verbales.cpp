@@ -780,10 +780,12 @@ bool Confusions::AppelleInfinitif(Mot* m) const {
 // Heuristic of ours: so a present singular of another group than the first
 // after such a verb and the infinitive's object pronoun «me», «te» or «lui»
 // («Je voulais te dis merci», «Il va me prend»), or right after the verb when
-// the form reads as no noun nor adjective («Tu veux viens dîner»). There the
-// verb must not be an imperative without its subject, which two imperatives
-// in a row leave open («Bon, allez viens !»); a form in -it is left to 4B5,
-// which names it an indicative («Il faut finit»).
+// the form reads as no noun nor adjective («Tu veux viens dîner»), or after
+// a modal verb, which takes no bare noun nor adjective («Elle doit sort ce
+// soir», «Il veut part»). There the verb must not be an imperative without
+// its subject, which two imperatives in a row leave open («Bon, allez viens
+// !»); a form in -it is left to 4B5, which names it an indicative («Il faut
+// finit»).
 void Confusions::InfinitifPourPresent() {
   if (FinitPar(forme_.Vue(), {u"e"})) return;
   const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
@@ -799,9 +801,10 @@ void Confusions::InfinitifPourPresent() {
     return m->DonneOrigine() == 0 && (m->DonneModes() & 1) && AppelleInfinitif(m) &&
            (!(m->DonneModes() & 8) || a_.TrouveMotPrecedent(m, EstPronomSujetOuCe, false, false));
   });
-  if (!v || FinitPar(forme_.Vue(), {u"it"}) ||
-      MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 51; }))
-    return;
+  if (!v || FinitPar(forme_.Vue(), {u"it"})) return;
+  const bool modal = v->EstMotFixe(MotFixeDevoirV) || v->EstMotFixe(MotFixePouvoir) ||
+                     v->EstMotFixe(MotFixeVouloir) || v->EstMotFixe(MotFixeFalloir);
+  if (!modal && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 51; })) return;
   Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
 }
 

@@ -65,6 +65,10 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Je veux pars maintenant.", "Conjug_Infinitif", "partir"},
       {"Il va prend le bus.", "Conjug_Infinitif", "prendre"},
       {"On peut dors ici ?", "Conjug_Infinitif", "dormir"},
+      // After a modal, which takes no bare noun nor adjective, even when it reads as one.
+      {"Elle doit sort ce soir.", "Conjug_Infinitif", "sortir"},
+      {"Il veut part demain.", "Conjug_Infinitif", "partir"},
+      {"Il peut court vite.", "Conjug_Infinitif", "courir"},
       // A present in -it of a verb in -ir is named an indicative.
       {"Il faut finit ce travail avant ce soir.", "Conjug_Infinitif_PasPasseSimpleIrent", "finir"},
       // Right after a subject noun, or the object of a verb no infinitive
