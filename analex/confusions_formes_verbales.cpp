@@ -304,6 +304,7 @@ class Confusions {
   void InfinitifApresVerbeAppelant(bool apresDe);
   bool AppelleInfinitif(Mot* m) const;
   void InfinitifPourPresent();
+  void SubjonctifPourIndicatif();
   bool TestTerminaison() const;
   void Verbe();
   bool VerbeIndicatif();
@@ -808,6 +809,27 @@ void Confusions::InfinitifPourPresent() {
   Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
 }
 
+// Heuristic of ours: a present subjunctive singular that is no indicative,
+// after a subject pronoun and with no «que» before it in the sentence, is the
+// indicative it sounds like («Il rie tout le temps» for «rit», «Elle voie
+// bien», «Je conclue»): no main clause takes the subjunctive after its
+// subject, so the typed reading weighs half as much. A «que» before keeps it («Il faut qu'il rie», «Il faut
+// que demain il voie le médecin»).
+void Confusions::SubjonctifPourIndicatif() {
+  const Mot* sujet = SujetAGauche(a_, r_, 2);
+  if (!sujet || sujet->EstMotNous() || sujet->EstMotVous()) return;
+  const std::uint8_t personnes = sujet->DonnePersonnes() & r_->DonnePersonnes();
+  if (!personnes || !r_->AFormeHomophone(1, 1, personnes, 1, 0)) return;
+  const auto que = [](Mot* m) {
+    kdt::ChaineN t(m->DonneChaineTexte());
+    t.Minusculise();
+    const std::u16string_view v = t.Vue();
+    return v.ends_with(u"que") || v.ends_with(u"qu'") || v.ends_with(u"qu\u2019");
+  };
+  if (sujet->ChercheMotAGauche(que, false, 12)) return;
+  if (Propose(151, 1, 1, personnes, 0, 1, 9, 85, "Conjug_ConfGeneral")) r_->AppliquePourcentage(50);
+}
+
 // 4A2: the participle in -i or -u also sounds like a finite form.
 bool Confusions::TestTerminaison() const {
   if (!r_->AFormeHomophone(8, 1, 4, 1, 0) && !r_->AFormeHomophone(1, 1, 4, 1, 0)) return false;
@@ -850,6 +872,7 @@ void Confusions::Verbe() {
     return;
   }
   if ((modes & 1) && (temps & 1) && nombre == 1) InfinitifPourPresent();
+  if ((modes & 2) && !(modes & 1) && (temps & 1) && nombre == 1) SubjonctifPourIndicatif();
   // 4B2: a subjunctive in -mette.
   if ((modes & 2) && FinitPar(s, {u"mette", u"mettes", u"mettent"})) {
     Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasSubjEnMette");

@@ -12,7 +12,8 @@
 // where the second person plural is called for is that form; the
 // interrogative «qui» subject takes the singular. An imperfect after an
 // auxiliary is the participle; a plural present after a copula, the
-// adjective; an infinitive after a noun subject, the present.
+// adjective; an infinitive after a noun subject, the present; a subjunctive
+// after a subject pronoun that no «que» opens, the indicative.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -178,6 +179,23 @@ TEST(CorrigeLecturesCourantes, VerbePourAdjectifApresUneCopule) {
       {"Il est content.", {}},
       {"Les rues étaient désertes.", {}},
       {"Les gens qui sont là mangent.", {}},
+  });
+}
+
+// A present subjunctive singular after its subject pronoun, with no «que»
+// before it, is the indicative it sounds like; a clause opened by «que»,
+// even a few words before the subject, keeps it.
+TEST(CorrigeLecturesCourantes, SubjonctifSansQuePourIndicatif) {
+  VerifieTrouvees({
+      {"Il rie tout le temps.", {"3-6 rie Conjug_ConfGeneral → rit"}},
+      {"Je rie de bon cœur.", {"3-6 rie Conjug_ConfGeneral → ris"}},
+      {"Tu ries trop.", {"3-7 ries Conjug_ConfGeneral → ris"}},
+      {"Elle ne le voie pas.", {"11-15 voie Conjug_ConfGeneral → voit"}},
+      {"Il conclue toujours.", {"3-10 conclue Conjug_ConfGeneral → conclut"}},
+      {"Il faut qu'il rie.", {}},
+      {"Bien qu'il rie, il est triste.", {}},
+      {"Il faut que demain il voie le médecin.", {}},
+      {"Qu'il rie !", {}},
   });
 }
 
