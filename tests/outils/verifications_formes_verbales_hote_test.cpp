@@ -83,6 +83,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // So is it closing a participle clause before its verb.
       {"Une fois le travail terminer, nous irons au cinéma.", "Conjug_PP_PasInfEr", "terminé"},
       {"Une fois les devoirs terminer, ils jouent.", "Conjug_PP_PasInfEr", "terminés"},
+      // Without «une fois», the participle still carries the detached group.
+      {"Le travail terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminé"},
+      {"La porte fermer, nous sommes partis.", "Conjug_PP_PasInfEr", "fermée"},
       // The participle takes its noun's gender and number.
       {"Il a rangé les livres emprunter à la bibliothèque.", "Conjug_PP_PasInfEr", "empruntés"},
       {"Voilà les documents signer hier soir.", "Conjug_PP_PasInfEr", "signés"},
