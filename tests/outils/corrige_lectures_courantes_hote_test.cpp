@@ -199,6 +199,16 @@ TEST(CorrigeLecturesCourantes, SubjonctifSansQuePourIndicatif) {
   });
 }
 
+// A noun of person coordinated with «moi» makes a subject the tree keeps
+// whole, so the finite form typed after the auxiliary is told.
+TEST(CorrigeLecturesCourantes, NomDePersonneCoordonneAvecMoi) {
+  VerifieTrouvees({
+      {"Mes camarades et moi avons beaucoup rit.", {"36-39 rit Conjug_PP_PasVConjug_2eOu3eGroupe → ri"}},
+      {"Mon partenaire et moi avons dormit.", {"28-34 dormit Conjug_PP_PasVConjug_2eOu3eGroupe → dormi"}},
+      {"Mes camarades et moi avons beaucoup ri.", {}},
+  });
+}
+
 // A participle in «-te» where the second person plural is called for.
 TEST(CorrigeLecturesCourantes, ParticipeEnTePourLaDeuxiemePersonneDuPluriel) {
   VerifieTrouvees({
