@@ -209,6 +209,15 @@ TEST(CorrigeLecturesCourantes, NomDePersonneCoordonneAvecMoi) {
   });
 }
 
+// After an imperative of «aller» that urges it, the verb is an imperative too.
+TEST(CorrigeLecturesCourantes, ImperatifApresAllez) {
+  VerifieTrouvees({
+      {"Allez vient !", {"6-11 vient Conjug_Imperatif2ePS → viens"}},
+      {"Allez viens manger !", {}},
+      {"Allez voir ta mère.", {}},
+  });
+}
+
 // A participle in «-te» where the second person plural is called for.
 TEST(CorrigeLecturesCourantes, ParticipeEnTePourLaDeuxiemePersonneDuPluriel) {
   VerifieTrouvees({

@@ -776,4 +776,16 @@ TEST(CorrigePhrasesCorrectes, OuAvantPropositionSansInversion) {
   });
 }
 
+// An imperative of «aller» that urges the imperative right after it, with
+// no comma between, is neither that verb's subject nor its infinitive.
+TEST(CorrigePhrasesCorrectes, ImperatifDAllerDevantUnImperatif) {
+  AttendSansDetectionNiEchec({
+      "Bon, allez viens !",
+      "Allez viens ici !",
+      "Allons viens !",
+      "Allez dépêche-toi !",
+      "Bon, allez venez !",
+  });
+}
+
 }  // namespace
