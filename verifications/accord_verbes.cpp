@@ -568,6 +568,22 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
       return;
     }
   }
+  // Heuristic of ours: a verb of the first or second person right after a
+  // subject pronoun of its person and number («nous irons») has that pronoun
+  // for subject, whatever the tree read it as: the tree that makes a noun
+  // before it the subject and corrects the verb gives way («Les devoirs
+  // terminer, nous irons au parc»).
+  if (discordant && conjugue && conjugue->mot && (conjugue->DonnePersonne() & 3) && !RangDuPronom(s)) {
+    const std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
+    if (conjugue->mot->TrouveMotAGaucheSelonFonction(
+            [pV, nV](Mot* x) {
+              return x->EstCategorie(113) && (x->DonnePersonnes() & pV) && (x->DonneNombre() & nV);
+            },
+            false, false)) {
+      MultipliePoidsArbre(conjugue, m, 40, "verbe accordé au pronom sujet qui le précède");
+      return;
+    }
+  }
   // Heuristic of ours: an auxiliary at odds with a subject that names no
   // person, before a participle read in a typed infinitive, where a
   // word-sequence rule proposes «à» for the auxiliary («Les factures a

@@ -683,6 +683,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi.",
         // A time noun group before «nous» and a future in «-rons» is no singular subject.
         "Ce soir nous mangerons tôt.", "Cette semaine nous partirons.",
+        // Nor is a noun before a subject pronoun of the verb's person: a called-upon group, a
+        // detached one whose participle was typed as an infinitive.
+        "Paul et Marie, vous venez ?", "Les devoirs terminer, nous irons au parc.",
         // After an object, or a complement of the saying's time, place or means, «que» opens the verb's completive.
         "Je dis à la fille que nous avons mangé.", "Il a dit ce matin que nous avons gagné.",
         "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné.",

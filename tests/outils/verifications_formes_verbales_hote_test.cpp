@@ -86,6 +86,7 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // Without «une fois», the participle still carries the detached group.
       {"Le travail terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminé"},
       {"La porte fermer, nous sommes partis.", "Conjug_PP_PasInfEr", "fermée"},
+      {"Les devoirs terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminés"},
       // The participle takes its noun's gender and number.
       {"Il a rangé les livres emprunter à la bibliothèque.", "Conjug_PP_PasInfEr", "empruntés"},
       {"Voilà les documents signer hier soir.", "Conjug_PP_PasInfEr", "signés"},
