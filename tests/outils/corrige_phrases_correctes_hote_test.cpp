@@ -788,4 +788,15 @@ TEST(CorrigePhrasesCorrectes, ImperatifDAllerDevantUnImperatif) {
   });
 }
 
+// «tout le temps» is a duration that completes a verb without object, as
+// «toute la journée» is.
+TEST(CorrigePhrasesCorrectes, ToutLeTempsApresUnVerbeSansObjet) {
+  AttendSansDetectionNiEchec({
+      "Les élèves rient tout le temps.",
+      "Il dort tout le temps.",
+      "Il ment tout le temps.",
+      "J'ai tout le temps de finir.",
+  });
+}
+
 }  // namespace

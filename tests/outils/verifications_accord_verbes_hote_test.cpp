@@ -32,6 +32,8 @@ std::vector<DetectionHote> Accords(const std::vector<DetectionHote>& v) {
 TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   const std::vector<CasFauteHote> cas = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      // «tout le temps» completes a verb without object as «toute la journée» does.
+      {"Les élèves rit tout le temps.", "AccordVerbeAvecSujet_P3Plur", 11, 14, "rient", "Les élèves rient tout le temps."},
       // The future in «-rons» for «-ront», and for a singular subject.
       {"Ils partirons demain.", "AccordVerbeAvecSujet_P3Plur", 4, 13, "partiront", "Ils partiront demain."},
       {"Mon frère mangerons tôt.", "AccordVerbeAvecSujet_P3Sing", 10, 19, "mangera", "Mon frère mangera tôt."},
