@@ -783,7 +783,7 @@ bool Confusions::AppelleInfinitif(Mot* m) const {
 // («Je voulais te dis merci», «Il va me prend»), or right after the verb when
 // the form reads as no noun nor adjective («Tu veux viens dîner»), or after
 // a modal verb, which takes no bare noun nor adjective («Elle doit sort ce
-// soir», «Il veut part»). There the verb must not be an imperative without
+// soir», «Il veut part»), an adverb between or not. There the verb must not be an imperative without
 // its subject, which two imperatives in a row leave open («Bon, allez viens
 // !»); a form in -it is left to 4B5, which names it an indicative («Il faut
 // finit»).
@@ -798,13 +798,20 @@ void Confusions::InfinitifPourPresent() {
     if (a_.TrouveMotPrecedent(c, appelant, false, false)) Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
     return;
   }
-  const Mot* v = Avant([this](Mot* m) {
+  const auto finiAppelant = [this](Mot* m) {
     return m->DonneOrigine() == 0 && (m->DonneModes() & 1) && AppelleInfinitif(m) &&
            (!(m->DonneModes() & 8) || a_.TrouveMotPrecedent(m, EstPronomSujetOuCe, false, false));
-  });
+  };
+  const Mot* v = Avant(finiAppelant);
+  // After a modal, an adverb may stand between («Il doit vite sort»).
+  bool apresAdverbe = false;
+  if (!v)
+    if (const Mot* adv = Avant([](Mot* m) { return m->EstCategorie(35); }))
+      apresAdverbe = (v = a_.TrouveMotPrecedent(adv, finiAppelant, false, false)) != nullptr;
   if (!v || FinitPar(forme_.Vue(), {u"it"})) return;
   const bool modal = v->EstMotFixe(MotFixeDevoirV) || v->EstMotFixe(MotFixePouvoir) ||
                      v->EstMotFixe(MotFixeVouloir) || v->EstMotFixe(MotFixeFalloir);
+  if (apresAdverbe && !modal) return;
   if (!modal && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 51; })) return;
   Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
 }
@@ -813,8 +820,8 @@ void Confusions::InfinitifPourPresent() {
 // after a subject pronoun and with no «que» before it in the sentence, is the
 // indicative it sounds like («Il rie tout le temps» for «rit», «Elle voie
 // bien», «Je conclue»): no main clause takes the subjunctive after its
-// subject, so the typed reading weighs half as much. A «que» before keeps it («Il faut qu'il rie», «Il faut
-// que demain il voie le médecin»).
+// subject, so the typed reading weighs half as much. A «que» before keeps
+// it («Il faut qu'il rie», «Il faut que demain il voie le médecin»).
 void Confusions::SubjonctifPourIndicatif() {
   const Mot* sujet = SujetAGauche(a_, r_, 2);
   if (!sujet || sujet->EstMotNous() || sujet->EstMotVous()) return;

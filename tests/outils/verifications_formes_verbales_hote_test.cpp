@@ -69,6 +69,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Elle doit sort ce soir.", "Conjug_Infinitif", "sortir"},
       {"Il veut part demain.", "Conjug_Infinitif", "partir"},
       {"Il peut court vite.", "Conjug_Infinitif", "courir"},
+      // An adverb may stand between the modal and the form.
+      {"Il doit vite sort.", "Conjug_Infinitif", "sortir"},
+      {"Je veux vraiment viens.", "Conjug_Infinitif", "venir"},
       // A present in -it of a verb in -ir is named an indicative.
       {"Il faut finit ce travail avant ce soir.", "Conjug_Infinitif_PasPasseSimpleIrent", "finir"},
       // Right after a subject noun, or the object of a verb no infinitive
