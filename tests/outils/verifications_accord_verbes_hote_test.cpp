@@ -686,7 +686,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // After an object, or a complement of the saying's time, place or means, «que» opens the verb's completive.
         "Je dis à la fille que nous avons mangé.", "Il a dit ce matin que nous avons gagné.",
         "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné.",
-        "Il a annoncé au cours de la réunion que nous avions gagné."})
+        "Il a annoncé au cours de la réunion que nous avions gagné.",
+        // The noun «moi» after a determiner is of the third person.
+        "Le moi et le surmoi sont des notions de psychanalyse.", "Le moi profond est caché."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
