@@ -134,6 +134,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Les élections auront lieux en mars.", "AccordFigee_Singulier", "lieux", "lieu"},
       {"Nous prenons soins de lui.", "AccordFigee_Singulier", "soins", "soin"},
       {"Il faut tenir comptes de cela.", "AccordFigee_Singulier", "comptes", "compte"},
+      // «faire partie», whose locution has no plural, all the same.
+      {"Elles font parties du club.", "AccordFigee_Singulier", "parties", "partie"},
+      {"Elles ne font pas parties du club.", "AccordFigee_Singulier", "parties", "partie"},
       // A colour named after a thing is invariable, read as the noun's plural or as the agreeing «marron».
       {"Il a les yeux marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
       {"Mes cheveux sont marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
