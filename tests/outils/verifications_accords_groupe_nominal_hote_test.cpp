@@ -247,6 +247,22 @@ TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
   }
 }
 
+// A determiner and a noun of the other gender: the noun's other-gender word
+// when the determiner and the next adjective or participle agree with it,
+// else the determiner; a noun apart from its determiner keeps its gender.
+TEST(AccordsGroupeNominal, NomDeLAutreGenreOuDeterminant) {
+  VerifieTrouvees({
+      {"Une avocat est venue.", {"4-10 avocat Conf_HomoGeneral → avocate"}},
+      {"La directeur est partie.", {"3-12 directeur Conf_HomoGeneral → directrice"}},
+      {"Ma voisine est une avocat réputée.", {"19-25 avocat Conf_HomoGeneral → avocate"}},
+      {"Le directrice est parti.", {"3-13 directrice Conf_HomoGeneral → directeur"}},
+      {"Une avocat est venu.", {"0-3 Une AccordDetNom_DetAuMasc → Un"}},
+      {"Un avocate est venue.", {"0-2 Un AccordDetNom_DetAuFem → Une"}},
+      {"Elle est devenue avocat.", {}},
+      {"Les avocates sont venues.", {}},
+  });
+}
+
 // A determiner and a noun that disagree in number with no other word of the
 // group to outvote one of them: the verb the group is the subject or attribute
 // of settles it with «quel», whose number is not heard, and with another
