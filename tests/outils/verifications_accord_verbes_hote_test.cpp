@@ -688,7 +688,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné.",
         "Il a annoncé au cours de la réunion que nous avions gagné.",
         // The noun «moi» after a determiner is of the third person.
-        "Le moi et le surmoi sont des notions de psychanalyse.", "Le moi profond est caché."})
+        "Le moi et le surmoi sont des notions de psychanalyse.", "Le moi profond est caché.",
+        // A noun whose masculine is a rare sense: feminine with its epithet, open without.
+        "Les sommes promises ont été versées.", "Il a fait un petit somme.", "Mon aide est parti."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

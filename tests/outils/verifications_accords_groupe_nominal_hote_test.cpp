@@ -236,6 +236,8 @@ TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
       {"Les enfant sages jouent.", "enfant"},         {"Les gros chat dorment au soleil.", "chat"},
       {"Ces vieux meuble sont beaux.", "meuble"},     {"Les chat gris dorment.", "chat"},
       {"Un gros chats dort.", "chats"},
+      // A noun whose masculine is a rare sense: the epithet is blamed, and the participle agrees.
+      {"Les sommes promis ont été versées.", "promis"},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c.first);
