@@ -690,7 +690,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // The noun «moi» after a determiner is of the third person.
         "Le moi et le surmoi sont des notions de psychanalyse.", "Le moi profond est caché.",
         // A noun whose masculine is a rare sense: feminine with its epithet, open without.
-        "Les sommes promises ont été versées.", "Il a fait un petit somme.", "Mon aide est parti."})
+        "Les sommes promises ont été versées.", "Il a fait un petit somme.", "Mon aide est parti.",
+        // «comme» before a bare noun names a role: no participle of «partir».
+        "Il peut être utilisé seul ou comme partie d'un ensemble."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
