@@ -45,22 +45,14 @@ void AjouteVarianteLiee(const Mot* v, std::vector<Mot::EntreeTraitLie>& entrees)
 }  // namespace
 
 bool EstVarianteDeGenreAccordeeAuxVoisins(const Mot* m) {
-  if (!m->EstOrigine4()) return false;
-  std::uint8_t genre = 0;
-  switch (m->DonnePrecisionOrigine()) {
-    case kPrecisionVarianteFeminine:
-      genre = 2;
-      if (!m->TrouveMotAGauche([](Mot* d) { return d->EstCategorie(53) && d->DonneGenre() == 2; }, false, false))
-        return false;
-      break;
-    case kPrecisionVarianteMasculine:
-      genre = 1;
-      if (!m->TrouveMotAGauche([](Mot* d) { return d->EstCategorie(53) && d->DonneGenre() == 1; }, false, false))
-        return false;
-      break;
-    default:
-      return false;
-  }
+  const std::uint32_t precision = m->DonnePrecisionOrigine();
+  const std::uint8_t genre = precision == kPrecisionVarianteFeminine    ? 2
+                             : precision == kPrecisionVarianteMasculine ? 1
+                                                                        : 0;
+  if (!m->EstOrigine4() || !genre ||
+      !m->TrouveMotAGaucheSelonFonction([genre](Mot* d) { return d->EstCategorie(53) && d->DonneGenre() == genre; },
+                                        false, false))
+    return false;
   // A typed word that is also an adverb or a verb form is no sure noun
   // («allé la bas», «ne ma prévenu»).
   for (typCateg c : {35, 151, 205, 206, 208})
