@@ -686,7 +686,13 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // After an object, or a complement of the saying's time, place or means, «que» opens the verb's completive.
         "Je dis à la fille que nous avons mangé.", "Il a dit ce matin que nous avons gagné.",
         "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné.",
-        "Il a annoncé au cours de la réunion que nous avions gagné."})
+        "Il a annoncé au cours de la réunion que nous avions gagné.",
+        // The noun «moi» after a determiner is of the third person.
+        "Le moi et le surmoi sont des notions de psychanalyse.", "Le moi profond est caché.",
+        // A noun whose masculine is a rare sense: feminine with its epithet, open without.
+        "Les sommes promises ont été versées.", "Il a fait un petit somme.", "Mon aide est parti.",
+        // «comme» before a bare noun names a role: no participle of «partir».
+        "Il peut être utilisé seul ou comme partie d'un ensemble."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
