@@ -341,6 +341,22 @@ bool LiePronomAApostrophe(ContexteAnalyse* c, Maman* l, PhraseImpl* s) {
   return false;
 }
 
+// Heuristic of ours: «l'» and «les», of either gender, before a participle
+// take the gender of the common noun they were linked to, so that the
+// participle after «avoir» agrees with it («Je ne trouve plus ma clé, où tu
+// l'as mise ?»). A clause or a name taken up leaves them be. True when the
+// pronoun got a gender.
+bool ImposeGenreDuNomRepris(SArbre* p, SArbre* h) {
+  Anaphore* a = p->mot->DonneAnaphore();
+  if (!a || p->DonneGenreLex() != 3 || p->DonneGenreSem(false) != 3 || !EstCateg(h, 205) || a->ADrapeau(68))
+    return false;
+  const std::uint8_t g = a->DonneGenreAntecedent();
+  if ((g != 1 && g != 2) || a->DonneCategorieAntecedent() != 45 || a->antecedent->nombre != p->DonneNombreLex())
+    return false;
+  p->ImposeGenre(g, true);
+  return p->DonneGenreSem(false) == g;
+}
+
 }  // namespace
 
 // ---- The visit ---------------------------------------------------------------------------------------------
@@ -360,6 +376,7 @@ void ResoutAnaphoreDuNoeud(SArbre* noeud, void* valeur, Maman* l, bool visite, v
   if (EstCateg(p, 148)) {
     if (l->relation == 81) {
       TesteMotifsPronomObjet(c, l, false, d->phrase, visite);
+      if (ImposeGenreDuNomRepris(p, h)) d->accordARevoir = 1;
     } else if (l->relation == 50 && c->analyseur) {
       p->mot->MetsAnaphore(c->analyseur->CreeAnaphoreProposition());
     }
