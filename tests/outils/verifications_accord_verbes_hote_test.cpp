@@ -694,8 +694,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Je dis à la fille que nous avons mangé.", "Il a dit ce matin que nous avons gagné.",
         "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné.",
         "Il a annoncé au cours de la réunion que nous avions gagné.",
-        // «l'» takes up the object, not the subject, nor a name.
+        // «l'» takes up the object, not the subject, nor a name; a group
+        // holding a noun of the other gender leaves its gender open.
         "Ma sœur a acheté un vélo et elle l'a payé cher.", "Ma tante a un fils, elle l'a élevé seule.",
+        "Il ne faut pas vendre la peau de l'ours avant de l'avoir tué.",
         "La voisine a trouvé le chat, elle l'a ramené.", "J'ai emprunté le livre de ma sœur et je l'ai lu."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
