@@ -1230,7 +1230,11 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     if (ArbreEstMotFaireV(participe) && referent->ATrait(4979)) {
       if (ArbreEstIlMasculinSingulier(participe->DonneDependantGauche(295))) return;
     }
-    const Desaccord d = Compare(participe->mot, DonneTraitsImposes(referent));
+    TraitsImposes t = DonneTraitsImposes(referent);
+    // «l'», «les» linked to a noun carry its gender.
+    const std::uint8_t g = referent->DonneGenreSem(false);
+    if (t.genre == 3 && CategorieMot(referent, 148) && (g == 1 || g == 2)) t.genre = g;
+    const Desaccord d = Compare(participe->mot, t);
     if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
     return;
   }
