@@ -30,6 +30,7 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_verbes_particuliers.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -547,10 +548,7 @@ void Confusions::VerbePourAdjectif() {
       r_->DonneNombre() != 2 || MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; }))
     return;
   if (!SuitAuxiliaire(a_, r_, [](Mot* m) {
-        if (m->DonneCategorie() != 151 && m->DonneCategorie() != 206) return false;
-        for (NoMotFixe n : {MotFixeEtreV, MotFixeDevenir, MotFixeRester, MotFixeSembler, MotFixeParaitre})
-          if (m->EstMotFixe(n)) return true;
-        return false;
+        return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && EstCopule(m);
       }))
     return;
   const std::u16string_view radical = s.substr(0, s.size() - 3);

@@ -226,6 +226,11 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   }
   t.nombre = t.nombreDuVerbe = rang == 3 ? 1 : rang == 6 ? 2 : OuLesDeux(n->DonneNombreLex());
   if (c != 133 && c != 134) t.genre = OuLesDeux(n->DonneGenreLex());
+  // A noun whose masculine is a rare sense has, with an epithet after it,
+  // the gender the epithet's check gives it, whatever the epithet narrowed
+  // it to («Les sommes promis ont été versées»: the epithet is blamed, not
+  // the participle); without one it stays open («Mon aide est parti»).
+  if (c == 45 && n->ATrait(kTraitMasculinRare) && n->DonneDependantDroite(150)) t.genre = GenreDAccordDuNom(n, true);
   if (rang) return t;
   if (EstDoubletParEt(n)) {
     t.nombre = t.nombreDuVerbe = 2;
@@ -1241,7 +1246,11 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     if (ArbreEstMotFaireV(participe) && referent->ATrait(4979)) {
       if (ArbreEstIlMasculinSingulier(participe->DonneDependantGauche(295))) return;
     }
-    const Desaccord d = Compare(participe->mot, DonneTraitsImposes(referent));
+    TraitsImposes t = DonneTraitsImposes(referent);
+    // «l'», «les» linked to a noun carry its gender.
+    const std::uint8_t g = referent->DonneGenreSem(false);
+    if (t.genre == 3 && CategorieMot(referent, 148) && (g == 1 || g == 2)) t.genre = g;
+    const Desaccord d = Compare(participe->mot, t);
     if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
     return;
   }

@@ -565,6 +565,18 @@ TEST(CorrigePhrasesCorrectes, CarRegimesEtMotsAjoutes) {
   });
 }
 
+// The abbreviations of messages are words, in capitals too: «RDV» no unknown
+// name that makes «à» the verb.
+TEST(CorrigePhrasesCorrectes, AbreviationsDesMessages) {
+  AttendSansDetectionNiEchec({
+      "RDV devant la gare, comme prévu.",
+      "On a rdv chez le dentiste demain.",
+      "Merci de me confirmer votre présence svp.",
+      "Peux-tu m'envoyer le dossier avant vendredi, stp ?",
+      "SVP, rappelle-moi.",
+  });
+}
+
 // Everyday sentences of several constructions (time groups, compound tenses,
 // subordinate clauses, questions, clitics): no detection. Some still end in
 // a failure interval; that part is not checked here.
