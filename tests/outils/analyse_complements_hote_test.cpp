@@ -237,6 +237,9 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
       // So does «à part»; its words read apart keep their uses.
       {"Qui à part lui pourrait le faire ?", "lui", 244, "à part"},
       {"C'est un cas à part.", "cas", 92, "part"},
+      // The interrogatives take «de» + an adjective as «quelqu'un» does.
+      {"Quoi de neuf ?", "Quoi", 115, "neuf"},
+      {"Qui d'autre que lui pourrait le faire ?", "Qui", 115, "autre"},
   };
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
 }
