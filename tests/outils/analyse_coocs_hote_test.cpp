@@ -151,6 +151,10 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il existe plusieurs versions.", "existe", 297, "versions"}, true},  // real subjects
       {{"Il faut un disque.", "faut", 297, "disque"}, true},
       {{"Il suffit de configurer le serveur.", "suffit", 297, "configurer"}, true},
+      // «suis» of «suivre» after «tu» takes «me» for its object; «je me suis» stays «être».
+      {{"Tu me suis ?", "suis", 81, "me"}, true},
+      {{"Tu ne me suis pas ?", "suis", 81, "me"}, true},
+      {{"Je me suis trompé.", "trompé", 52, "suis"}, true},
       // «venir» with the impersonal «il», beside a dative pronoun or not, in
       // a simple or a compound tense; a time group stays its complement.
       {{"Il me vient une idée.", "vient", 297, "idée"}, true},
