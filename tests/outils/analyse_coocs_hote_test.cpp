@@ -154,6 +154,8 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       // The elided «qu'est-ce qu'» is the interrogative locution: the real subject of «il y a».
       {{"Qu'est-ce qu'il y a ?", "a", 297, "Qu'est-ce qu'"}, true},
       {{"Qu'est-ce qu'il a dit ?", "dit", 81, "Qu'est-ce qu'"}, true},
+      // Its words read apart still ask what a noun is.
+      {{"Qu'est-ce qu'un ordinateur ?", "est", 295, "ce"}, true},
       // «suis» of «suivre» after «tu» takes «me» for its object; «je me suis» stays «être».
       {{"Tu me suis ?", "suis", 81, "me"}, true},
       {{"Tu ne me suis pas ?", "suis", 81, "me"}, true},
