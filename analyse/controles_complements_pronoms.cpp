@@ -61,6 +61,9 @@ bool ContexteAnalyse::VerifiePronomEtParticipe(SArbre* x, SArbre* y) {
   if (!x->ATrait(2212) && (x->DonneCategorie() != 369 || !ACategorieDeMot(x, 145))) {
     if (!x->ATrait(1347) || EstMotDuNoeud(y, 32)) return false;
   }
+  // Heuristic of ours: an interrogative «qui», «quoi» takes its complement in «de» only («qui d'autre», «quoi
+  // de neuf»); «quoi acheté» is the mistyped infinitive.
+  if ((ACategorieDeMot(x, 127) || ACategorieDeMot(x, 144)) && !y->DonneDependantGauche(249)) return false;
   // 2.
   if (!y->EstSansMarquesAppariees() || x->DonneDependantDroite(119) || y->DonneDependantDroite(271)) return false;
   // 3.

@@ -371,7 +371,10 @@ bool RegleAdverbialNominalAnteposeBis(ContexteAnalyse* c, SArbre* tete, SArbre* 
 bool RegleRelatifAdverbial(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (ACoocsRetenues(c) || !VerifiePaireCooc(c, tete, dependant)) return false;
   const std::uint16_t cat = dependant->DonneCategorie();
-  if ((cat == 136 || cat == 138) && c->VerifiePronomRelatifCooc(tete, dependant, false)) return false;
+  // A coordination of clauses keeps it: «dont» completing the subject would
+  // stand for each member («dont certains sont cassés et d'autres sont neufs»).
+  if ((cat == 136 || cat == 138) && !tete->EstCoordination() && c->VerifiePronomRelatifCooc(tete, dependant, false))
+    return false;
   if (cat == 136 && tete->EstTournureIlRetourne()) PropageTrait(c, 4, tete);
   return true;
 }

@@ -116,11 +116,14 @@ bool EstConjonction167(SArbre* n) { return ACategorieDeMot(n, 167); }
 
 bool RegleMiseEnReliefDuSujet(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   SArbre* d50 = tete->DonneDependantDroite(50);
-  // Heuristic of ours: the interrogative pronoun before «est-ce» is the focus
-  // of a question («Qui est-ce qui a laissé la lumière allumée ?»).
+  // Heuristic of ours: the interrogative pronoun before «est-ce», or the spoken
+  // «c'est», is the focus of a question («Qui est-ce qui a laissé la lumière
+  // allumée ?», «Qui c'est qui a gagné ?»).
   if (!d50) {
     SArbre* g = tete->DonneDependantGauche(50);
-    if (ACategorieDeMot(g, 127) && CommenceLaPhrase(g) && tete->DonneDependantDroite(295)) d50 = g;
+    if (ACategorieDeMot(g, 127) && CommenceLaPhrase(g) &&
+        (tete->DonneDependantDroite(295) || ACategorieDeMot(tete->DonneDependantGauche(295), 122)))
+      d50 = g;
   }
   if (!d50 || !tete->EstPresentatifCEst(d50, false) || tete->DonneDependantDroite(11) || !d50->EstPronomOuGroupe632())
     return false;

@@ -95,7 +95,12 @@ bool RegleCoocAvantPronom108(ContexteAnalyse* c, SArbre* h, SArbre* d) {
     return false;
   }
   if (!h->AdmetClitiqueSurCoordination()) return false;
-  if (ArbreEstSuivreConjugueSingulier(h) && d->DonnePersonne() != 2) return false;
+  // «me suis», «nous suis» are «être» but after the subject «tu» («Tu me suis ?», «Tu ne me suis pas»).
+  if (ArbreEstSuivreConjugueSingulier(h) && d->DonnePersonne() != 2) {
+    const auto tu = [](Mot* m) { return m->EstCategorie(113) && m->EstMotFixe(MotFixeTu); };
+    const Mot* ne = d->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(20); });
+    if (!d->TrouveMotPrecedent(tu) && !(ne && ne->TrouveMotAGauche(tu, false, true))) return false;
+  }
   // 3. A doubtful reading of the pronoun.
   if (d->mot && d->mot->EstOrigineEntre1Et5(true)) {
     if (EstMotNo(h, 1671)) return false;

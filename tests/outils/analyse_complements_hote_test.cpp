@@ -228,11 +228,18 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
       // «attente» with «de» + infinitive, in letters' closings: the verb, not the currency noun «lire».
       {"Dans l'attente de lire votre réponse, je vous salue.", "attente", 94, "lire"},
       {"Dans l'attente de vous lire, je vous adresse mes salutations.", "attente", 94, "lire"},
-      // «sinon» of exception introduces a pronoun or a group as «sauf» does; before a clause it stays the conjunction.
+      // «sinon» of exception introduces a pronoun or a group as «sauf» does; before a clause it stays the
+      // conjunction.
       {"Qui sinon lui pourrait le faire ?", "lui", 244, "sinon"},
       {"Qui sinon lui pourrait le faire ?", "pourrait", 295, "Qui"},
       {"Qui sinon toi ?", "toi", 244, "sinon"},
       {"Dépêche-toi, sinon le train partira sans toi.", "partira", 102, "sinon"},
+      // So does «à part»; its words read apart keep their uses.
+      {"Qui à part lui pourrait le faire ?", "lui", 244, "à part"},
+      {"C'est un cas à part.", "cas", 92, "part"},
+      // The interrogatives take «de» + an adjective as «quelqu'un» does.
+      {"Quoi de neuf ?", "Quoi", 115, "neuf"},
+      {"Qui d'autre que lui pourrait le faire ?", "Qui", 115, "autre"},
   };
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
 }

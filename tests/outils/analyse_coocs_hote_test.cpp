@@ -151,6 +151,15 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il existe plusieurs versions.", "existe", 297, "versions"}, true},  // real subjects
       {{"Il faut un disque.", "faut", 297, "disque"}, true},
       {{"Il suffit de configurer le serveur.", "suffit", 297, "configurer"}, true},
+      // The elided «qu'est-ce qu'» is the interrogative locution: the real subject of «il y a».
+      {{"Qu'est-ce qu'il y a ?", "a", 297, "Qu'est-ce qu'"}, true},
+      {{"Qu'est-ce qu'il a dit ?", "dit", 81, "Qu'est-ce qu'"}, true},
+      // Its words read apart still ask what a noun is.
+      {{"Qu'est-ce qu'un ordinateur ?", "est", 295, "ce"}, true},
+      // «suis» of «suivre» after «tu» takes «me» for its object; «je me suis» stays «être».
+      {{"Tu me suis ?", "suis", 81, "me"}, true},
+      {{"Tu ne me suis pas ?", "suis", 81, "me"}, true},
+      {{"Je me suis trompé.", "trompé", 52, "suis"}, true},
       // «venir» with the impersonal «il», beside a dative pronoun or not, in
       // a simple or a compound tense; a time group stays its complement.
       {{"Il me vient une idée.", "vient", 297, "idée"}, true},

@@ -1,7 +1,8 @@
 // verbule analyse --json on the built dictionary: «dont» opens a relative
 // clause, hung under its verb, that completes the antecedent: as the
 // complement of the clause's subject («dont la configuration est…», relation
-// 178) or of the verb itself («dont il parle», the «de» object 85).
+// 178) or of the verb itself («dont il parle», the «de» object 85), or on a
+// coordination of clauses (69).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,11 @@ TEST(AnalyseRelativesDont, DontSousLeVerbeDeLaRelative) {
       {"Le fichier dont il parle est petit.", "fichier", 271, "parle"},
       // «il» is no group that «dont» completes: the verb takes it.
       {"Le fichier dont il parle est petit.", nullptr, 178, "dont"},
+      // Before clauses in coordination, «dont» hangs on the coordination:
+      // completing the subject of the first, it would stand for each.
+      {"J'ai des disques, dont certains sont occupés et d'autres sont libres.", "disques", 271, "sont"},
+      {"J'ai des disques, dont certains sont occupés et d'autres sont libres.", "occupés", 295, "certains"},
+      {"J'ai des disques, dont certains sont occupés et d'autres sont libres.", nullptr, 178, "dont"},
   };
   VerifieLiens(cas, "analyse_relatives_dont", true);
 }

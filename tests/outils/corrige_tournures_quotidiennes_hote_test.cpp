@@ -152,6 +152,9 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
        {"46-53 renvoyé Conjug_Infinitif_PasPP_1erGroupe → renvoyer"}},
       {"Il faut le renvoyé avant lundi.", {"11-18 renvoyé Conjug_Infinitif_PasPP_1erGroupe → renvoyer"}},
       {"Veuillez le renvoyé.", {"12-19 renvoyé Conjug_Infinitif_PasPP_1erGroupe → renvoyer"}},
+      // An interrogative takes no participle for its complement in «de».
+      {"Il m'a demandé quoi acheté pour la fête.", {"20-26 acheté Conjug_Infinitif_PasPP_1erGroupe → acheter"}},
+      {"Quoi de neuf ?", {}},
       {"Il pleut, donc vient vite.", {"15-20 vient Conjug_Imperatif2ePS → viens"}},
       {"Il neige, donc met tes bottes.", {"15-18 met Conjug_Imperatif2ePS → mets"}},
       {"Je suis disponible immédiatement et prêts à me déplacer.",

@@ -178,8 +178,9 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
       "avis", true);
 }
 
-// Everyday sentences that fell back: the question «Qui est-ce qui …» has its focus before «est-ce»; a capital
-// letter after a sentence-initial number is a noun of both numbers; the places where one stands take «à»;
+// Everyday sentences that fell back: the question «Qui est-ce qui …» (or «Qui c'est qui …») has its focus
+// before «est-ce»; a capital letter after a sentence-initial number is a noun of both numbers; the places
+// where one stands take «à»;
 // «demi» joined by a hyphen heads the noun the lexicon lacks as a compound; a bare infinitive is the subject
 // of a passive, whatever its verb takes; a «key=value» form with a known value stays one identifier,
 // and so does a name qualified by «::»; «(pour) autant que je sache» restricts the clause.
@@ -191,6 +192,7 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"Marseille reste invaincu à domicile cette saison.", "reste", 292, "saison"},
           {"La ville est belle cette saison.", "est", 292, "saison"},
           {"Qui est-ce qui parle ?", "est", 50, "Qui"},
+          {"Qui c'est qui a gagné ?", "est", 275, "gagné"},
           {"Tapez un B pour continuer.", "Tapez", 81, "B"},
           {"Tapez deux B.", "Tapez", 81, "B"},
           {"Chacun voit midi à sa porte.", "voit", 63, "porte"},
