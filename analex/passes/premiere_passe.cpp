@@ -2021,8 +2021,20 @@ void Regle51(const Position& x) {
             false, true) != nullptr;
     if ((t->EstDrapeauMorpho2() && !x.Suivant(
                                        t, [](Mot* m) { return m->EstCategorie(146) || m->EstCategorie(150); }, true)) ||
-        !apresImperatif)
+        !apresImperatif) {
       x.Ecarte(t, moiToi);
+      return;
+    }
+    // Heuristic of ours: after an imperative and its «le», «la» or «les», a
+    // «moi» or «toi» that ends the clause is the pronoun, not the noun under
+    // a determiner («Donne le moi.», «Rends la moi demain»).
+    Mot* apres = t->TrouveMotADroite(Toujours, true, false);
+    if ((!apres || x.EstSeparateur(apres) || EstVirgule(apres) || x.Suivant(t, Cat<35>, false)) && x.Precedent(t, [](Mot* m) {
+          return m->EstCategorie(148) && m->TrouveMotAGaucheSelonFonction(
+                                              [](Mot* v) { return EstVerbeOuAuxiliaire206(v) && (v->DonneModes() & 8); },
+                                              false, true);
+        }, false))
+      x.Ecarte(t, Cat<45>);
     return;
   }
   Mot* p = x.Sure(Initiales{u"mp"}, [](Mot* m) {
