@@ -1275,7 +1275,10 @@ void Regle40(const Position& x) {
       // The determiner with trait 1072 before an adjective with trait 988
       // (attribute 442) is not read: our lexicon has no trait 988.
       favorise();
-    } else {
+    } else if (!x.Suivant(i, [&x](Mot* m) { return m->EstCategorie(157) && x.Suivant(m, EstInterjection, true); },
+                          true)) {
+      // Heuristic of ours: coordinated with another interjection, it is one
+      // too («Bises et à bientôt !»).
       affaiblit(90);
     }
     return;
