@@ -574,6 +574,10 @@ TEST(CorrigePhrasesCorrectes, AbreviationsDesMessages) {
       "Merci de me confirmer votre présence svp.",
       "Peux-tu m'envoyer le dossier avant vendredi, stp ?",
       "SVP, rappelle-moi.",
+      // After the clause with no comma, as an exclamation.
+      "Appelle-moi stp.",
+      "Pense à prendre des croissants pour l'équipe stp.",
+      "Mes rdv de la semaine sont annulés.",
   });
 }
 
