@@ -581,6 +581,17 @@ TEST(CorrigePhrasesCorrectes, AbreviationsDesMessages) {
   });
 }
 
+// An amount in figures and its unit sign takes the distributive «chacun» as
+// «12 euros» does: the pronoun before the verb stays its indirect object, and
+// the participle agrees with nothing.
+TEST(CorrigePhrasesCorrectes, MontantSuiviDeChacun) {
+  AttendSansDetectionNiEchec({
+      "Le déjeuner nous a coûté 12,50 € chacun.",
+      "Le repas nous a coûté 12 euros chacun.",
+      "Les places coûtent 10 € chacune.",
+  });
+}
+
 // Everyday sentences of several constructions (time groups, compound tenses,
 // subordinate clauses, questions, clitics): no detection. Some still end in
 // a failure interval; that part is not checked here.
