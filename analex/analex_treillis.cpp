@@ -252,6 +252,7 @@ void Analex::RechercheMotsDuSegment() {
     ProposeMotCoupeEnFinDeLigne(*this, p);
     ProposeComposeSoude(*this, ici);
     ProposeComposeSepareParBlancs(*this, ici);
+    ProposeLocutionSansTraitsDUnion(*this, ici);
     ProposeComposeSelf(*this, p);
     EssaieSubstitutionsTerminaisons(*this, ici);
     ProposeSansLettresRepetees(*this, ici);

@@ -640,6 +640,56 @@ void ProposeComposeSoude(Analex& a, const TexteDePosition& ici) {
   SupprimeLectures(l);
 }
 
+// ---- Locution typed with hyphens -------------------------------------------------------------------
+
+void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
+  if (!EstEnModePhrase(a)) return;
+  const int p = ici.position;
+  if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
+  const std::u16string_view t = ici.JusquAFinSegment();
+  // Two to four runs of letters (an apostrophe inside one: «tout-à-l'heure»),
+  // each after one hyphen, the last glued to no letter nor hyphen.
+  std::size_t i = 0;
+  int runs = 0;
+  while (runs < 4) {
+    const std::size_t debut = i;
+    while (i < t.size() && (UC::EstLettre(t[i]) || (UC::EstApostrophe(t[i]) && i > debut && i + 1 < t.size() &&
+                                                      UC::EstLettre(t[i + 1]))))
+      ++i;
+    if (i == debut) return;
+    ++runs;
+    if (i + 1 >= t.size() || !::EstTiretOuTDU(t[i]) || !UC::EstLettre(t[i + 1])) break;
+    ++i;
+  }
+  if (runs < 2 || (i < t.size() && (UC::EstLettre(t[i]) || ::EstTiretOuTDU(t[i])))) return;
+  kdt::TexteEmprunte texteCompose;  // a kept buffer
+  ChaineN& c = *texteCompose;
+  CopieDans(c, t.substr(0, i));
+  c.NormaliseApostrophe();
+  // The hyphens are right where the dictionary has the compound.
+  if (a.PeutTrouverMotsSeuls(c, false)) return;
+  std::u16string s = c.Libere();
+  std::replace_if(s.begin(), s.end(), [](char16_t x) { return ::EstTiretOuTDU(x); }, u' ');
+  c = ChaineN(std::move(s));
+  if (!a.PeutTrouverMotsSeuls(c, false)) return;
+  // Nor where a reading spans the chain already (the misspelling «parce-que»).
+  const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(i));
+  for (Mot* m : a.LecturesParDebut(p))
+    if (m->DonneFin() == fin && m->EstNonElimine()) return;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
+  a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
+  for (Mot*& r : l) {
+    if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase()) continue;
+    r->RemplaceChaines(p, fin);
+    Mot* m = r;
+    r = nullptr;
+    DeposeProposition(a, m, "Ortho_TDUDeTrop");
+  }
+  std::erase(l, nullptr);
+  SupprimeLectures(l);
+}
+
 // ---- A word cut by a sign --------------------------------------------------------------------------
 
 void ProposeMotSansPonctuationInterne(Analex& a, int debut) {

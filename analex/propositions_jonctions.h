@@ -33,6 +33,10 @@ void ProposeComposeSoude(Analex& analex, const TexteDePosition& ici);
 // as one hyphenated compound («au dessus» → «au-dessus», «c'est à dire»),
 // detection TDURequis_MotCompose; the tree chooses between it and the words.
 void ProposeComposeSepareParBlancs(Analex& analex, const TexteDePosition& ici);
+// A locution of words apart typed with hyphens for its blanks, which the
+// dictionary has no hyphenated compound for («tout-à-coup» → «tout à coup»),
+// detection Ortho_TDUDeTrop.
+void ProposeLocutionSansTraitsDUnion(Analex& analex, const TexteDePosition& ici);
 // A word cut by one punctuation sign with no blank («bon.jour»).
 void ProposeMotSansPonctuationInterne(Analex& analex, int debut);
 // A word hyphenated at a line end («pro-\ngramme»), token j being the piece

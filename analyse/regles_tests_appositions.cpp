@@ -235,6 +235,14 @@ bool RegleNomSuiviDeChacun(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
          tete->ChercheDansDependantsDroiteAvec(EstComplementDeQuantiteArbres, dependant, true);
 }
 
+// Heuristic of ours: an amount in figures with its unit sign after it
+// («12,50 €») takes the distributive «chacun» as a noun of amount does.
+bool RegleMontantSuiviDeChacun(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!ACategorieDeMot(tete, 69) || !EstChacunDetache(c, dependant)) return false;
+  SArbre* signe = tete->DonneDependantDroite(300);
+  return signe && ACategorieDeMot(signe, 197);
+}
+
 bool RegleTitreDevantNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (!ArbreEstTrait1247OuTrait1127EtTrait1177(tete) || !tete->EstSansDependantPropre(false) ||
       tete->DonneNombreLex() != 1)

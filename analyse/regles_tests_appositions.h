@@ -28,6 +28,8 @@ bool RegleApostropheDevantParticipeSimple(ContexteAnalyse* contexte, SArbre* tet
 bool RegleApostropheEnTete(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 203 (relation 40)
 bool RegleNomSuiviDeChacun(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rule 3052 (relation 40), ours
+bool RegleMontantSuiviDeChacun(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 1839 (relation 40)
 bool RegleHeureSuivieDeMoment(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 1861 (relation 40)

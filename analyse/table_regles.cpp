@@ -3087,6 +3087,9 @@ const Regle TableRegles[kNbRegles + 1] = {
     // Heuristic of ours: a proper noun and its detached apposition led by an adverb («Paris, longtemps capitale du
     // royaume, …»), as a noun has by rule 1455.
     /* 3051 */ {CodeRegle(68, 293, 0, 0), 43, 1, 0, {}, T(RegleAppositionDetacheeGenerale)},
+    // Heuristic of ours: an amount in figures and its unit sign takes the
+    // distributive «chacun» as a noun of amount does («12 € chacun»).
+    /* 3052 */ {CodeRegle(69, 129, 0, 0), 40, 1, 0, {}, T(RegleMontantSuiviDeChacun)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

@@ -1275,7 +1275,10 @@ void Regle40(const Position& x) {
       // The determiner with trait 1072 before an adjective with trait 988
       // (attribute 442) is not read: our lexicon has no trait 988.
       favorise();
-    } else {
+    } else if (!x.Suivant(i, [&x](Mot* m) { return m->EstCategorie(157) && x.Suivant(m, EstInterjection, true); },
+                          true)) {
+      // Heuristic of ours: coordinated with another interjection, it is one
+      // too («Bises et à bientôt !»).
       affaiblit(90);
     }
     return;
@@ -2021,8 +2024,20 @@ void Regle51(const Position& x) {
             false, true) != nullptr;
     if ((t->EstDrapeauMorpho2() && !x.Suivant(
                                        t, [](Mot* m) { return m->EstCategorie(146) || m->EstCategorie(150); }, true)) ||
-        !apresImperatif)
+        !apresImperatif) {
       x.Ecarte(t, moiToi);
+      return;
+    }
+    // Heuristic of ours: after an imperative and its «le», «la» or «les», a
+    // «moi» or «toi» that ends the clause is the pronoun, not the noun under
+    // a determiner («Donne le moi.», «Rends la moi demain»).
+    Mot* apres = t->TrouveMotADroite(Toujours, true, false);
+    if ((!apres || x.EstSeparateur(apres) || EstVirgule(apres) || x.Suivant(t, Cat<35>, false)) && x.Precedent(t, [](Mot* m) {
+          return m->EstCategorie(148) && m->TrouveMotAGaucheSelonFonction(
+                                              [](Mot* v) { return EstVerbeOuAuxiliaire206(v) && (v->DonneModes() & 8); },
+                                              false, true);
+        }, false))
+      x.Ecarte(t, Cat<45>);
     return;
   }
   Mot* p = x.Sure(Initiales{u"mp"}, [](Mot* m) {

@@ -59,16 +59,16 @@ TEST_F(IndexRegles, Chiffres) {
   ASSERT_TRUE(IndexReglesConstruit());
   const std::uint16_t longueur = DonneLongueurListesRegles();
   const std::uint16_t* cellules = DonneListesReglesParPaire();
-  EXPECT_EQ(longueur, 11011);
+  EXPECT_EQ(longueur, 11012);
   EXPECT_EQ(DonneTablePairesRegles()->capacite, 9883u);
   EXPECT_NE(cellules[0] & kDebutListeRegles, 0);
   EXPECT_EQ(cellules[longueur - 1], kDebutListeRegles);
   int debuts = 0;
   for (int i = 0; i + 1 < longueur; ++i) debuts += (cellules[i] & kDebutListeRegles) != 0;
-  EXPECT_EQ(debuts, 7600);
+  EXPECT_EQ(debuts, 7601);
 
   auto index = ContenuIndex();
-  EXPECT_EQ(index.size(), 7600u);
+  EXPECT_EQ(index.size(), 7601u);
   std::size_t entrees = 0, plusLongue = 0;
   int jokersAGauche = 0, jokersADroite = 0;
   std::set<Paire> plusLongues;
@@ -85,7 +85,7 @@ TEST_F(IndexRegles, Chiffres) {
     EXPECT_EQ(std::set<std::uint16_t>(regles.begin(), regles.end()).size(), regles.size()) << "a rule twice";
     reglesIndexees.insert(regles.begin(), regles.end());
   }
-  EXPECT_EQ(entrees, 11010u);
+  EXPECT_EQ(entrees, 11011u);
   EXPECT_EQ(plusLongue, 18u);
   EXPECT_EQ(plusLongues, (std::set<Paire>{{151, 510}}));
   EXPECT_EQ(jokersAGauche, 76);

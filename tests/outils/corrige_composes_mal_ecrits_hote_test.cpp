@@ -121,4 +121,18 @@ TEST(CorrigeComposesMalEcrits, NomComposeTapeAvecDesBlancs) {
   });
 }
 
+// A locution of words apart typed with hyphens, which the dictionary has as
+// no compound, is proposed with its blanks; the compounds that are words stay.
+TEST(CorrigeComposesMalEcrits, LocutionTapeeAvecDesTraitsDUnion) {
+  VerifieTrouvees({
+      {"Tout-à-coup, il est parti.", {"0-11 Tout-à-coup Ortho_TDUDeTrop → Tout à coup"}},
+      {"Il est tout-à-fait d’accord.", {"7-18 tout-à-fait Ortho_TDUDeTrop → tout à fait"}},
+      {"Il part tout-de-suite.", {"8-21 tout-de-suite Ortho_TDUDeTrop → tout de suite"}},
+      {"Il viendra peut-être.", {}},
+      {"Ils sont assis vis-à-vis.", {}},
+      {"Dis-le-moi.", {}},
+      {"Il habite au-dessus.", {}},
+  });
+}
+
 }  // namespace

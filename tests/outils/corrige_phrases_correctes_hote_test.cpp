@@ -574,6 +574,21 @@ TEST(CorrigePhrasesCorrectes, AbreviationsDesMessages) {
       "Merci de me confirmer votre présence svp.",
       "Peux-tu m'envoyer le dossier avant vendredi, stp ?",
       "SVP, rappelle-moi.",
+      // After the clause with no comma, as an exclamation.
+      "Appelle-moi stp.",
+      "Pense à prendre des croissants pour l'équipe stp.",
+      "Mes rdv de la semaine sont annulés.",
+  });
+}
+
+// An amount in figures and its unit sign takes the distributive «chacun» as
+// «12 euros» does: the pronoun before the verb stays its indirect object, and
+// the participle agrees with nothing.
+TEST(CorrigePhrasesCorrectes, MontantSuiviDeChacun) {
+  AttendSansDetectionNiEchec({
+      "Le déjeuner nous a coûté 12,50 € chacun.",
+      "Le repas nous a coûté 12 euros chacun.",
+      "Les places coûtent 10 € chacune.",
   });
 }
 

@@ -364,6 +364,10 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Dépêche toi !", "TDURequis_Clit_ADroiteDUnImperatif", "Dépêche toi", "Dépêche-toi"},
       // A bare «moi» before a complement in «à» is the pronoun, not the noun «le moi».
       {"Tiens moi au courant.", "TDURequis_Clit_ADroiteDUnImperatif", "Tiens moi", "Tiens-moi"},
+      // Nor after the imperative's «le» or «la» when it ends the clause or comes before an adverb.
+      {"Donne le moi.", "TDURequis_Clit_ADroiteDUnImperatif", "le moi", "le-moi"},
+      {"Rends la moi demain.", "TDURequis_Clit_ADroiteDUnImperatif", "la moi", "la-moi"},
+      {"Il étudie le moi profond."},
       // A span that starts at a typed hyphen that stays writes it.
       {"Dis-le lui.", "TDURequis_Clit_ADroiteDUnImperatif", "-le lui", "-le-lui"},
       {"Donne-moi le.", "TDURequis_Clit_ADroiteDUnImperatif", "-moi le", "-moi-le"},

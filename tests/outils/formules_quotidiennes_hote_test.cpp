@@ -31,6 +31,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
           {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
           {"Merci encore, à très vite !", "à très vite", 2, "Merci"},
+          // Coordinated by «et», the opening word is a formula too, no imperative («bises» of «biser»).
+          {"Bises et à bientôt !", "à bientôt", 2, "Bises"},
+          {"Bisous et à demain !", "à demain", 2, "Bisous"},
           {"Tiens, voilà ton frère !", "Tiens", 180, "voilà"},
           {"Tiens, le voilà !", "Tiens", 180, "voilà"},
           {"Eh bien, on verra demain.", "Eh bien", 180, "verra"},
