@@ -1300,9 +1300,11 @@ struct MemoPrefixes {
   std::u16string textes;
   std::vector<PrefixesLus::Prefixe> prefixes;
   std::u16string formes;
-  // Bit min(n, 63) is set when a kept text has n characters.
-  std::uint64_t longueurs = 0;
-  std::size_t longueurMax = 0;
+  // By the low byte of a first character: bit min(n, 63) is set when a kept
+  // text beginning with it has n characters, and the longest such text (a
+  // look-up probes those lengths only).
+  std::array<std::uint64_t, 256> longueurs{};
+  std::array<std::size_t, 256> longueurMax{};
   static constexpr std::size_t kMaxEntrees = 32768;
   static constexpr std::size_t kCases = 2 * kMaxEntrees;  // a power of two
 
@@ -1316,17 +1318,19 @@ struct MemoPrefixes {
     textes.clear();
     prefixes.clear();
     formes.clear();
-    longueurs = 0;
-    longueurMax = 0;
+    longueurs.fill(0);
+    longueurMax.fill(0);
   }
 
   const Entree* Trouve(std::u16string_view texte) const {
-    if (entrees.empty()) return nullptr;
+    if (entrees.empty() || texte.empty()) return nullptr;
+    const std::size_t premier = texte[0] & 0xFF;
+    const std::uint64_t avecLongueur = longueurs[premier];
     std::uint64_t h = kBase;
-    const std::size_t n = std::min(texte.size(), longueurMax);
+    const std::size_t n = std::min(texte.size(), longueurMax[premier]);
     for (std::size_t l = 1; l <= n; ++l) {
       h = Suite(h, texte[l - 1]);
-      if (!(longueurs & Bit(l))) continue;
+      if (!(avecLongueur & Bit(l))) continue;
       for (std::size_t i = h & (kCases - 1); cases[i] >= 0; i = (i + 1) & (kCases - 1)) {
         const Entree& e = entrees[static_cast<std::size_t>(cases[i])];
         if (e.hache == h && e.longueur == l && std::u16string_view(textes).substr(e.debutTexte, l) == texte.substr(0, l))
@@ -1350,8 +1354,9 @@ struct MemoPrefixes {
       prefixes.push_back(p);
     }
     formes.append(lus.formes);
-    longueurs |= Bit(texte.size());
-    longueurMax = std::max(longueurMax, texte.size());
+    const std::size_t premier = texte[0] & 0xFF;
+    longueurs[premier] |= Bit(texte.size());
+    longueurMax[premier] = std::max(longueurMax[premier], texte.size());
     std::size_t i = h & (kCases - 1);
     while (cases[i] >= 0) i = (i + 1) & (kCases - 1);
     cases[i] = static_cast<std::int32_t>(entrees.size() - 1);
@@ -1363,7 +1368,6 @@ struct MemoPrefixes {
 
 void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse, RappelPrefixe rappel) const {
   if (nbFormes_ == 0) return;
-  const ReplisInverses& inverses = ReplisInversesPour(1);
   // The walked path in a buffer the thread keeps (a walk called back from
   // another one has its own): a prefix walk runs at every word start.
   thread_local std::u16string cheminFil;
@@ -1400,6 +1404,7 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
     trouves.prefixes.clear();
     trouves.formes.clear();
   }
+  const ReplisInverses& inverses = ReplisInversesPour(1);
   chemin.clear();
   // The characters of `texte` the walk read; whether it reached its end (a
   // longer text could then give more: the walk is not kept).
