@@ -68,15 +68,19 @@ char16_t Plie(int mode, char16_t c) {
 // character, as sorted (fold, character) pairs, and for each fold below
 // kFinReplisLatins the range of its pairs: the characters a walk takes for
 // a typed one are found by search in a state's sorted transitions instead of
-// folding every transition.
+// folding every transition. For each such fold m, also the characters a
+// folding walk takes for a typed character folding to m, merged once.
 struct ReplisInverses {
   struct Plage {
     std::uint32_t debut, fin;
   };
+  int mode;
   std::vector<std::pair<char16_t, char16_t>> paires;
   std::array<Plage, kFinReplisLatins> plages{};
+  std::u16string acceptes;
+  std::array<Plage, kFinReplisLatins> plagesAcceptes{};
 
-  explicit ReplisInverses(int mode) {
+  explicit ReplisInverses(int facon) : mode(facon) {
     for (std::uint32_t x = 0; x < 0x10000; ++x) {
       const char16_t p = Plie(mode, static_cast<char16_t>(x));
       if (p != x) paires.emplace_back(p, static_cast<char16_t>(x));
@@ -86,6 +90,32 @@ struct ReplisInverses {
       const auto [debut, fin] = Bornes(static_cast<char16_t>(m));
       plages[m] = {static_cast<std::uint32_t>(debut - paires.begin()), static_cast<std::uint32_t>(fin - paires.begin())};
     }
+    for (std::uint32_t m = 0; m < kFinReplisLatins; ++m) {
+      const auto debut = static_cast<std::uint32_t>(acceptes.size());
+      Fusionne(static_cast<char16_t>(m), acceptes);
+      plagesAcceptes[m] = {debut, static_cast<std::uint32_t>(acceptes.size())};
+    }
+  }
+  // Appends to `sortie`, sorted, the characters whose fold is m: the others
+  // than m, and m when it is its own fold.
+  void AjouteAcceptes(char16_t m, std::u16string& sortie) const {
+    if (m < kFinReplisLatins) {
+      const Plage p = plagesAcceptes[m];
+      sortie.append(acceptes, p.debut, p.fin - p.debut);
+      return;
+    }
+    Fusionne(m, sortie);
+  }
+  void Fusionne(char16_t m, std::u16string& sortie) const {
+    bool place = Plie(mode, m) != m;
+    for (auto [x, fin] = Antecedents(m); x != fin; ++x) {
+      if (!place && m < x->second) {
+        sortie.push_back(m);
+        place = true;
+      }
+      sortie.push_back(x->second);
+    }
+    if (!place) sortie.push_back(m);
   }
   using Iterateur = std::vector<std::pair<char16_t, char16_t>>::const_iterator;
   std::pair<Iterateur, Iterateur> Bornes(char16_t m) const {
@@ -374,18 +404,7 @@ class Acceptes {
   explicit Acceptes(int mode)
       : mode_(mode), latins_(ReplisLatins()[static_cast<std::size_t>(mode)]), inverses_(ReplisInversesPour(mode)) {}
   // Appends those of `a` to `acceptes`.
-  void Ajoute(char16_t a, std::u16string& acceptes) const {
-    const char16_t pa = PlieCar(a);
-    bool place = PlieCar(pa) != pa;
-    for (auto [x, fin] = inverses_.Antecedents(pa); x != fin; ++x) {
-      if (!place && pa < x->second) {
-        acceptes.push_back(pa);
-        place = true;
-      }
-      acceptes.push_back(x->second);
-    }
-    if (!place) acceptes.push_back(pa);
-  }
+  void Ajoute(char16_t a, std::u16string& acceptes) const { inverses_.AjouteAcceptes(PlieCar(a), acceptes); }
 
  private:
   char16_t PlieCar(char16_t c) const {
