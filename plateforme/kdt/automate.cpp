@@ -1289,11 +1289,7 @@ namespace {
 // the leading characters of the text it read (the walk depends on those
 // only).
 struct PrefixesLus {
-  struct Prefixe {
-    std::uint32_t longueur;
-    std::uint32_t no;
-    std::uint32_t debut;  // of its spelling in `formes`
-  };
+  using Prefixe = AutomateAcycliqueMin::PrefixeTrouve;  // its spelling in `formes`
   std::vector<Prefixe> prefixes;
   std::u16string formes;
 };
@@ -1407,7 +1403,7 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
   // Calls back the prefixes [p, fin), their spellings in `formes`.
   const auto donne = [rappel](const PrefixesLus::Prefixe* p, const PrefixesLus::Prefixe* fin,
                               std::u16string_view formes) {
-    for (; p != fin; ++p) rappel(p->longueur, p->no, formes.substr(p->debut, p->longueur));
+    if (p != fin) rappel(p, fin, formes);
   };
   const auto donneGardee = [&](const MemoPrefixes::Entree& e) {
     const PrefixesLus::Prefixe* p = memo.prefixes.data() + e.debutPrefixes;
@@ -1465,7 +1461,8 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
                                       static_cast<std::uint32_t>(trouves.formes.size())});
           trouves.formes.append(chemin);
         } else {
-          rappel(chemin.size(), no, chemin);
+          const PrefixesLus::Prefixe p{static_cast<std::uint32_t>(chemin.size()), no, 0};
+          rappel(&p, &p + 1, chemin);
         }
       }
       soi(soi, tr.cible, r2);
