@@ -68,15 +68,19 @@ char16_t Plie(int mode, char16_t c) {
 // character, as sorted (fold, character) pairs, and for each fold below
 // kFinReplisLatins the range of its pairs: the characters a walk takes for
 // a typed one are found by search in a state's sorted transitions instead of
-// folding every transition.
+// folding every transition. For each such fold m, also the characters a
+// folding walk takes for a typed character folding to m, merged once.
 struct ReplisInverses {
   struct Plage {
     std::uint32_t debut, fin;
   };
+  int mode;
   std::vector<std::pair<char16_t, char16_t>> paires;
   std::array<Plage, kFinReplisLatins> plages{};
+  std::u16string acceptes;
+  std::array<Plage, kFinReplisLatins> plagesAcceptes{};
 
-  explicit ReplisInverses(int mode) {
+  explicit ReplisInverses(int facon) : mode(facon) {
     for (std::uint32_t x = 0; x < 0x10000; ++x) {
       const char16_t p = Plie(mode, static_cast<char16_t>(x));
       if (p != x) paires.emplace_back(p, static_cast<char16_t>(x));
@@ -86,6 +90,32 @@ struct ReplisInverses {
       const auto [debut, fin] = Bornes(static_cast<char16_t>(m));
       plages[m] = {static_cast<std::uint32_t>(debut - paires.begin()), static_cast<std::uint32_t>(fin - paires.begin())};
     }
+    for (std::uint32_t m = 0; m < kFinReplisLatins; ++m) {
+      const auto debut = static_cast<std::uint32_t>(acceptes.size());
+      Fusionne(static_cast<char16_t>(m), acceptes);
+      plagesAcceptes[m] = {debut, static_cast<std::uint32_t>(acceptes.size())};
+    }
+  }
+  // Appends to `sortie`, sorted, the characters whose fold is m: the others
+  // than m, and m when it is its own fold.
+  void AjouteAcceptes(char16_t m, std::u16string& sortie) const {
+    if (m < kFinReplisLatins) {
+      const Plage p = plagesAcceptes[m];
+      sortie.append(acceptes, p.debut, p.fin - p.debut);
+      return;
+    }
+    Fusionne(m, sortie);
+  }
+  void Fusionne(char16_t m, std::u16string& sortie) const {
+    bool place = Plie(mode, m) != m;
+    for (auto [x, fin] = Antecedents(m); x != fin; ++x) {
+      if (!place && m < x->second) {
+        sortie.push_back(m);
+        place = true;
+      }
+      sortie.push_back(x->second);
+    }
+    if (!place) sortie.push_back(m);
   }
   using Iterateur = std::vector<std::pair<char16_t, char16_t>>::const_iterator;
   std::pair<Iterateur, Iterateur> Bornes(char16_t m) const {
@@ -374,18 +404,7 @@ class Acceptes {
   explicit Acceptes(int mode)
       : mode_(mode), latins_(ReplisLatins()[static_cast<std::size_t>(mode)]), inverses_(ReplisInversesPour(mode)) {}
   // Appends those of `a` to `acceptes`.
-  void Ajoute(char16_t a, std::u16string& acceptes) const {
-    const char16_t pa = PlieCar(a);
-    bool place = PlieCar(pa) != pa;
-    for (auto [x, fin] = inverses_.Antecedents(pa); x != fin; ++x) {
-      if (!place && pa < x->second) {
-        acceptes.push_back(pa);
-        place = true;
-      }
-      acceptes.push_back(x->second);
-    }
-    if (!place) acceptes.push_back(pa);
-  }
+  void Ajoute(char16_t a, std::u16string& acceptes) const { inverses_.AjouteAcceptes(PlieCar(a), acceptes); }
 
  private:
   char16_t PlieCar(char16_t c) const {
@@ -1270,11 +1289,7 @@ namespace {
 // the leading characters of the text it read (the walk depends on those
 // only).
 struct PrefixesLus {
-  struct Prefixe {
-    std::uint32_t longueur;
-    std::uint32_t no;
-    std::uint32_t debut;  // of its spelling in `formes`
-  };
+  using Prefixe = AutomateAcycliqueMin::PrefixeTrouve;  // its spelling in `formes`
   std::vector<Prefixe> prefixes;
   std::u16string formes;
 };
@@ -1300,9 +1315,11 @@ struct MemoPrefixes {
   std::u16string textes;
   std::vector<PrefixesLus::Prefixe> prefixes;
   std::u16string formes;
-  // Bit min(n, 63) is set when a kept text has n characters.
-  std::uint64_t longueurs = 0;
-  std::size_t longueurMax = 0;
+  // By the low byte of a first character: bit min(n, 63) is set when a kept
+  // text beginning with it has n characters, and the longest such text (a
+  // look-up probes those lengths only).
+  std::array<std::uint64_t, 256> longueurs{};
+  std::array<std::size_t, 256> longueurMax{};
   static constexpr std::size_t kMaxEntrees = 32768;
   static constexpr std::size_t kCases = 2 * kMaxEntrees;  // a power of two
 
@@ -1316,17 +1333,19 @@ struct MemoPrefixes {
     textes.clear();
     prefixes.clear();
     formes.clear();
-    longueurs = 0;
-    longueurMax = 0;
+    longueurs.fill(0);
+    longueurMax.fill(0);
   }
 
   const Entree* Trouve(std::u16string_view texte) const {
-    if (entrees.empty()) return nullptr;
+    if (entrees.empty() || texte.empty()) return nullptr;
+    const std::size_t premier = texte[0] & 0xFF;
+    const std::uint64_t avecLongueur = longueurs[premier];
     std::uint64_t h = kBase;
-    const std::size_t n = std::min(texte.size(), longueurMax);
+    const std::size_t n = std::min(texte.size(), longueurMax[premier]);
     for (std::size_t l = 1; l <= n; ++l) {
       h = Suite(h, texte[l - 1]);
-      if (!(longueurs & Bit(l))) continue;
+      if (!(avecLongueur & Bit(l))) continue;
       for (std::size_t i = h & (kCases - 1); cases[i] >= 0; i = (i + 1) & (kCases - 1)) {
         const Entree& e = entrees[static_cast<std::size_t>(cases[i])];
         if (e.hache == h && e.longueur == l && std::u16string_view(textes).substr(e.debutTexte, l) == texte.substr(0, l))
@@ -1350,8 +1369,9 @@ struct MemoPrefixes {
       prefixes.push_back(p);
     }
     formes.append(lus.formes);
-    longueurs |= Bit(texte.size());
-    longueurMax = std::max(longueurMax, texte.size());
+    const std::size_t premier = texte[0] & 0xFF;
+    longueurs[premier] |= Bit(texte.size());
+    longueurMax[premier] = std::max(longueurMax[premier], texte.size());
     std::size_t i = h & (kCases - 1);
     while (cases[i] >= 0) i = (i + 1) & (kCases - 1);
     cases[i] = static_cast<std::int32_t>(entrees.size() - 1);
@@ -1363,7 +1383,6 @@ struct MemoPrefixes {
 
 void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse, RappelPrefixe rappel) const {
   if (nbFormes_ == 0) return;
-  const ReplisInverses& inverses = ReplisInversesPour(1);
   // The walked path in a buffer the thread keeps (a walk called back from
   // another one has its own): a prefix walk runs at every word start.
   thread_local std::u16string cheminFil;
@@ -1384,7 +1403,7 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
   // Calls back the prefixes [p, fin), their spellings in `formes`.
   const auto donne = [rappel](const PrefixesLus::Prefixe* p, const PrefixesLus::Prefixe* fin,
                               std::u16string_view formes) {
-    for (; p != fin; ++p) rappel(p->longueur, p->no, formes.substr(p->debut, p->longueur));
+    if (p != fin) rappel(p, fin, formes);
   };
   const auto donneGardee = [&](const MemoPrefixes::Entree& e) {
     const PrefixesLus::Prefixe* p = memo.prefixes.data() + e.debutPrefixes;
@@ -1400,6 +1419,7 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
     trouves.prefixes.clear();
     trouves.formes.clear();
   }
+  const ReplisInverses& inverses = ReplisInversesPour(1);
   chemin.clear();
   // The characters of `texte` the walk read; whether it reached its end (a
   // longer text could then give more: the walk is not kept).
@@ -1441,7 +1461,8 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
                                       static_cast<std::uint32_t>(trouves.formes.size())});
           trouves.formes.append(chemin);
         } else {
-          rappel(chemin.size(), no, chemin);
+          const PrefixesLus::Prefixe p{static_cast<std::uint32_t>(chemin.size()), no, 0};
+          rappel(&p, &p + 1, chemin);
         }
       }
       soi(soi, tr.cible, r2);

@@ -185,27 +185,37 @@ class AutomateAcycliqueMin {
   // Every stored spelling beginning with `debut` (in rank order), at most
   // `options.MaxResultats` when not 0.
   void FormesCommencant(std::u16string_view debut, VecteurFormes& formes, const OptionRecherche& options) const;
+  // A prefix found by PrefixesDe: its length, its number, and where its
+  // spelling starts in the text of the spellings handed with it.
+  struct PrefixeTrouve {
+    std::uint32_t longueur;
+    std::uint32_t no;
+    std::uint32_t debut;
+  };
   // Walks `texte` from its start; calls `rappel(longueur, no, forme)` for
   // every stored spelling that is a prefix of it, `forme` being the stored
   // spelling (equal to the text's prefix but for case when `sansCasse`), a
   // view valid during the call only. The callable is called through a
-  // reference to it: nothing is copied or allocated per walk.
+  // reference to it, inlined in a loop over the prefixes of a run: nothing is
+  // copied or allocated per walk, and no indirect call is made per prefix.
   template <class Rappel>
   void PrefixesDe(std::u16string_view texte, bool sansCasse, Rappel&& rappel) const {
     using R = std::remove_reference_t<Rappel>;
-    PrefixesDe(texte, sansCasse,
-               RappelPrefixe{const_cast<void*>(static_cast<const void*>(&rappel)),
-                             [](void* r, std::size_t l, std::uint32_t no, std::u16string_view forme) {
-                               (*static_cast<R*>(r))(l, no, forme);
-                             }});
+    const auto appelle = [](void* r, const PrefixeTrouve* p, const PrefixeTrouve* fin, std::u16string_view formes) {
+      for (; p != fin; ++p) (*static_cast<R*>(r))(p->longueur, p->no, formes.substr(p->debut, p->longueur));
+    };
+    PrefixesDe(texte, sansCasse, RappelPrefixe{const_cast<void*>(static_cast<const void*>(&rappel)), appelle});
   }
 
  private:
-  // A reference to the callable of PrefixesDe, which outlives the walk.
+  // A reference to the callable of PrefixesDe, which outlives the walk; it is
+  // handed the prefixes found by runs (one indirect call per run).
   struct RappelPrefixe {
     void* objet;
-    void (*appelle)(void*, std::size_t, std::uint32_t, std::u16string_view);
-    void operator()(std::size_t l, std::uint32_t no, std::u16string_view forme) const { appelle(objet, l, no, forme); }
+    void (*appelle)(void*, const PrefixeTrouve*, const PrefixeTrouve*, std::u16string_view);
+    void operator()(const PrefixeTrouve* p, const PrefixeTrouve* fin, std::u16string_view formes) const {
+      appelle(objet, p, fin, formes);
+    }
   };
   void PrefixesDe(std::u16string_view texte, bool sansCasse, RappelPrefixe rappel) const;
   struct Etat {
