@@ -994,7 +994,10 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       const bool motEnTete = t.mot->DonneDebut() <= t.debut || !phrase_ ||
                              phrase_->DebutJetonDansTexteOrigAnalyse(t.mot->DonneDebut()) ==
                                  phrase_->DebutJetonDansTexteOrigAnalyse(t.debut);
-      if (motEnTete && DiffereDuTexteTape(*t.mot)) {
+      // A proposed «à» contracted with the article after it suggests the
+      // contraction the correction makes («a le» → «au»), below.
+      const bool contracte = t.mot->EstDrapeauMorpho0() && t.fin > t.mot->DonneFin();
+      if (motEnTete && DiffereDuTexteTape(*t.mot) && !contracte) {
         suggestion.texte = t.mot->DonneChaine();
         // A reading that the rest of its typed token completes suggests the
         // whole token, with the capital the word shows («cest» → «C’est»).

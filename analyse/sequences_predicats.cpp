@@ -131,15 +131,23 @@ bool EstGuillemetTrait1332ApresY(Mot* m) {
   return m->EstCategorie(176, false) && m->ATrait(1332) && m->TrouveMotAGauche(EstCategPronomPersonnelY, false, true);
 }
 
-bool EstContexteAvoirParticipe(Mot* m) {
+namespace {
+bool EstContexteAvoirParticipeSaufDeterminant(Mot* m) {
   if (EstPronomDeuxiemeSingulierSuiviIl(m)) return true;
-  if (m->EstCategorie(205, false) && m->DonneChaine() == kdt::ChaineN("écrit") &&
-      m->TrouveMotADroite(EstCategDeuxPoints, false, true))
-    return true;
-  return EstDeterminantTrait1066MasculinAvantNom(m);
+  return m->EstCategorie(205, false) && m->DonneChaine() == kdt::ChaineN("écrit") &&
+         m->TrouveMotADroite(EstCategDeuxPoints, false, true);
+}
+}  // namespace
+
+bool EstContexteAvoirParticipe(Mot* m) {
+  return EstContexteAvoirParticipeSaufDeterminant(m) || EstDeterminantTrait1066MasculinAvantNom(m);
 }
 
 bool EstContexteVerbeAvoir(Mot* m) {
+  return EstContexteVerbeAvoirSaufDeterminant(m) || m->TrouveMotADroite(EstContexteAvoirParticipe, false, true);
+}
+
+bool EstContexteVerbeAvoirSaufDeterminant(Mot* m) {
   if (m->EstMotFixe(1569)) {
     const bool indPres3Sg =
         (m->DonneModes() & 1) && (m->DonneTemps() & 1) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4;
@@ -149,7 +157,7 @@ bool EstContexteVerbeAvoir(Mot* m) {
     if (t->TrouveMotADroite(EstParticipe205OuAuxiliaire207Classe1SaufOrigine1A6, false, true)) return true;
   return m->TrouveMotAGauche(EstCategPronomPersonnelY, false, true) ||
          m->TrouveMotAGauche(EstGuillemetTrait1332ApresY, false, false) ||
-         m->TrouveMotADroite(EstContexteAvoirParticipe, false, true);
+         m->TrouveMotADroite(EstContexteAvoirParticipeSaufDeterminant, false, true);
 }
 
 bool EstCeElide(Mot* m) { return m->EstMotFixe(1393) && m->EstDrapeauMorpho2(); }

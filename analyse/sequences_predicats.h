@@ -113,6 +113,8 @@ bool EstContexteAvoirParticipe(Mot* mot);
 // The reading is the verb «avoir» (not a bare «a» typed at the sentence's
 // start), or its neighbours show the verb.
 bool EstContexteVerbeAvoir(Mot* mot);
+// The same but for a masculine or plural determiner before a noun («a le temps»).
+bool EstContexteVerbeAvoirSaufDeterminant(Mot* mot);
 
 // «ce» 1393 elided.
 bool EstCeElide(Mot* mot);

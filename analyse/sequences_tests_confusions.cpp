@@ -55,7 +55,11 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 
 // The verb typed for the preposition: «il a mangé a la maison».
 bool TesteAvoirPourA(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
-  if (EstContexteVerbeAvoir(m)) return false;
+  if (EstContexteVerbeAvoirSaufDeterminant(m)) return false;
+  // «le thé a le café»: before «le» or «les» and a noun the verb is the
+  // likely reading, the preposition an uncertain one the tree only takes
+  // where the verb fails; it then reads «à le» as the contraction «au».
+  if (m->TrouveMotADroite(EstContexteAvoirParticipe, false, true)) return Ecris(certitude, confiance, 0, 40);
   // The leave-taking «à plus tard» closing its clause: the auxiliary's tree
   // would take a word before the comma as subject («Salut, a plus tard !»).
   if (const Mot* plus = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixePlusAdvCompar); }))

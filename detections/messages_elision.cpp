@@ -208,7 +208,7 @@ ResultatMessage* MessageAccordContractionRequise(ResultatMessage* out, Correctio
   const char* a = o.dernierMot ? o.dernierMot->DonneArticleDefini() : "";
   const char* k = o.premierMot && o.dernierMot ? o.premierMot->DonneArticleContracte(*o.dernierMot) : "";
   typContexte c;
-  if (o.premierMot) c.AjouteRefMot(o.premierMot).AjouteCode(0x2003);
+  if (o.premierMot) c.AjouteRefMot(o.premierMot).AjouteCode(0x2001);
   c.AjouteTexte(" \vG").AjouteTexte(a).AjouteTexte("\vg se contracte en \vG").AjouteTexte(k).AjouteTexte("\vg.");
   return Remplis(out, c, 27, EB_ContractionFautive, G_Contraction);
 }

@@ -1,6 +1,10 @@
 // The contraction of «de», «à» with the definite article («du», «des»,
 // «au», «aux»).
+#include <string_view>
+#include <vector>
+
 #include "mots/mot.h"
+#include "mots/occurrence_detection.h"
 #include "verifications/verifications_surface.h"
 
 void Mot::VerifieContraction(Mot* d) {
@@ -19,6 +23,13 @@ void Mot::VerifieContraction(Mot* d) {
     SignaleEntreMots(this, d, "AccordContractionMotManquant");
   else if (d->AMajusculeInattendue(false, false))
     SignaleSurMot(this, "AlerteContractionFautiveDebutNP", d);
-  else
+  else {
+    // «a le café»: the contraction's «au» already mends the proposed «à»,
+    // whose own finding would repeat it.
+    auto& propres = Detections(0);
+    std::erase_if(propres, [](const auto& o) {
+      return o && o->nomDetection && std::string_view(o->nomDetection) == "Conf_V_Avoir_MotPrepA";
+    });
     SignaleEntreMots(this, d, "AccordContractionRequise");
+  }
 }

@@ -20,6 +20,11 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
       {"Il parle aux enfant sage.", {"9-12 aux AccordDetNom_DetAuSing → "}},
       {"Le nom du fichiers est long.", {"7-9 du AccordDetNom_DetAuPlur → des"}},
       {"Je vais à le marché.", {"8-12 à le AccordContractionRequise → au"}},
+      // The verb «a» typed for «à» before the article: one finding, the contraction of the proposed «à».
+      {"Je préfère le thé a le café.", {"18-22 a le AccordContractionRequise → au"}},
+      {"Je parle a les enfants.", {"9-14 a les AccordContractionRequise → aux"}},
+      // The pronoun «le» after a proposed «à» does not contract.
+      {"Il pense a le faire.", {"9-10 a Conf_V_Avoir_MotPrepA → à"}},
       // A plural noun after a vowel: the number wins, the article does not elide.
       {"Il parle au enfants.", {"9-11 au AccordDetNom_DetAuPlur → aux"}},
       {"Il regarde le enfants.", {"11-13 le AccordDetNom_DetAuPlur → les"}},
@@ -66,7 +71,9 @@ TEST(CorrigeContractions, LesContractionsJustesNeRecoiventRien) {
        {"Il parle aux gens qui l’écoutent.", "Il permet aux programmes qui tournent de faire des choses.",
         "Le nom du fichier est long.", "Je vais au marché.", "Au début, il pleuvait.", "Des pommes tombent.",
         "Il mange du pain.", "La liste des paquets est longue.", "L’enfant du voisin joue dehors.",
-        "Il parle du travail.", "Il a du courage.", "Elle a dû partir tôt.", "Il a du pain à la maison.",
+        "Il parle du travail.", "Il a du courage.",
+        // The verb «avoir» before «le» or «les» and a noun stays the verb.
+        "Il a le temps.", "Le thé a le goût de menthe.", "Paul a les clés.", "Mon frère a le même âge que moi.", "Elle a dû partir tôt.", "Il a du pain à la maison.",
         // After «de» + article + adjective the verb goes only when the adjective agrees with its noun
         // reading: «joue» (feminine) stays a verb after «voisin», «versions» is a noun after «dernières».
         "L’enfant de ce voisin joue.", "Vérification automatique des dernières versions des paquets.",
