@@ -9,11 +9,18 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace kdt {
+
+// Equal texts, told by their bytes: the standard traits of char16_t compare
+// one unit at a time, with two tests each.
+inline bool MemesUnites(std::u16string_view a, std::u16string_view b) noexcept {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
 
 class ChaineN {
  public:
@@ -93,7 +100,7 @@ class ChaineN {
 
   ChaineN operator+(const ChaineN& autre) const;
   ChaineN& operator+=(const ChaineN& autre) { return AjouteFin(autre); }
-  bool operator==(const ChaineN& autre) const { return texte_ == autre.texte_; }
+  bool operator==(const ChaineN& autre) const { return MemesUnites(texte_, autre.texte_); }
   std::strong_ordering operator<=>(const ChaineN& autre) const { return texte_ <=> autre.texte_; }
 
  private:
