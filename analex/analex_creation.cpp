@@ -856,8 +856,10 @@ bool EstAiguPourGrave(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
 bool Analex::ValideNouveauMot(Mot* m) {
   if (!m) return false;
   bool refuse = false;
-  // A correction of a text in foreign letters into a French word.
-  if (m->DonneAttributOctet() != 0) {
+  // A correction of a text in foreign letters into a French word. The typed
+  // letters are among the typed characters: a typed text without any
+  // special character (most) needs no copies to tell.
+  if (m->DonneAttributOctet() != 0 && chaineling::ContientCaractereSpecial(m->DonneChaineTexte())) {
     // Copies in the thread's kept texts.
     kdt::ChaineN forme(kdt::TexteGarde()), tape(kdt::TexteGarde());
     kdt::CopieTexte(forme, m->DonneChaine());

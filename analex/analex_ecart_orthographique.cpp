@@ -458,7 +458,7 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
       const std::u16string_view lue =
           o < texte.size() ? texte.substr(o, static_cast<std::size_t>(std::max(0, f - static_cast<int>(o))))
                            : std::u16string_view();
-      if (!depuisTranche || lue != tranche) {
+      if (!depuisTranche || !kdt::MemesUnites(lue, tranche)) {
         std::u16string b = tape.Libere();
         b.assign(lue);
         tape = kdt::ChaineN(std::move(b));

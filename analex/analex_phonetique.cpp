@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -64,14 +63,16 @@ class GraphiesEnCache {
     const auto cles = generateur_.Genere(nullptr, t, 2);
     if (cles.empty() || cles.front().first < 0.2) return;
     const double b = cles.front().first;
-    std::unordered_set<std::u16string> vues;
+    // The keys' spellings together, each once: ranked, a repeat follows its
+    // first.
     for (const auto& [d, cle] : cles) {
       if (d < 0.5 * b || d < 0.2) continue;
       for (kdt::ChaineN& g : generateur_.Graphies(cle, t, kEcartGraphies, kGraphiesParCle))
-        if (vues.insert(g.U16()).second) graphies.push_back(std::move(g));
+        graphies.push_back(std::move(g));
     }
     std::sort(graphies.begin(), graphies.end(),
               [](const kdt::ChaineN& a, const kdt::ChaineN& c) { return a.U16() < c.U16(); });
+    graphies.erase(std::unique(graphies.begin(), graphies.end()), graphies.end());
   }
   const rdicophon::GenerateurPhonetiqueFR generateur_{};
   kdt::CacheDeuxGenerations<std::u16string, GraphiesPhonetiques> cache_{kMaxMots};

@@ -803,9 +803,10 @@ bool Analex::PeutTrouverMotsSeuls(const kdt::ChaineN& texte, bool garder, bool c
   if (!recherche || texte.EstVide()) return false;
   for (const auto& dico : contexte_->DicosPerso())
     if (dico && (dico->Langues() & 2)) return true;
-  // The look-up reads its text with its apostrophes normalised.
+  // The look-up reads its text with its apostrophes normalised. (The test
+  // passed as a lambda is inlined in the loop, not called through a pointer.)
   const std::u16string_view v = texte.Vue();
-  if (std::any_of(v.begin(), v.end(), kdt::UniCaractere::EstApostrophe)) return true;
+  if (std::any_of(v.begin(), v.end(), [](char16_t c) { return kdt::UniCaractere::EstApostrophe(c); })) return true;
   // The look-up's own state: word mode, no correction, no recovery.
   const std::uint64_t cle = CleOptionsRecherche(true, false, 0, false, false, false);
   const rdico::OptionsRechercheDico& options = OptionsPour(cle);

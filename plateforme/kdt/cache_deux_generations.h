@@ -14,9 +14,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "kdt/chaine.h"
 
 namespace kdt {
 
@@ -145,7 +149,13 @@ struct CleHachee {
   void Prepare() {
     if constexpr (requires { valeur.reserve(std::size_t{}); }) valeur.reserve(kCapaciteMin);
   }
-  bool operator==(const CleHachee& autre) const { return hache == autre.hache && valeur == autre.valeur; }
+  bool operator==(const CleHachee& autre) const {
+    if (hache != autre.hache) return false;
+    if constexpr (std::is_same_v<T, std::u16string>)
+      return MemesUnites(valeur, autre.valeur);
+    else
+      return valeur == autre.valeur;
+  }
   struct Hache {
     std::size_t operator()(const CleHachee& c) const noexcept { return c.hache; }
   };

@@ -9,11 +9,35 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace kdt {
+
+// Equal texts, told by their bytes four units at a time, inline: the
+// standard traits of char16_t compare one unit at a time, with two tests
+// each, and most texts compared are words, too short to pay for a call.
+inline bool MemesUnites(std::u16string_view a, std::u16string_view b) noexcept {
+  std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char16_t *x = a.data(), *y = b.data();
+  for (; n >= 4; n -= 4, x += 4, y += 4) {
+    std::uint64_t u, v;
+    std::memcpy(&u, x, sizeof u);
+    std::memcpy(&v, y, sizeof v);
+    if (u != v) return false;
+  }
+  if (n >= 2) {
+    std::uint32_t u, v;
+    std::memcpy(&u, x, sizeof u);
+    std::memcpy(&v, y, sizeof v);
+    if (u != v) return false;
+    x += 2, y += 2, n -= 2;
+  }
+  return n == 0 || *x == *y;
+}
 
 class ChaineN {
  public:
@@ -93,7 +117,7 @@ class ChaineN {
 
   ChaineN operator+(const ChaineN& autre) const;
   ChaineN& operator+=(const ChaineN& autre) { return AjouteFin(autre); }
-  bool operator==(const ChaineN& autre) const { return texte_ == autre.texte_; }
+  bool operator==(const ChaineN& autre) const { return MemesUnites(texte_, autre.texte_); }
   std::strong_ordering operator<=>(const ChaineN& autre) const { return texte_ <=> autre.texte_; }
 
  private:

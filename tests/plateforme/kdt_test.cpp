@@ -163,6 +163,28 @@ TEST(Chaine, SeparateursDeMotsDuPlanDeBase) {
   }
 }
 
+// Texts compared by their bytes: one unit changed anywhere (in its high byte
+// only), in the runs of four units or in what is left after them, or one
+// unit fewer, and they differ; a view without storage equals the empty text.
+TEST(Chaine, EgaliteDesUnites) {
+  for (std::size_t n = 0; n <= 9; ++n) {
+    const std::u16string a(n, u'a');
+    const std::u16string copie(a);
+    EXPECT_TRUE(kdt::MemesUnites(a, copie)) << n;
+    EXPECT_TRUE(kdt::ChaineN(a) == kdt::ChaineN(copie)) << n;
+    if (n > 0) {
+      EXPECT_FALSE(kdt::MemesUnites(a, std::u16string_view(a).substr(1))) << n;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      std::u16string b = a;
+      b[i] = u'\u0161';
+      EXPECT_FALSE(kdt::MemesUnites(a, b)) << n << " " << i;
+      EXPECT_FALSE(kdt::ChaineN(a) == kdt::ChaineN(b)) << n << " " << i;
+    }
+  }
+  EXPECT_TRUE(kdt::MemesUnites(std::u16string_view(), u""));
+}
+
 TEST(Operations, OperationUniqueReessaieApresException) {
   kdt::OperationUnique o;
   int appels = 0;
