@@ -371,12 +371,16 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
           // d’exploitation mais…»); shorter forms are too often a misspelt
           // verb there («la plante vie encore»).
           const bool teteLiee = tete->nbLiens && !tete->DependantsTousParmiCodes(false, {151});
-          const bool dependantCourt = LongueurMot(dependant) < 4 ||
-                                      (LongueurMot(dependant) < 5 && dw->TrouveMotSelon(EstConjonction, true, false));
           // A noun whose only link is its number right after it («la règle
           // numéro un», «le ticket numéro 5») is apposed like a bare one:
-          // the number cannot go to the head once the noun is apposed.
-          const bool dependantLie = dependant->nbLiens && !EstNomSuiviDeSonNumero(dependant);
+          // the number cannot go to the head once the noun is apposed; so is
+          // a short one (the abbreviation in «le dossier no 12», «n° 12»),
+          // which a misspelt verb is not.
+          const bool suiviDeSonNumero = EstNomSuiviDeSonNumero(dependant);
+          const bool dependantCourt =
+              !suiviDeSonNumero && (LongueurMot(dependant) < 4 || (LongueurMot(dependant) < 5 &&
+                                                                   dw->TrouveMotSelon(EstConjonction, true, false)));
+          const bool dependantLie = dependant->nbLiens && !suiviDeSonNumero;
           if (teteLiee || dependantLie || LongueurMot(tete) < 4 || dependantCourt)
             return dependant->EstAutonyme(true) && FinMotEgaleFinNoeud(tete);
           if (MotALecturesPour(dw) || MotALecturesPour(hw)) return false;
