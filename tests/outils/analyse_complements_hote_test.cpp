@@ -277,4 +277,16 @@ TEST(AnalyseComplements, NombresApresNomEtIntroducteurs) {
       "nombres_introducteurs");
 }
 
+// «quelque» before a noun is its determiner, even when the noun also reads as
+// a verb («talent»); before a number it is the adverb «about».
+TEST(AnalyseComplements, QuelqueDeterminantOuAdverbe) {
+  VerifiePhrases(
+      {
+          {"Il a quelque talent.", {{"talent", 122, "quelque"}, {"a", 81, "talent"}}},
+          {"Ils ont quelque courage.", {{"courage", 122, "quelque"}}},
+          {"Nous étions quelque cent personnes.", {{"cent", 264, "quelque"}}},
+      },
+      "quelque");
+}
+
 }  // namespace
