@@ -480,7 +480,7 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 13.
   if ((tete->ATrait(3786) || (tete->ATrait(3593) && dependant->AInfoFlexion(1674))) &&
       dependant->EstAutonymeOuNonVariable(false) && dependant->DonneCategorie() != 724 &&
-      dependant->DonneCategorie() != 725 && !dependant->EstCoordination())
+      dependant->DonneCategorie() != 725 && !dependant->EstCoordination() && !EstNomSuiviDeSonNumero(dependant))
     return false;
   // 14.
   const bool w = EstPeriodeQuantifieeAvantCoordination(tete, dependant);

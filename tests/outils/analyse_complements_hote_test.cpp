@@ -271,6 +271,7 @@ TEST(AnalyseComplements, NombresApresNomEtIntroducteurs) {
           {"Le dossier no 12 est complet.", {{"no", 45, "12"}, {"dossier", 40, "no"}}},
           {"La facture nº 1234 est payée.", {{"nº", 45, "1234"}, {"facture", 40, "nº"}}},
           {"La chambre n° 8 est libre.", {{"n°", 45, "8"}, {"chambre", 40, "n°"}}},
+          {"Le dossier n° 12 est complet.", {{"n°", 45, "12"}, {"dossier", 40, "n°"}}},
           // «je-ne-sais-quoi» takes «de» and an adjective, as «quelque chose» does.
           {"Il a un je-ne-sais-quoi de charmant.", {{"je-ne-sais-quoi", 115, "charmant"}}},
       },
