@@ -375,13 +375,14 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
           // numéro un», «le ticket numéro 5») is apposed like a bare one:
           // the number cannot go to the head once the noun is apposed; so is
           // a short one (the abbreviation in «le dossier no 12», «n° 12»),
-          // which a misspelt verb is not.
+          // which a misspelt verb is not, and so is one after a short head
+          // («le bus nº 3», «le vol n° 12»).
           const bool suiviDeSonNumero = EstNomSuiviDeSonNumero(dependant);
           const bool dependantCourt =
               !suiviDeSonNumero && (LongueurMot(dependant) < 4 || (LongueurMot(dependant) < 5 &&
                                                                    dw->TrouveMotSelon(EstConjonction, true, false)));
           const bool dependantLie = dependant->nbLiens && !suiviDeSonNumero;
-          if (teteLiee || dependantLie || LongueurMot(tete) < 4 || dependantCourt)
+          if (teteLiee || dependantLie || (LongueurMot(tete) < 4 && !suiviDeSonNumero) || dependantCourt)
             return dependant->EstAutonyme(true) && FinMotEgaleFinNoeud(tete);
           if (MotALecturesPour(dw) || MotALecturesPour(hw)) return false;
         }
