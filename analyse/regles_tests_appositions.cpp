@@ -379,13 +379,18 @@ bool AppositionNonDirecte(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
           // d’exploitation mais…»); shorter forms are too often a misspelt
           // verb there («la plante vie encore»).
           const bool teteLiee = tete->nbLiens && !tete->DependantsTousParmiCodes(false, {151});
-          const bool dependantCourt = LongueurMot(dependant) < 4 ||
-                                      (LongueurMot(dependant) < 5 && dw->TrouveMotSelon(EstConjonction, true, false));
           // A noun whose only link is its number right after it («la règle
           // numéro un», «le ticket numéro 5») is apposed like a bare one:
-          // the number cannot go to the head once the noun is apposed.
-          const bool dependantLie = dependant->nbLiens && !EstNomSuiviDeSonNumero(dependant);
-          if (teteLiee || dependantLie || LongueurMot(tete) < 4 || dependantCourt)
+          // the number cannot go to the head once the noun is apposed; so is
+          // a short one (the abbreviation in «le dossier no 12», «n° 12»),
+          // which a misspelt verb is not, and so is one after a short head
+          // («le bus nº 3», «le vol n° 12»).
+          const bool suiviDeSonNumero = EstNomSuiviDeSonNumero(dependant);
+          const bool dependantCourt =
+              !suiviDeSonNumero && (LongueurMot(dependant) < 4 || (LongueurMot(dependant) < 5 &&
+                                                                   dw->TrouveMotSelon(EstConjonction, true, false)));
+          const bool dependantLie = dependant->nbLiens && !suiviDeSonNumero;
+          if (teteLiee || dependantLie || (LongueurMot(tete) < 4 && !suiviDeSonNumero) || dependantCourt)
             return dependant->EstAutonyme(true) && FinMotEgaleFinNoeud(tete);
           if (MotALecturesPour(dw) || MotALecturesPour(hw)) return false;
         }
@@ -484,7 +489,7 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 13.
   if ((tete->ATrait(3786) || (tete->ATrait(3593) && dependant->AInfoFlexion(1674))) &&
       dependant->EstAutonymeOuNonVariable(false) && dependant->DonneCategorie() != 724 &&
-      dependant->DonneCategorie() != 725 && !dependant->EstCoordination())
+      dependant->DonneCategorie() != 725 && !dependant->EstCoordination() && !EstNomSuiviDeSonNumero(dependant))
     return false;
   // 14.
   const bool w = EstPeriodeQuantifieeAvantCoordination(tete, dependant);

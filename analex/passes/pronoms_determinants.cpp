@@ -695,6 +695,13 @@ std::vector<IndexRegles::EntreeChaine> MaillonsSecondeChaine() {
            x.Ecarte(r, Fixe<MotFixeQuelqueDet>, true);
          else if (r->EstEnDebutDePhrase(false))
            x.Ecarte(r, Cat<52>, true);
+         // Heuristic of ours: the adverb «quelque» (about) stands only before
+         // a number («quelque cent personnes», «quelque 200 mètres»); before
+         // a noun it is the determiner («Il a quelque talent»), not an adverb
+         // of the verb.
+         if ((x.TouteFixe(MotFixeQuelqueDet) || x.TouteFixe(MotFixeQuelqueAdv)) &&
+             !x.Suivant(r, [](Mot* m) { return m->EstCategorie(71) || m->EstCategorie(69); }, false))
+           x.Ecarte(r, Cat<35>);
          return true;
        },
        {.motsFixes = {MotFixeQuelqueDet}, .categories = {31, 52}}},

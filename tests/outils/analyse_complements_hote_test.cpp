@@ -274,8 +274,28 @@ TEST(AnalyseComplements, NombresApresNomEtIntroducteurs) {
           {"Il a lu ce livre pendant les vacances.", {{"lu", 62, "vacances"}}},
           {"Il a fini le travail malgré la fatigue.", {{"fini", 62, "fatigue"}}},
           {"Elle porte un pull en laine.", {{"pull", 92, "laine"}}},
+          // The short abbreviations of «numéro» are apposed with their number.
+          {"Le dossier no 12 est complet.", {{"no", 45, "12"}, {"dossier", 40, "no"}}},
+          {"La facture nº 1234 est payée.", {{"nº", 45, "1234"}, {"facture", 40, "nº"}}},
+          {"La chambre n° 8 est libre.", {{"n°", 45, "8"}, {"chambre", 40, "n°"}}},
+          {"Le dossier n° 12 est complet.", {{"n°", 45, "12"}, {"dossier", 40, "n°"}}},
+          {"Le bus n° 3 est en retard.", {{"n°", 45, "3"}, {"bus", 40, "n°"}}},
+          // «je-ne-sais-quoi» takes «de» and an adjective, as «quelque chose» does.
+          {"Il a un je-ne-sais-quoi de charmant.", {{"je-ne-sais-quoi", 115, "charmant"}}},
       },
       "nombres_introducteurs");
+}
+
+// «quelque» before a noun is its determiner, even when the noun also reads as
+// a verb («talent»); before a number it is the adverb «about».
+TEST(AnalyseComplements, QuelqueDeterminantOuAdverbe) {
+  VerifiePhrases(
+      {
+          {"Il a quelque talent.", {{"talent", 122, "quelque"}, {"a", 81, "talent"}}},
+          {"Ils ont quelque courage.", {{"courage", 122, "quelque"}}},
+          {"Nous étions quelque cent personnes.", {{"cent", 264, "quelque"}}},
+      },
+      "quelque");
 }
 
 }  // namespace
