@@ -180,23 +180,37 @@ Mot* Analex::TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteI
   return nullptr;
 }
 
-void Analex::ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
-                            bool filtreRegion, const std::function<bool(Mot*)>& puits) const {
-  if (fin > FinSegmentRequetes()) return;
-  for (Mot* m : LecturesParDebut(position)) {
+namespace {
+
+// The walk of the category queries, the sink called directly.
+template <class F>
+void ParcoursCategA(const ListeMots& liste, std::uint16_t categorie, int fin, bool exclureDouteux, const Mot* exclu,
+                    bool filtreRegion, const F& puits) {
+  for (Mot* m : liste) {
     if (!m->EstCategorie(categorie) || m == exclu || (fin != 0 && m->DonneFin() != fin) || !m->EstNonElimine() ||
         (exclureDouteux && m->EstDouteux()) || m->ATraitLexical66() || m->ATraitLexical69() ||
         (filtreRegion && m->ATraitRegionalDeLaRegionChoisie()))
       continue;
-    if (!puits) throw std::bad_function_call();
     if (!puits(m)) return;
   }
+}
+
+}  // namespace
+
+void Analex::ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
+                            bool filtreRegion, const std::function<bool(Mot*)>& puits) const {
+  if (fin > FinSegmentRequetes()) return;
+  ParcoursCategA(LecturesParDebut(position), categorie, fin, exclureDouteux, exclu, filtreRegion, [&puits](Mot* m) {
+    if (!puits) throw std::bad_function_call();
+    return puits(m);
+  });
 }
 
 Mot* Analex::TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
                           bool filtreRegion) const {
   Mot* trouve = nullptr;
-  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, filtreRegion, [&](Mot* m) {
+  if (fin > FinSegmentRequetes()) return trouve;
+  ParcoursCategA(LecturesParDebut(position), categorie, fin, exclureDouteux, exclu, filtreRegion, [&](Mot* m) {
     trouve = m;
     return false;
   });
@@ -206,7 +220,8 @@ Mot* Analex::TrouveCategA(std::uint16_t categorie, int position, int fin, bool e
 ListeMots Analex::TrouveToutCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux,
                                    const Mot* exclu, bool filtreRegion) const {
   ListeMots liste;
-  ParcourtCategA(categorie, position, fin, exclureDouteux, exclu, filtreRegion, [&](Mot* m) {
+  if (fin > FinSegmentRequetes()) return liste;
+  ParcoursCategA(LecturesParDebut(position), categorie, fin, exclureDouteux, exclu, filtreRegion, [&](Mot* m) {
     liste.push_back(m);
     return true;
   });

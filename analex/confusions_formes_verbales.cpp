@@ -142,6 +142,23 @@ Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
   return etat.sujet;
 }
 
+// Whether a reading listed ending where `m` starts, whatever its state, may
+// be where NomPourVerbe's subjects are found: a subject pronoun (113), a
+// clitic or «ne» before one, «se», a proper noun or a noun. False is exact
+// (every walk there then finds nothing); an empty list answers true, the
+// walks keeping their own answer there.
+bool SujetPossibleAGauche(const Analex& a, const Mot* m) {
+  const ListeMots& avant = a.LecturesParFin(m->DonneDebut());
+  if (avant.empty()) return true;
+  for (const Mot* g : avant) {
+    const typCateg c = g->DonneCategorie();
+    if (c == 113 || c == 68 || c == 45 || g->EstCategorie108Ou146A150() || g->EstMotFixe(MotFixeNe) ||
+        g->EstMotFixe(MotFixeSe))
+      return true;
+  }
+  return false;
+}
+
 // A word of the second person singular: «tu», «te», «toi», «ton».
 bool EstMotDeTu(Mot* m) {
   return m->EstMotFixe(MotFixeTu) || m->EstMotFixe(MotFixeTe) || m->EstMotFixe(MotFixeToiPronPers456) ||
@@ -400,7 +417,9 @@ void Confusions::Examine() {
 // subject pronoun or after a noun subject it cannot agree with («il
 // continu», «les gens continu» for «continue», «continuent»).
 void Confusions::NomPourVerbe() {
-  if (forme_.Longueur() < 3 || MemeEtendue([](Mot* m) { return m->DonneCategorie() == 151; })) return;
+  if (forme_.Longueur() < 3 || !SujetPossibleAGauche(a_, r_) ||
+      MemeEtendue([](Mot* m) { return m->DonneCategorie() == 151; }))
+    return;
   const bool adjectif = r_->DonneCategorie() == 51;
   if (adjectif && MemeEtendue([](Mot* m) { return m->DonneCategorie() != 51; })) return;
   std::uint8_t personnes = 0, nombre = 0;
