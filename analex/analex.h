@@ -1129,6 +1129,9 @@ class Analex final : public RelaisAnalex {
   bool EssaieTraitDUnionManquant(int i);
   // A word cut by an apostrophe or a hyphen, joined back.
   bool EssaieJonctionApresApostrophe(int i);
+  // An apostrophe typed as a blank inside a word no part of which reads as
+  // typed («aujourd hui»).
+  bool EssaieApostropheOubliee(int i);
   // A form in «te» glued to the short word after it.
   bool EssaieJonctionFinaleTe(int i);
   // A hyphenated compound ending at token i, read whole with one edit when

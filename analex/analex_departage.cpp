@@ -9,6 +9,7 @@
 #include "analex/analex.h"
 #include "analex/operations_analex.h"
 #include "analex/predicats_lectures.h"
+#include "analex/propositions_graphies.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
@@ -286,6 +287,11 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
         Egal(formeP + kdt::ChaineN("s"), formeB, 4))
       continue;
     if (Egal(formeB, formeP, 6) && best->EstRegionalismeActif()) continue;
+    // Heuristic of ours: without a model every text scores alike and the gap
+    // is only the proposal's spelling penalty; the other-gender noun that its
+    // determiner and the next adjective agree with («Une avocat est venue»)
+    // is left for the parse to weigh against the typed noun.
+    if (!analyseur_->ScoreLesTextes() && EstVarianteDeGenreAccordeeAuxVoisins(P)) continue;
 
     // Endings of the same word.
     if (best->DonneAttributOctet() != 0 && std::find(w.begin(), w.end(), P->DonneNoMot()) != w.end()) {

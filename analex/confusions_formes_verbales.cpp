@@ -30,6 +30,7 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_verbes_particuliers.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -75,6 +76,9 @@ bool ChaineAIntervalleAnnee(const kdt::ChaineN& texte) {
   if ((s.size() != 7 && s.size() != 9) || !chiffres(0, 4)) return false;
   return (s[4] == u'-' || s[4] == u'\u2013' || s[4] == u'\u2011') && chiffres(5, s.size() - 5);
 }
+
+// A reading this pass proposed in place of a typed one.
+bool EstPropositionDeLaPasse(const Mot* m) { return m->DonneOrigine() == 1 && m->EstDrapeau25(); }
 
 bool EstAuxiliaire(Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }
 
@@ -301,6 +305,7 @@ class Confusions {
   void InfinitifApresVerbeAppelant(bool apresDe);
   bool AppelleInfinitif(Mot* m) const;
   void InfinitifPourPresent();
+  void SubjonctifPourIndicatif();
   bool TestTerminaison() const;
   void Verbe();
   bool VerbeIndicatif();
@@ -490,17 +495,20 @@ bool Confusions::FormeFiniePourParticipe() {
   if (!(r_->DonneModes() & 1) || r_->EstMotFixe(MotFixeEtreV)) return false;
   const std::u16string_view f = forme_.Vue();
   const std::uint8_t temps = r_->DonneTemps();
-  const bool sansAccent = (temps & 1) && f.ends_with(u"e") &&
-                          !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
+  // What the typed word reads as, besides a verb: the participle proposed
+  // for another verb of the same form is not one of them («ouvrent», of
+  // «ouvrer» and of «ouvrir»).
+  const bool seulVerbe =
+      !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151 && !EstPropositionDeLaPasse(m); });
+  const bool sansAccent = (temps & 1) && f.ends_with(u"e") && seulVerbe;
   // The first group's third person plural present likewise («Ils sont arrivent», «Ils ont mangent»).
   // Heuristic of ours: of any group, and where the form also reads as a
   // singular noun of things, which a plural subject cannot have as its
   // attribute («Les magasins sont ferment», «Ils sont partent»; not «Ils sont
   // président», a noun of persons that lacks its plural).
-  const bool seulVerbe = !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; });
   const bool pluriel = (temps & 1) && r_->DonneNombre() == 2 && f.size() > 4 && f.ends_with(u"ent") &&
                        (seulVerbe || !MemeEtendue([](Mot* m) {
-                         return m->DonneCategorie() != 151 &&
+                         return m->DonneCategorie() != 151 && !EstPropositionDeLaPasse(m) &&
                                 !(m->DonneCategorie() == 45 && m->DonneNombre() == 1 && !EstNomDePersonne(m));
                        }));
   const bool seulPluriel = !(temps & 2) && !((temps & 8) && FinitPar(f, {u"ai", u"a"})) && !sansAccent;
@@ -540,10 +548,7 @@ void Confusions::VerbePourAdjectif() {
       r_->DonneNombre() != 2 || MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; }))
     return;
   if (!SuitAuxiliaire(a_, r_, [](Mot* m) {
-        if (m->DonneCategorie() != 151 && m->DonneCategorie() != 206) return false;
-        for (NoMotFixe n : {MotFixeEtreV, MotFixeDevenir, MotFixeRester, MotFixeSembler, MotFixeParaitre})
-          if (m->EstMotFixe(n)) return true;
-        return false;
+        return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && EstCopule(m);
       }))
     return;
   const std::u16string_view radical = s.substr(0, s.size() - 3);
@@ -774,10 +779,12 @@ bool Confusions::AppelleInfinitif(Mot* m) const {
 // Heuristic of ours: so a present singular of another group than the first
 // after such a verb and the infinitive's object pronoun «me», «te» or «lui»
 // («Je voulais te dis merci», «Il va me prend»), or right after the verb when
-// the form reads as no noun nor adjective («Tu veux viens dîner»). There the
-// verb must not be an imperative without its subject, which two imperatives
-// in a row leave open («Bon, allez viens !»); a form in -it is left to 4B5,
-// which names it an indicative («Il faut finit»).
+// the form reads as no noun nor adjective («Tu veux viens dîner»), or after
+// a modal verb, which takes no bare noun nor adjective («Elle doit sort ce
+// soir», «Il veut part»), an adverb between or not. There the verb must not be an imperative without
+// its subject, which two imperatives in a row leave open («Bon, allez viens
+// !»); a form in -it is left to 4B5, which names it an indicative («Il faut
+// finit»).
 void Confusions::InfinitifPourPresent() {
   if (FinitPar(forme_.Vue(), {u"e"})) return;
   const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
@@ -789,14 +796,43 @@ void Confusions::InfinitifPourPresent() {
     if (a_.TrouveMotPrecedent(c, appelant, false, false)) Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
     return;
   }
-  const Mot* v = Avant([this](Mot* m) {
+  const auto finiAppelant = [this](Mot* m) {
     return m->DonneOrigine() == 0 && (m->DonneModes() & 1) && AppelleInfinitif(m) &&
            (!(m->DonneModes() & 8) || a_.TrouveMotPrecedent(m, EstPronomSujetOuCe, false, false));
-  });
-  if (!v || FinitPar(forme_.Vue(), {u"it"}) ||
-      MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 51; }))
-    return;
+  };
+  const Mot* v = Avant(finiAppelant);
+  // After a modal, an adverb may stand between («Il doit vite sort»).
+  bool apresAdverbe = false;
+  if (!v)
+    if (const Mot* adv = Avant([](Mot* m) { return m->EstCategorie(35); }))
+      apresAdverbe = (v = a_.TrouveMotPrecedent(adv, finiAppelant, false, false)) != nullptr;
+  if (!v || FinitPar(forme_.Vue(), {u"it"})) return;
+  const bool modal = v->EstMotFixe(MotFixeDevoirV) || v->EstMotFixe(MotFixePouvoir) ||
+                     v->EstMotFixe(MotFixeVouloir) || v->EstMotFixe(MotFixeFalloir);
+  if (apresAdverbe && !modal) return;
+  if (!modal && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 51; })) return;
   Propose(151, 16, 1, 7, 0, 3, 1, 85, "Conjug_Infinitif");
+}
+
+// Heuristic of ours: a present subjunctive singular that is no indicative,
+// after a subject pronoun and with no «que» before it in the sentence, is the
+// indicative it sounds like («Il rie tout le temps» for «rit», «Elle voie
+// bien», «Je conclue»): no main clause takes the subjunctive after its
+// subject, so the typed reading weighs half as much. A «que» before keeps
+// it («Il faut qu'il rie», «Il faut que demain il voie le médecin»).
+void Confusions::SubjonctifPourIndicatif() {
+  const Mot* sujet = SujetAGauche(a_, r_, 2);
+  if (!sujet || sujet->EstMotNous() || sujet->EstMotVous()) return;
+  const std::uint8_t personnes = sujet->DonnePersonnes() & r_->DonnePersonnes();
+  if (!personnes || !r_->AFormeHomophone(1, 1, personnes, 1, 0)) return;
+  const auto que = [](Mot* m) {
+    kdt::ChaineN t(m->DonneChaineTexte());
+    t.Minusculise();
+    const std::u16string_view v = t.Vue();
+    return v.ends_with(u"que") || v.ends_with(u"qu'") || v.ends_with(u"qu\u2019");
+  };
+  if (sujet->ChercheMotAGauche(que, false, 12)) return;
+  if (Propose(151, 1, 1, personnes, 0, 1, 9, 85, "Conjug_ConfGeneral")) r_->AppliquePourcentage(50);
 }
 
 // 4A2: the participle in -i or -u also sounds like a finite form.
@@ -841,6 +877,7 @@ void Confusions::Verbe() {
     return;
   }
   if ((modes & 1) && (temps & 1) && nombre == 1) InfinitifPourPresent();
+  if ((modes & 2) && !(modes & 1) && (temps & 1) && nombre == 1) SubjonctifPourIndicatif();
   // 4B2: a subjunctive in -mette.
   if ((modes & 2) && FinitPar(s, {u"mette", u"mettes", u"mettent"})) {
     Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasSubjEnMette");

@@ -367,6 +367,41 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
   return true;
 }
 
+bool Analex::EssaieApostropheOubliee(int i) {
+  if (i <= debutSegment_ || phrase_->DonneNbBlancsOrig(i - 1) != 1) return false;
+  const int precedent = DonneDernierJetonNonVide(i);
+  if (precedent < debutSegment_ || DonneLgJeton(precedent) < 2 || DonneLgJeton(i) < 2) return false;
+  // Both parts read only as corrections or presumed words: each alone is no word.
+  const auto lu = [](const Mot* m) { return !m->EstDrapeau25() && !m->EstDrapeau8() && m->DonneAttributOctet() == 0; };
+  for (int j : {precedent, i})
+    if (std::any_of(LecturesParDebut(j).begin(), LecturesParDebut(j).end(), lu)) return false;
+  const std::u16string_view avant = DonneTexteOrigAPosition(precedent).substr(0, static_cast<std::size_t>(DonneLgJeton(precedent)));
+  const std::u16string_view apres = DonneTexteOrigAPosition(i).substr(0, static_cast<std::size_t>(DonneLgJeton(i)));
+  if (!std::all_of(avant.begin(), avant.end(), uc::EstLettre) || !std::all_of(apres.begin(), apres.end(), uc::EstLettre))
+    return false;
+  kdt::TexteEmprunte joint;
+  const ChaineN& texte = joint.Joins(avant, u"\u2019", apres);
+  if (!PeutTrouverMotsSeuls(texte)) return false;
+  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+  ListeMots& trouvees = *listeTrouvees;
+  CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
+  const int fin = DonneJetonSuivantNonVide(i);
+  bool garde = false;
+  for (Mot*& t : trouvees) {
+    if (t->EstHorsPhrase() || !t->EstNonElimine() || !t->ContientCar(0x2019)) continue;
+    Mot* m = t;
+    t = nullptr;
+    m->RemplaceChaines(precedent, fin);
+    if (!ValideNouveauMot(m)) continue;
+    MetsBlancsApresDernierJeton(m);
+    m->MetsDrapeau25(true);
+    AjouteDetectionLexicale(*m, kSoudureApostropheRequise);
+    garde = true;
+  }
+  Vide(trouvees);
+  return garde;
+}
+
 bool Analex::EssaieJonctionFinaleTe(int i) {
   if (i + 1 >= finSegment_ || phrase_->EstJetonExtra(i)) return false;
   const ListeMots& ici = LecturesParDebut(i);
@@ -540,7 +575,8 @@ void Analex::TraiteJetonsInconnus() {
     debutImpose_ = i;
     // The last two repairs need the token to end a hyphen chain, a fact of
     // the text alone: it is tested once for both.
-    if (!EssaieTraitDUnionManquant(i) && !EssaieJonctionApresApostrophe(i) && !EssaieJonctionFinaleTe(i) &&
+    if (!EssaieTraitDUnionManquant(i) && !EssaieJonctionApresApostrophe(i) && !EssaieApostropheOubliee(i) &&
+        !EssaieJonctionFinaleTe(i) &&
         i > debutSegment_ && FinitChaineTirets(*this, i) && !EssaieComposeMalEcrit(i))
       CreeLecturesComposeInconnu(i);
   }

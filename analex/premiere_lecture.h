@@ -123,9 +123,15 @@ class EmpreintePosition {
   template <class L = std::initializer_list<typTrait>>
   [[gnu::always_inline]] bool PeutAvoirUnDesTraits(const L& t) const {
     AJour();
-    for (const typTrait v : t)
-      if (TraitLu(v)) return true;
-    return false;
+    // The traits' bits in the two words of the print, then one test: a list
+    // of constants folds into two masks (trait 0 is never refused).
+    std::array<std::uint64_t, 2> masques{};
+#pragma GCC unroll 32
+    for (const typTrait v : t) {
+      if (v == 0) return true;
+      masques[(v >> 6) & 1u] |= std::uint64_t{1} << (v & 63u);
+    }
+    return (d_->traits[0] & masques[0]) | (d_->traits[1] & masques[1]);
   }
   // False when no listed reading is one of the fixed words of the set e
   // (anything with `bool Contient(NoMotFixe) const`): an exact answer from
@@ -180,10 +186,12 @@ class EmpreintePosition {
     AJour();
     return empreinte;
   }
-  // The union of the print bits of the values.
+  // The union of the print bits of the values (unrolled: a list of
+  // constants folds into one mask).
   template <class L, class B>
   [[gnu::always_inline]] static std::uint64_t Reunion(const L& valeurs, B bits) {
     std::uint64_t masque = 0;
+#pragma GCC unroll 32
     for (const auto v : valeurs) masque |= bits(v);
     return masque;
   }

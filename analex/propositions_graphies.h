@@ -16,6 +16,7 @@
 
 class Analex;
 class ContextePerso;
+class Mot;
 struct TexteDePosition;
 
 // The other-gender word of an exact noun at the position, detection
@@ -25,6 +26,12 @@ struct TexteDePosition;
 void ProposeVariantesDeGenre(Analex& analex, int position);
 inline constexpr std::uint32_t kPrecisionVarianteFeminine = 28;
 inline constexpr std::uint32_t kPrecisionVarianteMasculine = 29;
+// A reading so proposed right after a determiner of its gender alone, for a
+// typed word that is no adverb or verb form, whose first adjective or
+// participle within three words to the right, if any, may take its gender
+// (and, for a typed word that is also an adjective, must be of that gender
+// alone): «avocate» in «Une avocat est venue», not in «Une avocat est venu».
+bool EstVarianteDeGenreAccordeeAuxVoisins(const Mot* m);
 // When no reading at the position is plausible for the language model, the
 // words that sound the same and that the model prefers, detection
 // Conf_HomoGeneral (analex/propositions_homophones.cpp). Needs the

@@ -448,16 +448,22 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   // dessus», «avant hier»), on «être» («est ce que»), an elision («c'est à
   // dire»), a capital («Sainte Hélène») or follow a determiner («l'après
   // midi»): other runs («réseau local») stop here, before any look-up.
-  if (!apostrophe && !UC::EstMajuscule(t[0]) && !ouvreEnP && !etreEnP && !determine()) return;
+  // Heuristic of ours: so does an attribute, the noun right after a copula
+  // with no determiner («elle est devenue grand mère»), but one opened by a
+  // preposition («il est sans papiers»).
+  const auto attribut = [&] {
+    return !ouvreEnP && avant >= a.DonneDebutSegment() && LectureBonneA(a, avant, EstCopule);
+  };
+  if (!apostrophe && !UC::EstMajuscule(t[0]) && !ouvreEnP && !etreEnP && !determine() && !attribut()) return;
   // Heuristic of ours: two words one of which is a verb are a verb and its
   // neighbour rather («il peut être», «tout va bien»).
   const int second = a.DonneJetonSuivantNonVide(p);
-  // After a determiner, only a noun compound is kept then («un porte
-  // monnaie»), but before a word that also qualifies the first («le compte
+  // After a determiner or a copula, only a noun compound is kept then («un
+  // porte monnaie», «il est porte parole»), but before a word that also qualifies the first («le compte
   // rendu», «un aide soignant»).
   const bool verbeAutour = verbeEnP || (second < a.DonneFinSegment() && LectureBonneA(a, second, EstVerbe));
   const bool deuxRetenus =
-      deux && (!verbeAutour || (determine() && !LectureBonneA(a, second, [](Mot* m) {
+      deux && (!verbeAutour || ((determine() || attribut()) && !LectureBonneA(a, second, [](Mot* m) {
                  const typCateg k = m->DonneCategorie();
                  return k == 51 || k == 205 || k == 208;
                })));
@@ -519,11 +525,10 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   auto retenue = [&](const Mot* r) {
     switch (r->DonneCategorie()) {
       case 45:
-        if (!determine()) return false;
         if (std::any_of(kAdjectifsAussiSepares.begin(), kAdjectifsAussiSepares.end(),
                         [&](const ChaineN& x) { return rdico::ChainesEgales(premierePartie, x, 4); }))
           return false;
-        if (!accordeAvecDeterminant(r)) return false;
+        if (determine() ? !accordeAvecDeterminant(r) : !attribut()) return false;
         break;
       case 155:
         // A conjunction opening the sentence: the words apart are its verb

@@ -44,6 +44,32 @@ void AjouteVarianteLiee(const Mot* v, std::vector<Mot::EntreeTraitLie>& entrees)
 
 }  // namespace
 
+bool EstVarianteDeGenreAccordeeAuxVoisins(const Mot* m) {
+  const std::uint32_t precision = m->DonnePrecisionOrigine();
+  const std::uint8_t genre = precision == kPrecisionVarianteFeminine    ? 2
+                             : precision == kPrecisionVarianteMasculine ? 1
+                                                                        : 0;
+  if (!m->EstOrigine4() || !genre ||
+      !m->TrouveMotAGaucheSelonFonction([genre](Mot* d) { return d->EstCategorie(53) && d->DonneGenre() == genre; },
+                                        false, false))
+    return false;
+  // A typed word that is also an adverb or a verb form is no sure noun
+  // («allé la bas», «ne ma prévenu»).
+  for (typCateg c : {35, 151, 205, 206, 208})
+    if (m->AAutreLectureDeCategorie(c)) return false;
+  // A verb's homograph («est», the adjective) is not the agreeing word.
+  const Mot* accord = m->TrouveMotADroiteProche(
+      [](Mot* x) {
+        return (x->EstCategorie(51) || x->EstCategorie(205) || x->EstCategorie(208)) &&
+               !x->AAutreLectureDeCategorie(151) && !x->AAutreLectureDeCategorie(206);
+      },
+      true, 2);
+  // A noun that is also an adjective («la capital», «une pair») needs a word
+  // of the proposal's gender alone besides its determiner.
+  if (m->AAutreLectureDeCategorie(51)) return accord && accord->DonneGenre() == genre;
+  return !accord || (accord->DonneGenre() & genre);
+}
+
 void ProposeVariantesDeGenre(Analex& a, int p) {
   // Only a noun has a variant: a position listing none is not copied.
   const ListeMots& ici = a.LecturesParDebut(p);

@@ -535,15 +535,19 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   // II-18, II-19: readings brought back to full weight.
   if (Mot* x = empreinte.PeutAvoirTrait(3560) ? sure(EstTrait3560AvantPronom120Ou121) : nullptr)
     x->MetsPourcentageMax();
-  if (Mot* x = de({45}) ? sure(EstAbreviationDeMesureApresNombre) : nullptr)
+  if (Mot* x = de({45}) && empreinte.PeutAvoirInfoFlexion(1703) && pos.PeutAvoirAGauche<69>()
+                  ? sure(EstAbreviationDeMesureApresNombre)
+                  : nullptr)
     if (!TrouveMotEnglobant(
             x, [](Mot* m) { return m->DonneCategorie() == 90; }, false, false))
       x->MetsPourcentageMax();
 
-  // II-20: a determiner or adjective reading alone in the segment.
-  if (Mot* x = de({53, 51}) ? sure(EstDeterminantOuAdjectifMorpho2) : nullptr)
-    if (!TrouveMotPrecedent(x, quelconque, false, false) && !TrouveMotSuivant(x, quelconque, false, false) &&
-        TrouveAutreLecture(x, quelconque, false, false))
+  // II-20: a determiner or adjective reading alone in the segment (nothing
+  // ends where the readings of the position start: asked first, it is the
+  // cheaper test).
+  if (Mot* x = de({53, 51}) && !pos.AGauche(passes::Toujours, false, false) ? sure(EstDeterminantOuAdjectifMorpho2)
+                                                                            : nullptr)
+    if (!TrouveMotSuivant(x, quelconque, false, false) && TrouveAutreLecture(x, quelconque, false, false))
       ElimineLecture(x, EstDeterminantOuAdjectifMorpho2, false, false, false, false, true);
 
   // II-21: the gender of a noun and its determiner.

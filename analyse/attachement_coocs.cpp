@@ -491,6 +491,9 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // The same for a noun of a set phrase of ours after one of its verbs
   // («auront lieux», «prenons soins de lui», «tenir comptes»).
   const bool pleinDe = d->DonneNombreLex() == 2 && EstPleinDeQuantite(d);
+  // Singular, that «plein» is the determiner «plein de», whose group the
+  // number check corrects («Il y a plein de chose intéressante»).
+  if ((genre == 1 || genre == 8) && d->DonneNombreLex() != 2 && EstPleinDeQuantite(d)) return false;
   if (genre == 1 && d->DonneNombreLex() == 2) {
     const bool locution = (EstMotFixe(t, MotFixeAvoir) && EstNomPrisNuParAvoir(d->mot)) ||
                           (d->ATrait(kTraitVerbesDuNomPrisNu) && d->mot->ATraitEtendu(t->mot, kTraitVerbesDuNomPrisNu));

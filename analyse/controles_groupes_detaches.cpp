@@ -299,9 +299,14 @@ bool ContexteAnalyse::EstAppositionPronominaleRefusee(SArbre* x, SArbre* p) {
 bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre* n, bool a) {
   SArbre* e = n->DonneDependantDroite(150);
   // Departure: after «une fois» (a), an adjective carries the group as a
-  // participle does («une fois le dossier complet»).
+  // participle does («une fois le dossier complet»). So, without it, does
+  // the participle proposed for an infinitive typed in its place, which the
+  // spelling search did not guess («Le travail terminer, nous irons au
+  // parc»).
+  const bool participeDInfinitifTape = e && e->mot && e->mot->EstOrigine1() && e->MotDrapeau25() &&
+                                       e->mot->DonneChaineTexte().TerminePar(u"er");
   const bool participe = e && (e->DonneCategorie() == 208 || (a && ACategorieDeMot(e, 51))) &&
-                         (a || !(e->mot && e->mot->EstOrigineEntre1Et6(false)));
+                         (a || !(e->mot && e->mot->EstOrigineEntre1Et6(false)) || participeDInfinitifTape);
   if (participe) {
     if (!a) MultipliePoids(96);
   } else {

@@ -119,11 +119,21 @@ bool ContexteAnalyse::EstPronomAccordeAImperatif(SArbre* v, SArbre* p, bool appl
 
 // A resumed pronoun follows its verb at once («Il mange, lui»), but a «-même»
 // pronoun may also close the clause after the verb's complements («Il veut le
-// faire lui-même», «Faites-le vous-même»).
+// faire lui-même», «Faites-le vous-même»), and so may a pronoun detached by a
+// comma at the end of the sentence («Il est fou, lui !», «Tu es prête, toi ?»),
+// where it may also be what «ce» names («C'est qui, lui ?») or, in the second
+// person, the one addressed («Ça va, toi ?», «Ça suffit, vous !»).
 bool ContexteAnalyse::VerifieRepriseDuSujet(SArbre* verbe, SArbre* sujet, bool a) {
-  const bool memeEnFin = EstPronomEnMeme(sujet) && sujet->DonneDebut() >= verbe->DonneFin();
-  return (memeEnFin || EstVerbeSuiviDeComplement(verbe)) && !sujet->ATraitSyntaxique(69) &&
-         !sujet->MotADrapeauMorpho4(false) && EvalueAccordSujetVerbe(verbe, sujet, a);
+  const bool apres = sujet->DonneDebut() >= verbe->DonneFin();
+  const bool memeEnFin = EstPronomEnMeme(sujet) && apres;
+  const bool detacheEnFin = apres && sujet->DonneDependantGauche(322) && sujet->TermineLaPhrase(this);
+  if (!(memeEnFin || detacheEnFin || EstVerbeSuiviDeComplement(verbe)) || sujet->ATraitSyntaxique(69) ||
+      sujet->MotADrapeauMorpho4(false))
+    return false;
+  if (detacheEnFin && ((ACategorieDeMot(verbe->DonneDependantGauche(295), 122) && sujet->DonnePersonne() == 4) ||
+                       sujet->DonnePersonne() == 2))
+    return true;
+  return EvalueAccordSujetVerbe(verbe, sujet, a);
 }
 
 bool SArbre::EstPronomComplementAdmis(SArbre* a) {

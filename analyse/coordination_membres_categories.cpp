@@ -70,6 +70,15 @@ bool EstGroupeAttributAvantAdjectif(ContexteAnalyse* c, SArbre* adjectif, SArbre
   return true;
 }
 
+// Ours: «comme» before a bare noun names a role («seul ou comme partie d'un
+// ensemble»), which coordinates with an adjective before it as a
+// prepositional group does; before a determiner it compares («grand comme
+// un arbre»). G is the group of type 436.
+bool EstRoleApresAdjectif(SArbre* g) {
+  SArbre* i = g->DonneIntroducteur();
+  return i && MotFixe(i, MotFixeCommeConj463) && !g->DonneDependantGauche(122);
+}
+
 // No dependent of its own: for a coordination, none outside its members.
 bool SansDependantPropre(SArbre* n) {
   if (Coordonnant* k = coord::EnCoordination(n)) return !k->ADependantHorsMembres(false);
@@ -257,7 +266,7 @@ bool ContexteAnalyse::EvalueMembreAdjectival(SArbre* p, SArbre* s, std::uint16_t
   const bool mode32 = EstVerbeMode32Admis(s, p, false, false);
   if (mode32)
     classe = 499;
-  else if (apres && PenaliseSelonCategorie(p, s, k, true))
+  else if (apres && (PenaliseSelonCategorie(p, s, k, true) || (k == 436 && EstRoleApresAdjectif(s))))
     classe = 354;
   else if (!apres && EstGroupeAttributAvantAdjectif(this, p, s, k))
     classe = 354;

@@ -74,8 +74,10 @@ bool RegleCoocApresNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return false;
   // «fait partie» is the verbal locution; a bare «partie» that a negation or
   // an adverb parts from «faire» («ne fait pas partie») is its object, and so
-  // is the «partie» proposed for a typed «parti», which has no locution.
+  // is the «partie» proposed for a typed «parti», which has no locution, and
+  // the plural the locution lacks («font parties»), left to the number check.
   if (EstMotNo(tete, 1679) && EstMotNo(dependant, 1168) && !dependant->mot->EstOrigine4() &&
+      dependant->DonneNombreLex() != 2 &&
       !(dependant->DebuteAvecSonMot(false) && tete->mot->DonneFin() < dependant->DonneDebut()))
     return false;
   if (dependant->EstNomAvecAdjectifBonOuMauvais(true, false)) {

@@ -403,6 +403,15 @@ bool RegleVerbeIncise(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
       dependant->TrouveMotSuivant(EstCategVirgule) && dependant->DependantsTousParmiCodes(true, {84, 64, 39}) &&
       dependant->EstDebutOuApresSeparateur(false))
     return true;
+  // Heuristic of ours: so is an imperative of «aller» opening the sentence
+  // or what follows a separator, right before another imperative, which it
+  // urges as an interjection does («Allez viens !», «Bon, allons, va
+  // dormir»), a comma after it or not.
+  if (EstMotDuNoeud(dependant, MotFixeAller) && (dependant->DonneTraitsVerbaux() & 8) &&
+      dependant->DependantsTousParmiCodes(true, {64, 39}) && dependant->EstDebutOuApresSeparateur(false) &&
+      tete->mot && (tete->DonneTraitsVerbaux() & 8) && !tete->mot->EstMotFixe(MotFixeAller) &&
+      tete->mot->DonneDebut() == dependant->DonneFin())
+    return true;
   // 2-3.
   if (!c->EstVerbeIncisePossible(dependant, tete, true) || !c->EvalueVerbeEtSujet(dependant, false, true)) return false;
   if (!EstEnDebutDePhrase(dependant, c)) c->MultipliePoids(89);

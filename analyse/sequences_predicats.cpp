@@ -366,6 +366,23 @@ bool OuvreOuBienCorrelatif(Mot* m) {
   const Mot* second = m->TrouveMotADroiteProche(EstOuApresVirgule, false, 0);
   return second && Apres(second, EstBienAdverbe);
 }
+// Heuristic of ours: a subject, its verb and the hyphenated pronoun that
+// takes it up («ou cela peut-il attendre ?», «ou ton frère viendra-t-il ?»):
+// the yes-no question that «ou» offers as the other choice after a clause.
+bool OuvreQuestionAInversionComplexe(Mot* ou) {
+  const auto sujet = [](Mot* x) {
+    return (x->EstCategorie(113, false) && !x->TesteDrapeauMorpho4()) || x->EstCategorie(120, false);
+  };
+  const Mot* v = Suivant(ou, sujet);
+  if (!v)
+    if (const Mot* d = Suivant(ou, [](Mot* x) { return x->EstCategorie(53, false); })) v = Suivant(d, EstNomProbable);
+  for (int i = 0; i < 3 && v; ++i)
+    if (const Mot* c =
+            Suivant(v, [](Mot* x) { return EstCategAdverbeNegatifNe(x) || EstPronomPersonnelComplement(x); }))
+      v = c;
+  if (v) v = Suivant(v, EstVerbeConjugue);
+  return v && Suivant(v, [](Mot* x) { return x->EstCategorie(113, false) && x->TesteDrapeauMorpho4(); });
+}
 }  // namespace
 
 bool EstContexteConjonctionOu(ContexteAnalyse* contexte, Mot* m) {
@@ -380,6 +397,8 @@ bool EstContexteConjonctionOu(ContexteAnalyse* contexte, Mot* m) {
       return true;
     if (OuvreOuBienCorrelatif(m)) return true;
   }
+  // After a clause only: «Où cela peut-il nous mener ?» asks where.
+  if (!m->EstEnTete() && OuvreQuestionAInversionComplexe(m)) return true;
   if (EstEtatCasseEgal2(m) && !Apres(m, EstEtatCasseEgal2) && !Avant(m, EstEtatCasseEgal2)) return true;
   if (deuxCotes(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse)) return true;
   if (Avant(m, EstNomProbable) && Apres(m, EstNomProbableSaufMotEstN) && !Apres(m, EstCategPronomPersonnel113))

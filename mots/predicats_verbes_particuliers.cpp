@@ -28,6 +28,11 @@ bool EstMotDevoir(Mot* m) { return Fixe(m, 1641); }
 bool EstMotFaireVOuRefaire(Mot* m) { return Fixe(m, 1679) || Fixe(m, 1790); }
 bool EstMotSeiner(Mot* m) { return Fixe(m, 1814); }
 bool EstMotVoilaV(Mot* m) { return Fixe(m, 1865); }
+bool EstCopule(Mot* m) {
+  for (NoMotFixe n : {1671, 1640, 1806, 1815, 1748})
+    if (Fixe(m, n)) return true;
+  return false;
+}
 bool EstMotEtreVOuPouvoir(Mot* m) { return Fixe(m, 1671) || EstMotPouvoir(m); }
 bool EstMotPuisOuPeu(Mot* m) { return Fixe(m, 477) || Fixe(m, 403); }
 bool EstMotAllerArreterDevoirFaillirFaireManquerPouvoir(Mot* m) {

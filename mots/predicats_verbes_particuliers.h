@@ -34,6 +34,8 @@ bool EstMotSeiner(Mot* m);
 bool EstMotSoussigner(Mot* m);
 // 1865 «voilà»
 bool EstMotVoilaV(Mot* m);
+// A copula: 1671 «être», 1640 «devenir», 1806 «rester», 1815 «sembler» or 1748 «paraître», in any form
+bool EstCopule(Mot* m);
 // 1671 «être», else 1771 «pouvoir»
 bool EstMotEtreVOuPouvoir(Mot* m);
 // 477 «puis», else 403 «peu»

@@ -226,6 +226,11 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   }
   t.nombre = t.nombreDuVerbe = rang == 3 ? 1 : rang == 6 ? 2 : OuLesDeux(n->DonneNombreLex());
   if (c != 133 && c != 134) t.genre = OuLesDeux(n->DonneGenreLex());
+  // A noun whose masculine is a rare sense has, with an epithet after it,
+  // the gender the epithet's check gives it, whatever the epithet narrowed
+  // it to («Les sommes promis ont été versées»: the epithet is blamed, not
+  // the participle); without one it stays open («Mon aide est parti»).
+  if (c == 45 && n->ATrait(kTraitMasculinRare) && n->DonneDependantDroite(150)) t.genre = GenreDAccordDuNom(n, true);
   if (rang) return t;
   if (EstDoubletParEt(n)) {
     t.nombre = t.nombreDuVerbe = 2;
@@ -565,6 +570,22 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     const std::uint8_t p = DonneTraitsImposes(s).personne, pV = conjugue->DonnePersonne();
     if (p && pV && !(p & pV)) {
       MultipliePoidsArbre(conjugue, m, 40, "forme proposee discordante");
+      return;
+    }
+  }
+  // Heuristic of ours: a verb of the first or second person right after a
+  // subject pronoun of its person and number («nous irons») has that pronoun
+  // for subject, whatever the tree read it as: the tree that makes a noun
+  // before it the subject and corrects the verb gives way («Les devoirs
+  // terminer, nous irons au parc»).
+  if (discordant && conjugue && conjugue->mot && (conjugue->DonnePersonne() & 3) && !RangDuPronom(s)) {
+    const std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
+    if (conjugue->mot->TrouveMotAGaucheSelonFonction(
+            [pV, nV](Mot* x) {
+              return x->EstCategorie(113) && (x->DonnePersonnes() & pV) && (x->DonneNombre() & nV);
+            },
+            false, false)) {
+      MultipliePoidsArbre(conjugue, m, 40, "verbe accordé au pronom sujet qui le précède");
       return;
     }
   }
@@ -1225,7 +1246,11 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     if (ArbreEstMotFaireV(participe) && referent->ATrait(4979)) {
       if (ArbreEstIlMasculinSingulier(participe->DonneDependantGauche(295))) return;
     }
-    const Desaccord d = Compare(participe->mot, DonneTraitsImposes(referent));
+    TraitsImposes t = DonneTraitsImposes(referent);
+    // «l'», «les» linked to a noun carry its gender.
+    const std::uint8_t g = referent->DonneGenreSem(false);
+    if (t.genre == 3 && CategorieMot(referent, 148) && (g == 1 || g == 2)) t.genre = g;
+    const Desaccord d = Compare(participe->mot, t);
     if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
     return;
   }

@@ -341,6 +341,37 @@ bool LiePronomAApostrophe(ContexteAnalyse* c, Maman* l, PhraseImpl* s) {
   return false;
 }
 
+// A noun of the other gender than `genre` among the right dependants of n, at any depth.
+bool ANomDAutreGenreADroite(SArbre* n, std::uint8_t genre) {
+  SArbre* porteur = n->DonneNoeudPorteur();
+  for (int i = 0; i < porteur->nbLiens; ++i) {
+    const LienArbre& l = porteur->liens[i];
+    if (!(l.indicateurs & kLienADroite) || !l.dependant) continue;
+    const std::uint8_t g = l.dependant->DonneGenreLex();
+    if ((EstCateg(l.dependant, 45) && (g == 1 || g == 2) && g != genre) || ANomDAutreGenreADroite(l.dependant, genre))
+      return true;
+  }
+  return false;
+}
+
+// Heuristic of ours: «l'» and «les», of either gender, before a participle
+// take the gender of the common noun they were linked to, so that the
+// participle after «avoir» agrees with it («Je ne trouve plus ma clé, où tu
+// l'as mise ?»). A clause or a name taken up leaves them be, and so does a
+// group holding a noun of the other gender, which it may stand for instead
+// («la peau de l'ours avant de l'avoir tué»). True when the pronoun got a gender.
+bool ImposeGenreDuNomRepris(SArbre* p, SArbre* h) {
+  Anaphore* a = p->mot->DonneAnaphore();
+  if (!a || p->DonneGenreLex() != 3 || p->DonneGenreSem(false) != 3 || !EstCateg(h, 205) || a->ADrapeau(68))
+    return false;
+  const std::uint8_t g = a->DonneGenreAntecedent();
+  if ((g != 1 && g != 2) || a->DonneCategorieAntecedent() != 45 || a->antecedent->nombre != p->DonneNombreLex())
+    return false;
+  if (SArbre* antecedent = a->DonneArbreAntecedent(); antecedent && ANomDAutreGenreADroite(antecedent, g)) return false;
+  p->ImposeGenre(g, true);
+  return p->DonneGenreSem(false) == g;
+}
+
 }  // namespace
 
 // ---- The visit ---------------------------------------------------------------------------------------------
@@ -360,6 +391,7 @@ void ResoutAnaphoreDuNoeud(SArbre* noeud, void* valeur, Maman* l, bool visite, v
   if (EstCateg(p, 148)) {
     if (l->relation == 81) {
       TesteMotifsPronomObjet(c, l, false, d->phrase, visite);
+      if (ImposeGenreDuNomRepris(p, h)) d->accordARevoir = 1;
     } else if (l->relation == 50 && c->analyseur) {
       p->mot->MetsAnaphore(c->analyseur->CreeAnaphoreProposition());
     }

@@ -1,9 +1,18 @@
 #include "analex/passes/index_regles.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
 namespace passes {
+
+void IndexRegles::Etendue::Ajoute(std::size_t regle) {
+  const std::size_t k = regle / 64;
+  IndexRegles::Ajoute(bits, regle);
+  if (premier == fin) premier = k;
+  premier = std::min(premier, k);
+  fin = std::max(fin, k + 1);
+}
 
 IndexRegles::IndexRegles(const std::vector<Entree>& entrees) : parMotFixe_(kNbMotsFixes + 1) {
   if (entrees.size() > kMaxRegles) throw std::length_error("IndexRegles: too many rules");
@@ -22,14 +31,14 @@ IndexRegles::IndexRegles(const std::vector<EntreeChaine>& entrees) : parMotFixe_
 }
 
 IndexRegles::IndexRegles(const std::vector<std::vector<EntreeChaine>>& chaines) : parMotFixe_(kNbMotsFixes + 1) {
-  debutsChaines_.push_back(0);
   for (const std::vector<EntreeChaine>& chaine : chaines) {
+    Etendue& dans = dans_.emplace_back();
     for (const EntreeChaine& e : chaine) {
       if (maillons_.size() == kMaxRegles) throw std::length_error("IndexRegles: too many rules");
       Indexe(maillons_.size(), e.declencheur);
+      dans.Ajoute(maillons_.size());
       maillons_.push_back(e.maillon);
     }
-    debutsChaines_.push_back(maillons_.size());
   }
 }
 
@@ -55,6 +64,7 @@ void IndexRegles::Indexe(std::size_t i, const Declencheur& d) {
     initialesUtiles_ |= std::uint64_t{1} << (u & 63u);
   }
   if (toujours) Ajoute(toujours_, i);
+  tous_.Ajoute(i);
 }
 
 IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
@@ -73,34 +83,34 @@ IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
 }
 
 template <class F>
-bool IndexRegles::Parcourt(const Position& x, Masque& possibles, std::uint64_t& version, std::size_t debut,
-                           std::size_t fin, F appelle) const {
+bool IndexRegles::Parcourt(const Position& x, Masque& possibles, std::uint64_t& version, const Etendue& dans,
+                           F appelle) const {
+  // Whether the set was read again (the lists moved since it was read).
   const auto relis = [&] {
-    if (x.a.DonneVersionListes() == version) return;
+    if (x.a.DonneVersionListes() == version) return false;
     version = x.a.DonneVersionListes();
     possibles = Possibles(x);
+    return true;
   };
   relis();
-  for (std::size_t i = debut; i < fin;) {
-    // The rules from i on that the set lets through, in i's word.
-    const std::uint64_t reste = possibles[i / 64] >> (i % 64);
-    if (!reste) {
-      i = (i / 64 + 1) * 64;
-      continue;
+  // Word by word, the set's rules among `dans`, lowest first; after a call
+  // that moved the lists, those after it as read again.
+  for (std::size_t k = dans.premier; k < dans.fin; ++k)
+    for (std::uint64_t reste = possibles[k] & dans.bits[k]; reste;) {
+      const auto b = static_cast<std::size_t>(std::countr_zero(reste));
+      if (appelle(k * 64 + b)) return true;
+      if (relis())
+        reste = b == 63 ? 0 : possibles[k] & dans.bits[k] & (~std::uint64_t{0} << (b + 1));
+      else
+        reste &= reste - 1;
     }
-    i += static_cast<std::size_t>(std::countr_zero(reste));
-    if (i >= fin) break;
-    if (appelle(i)) return true;
-    relis();
-    ++i;
-  }
   return false;
 }
 
 void IndexRegles::Applique(const Position& x) const {
   Masque possibles{};
   std::uint64_t version = UINT64_MAX;
-  Parcourt(x, possibles, version, 0, regles_.size(), [&](std::size_t i) {
+  Parcourt(x, possibles, version, tous_, [&](std::size_t i) {
     regles_[i](x);
     return false;
   });
@@ -109,12 +119,12 @@ void IndexRegles::Applique(const Position& x) const {
 bool IndexRegles::AppliqueChaine(const Position& x) const {
   Masque possibles{};
   std::uint64_t version = UINT64_MAX;
-  return Parcourt(x, possibles, version, 0, maillons_.size(), [&](std::size_t i) { return maillons_[i](x); });
+  return Parcourt(x, possibles, version, tous_, [&](std::size_t i) { return maillons_[i](x); });
 }
 
 bool IndexRegles::Passage::AppliqueChaine(std::size_t k) {
-  if (k + 1 >= index_.debutsChaines_.size()) throw std::out_of_range("IndexRegles: no such chain");
-  return index_.Parcourt(x_, possibles_, version_, index_.debutsChaines_[k], index_.debutsChaines_[k + 1],
+  if (k >= index_.dans_.size()) throw std::out_of_range("IndexRegles: no such chain");
+  return index_.Parcourt(x_, possibles_, version_, index_.dans_[k],
                          [&](std::size_t i) { return index_.maillons_[i](x_); });
 }
 

@@ -86,16 +86,22 @@ class IndexRegles {
   void Indexe(std::size_t regle, const Declencheur& d);
   // The rules the position's prints let through.
   Masque Possibles(const Position& x) const;
-  // Calls appelle(i) for each rule i from debut to fin the prints let
-  // through, in order, until it returns true; whether it did. `possibles`
-  // is the set read at `version`, read again when the lists moved.
+  // Some of the rules, and the words of the masks they fill.
+  struct Etendue {
+    Masque bits{};
+    std::size_t premier = 0, fin = 0;  // words [premier, fin)
+    void Ajoute(std::size_t regle);
+  };
+  // Calls appelle(i) for each rule i of `dans` the prints let through, in
+  // order, until it returns true; whether it did. `possibles` is the set
+  // read at `version`, read again when the lists moved.
   template <class F>
-  bool Parcourt(const Position& x, Masque& possibles, std::uint64_t& version, std::size_t debut, std::size_t fin,
-                F appelle) const;
+  bool Parcourt(const Position& x, Masque& possibles, std::uint64_t& version, const Etendue& dans, F appelle) const;
 
   std::vector<Regle> regles_;
   std::vector<Maillon> maillons_;
-  std::vector<std::size_t> debutsChaines_;  // chain k: links debutsChaines_[k] to debutsChaines_[k + 1]
+  std::vector<Etendue> dans_;  // by chain, its links
+  Etendue tous_;
   Masque toujours_{}, parUnMotFixe_{};
   std::vector<Masque> parMotFixe_;  // by fixed word
   std::array<Masque, 64> parCategorie_{};   // by category % 64

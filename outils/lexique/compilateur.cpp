@@ -457,6 +457,11 @@ void Compilateur::PlaceMotsFixes() {
       m.categorie = f.categorie;
       m.noEpingle = 0;
       m.origine = Origine::Derive;
+      // A noun made from a pronoun is of the third person: «le moi et le surmoi sont…».
+      if (f.categorie == 45) {
+        m.valeurs.erase(kAttributPersonne);
+        m.valeurs.erase(kTraitPersonneGrammaticale);
+      }
       std::size_t i = mots_.size();
       mots_.push_back(std::move(m));
       parLemme_[mots_[i].lemme].push_back(i);

@@ -639,8 +639,10 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
             {listeRelations({{kReflechi, 0}, {kIndirectA, listeCodes(k.codes.at(kIndirectA))}}), kNiveauPlein});
       if (k.A(kComplementVerbal))
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
-      if (sujetReel && !k.sujetReelSeulementAvecObjet && !k.sujetReelSeulementAvecDatif)
-        conditions.push_back({conditionImpersonnelle, kNiveauPlein});
+      // Beside no dative pronoun, below the personal readings: «il vient une
+      // idée» has no other, «il vient le matin» keeps its time complement.
+      if (sujetReel && !k.sujetReelSeulementAvecObjet)
+        conditions.push_back({conditionImpersonnelle, k.sujetReelSeulementAvecDatif ? kNiveauQuart : kNiveauPlein});
       if (sujetReel && !k.sujetReelSeulementAvecObjet && aLibre)
         conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
       if (k.sujetReelAvecObjet) conditions.push_back({conditionImpersonnelleObjet, kNiveauPlein});

@@ -1361,7 +1361,7 @@ struct MemoPrefixes {
 
 }  // namespace
 
-void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse, const RappelPrefixe& rappel) const {
+void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse, RappelPrefixe rappel) const {
   if (nbFormes_ == 0) return;
   const ReplisInverses& inverses = ReplisInversesPour(1);
   // The walked path in a buffer the thread keeps (a walk called back from
@@ -1382,12 +1382,9 @@ void AutomateAcycliqueMin::PrefixesDe(std::u16string_view texte, bool sansCasse,
     ~Occupe() { occupe = avant; }
   } garde(filOccupe);
   // Calls back the prefixes [p, fin), their spellings in `formes`.
-  const auto donne = [&rappel, &chemin](const PrefixesLus::Prefixe* p, const PrefixesLus::Prefixe* fin,
-                                        const std::u16string& formes) {
-    for (; p != fin; ++p) {
-      chemin.assign(formes, p->debut, p->longueur);
-      rappel(p->longueur, p->no, chemin);
-    }
+  const auto donne = [rappel](const PrefixesLus::Prefixe* p, const PrefixesLus::Prefixe* fin,
+                              std::u16string_view formes) {
+    for (; p != fin; ++p) rappel(p->longueur, p->no, formes.substr(p->debut, p->longueur));
   };
   const auto donneGardee = [&](const MemoPrefixes::Entree& e) {
     const PrefixesLus::Prefixe* p = memo.prefixes.data() + e.debutPrefixes;

@@ -31,7 +31,7 @@
 #include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -187,11 +187,27 @@ class AutomateAcycliqueMin {
   void FormesCommencant(std::u16string_view debut, VecteurFormes& formes, const OptionRecherche& options) const;
   // Walks `texte` from its start; calls `rappel(longueur, no, forme)` for
   // every stored spelling that is a prefix of it, `forme` being the stored
-  // spelling (equal to the text's prefix but for case when `sansCasse`).
-  using RappelPrefixe = std::function<void(std::size_t, std::uint32_t, const std::u16string&)>;
-  void PrefixesDe(std::u16string_view texte, bool sansCasse, const RappelPrefixe& rappel) const;
+  // spelling (equal to the text's prefix but for case when `sansCasse`), a
+  // view valid during the call only. The callable is called through a
+  // reference to it: nothing is copied or allocated per walk.
+  template <class Rappel>
+  void PrefixesDe(std::u16string_view texte, bool sansCasse, Rappel&& rappel) const {
+    using R = std::remove_reference_t<Rappel>;
+    PrefixesDe(texte, sansCasse,
+               RappelPrefixe{const_cast<void*>(static_cast<const void*>(&rappel)),
+                             [](void* r, std::size_t l, std::uint32_t no, std::u16string_view forme) {
+                               (*static_cast<R*>(r))(l, no, forme);
+                             }});
+  }
 
  private:
+  // A reference to the callable of PrefixesDe, which outlives the walk.
+  struct RappelPrefixe {
+    void* objet;
+    void (*appelle)(void*, std::size_t, std::uint32_t, std::u16string_view);
+    void operator()(std::size_t l, std::uint32_t no, std::u16string_view forme) const { appelle(objet, l, no, forme); }
+  };
+  void PrefixesDe(std::u16string_view texte, bool sansCasse, RappelPrefixe rappel) const;
   struct Etat {
     std::uint32_t premiere;
     std::uint32_t nbMots;

@@ -101,36 +101,24 @@ AnalyseLexicale::AnalyseLexicale(const ContextePerso*, const rdico::InterfaceRec
   // `m`) and end at a token end, with their occurrence in the text.
   const auto parcours = [&](const std::u16string& u, std::size_t m, std::size_t i, const std::uint16_t* origine) {
     std::u16string_view reste(u.data() + i, m - i);
-    // One captured reference: the function object then needs no heap block.
-    const struct {
-      const std::u16string& t;
-      std::size_t n, i;
-      std::u16string_view reste;
-      const std::uint16_t* origine;
-      kdt::ChaineN& graphie;
-      const rdico::InterfaceRechercheDicoStructure& structure;
-      rdico::ListeFormesDico& formes;
-    } lu{u, m, i, reste, origine, graphie, structure, formes};
-    automate.PrefixesDe(reste, true, [&lu](std::size_t l, std::uint32_t no, const std::u16string& forme) {
-      std::size_t fin = lu.i + l;
-      bool finDeJeton = fin == lu.n || !EstDeMot(lu.t[fin]) || kdt::UniCaractere::EstApostrophe(lu.t[fin - 1]);
+    automate.PrefixesDe(reste, true, [&](std::size_t l, std::uint32_t no, std::u16string_view forme) {
+      std::size_t fin = i + l;
+      bool finDeJeton = fin == m || !EstDeMot(u[fin]) || kdt::UniCaractere::EstApostrophe(u[fin - 1]);
       if (!finDeJeton) return;
-      std::size_t debut = lu.i;
-      std::uint8_t cout = lu.reste.substr(0, l) == forme ? 0 : 1;
-      if (lu.origine) {
-        debut = lu.origine[lu.i];
-        fin = lu.origine[fin];
+      std::size_t debut = i;
+      std::uint8_t cout = reste.substr(0, l) == forme ? 0 : 1;
+      if (origine) {
+        debut = origine[i];
+        fin = origine[fin];
         if (fin - debut == l) return;
         cout = 1;
       }
-      std::size_t avant = lu.formes.size();
-      kdt::AjusteTexte(lu.graphie, forme.size());
-      std::u16string tampon = lu.graphie.Libere();
-      tampon.assign(forme);
-      lu.graphie = kdt::ChaineN(std::move(tampon));
-      lu.structure.DonneFormesPourNo(no, lu.graphie, lu.formes);
-      for (std::size_t k = avant; k < lu.formes.size(); ++k)
-        lu.formes[k]->MetsOccurrence(static_cast<std::uint16_t>(debut), static_cast<std::uint16_t>(fin), cout);
+      std::size_t avant = formes.size();
+      kdt::AjusteTexte(graphie, forme.size());
+      graphie.Assigne(forme);
+      structure.DonneFormesPourNo(no, graphie, formes);
+      for (std::size_t k = avant; k < formes.size(); ++k)
+        formes[k]->MetsOccurrence(static_cast<std::uint16_t>(debut), static_cast<std::uint16_t>(fin), cout);
     });
   };
   // Whether the character before i belongs to a word, carried from one

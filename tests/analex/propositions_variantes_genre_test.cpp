@@ -96,3 +96,24 @@ TEST_F(PropositionsVariantesGenre, RienSansAutreGenre) {
       EXPECT_TRUE(Proposees(t, p).empty()) << c.texte << " " << p;
   }
 }
+
+// Without a model the lattice keeps the proposal only where the determiner
+// before it and the next adjective or participle agree with it.
+TEST_F(PropositionsVariantesGenre, SansModeleSelonLesVoisins) {
+  struct Cas {
+    const char* texte;
+    int position;
+    bool gardee;
+  };
+  const Cas cas[] = {
+      {"Une avocat est venue.", 1, true},
+      {"Il a épousé une acteur.", 4, true},
+      {"Une avocat est venu.", 1, false},
+      {"Les boulangers ouvrent tôt.", 1, false},
+  };
+  for (const Cas& c : cas) {
+    AnalyseTest t(contexte_, c.texte);
+    t.Analyse();
+    EXPECT_EQ(Proposees(t, c.position).size(), c.gardee ? 1u : 0u) << c.texte;
+  }
+}

@@ -142,6 +142,18 @@ TEST_F(PetitLexique, MotFixeAAutresFormes) {
                lexique::ErreurLexique);
 }
 
+// A fixed noun made from a personal pronoun («le moi») has no person of its
+// own; the pronoun keeps its first person.
+TEST_F(PetitLexique, NomFixeDUnPronomSansPersonne) {
+  auto c = Compile(kChoisis, kFixes + "6\tMotFixeMoiN\tmoi\t45\t\n", {}, {{"moi", "moi", ":G:Oo:O1:e:s/*"}});
+  const lexique::Mot* nom = c.MotPourNo(c.MotsFixes().at(5).noMot);
+  ASSERT_NE(nom, nullptr);
+  EXPECT_EQ(nom->categorie, 45);
+  EXPECT_FALSE(nom->valeurs.count(lexique::kAttributPersonne));
+  EXPECT_FALSE(nom->valeurs.count(lexique::kTraitPersonneGrammaticale));
+  EXPECT_EQ(c.MotsPour("moi", 108).at(0)->valeurs.at(lexique::kAttributPersonne), 1);
+}
+
 // A chosen row adds to a lexicon word its traits and, written "~code", its
 // semantic classes; a malformed class is an error.
 TEST_F(PetitLexique, ClassesSemantiquesChoisies) {

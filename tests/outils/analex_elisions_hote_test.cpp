@@ -36,6 +36,9 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
       {"L homme dort.", "L homme", "Soudure_ApostropheRequise"},
       {"Il s agit d’un fichier.", "s agit", "Soudure_ApostropheRequise"},
       {"Je n ai pas faim.", "n ai", "Soudure_ApostropheRequise"},
+      // Inside a word whose parts apart are no words: one finding over both.
+      {"Il est venu aujourd hui.", "aujourd hui", "Soudure_ApostropheRequise"},
+      {"Aujourd hui, il pleut.", "Aujourd hui", "Soudure_ApostropheRequise"},
       // Glued to the next word: a short rest is read all the same.
       {"Il dit que jai faim.", "jai", "Soudure_ApostropheRequise"},
       {"Je taime.", "taime", "Soudure_ApostropheRequise"},

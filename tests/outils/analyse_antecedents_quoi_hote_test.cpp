@@ -47,6 +47,15 @@ TEST(AnalyseAntecedentsQuoi, Detections) {
       {"Sa marche bien.", {"0-2 Sa Conf_D_Son_Pron_Ca → Ça"}},
       {"J’ai déjà plein de question.", {"19-27 question AccordDeN_Pluriel → questions"}},
       {"Il y a plein de monde.", {}},
+      // With an epithet, neither the noun «plein» nor the preposition of
+      // «plein les poches» takes the group in «de».
+      {"Il y a plein de chose intéressante.",
+       {"16-21 chose AccordDeN_Pluriel → choses", "22-34 intéressante AccordAdjEtNom_Pluriel → intéressantes"}},
+      {"J'ai plein de chose intéressante à te dire.",
+       {"14-19 chose AccordDeN_Pluriel → choses", "20-32 intéressante AccordAdjEtNom_Pluriel → intéressantes"}},
+      {"Il y a plein de voiture rouge dans la rue.",
+       {"16-23 voiture AccordDeN_Pluriel → voitures", "24-29 rouge AccordAdjEtNom_Pluriel → rouges"}},
+      {"Il en a plein les poches.", {}},
   });
 }
 

@@ -228,6 +228,11 @@ TEST(AnalyseComplements, ConstructionsAjoutees) {
       // «attente» with «de» + infinitive, in letters' closings: the verb, not the currency noun «lire».
       {"Dans l'attente de lire votre réponse, je vous salue.", "attente", 94, "lire"},
       {"Dans l'attente de vous lire, je vous adresse mes salutations.", "attente", 94, "lire"},
+      // «sinon» of exception introduces a pronoun or a group as «sauf» does; before a clause it stays the conjunction.
+      {"Qui sinon lui pourrait le faire ?", "lui", 244, "sinon"},
+      {"Qui sinon lui pourrait le faire ?", "pourrait", 295, "Qui"},
+      {"Qui sinon toi ?", "toi", 244, "sinon"},
+      {"Dépêche-toi, sinon le train partira sans toi.", "partira", 102, "sinon"},
   };
   VerifieLiens(cas, "analyse_constructions_ajoutees", true);
 }

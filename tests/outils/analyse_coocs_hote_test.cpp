@@ -151,9 +151,12 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il existe plusieurs versions.", "existe", 297, "versions"}, true},  // real subjects
       {{"Il faut un disque.", "faut", 297, "disque"}, true},
       {{"Il suffit de configurer le serveur.", "suffit", 297, "configurer"}, true},
-      // «venir» with the impersonal «il» beside a dative pronoun, in a
-      // simple or a compound tense; «survenir» without it.
+      // «venir» with the impersonal «il», beside a dative pronoun or not, in
+      // a simple or a compound tense; a time group stays its complement.
       {{"Il me vient une idée.", "vient", 297, "idée"}, true},
+      {{"Il vient une idée.", "vient", 297, "idée"}, true},
+      {{"Il est venu une idée.", "venu", 297, "idée"}, true},
+      {{"Il vient le matin.", "vient", 292, "matin"}, true},
       {{"Il m'est venu un doute.", "venu", 297, "doute"}, true},
       {{"Il survient un problème.", "survient", 297, "problème"}, true},
       {{"Il vient de partir.", "vient", 295, "Il"}, true},

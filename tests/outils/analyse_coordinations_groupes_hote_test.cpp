@@ -1,6 +1,7 @@
 // verbule analyse --json on the built dictionary: groups joined by «et» or
 // «ou» under one introducer or one article parse completely, the introducer
-// or the article on their coordination.
+// or the article on their coordination; an adjective and a role in «comme»
+// coordinate.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -28,6 +29,17 @@ TEST(AnalyseCoordinationsGroupes, IntroducteurOuArticleCommun) {
       {"Le message a une enveloppe, l'en-tête et le corps.", "en-tête", 122, "l’"},
   };
   VerifieLiens(cas, "coordinations_groupes", true);
+}
+
+// An adjective coordinates with «comme» before a bare noun, the role it
+// names; the noun is no participle coordinated under the auxiliary.
+TEST(AnalyseCoordinationsGroupes, AdjectifEtRoleEnComme) {
+  const std::vector<CasLien> cas = {
+      {"Il peut être utilisé seul ou comme partie d'un ensemble.", "partie", 2, "seul"},
+      {"Il est utilisé seul ou comme complément.", "complément", 2, "seul"},
+      {"Il est vendu seul ou comme pièce détachée.", "pièce", 2, "seul"},
+  };
+  VerifieLiens(cas, "coordinations_roles", true);
 }
 
 // The clitics before a pronoun «en» stay clitics; the article of «au» stands for one noun only.

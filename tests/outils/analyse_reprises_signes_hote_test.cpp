@@ -2,7 +2,8 @@
 // verbal complement of a noun (relation 225), «ou non» closing a question
 // (219), a distributive pronoun taking up the indirect object (279), the particle «-là»
 // (223), a correlative adverb (233) and a lone closing sign (221); a
-// restrictive «que» inside the sentence is no degree adverb (283).
+// restrictive «que» inside the sentence is no degree adverb (283); a pronoun
+// detached at the end of the sentence (258).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,20 @@ TEST(AnalyseReprisesSignes, LiensSurDesPhrasesReelles) {
   const auto r = AnalysePhrasesEnJson(phrases, "analyse_reprises_signes_completes");
   ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
   for (std::size_t i = 0; i < 6; ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << r.segments[i]["texte"];
+}
+
+// A pronoun detached by a comma at the end of the sentence takes up the
+// subject after the verb's complements, names what «ce» stands for, or in the
+// second person addresses someone; a pronoun of another gender takes up nothing.
+TEST(AnalyseReprisesSignes, PronomDetacheEnFinDePhrase) {
+  VerifieLiens({{"Il est fou, lui !", "est", 258, "lui"},
+                {"Tu es prête, toi ?", "es", 258, "toi"},
+                {"Il a raison, lui.", "a", 258, "lui"},
+                {"Elle a dit ça, elle ?", "dit", 258, "elle"},
+                {"C'est qui, lui ?", "est", 258, "lui"},
+                {"Ça va, toi ?", "va", 258, "toi"}},
+               "analyse_pronom_detache", true);
+  VerifieLiens({{"Il est fou, elle !", nullptr, 258, "elle"}}, "analyse_pronom_detache_refuse");
 }
 
 }  // namespace

@@ -103,6 +103,11 @@ TEST(CorrigeComposesMalEcrits, NomComposeTapeAvecDesBlancs) {
       // A verb reading of a part no longer hides the compound after a determiner.
       {"J’ai perdu un porte monnaie.", {"14-27 porte monnaie TDURequis_MotCompose → porte-monnaie"}},
       {"Le porte parole a parlé.", {"3-15 porte parole TDURequis_MotCompose → porte-parole"}},
+      // An attribute after a copula needs no determiner; a preposition opening the run keeps it apart.
+      {"Elle est devenue grand mère.", {"17-27 grand mère TDURequis_MotCompose → grand-mère"}},
+      {"Il est porte parole du groupe.", {"7-19 porte parole TDURequis_MotCompose → porte-parole"}},
+      {"Il est sans papiers.", {}},
+      {"Il est grand temps.", {}},
       // Words apart that are meant so.
       {"Ma petite fille dort.", {}},
       {"Sa belle mère est venue.", {}},

@@ -12,7 +12,8 @@
 // where the second person plural is called for is that form; the
 // interrogative «qui» subject takes the singular. An imperfect after an
 // auxiliary is the participle; a plural present after a copula, the
-// adjective; an infinitive after a noun subject, the present.
+// adjective; an infinitive after a noun subject, the present; a subjunctive
+// after a subject pronoun that no «que» opens, the indicative.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -136,6 +137,10 @@ TEST(CorrigeLecturesCourantes, ImparfaitApresUnAuxiliaire) {
       {"Les magasins sont ferment le dimanche.", {"18-25 ferment Conjug_PP_PasVConjug_2eOu3eGroupe → fermés"}},
       {"Les usines sont ferment depuis mai.", {"16-23 ferment Conjug_PP_PasVConjug_2eOu3eGroupe → fermées"}},
       {"Ils sont président.", {}},
+      // A form that two verbs share takes the participle of each: «ouvrir»'s
+      // is not lost to «ouvrer»'s.
+      {"Les portes sont ouvrent.", {"16-23 ouvrent Conjug_PP_PasVConjug_2eOu3eGroupe → ouvertes"}},
+      {"Ils ont ouvrent la porte.", {"8-15 ouvrent Conjug_PP_PasVConjug_2eOu3eGroupe → ouvert"}},
       // A form of five letters too.
       {"Ils ont rient de ma blague.", {"8-13 rient Conjug_PP_PasVConjug_2eOu3eGroupe → ri"}},
       {"Ils ont lient les sacs.", {"8-13 lient Conjug_PP_PasVConjug_2eOu3eGroupe → lié"}},
@@ -174,6 +179,42 @@ TEST(CorrigeLecturesCourantes, VerbePourAdjectifApresUneCopule) {
       {"Il est content.", {}},
       {"Les rues étaient désertes.", {}},
       {"Les gens qui sont là mangent.", {}},
+  });
+}
+
+// A present subjunctive singular after its subject pronoun, with no «que»
+// before it, is the indicative it sounds like; a clause opened by «que»,
+// even a few words before the subject, keeps it.
+TEST(CorrigeLecturesCourantes, SubjonctifSansQuePourIndicatif) {
+  VerifieTrouvees({
+      {"Il rie tout le temps.", {"3-6 rie Conjug_ConfGeneral → rit"}},
+      {"Je rie de bon cœur.", {"3-6 rie Conjug_ConfGeneral → ris"}},
+      {"Tu ries trop.", {"3-7 ries Conjug_ConfGeneral → ris"}},
+      {"Elle ne le voie pas.", {"11-15 voie Conjug_ConfGeneral → voit"}},
+      {"Il conclue toujours.", {"3-10 conclue Conjug_ConfGeneral → conclut"}},
+      {"Il faut qu'il rie.", {}},
+      {"Bien qu'il rie, il est triste.", {}},
+      {"Il faut que demain il voie le médecin.", {}},
+      {"Qu'il rie !", {}},
+  });
+}
+
+// A noun of person coordinated with «moi» makes a subject the tree keeps
+// whole, so the finite form typed after the auxiliary is told.
+TEST(CorrigeLecturesCourantes, NomDePersonneCoordonneAvecMoi) {
+  VerifieTrouvees({
+      {"Mes camarades et moi avons beaucoup rit.", {"36-39 rit Conjug_PP_PasVConjug_2eOu3eGroupe → ri"}},
+      {"Mon partenaire et moi avons dormit.", {"28-34 dormit Conjug_PP_PasVConjug_2eOu3eGroupe → dormi"}},
+      {"Mes camarades et moi avons beaucoup ri.", {}},
+  });
+}
+
+// After an imperative of «aller» that urges it, the verb is an imperative too.
+TEST(CorrigeLecturesCourantes, ImperatifApresAllez) {
+  VerifieTrouvees({
+      {"Allez vient !", {"6-11 vient Conjug_Imperatif2ePS → viens"}},
+      {"Allez viens manger !", {}},
+      {"Allez voir ta mère.", {}},
   });
 }
 

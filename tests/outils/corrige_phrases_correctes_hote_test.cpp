@@ -565,6 +565,18 @@ TEST(CorrigePhrasesCorrectes, CarRegimesEtMotsAjoutes) {
   });
 }
 
+// The abbreviations of messages are words, in capitals too: «RDV» no unknown
+// name that makes «à» the verb.
+TEST(CorrigePhrasesCorrectes, AbreviationsDesMessages) {
+  AttendSansDetectionNiEchec({
+      "RDV devant la gare, comme prévu.",
+      "On a rdv chez le dentiste demain.",
+      "Merci de me confirmer votre présence svp.",
+      "Peux-tu m'envoyer le dossier avant vendredi, stp ?",
+      "SVP, rappelle-moi.",
+  });
+}
+
 // Everyday sentences of several constructions (time groups, compound tenses,
 // subordinate clauses, questions, clitics): no detection. Some still end in
 // a failure interval; that part is not checked here.
@@ -773,6 +785,29 @@ TEST(CorrigePhrasesCorrectes, OuAvantPropositionSansInversion) {
   AttendSansDetectionNiEchec({
       "Il est tard, ou tu restes encore ?",
       "Le bogue est-il grave, ou cela peut-il attendre encore quelques jours ?",
+  });
+}
+
+// An imperative of «aller» that urges the imperative right after it, with
+// no comma between, is neither that verb's subject nor its infinitive.
+TEST(CorrigePhrasesCorrectes, ImperatifDAllerDevantUnImperatif) {
+  AttendSansDetectionNiEchec({
+      "Bon, allez viens !",
+      "Allez viens ici !",
+      "Allons viens !",
+      "Allez dépêche-toi !",
+      "Bon, allez venez !",
+  });
+}
+
+// «tout le temps» is a duration that completes a verb without object, as
+// «toute la journée» is.
+TEST(CorrigePhrasesCorrectes, ToutLeTempsApresUnVerbeSansObjet) {
+  AttendSansDetectionNiEchec({
+      "Les élèves rient tout le temps.",
+      "Il dort tout le temps.",
+      "Il ment tout le temps.",
+      "J'ai tout le temps de finir.",
   });
 }
 

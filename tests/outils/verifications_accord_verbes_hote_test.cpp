@@ -32,6 +32,8 @@ std::vector<DetectionHote> Accords(const std::vector<DetectionHote>& v) {
 TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
   const std::vector<CasFauteHote> cas = {
       {"Ils mange.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "mangent", "Ils mangent."},
+      // «tout le temps» completes a verb without object as «toute la journée» does.
+      {"Les élèves rit tout le temps.", "AccordVerbeAvecSujet_P3Plur", 11, 14, "rient", "Les élèves rient tout le temps."},
       // The future in «-rons» for «-ront», and for a singular subject.
       {"Ils partirons demain.", "AccordVerbeAvecSujet_P3Plur", 4, 13, "partiront", "Ils partiront demain."},
       {"Mon frère mangerons tôt.", "AccordVerbeAvecSujet_P3Sing", 10, 19, "mangera", "Mon frère mangera tôt."},
@@ -437,6 +439,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "cueillies", "Ces fleurs, je les ai cueillies ce matin."},
       {"Ta voiture, tu l'as vendu ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 20, 25, "vendue",
        "Ta voiture, tu l'as vendue ?"},
+      // «l'» linked to a noun of the clause before, or of the sentence before, takes its gender.
+      {"Je ne trouve plus ma clé, où tu l'as mis ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 37, 40, "mise",
+       "Je ne trouve plus ma clé, où tu l'as mise ?"},
+      {"J'ai écrit une lettre et je l'ai envoyé.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 33, 39,
+       "envoyée", "J'ai écrit une lettre et je l'ai envoyée."},
+      {"J'ai perdu ma clé. Tu l'as mis où ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 27, 30, "mise",
+       "J'ai perdu ma clé. Tu l'as mise où ?"},
       // «photos» has an adjective reading: the determiner does not make it a group of its own.
       {"Les photos que j'ai pris sont floues.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 24, "prises",
        "Les photos que j'ai prises sont floues."},
@@ -683,10 +692,24 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi.",
         // A time noun group before «nous» and a future in «-rons» is no singular subject.
         "Ce soir nous mangerons tôt.", "Cette semaine nous partirons.",
+        // Nor is a noun before a subject pronoun of the verb's person: a called-upon group, a
+        // detached one whose participle was typed as an infinitive.
+        "Paul et Marie, vous venez ?", "Les devoirs terminer, nous irons au parc.",
         // After an object, or a complement of the saying's time, place or means, «que» opens the verb's completive.
         "Je dis à la fille que nous avons mangé.", "Il a dit ce matin que nous avons gagné.",
         "Il a annoncé pendant la réunion que nous avions gagné.", "Elle a appris par la radio que nous avions gagné.",
-        "Il a annoncé au cours de la réunion que nous avions gagné."})
+        "Il a annoncé au cours de la réunion que nous avions gagné.",
+        // The noun «moi» after a determiner is of the third person.
+        "Le moi et le surmoi sont des notions de psychanalyse.", "Le moi profond est caché.",
+        // A noun whose masculine is a rare sense: feminine with its epithet, open without.
+        "Les sommes promises ont été versées.", "Il a fait un petit somme.", "Mon aide est parti.",
+        // «comme» before a bare noun names a role: no participle of «partir».
+        "Il peut être utilisé seul ou comme partie d'un ensemble.",
+        // «l'» takes up the object, not the subject, nor a name; a group
+        // holding a noun of the other gender leaves its gender open.
+        "Ma sœur a acheté un vélo et elle l'a payé cher.", "Ma tante a un fils, elle l'a élevé seule.",
+        "Il ne faut pas vendre la peau de l'ours avant de l'avoir tué.",
+        "La voisine a trouvé le chat, elle l'a ramené.", "J'ai emprunté le livre de ma sœur et je l'ai lu."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

@@ -134,6 +134,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Les élections auront lieux en mars.", "AccordFigee_Singulier", "lieux", "lieu"},
       {"Nous prenons soins de lui.", "AccordFigee_Singulier", "soins", "soin"},
       {"Il faut tenir comptes de cela.", "AccordFigee_Singulier", "comptes", "compte"},
+      // «faire partie», whose locution has no plural, all the same.
+      {"Elles font parties du club.", "AccordFigee_Singulier", "parties", "partie"},
+      {"Elles ne font pas parties du club.", "AccordFigee_Singulier", "parties", "partie"},
       // A colour named after a thing is invariable, read as the noun's plural or as the agreeing «marron».
       {"Il a les yeux marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
       {"Mes cheveux sont marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
@@ -233,6 +236,8 @@ TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
       {"Les enfant sages jouent.", "enfant"},         {"Les gros chat dorment au soleil.", "chat"},
       {"Ces vieux meuble sont beaux.", "meuble"},     {"Les chat gris dorment.", "chat"},
       {"Un gros chats dort.", "chats"},
+      // A noun whose masculine is a rare sense: the epithet is blamed, and the participle agrees.
+      {"Les sommes promis ont été versées.", "promis"},
   };
   std::vector<std::string> phrases;
   for (const auto& c : cas) phrases.push_back(c.first);
@@ -242,6 +247,22 @@ TEST(AccordsGroupeNominal, UneSeuleDetectionParErreur) {
     ASSERT_EQ(r[i].size(), 1u) << cas[i].first << " : " << DecritDetections(r[i]);
     EXPECT_EQ(r[i][0].texte, cas[i].second) << cas[i].first;
   }
+}
+
+// A determiner and a noun of the other gender: the noun's other-gender word
+// when the determiner and the next adjective or participle agree with it,
+// else the determiner; a noun apart from its determiner keeps its gender.
+TEST(AccordsGroupeNominal, NomDeLAutreGenreOuDeterminant) {
+  VerifieTrouvees({
+      {"Une avocat est venue.", {"4-10 avocat Conf_HomoGeneral → avocate"}},
+      {"La directeur est partie.", {"3-12 directeur Conf_HomoGeneral → directrice"}},
+      {"Ma voisine est une avocat réputée.", {"19-25 avocat Conf_HomoGeneral → avocate"}},
+      {"Le directrice est parti.", {"3-13 directrice Conf_HomoGeneral → directeur"}},
+      {"Une avocat est venu.", {"0-3 Une AccordDetNom_DetAuMasc → Un"}},
+      {"Un avocate est venue.", {"0-2 Un AccordDetNom_DetAuFem → Une"}},
+      {"Elle est devenue avocat.", {}},
+      {"Les avocates sont venues.", {}},
+  });
 }
 
 // A determiner and a noun that disagree in number with no other word of the

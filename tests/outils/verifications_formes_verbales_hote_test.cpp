@@ -65,6 +65,13 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Je veux pars maintenant.", "Conjug_Infinitif", "partir"},
       {"Il va prend le bus.", "Conjug_Infinitif", "prendre"},
       {"On peut dors ici ?", "Conjug_Infinitif", "dormir"},
+      // After a modal, which takes no bare noun nor adjective, even when it reads as one.
+      {"Elle doit sort ce soir.", "Conjug_Infinitif", "sortir"},
+      {"Il veut part demain.", "Conjug_Infinitif", "partir"},
+      {"Il peut court vite.", "Conjug_Infinitif", "courir"},
+      // An adverb may stand between the modal and the form.
+      {"Il doit vite sort.", "Conjug_Infinitif", "sortir"},
+      {"Je veux vraiment viens.", "Conjug_Infinitif", "venir"},
       // A present in -it of a verb in -ir is named an indicative.
       {"Il faut finit ce travail avant ce soir.", "Conjug_Infinitif_PasPasseSimpleIrent", "finir"},
       // Right after a subject noun, or the object of a verb no infinitive
@@ -79,6 +86,10 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // So is it closing a participle clause before its verb.
       {"Une fois le travail terminer, nous irons au cinéma.", "Conjug_PP_PasInfEr", "terminé"},
       {"Une fois les devoirs terminer, ils jouent.", "Conjug_PP_PasInfEr", "terminés"},
+      // Without «une fois», the participle still carries the detached group.
+      {"Le travail terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminé"},
+      {"La porte fermer, nous sommes partis.", "Conjug_PP_PasInfEr", "fermée"},
+      {"Les devoirs terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminés"},
       // The participle takes its noun's gender and number.
       {"Il a rangé les livres emprunter à la bibliothèque.", "Conjug_PP_PasInfEr", "empruntés"},
       {"Voilà les documents signer hier soir.", "Conjug_PP_PasInfEr", "signés"},

@@ -102,6 +102,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Tu peux me dire ou tu as garé la voiture ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
        "Tu peux me dire où tu as garé la voiture ?"},
       {"Il me demande ou je vais.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "Il me demande où je vais."},
+      // A question by inversion opening the sentence asks where.
+      {"Ou cela peut-il nous mener ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "Ou", "Où", "Où cela peut-il nous mener ?"},
       {"Elle et fatiguée ce soir.", "Conf_Conj_Et_V_Etre", "et", "est", "Elle est fatiguée ce soir."},
       // «est» right after «je» and its complement pronouns stands for «ai».
       {"Je leur est dit de venir plus tôt.", "Conf_V_Etre_V_Avoir", "est", "ai", "Je leur ai dit de venir plus tôt."},
@@ -176,6 +178,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Tu m'expliques ou tu es occupé ?", "Tu viens ou tu restes ?", "C'est la ville ou la campagne ?",
         "C'est une blague ou tu es sérieux ?", "Tu ranges ta chambre ou tu sors ?",
         "Je nettoie la cuisine ou tu t'en occupes ?", "Il range le bureau ou elle le fait ?",
+        // After a clause, a yes-no question by inversion is the other choice.
+        "Il part, ou cela peut-il attendre ?", "On y va, ou cela te dérange-t-il ?",
+        "C'est fini, ou cela continue-t-il ?",
         // The «avoir» of a relative clause opening the sentence: «était» is its main verb.
         "Ce qu'il avait était bon.", "Tout ce que j'ai était à lui.", "Ce qu'il y avait était bon.",
         "Ce matin mon invité est arrivé.",

@@ -147,7 +147,7 @@ TEST(KdtAutomate, ValeursParRangEtPrefixes) {
   EXPECT_EQ(r[2].NoForme, 43u);
   std::vector<std::pair<std::size_t, std::uint32_t>> prefixes;
   x.a.PrefixesDe(u"Pomme de terre cuite", true,
-                 [&](std::size_t l, std::uint32_t no, const std::u16string&) { prefixes.emplace_back(l, no); });
+                 [&](std::size_t l, std::uint32_t no, std::u16string_view) { prefixes.emplace_back(l, no); });
   EXPECT_EQ(prefixes, (std::vector<std::pair<std::size_t, std::uint32_t>>{{5, 41}, {14, 42}}));
 }
 
@@ -436,7 +436,7 @@ TEST(KdtAutomate, RechercheSansCasseSelonSaDefinition) {
           prefixe = f[j] == q[j] || (sansCasse && Minuscule(f[j]) == Minuscule(q[j]));
         if (prefixe) attendu.emplace_back(f, static_cast<std::uint32_t>(i));
       }
-      x.a.PrefixesDe(q, sansCasse, [&](std::size_t l, std::uint32_t no, const std::u16string& forme) {
+      x.a.PrefixesDe(q, sansCasse, [&](std::size_t l, std::uint32_t no, std::u16string_view forme) {
         EXPECT_EQ(l, forme.size());
         obtenu.emplace_back(forme, no);
       });
@@ -492,7 +492,7 @@ TEST(KdtAutomate, PrefixesDemandesDeNouveau) {
   using Trouves = std::vector<std::pair<std::size_t, std::u16string>>;
   const auto prefixes = [](const Automate& a, std::u16string_view t, bool sansCasse) {
     Trouves r;
-    a.a.PrefixesDe(t, sansCasse, [&](std::size_t l, std::uint32_t, const std::u16string& f) { r.emplace_back(l, f); });
+    a.a.PrefixesDe(t, sansCasse, [&](std::size_t l, std::uint32_t, std::u16string_view f) { r.emplace_back(l, f); });
     return r;
   };
   const struct {
@@ -518,7 +518,7 @@ TEST(KdtAutomate, PrefixesDemandesDeNouveau) {
   EXPECT_EQ(prefixes(y, u"de la maison", true), (Trouves{{2, u"de"}}));
   // A walk called back from another one.
   Trouves externes, internes;
-  x.a.PrefixesDe(u"la mer", true, [&](std::size_t l, std::uint32_t, const std::u16string& f) {
+  x.a.PrefixesDe(u"la mer", true, [&](std::size_t l, std::uint32_t, std::u16string_view f) {
     externes.emplace_back(l, f);
     internes = prefixes(x, u"de la mer", true);
   });
