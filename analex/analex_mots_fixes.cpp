@@ -6,6 +6,7 @@
 #include "analex/description_mot.h"
 #include "analex/lectures_isolees_en_cache.h"
 #include "analex/reponses_dico_en_cache.h"
+#include "kdt/listes_pretees.h"
 #include "mots/devine_verbe.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
@@ -99,7 +100,8 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
     bool perso = true, speciales = false;
     if (critere == 1 || critere == 6 || critere == 8) perso = false;
     if (critere >= 2 && critere <= 5) speciales = !sansFormesSpeciales;
-    ListeMots liste;
+    kdt::ListePretee<Mot*> listePretee;  // lent: kept with its storage
+    ListeMots& liste = *listePretee;
     CreeMotsPourChaine(liste, texte, false, perso, speciales, false, typeAnalyse, exigerVariante, 6);
 
     const std::uint16_t c = ref.categorie;

@@ -3,6 +3,7 @@
 // «qu'il ai», «ils mettre»…), first names of enumerations, years and
 // enumerators.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -844,11 +845,14 @@ void Confusions::SubjonctifPourIndicatif() {
   if (!sujet || sujet->EstMotNous() || sujet->EstMotVous()) return;
   const std::uint8_t personnes = sujet->DonnePersonnes() & r_->DonnePersonnes();
   if (!personnes || !r_->AFormeHomophone(1, 1, personnes, 1, 0)) return;
+  // The text's last three letters lower-cased, read in place: no copy.
   const auto que = [](Mot* m) {
-    kdt::ChaineN t(m->DonneChaineTexte());
-    t.Minusculise();
-    const std::u16string_view v = t.Vue();
-    return v.ends_with(u"que") || v.ends_with(u"qu'") || v.ends_with(u"qu\u2019");
+    const std::u16string_view v = m->DonneChaineTexte().Vue();
+    if (v.size() < 3) return false;
+    std::array<char16_t, 3> fin{};
+    for (std::size_t k = 0; k < 3; ++k) fin[k] = kdt::UniCaractere::Minuscule(v[v.size() - 3 + k]);
+    const std::u16string_view f(fin.data(), 3);
+    return f == u"que" || f == u"qu'" || f == u"qu\u2019";
   };
   if (sujet->ChercheMotAGauche(que, false, 12)) return;
   if (Propose(151, 1, 1, personnes, 0, 1, 9, 85, "Conjug_ConfGeneral")) r_->AppliquePourcentage(50);

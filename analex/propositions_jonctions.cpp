@@ -497,7 +497,10 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   static const std::array<ChaineN, 9> kAdjectifsAussiSepares{
       ChaineN("petit"), ChaineN("petite"), ChaineN("petits"), ChaineN("petites"), ChaineN("beau"),
       ChaineN("bel"),   ChaineN("belle"),  ChaineN("beaux"),  ChaineN("belles")};
-  const ChaineN premierePartie(std::u16string(t.substr(0, fins[0])));
+  // The first part, on a kept buffer: a long word would not fit in place.
+  kdt::TexteEmprunte ep;
+  ChaineN& premierePartie = *ep;
+  CopieDans(premierePartie, t.substr(0, fins[0]));
   // Heuristic of ours: a determiner of another gender or number than the
   // compound's goes with the first word alone («la porte monnaie à la main»).
   auto accordeAvecDeterminant = [&](const Mot* r) {
@@ -584,6 +587,7 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
     const bool garder = garde && !dernierBlanc;
     if (garder)
       if (const bool* oui = debuts.Trouve(debut)) return *oui;
+    kdt::AjusteTexte(c, debut.size());
     std::u16string s = c.Libere();
     s.assign(debut);
     for (int j = 0; j < k - (dernierBlanc ? 1 : 0); ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';

@@ -414,11 +414,14 @@ bool RechercheDicoGrimoireFrancaisPrive::Structure::DonneInfoFormePourNoMot(std:
   std::uint32_t h = IndicePourNoFormeAvecIndice(v), f = NoFormeSansIndice(v);
   kdt::ChaineN s = DonneFormePourNo(f);
   if (s.EstNulle()) return false;
-  std::vector<InfoFormeFR> liste;
+  // The thread's scratch list, emptied before return: its storage stays.
+  thread_local std::vector<InfoFormeFR> liste;
+  liste.clear();
   DonneInfosFormeCompletes(f, liste, s);
-  if (h >= liste.size()) return false;
-  sortie = liste[h];
-  return true;
+  const bool trouve = h < liste.size();
+  if (trouve) sortie = liste[h];
+  liste.clear();
+  return trouve;
 }
 
 void RechercheDicoGrimoireFrancaisPrive::Structure::LisEntreesPhonetiquesInverses(
