@@ -670,8 +670,23 @@ void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
   ChaineN& c = *texteCompose;
   CopieDans(c, t.substr(0, i));
   c.NormaliseApostrophe();
-  // The hyphens are right where the dictionary has the compound.
-  if (a.PeutTrouverMotsSeuls(c, false)) return;
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
+  const auto exacte = [&](const Mot* r) {
+    return rdico::ChainesEgales(r->DonneChaine(), c, 4) && r->EstNonElimine() && !r->EstHorsPhrase();
+  };
+  // The hyphens are right where the dictionary has the compound. The quick
+  // test answers yes for any text holding an apostrophe («tout-à-l'heure»):
+  // such a chain is looked up whole.
+  const std::u16string_view vue = c.Vue();
+  if (std::any_of(vue.begin(), vue.end(), [](char16_t x) { return UC::EstApostrophe(x); })) {
+    a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
+    const bool trouvee = std::any_of(l.begin(), l.end(), exacte);
+    SupprimeLectures(l);
+    if (trouvee) return;
+  } else if (a.PeutTrouverMotsSeuls(c, false)) {
+    return;
+  }
   std::u16string s = c.Libere();
   std::replace_if(s.begin(), s.end(), [](char16_t x) { return ::EstTiretOuTDU(x); }, u' ');
   c = ChaineN(std::move(s));
@@ -680,11 +695,9 @@ void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(i));
   for (Mot* m : a.LecturesParDebut(p))
     if (m->DonneFin() == fin && m->EstNonElimine()) return;
-  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
-  ListeMots& l = *liste;
   a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
   for (Mot*& r : l) {
-    if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase()) continue;
+    if (!exacte(r)) continue;
     r->RemplaceChaines(p, fin);
     Mot* m = r;
     r = nullptr;

@@ -128,7 +128,11 @@ TEST(CorrigeComposesMalEcrits, LocutionTapeeAvecDesTraitsDUnion) {
       {"Tout-à-coup, il est parti.", {"0-11 Tout-à-coup Ortho_TDUDeTrop → Tout à coup"}},
       {"Il est tout-à-fait d’accord.", {"7-18 tout-à-fait Ortho_TDUDeTrop → tout à fait"}},
       {"Il part tout-de-suite.", {"8-21 tout-de-suite Ortho_TDUDeTrop → tout de suite"}},
+      // A locution holding an apostrophe is looked up whole.
+      {"Je reviens tout-à-l'heure.", {"11-25 tout-à-l'heure Ortho_TDUDeTrop → tout à l’heure"}},
+      {"Il est tout-d'abord parti.", {"7-19 tout-d'abord Ortho_TDUDeTrop → tout d’abord"}},
       {"Il viendra peut-être.", {}},
+      {"C'est-à-dire qu'il part demain.", {}},
       {"Ils sont assis vis-à-vis.", {}},
       {"Dis-le-moi.", {}},
       {"Il habite au-dessus.", {}},
