@@ -38,6 +38,12 @@ namespace {
 using kdt::ChaineN;
 namespace UC = kdt::UniCaractere;
 
+// A reading of the text itself as the dictionary writes it, still in play:
+// what a proposal of this file may take over the typed words.
+bool EstLectureDuTexte(const Mot* r, const ChaineN& texte) {
+  return rdico::ChainesEgales(r->DonneChaine(), texte, 4) && r->EstNonElimine() && !r->EstHorsPhrase();
+}
+
 // The first reading of the start list that is active, not doubtful, not
 // held for recovery and passes the test.
 Mot* LectureBonneA(const Analex& a, int i, bool (*test)(Mot*)) {
@@ -333,9 +339,7 @@ void VerifiePlurielComposes(Analex& a, const TexteDePosition& ici) {
   std::vector<std::pair<Mot*, const char*>> gardees;
   auto garde = [&](const ChaineN& forme, const char* type) {
     for (Mot*& r : l) {
-      if (!rdico::ChainesEgales(r->DonneChaine(), forme, 4) || !r->EstNonElimine() || r->EstHorsPhrase() ||
-          r->ATrait(1380) || r->ATrait(1103))
-        continue;
+      if (!EstLectureDuTexte(r, forme) || r->ATrait(1380) || r->ATrait(1103)) continue;
       if (blanc) r->MetsTraitLexical55(true);
       r->RemplaceChaines(p, fin);
       if (AVarianteMemeFin(a, r)) continue;
@@ -561,8 +565,8 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
     a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
     const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(longueur));
     for (Mot*& r : l) {
-      if (!rdico::ChainesEgales(r->DonneChaine(), c, 4) || !r->EstNonElimine() || r->EstHorsPhrase() ||
-          !retenue(r) || (k == 2 && (apposition() || (verbeAutour && r->DonneCategorie() != 45))))
+      if (!EstLectureDuTexte(r, c) || !retenue(r) ||
+          (k == 2 && (apposition() || (verbeAutour && r->DonneCategorie() != 45))))
         continue;
       r->MetsTraitLexical55(true);
       r->RemplaceChaines(p, fin);
@@ -633,7 +637,7 @@ void ProposeComposeSoude(Analex& a, const TexteDePosition& ici) {
     a.CreeMotsPourChaine(l, *c, false, true, false, true, 9, false, 6);
   }
   for (Mot*& r : l) {
-    if (!rdico::ChainesEgales(r->DonneChaine(), *c, 4) || !r->EstNonElimine() || r->EstHorsPhrase()) continue;
+    if (!EstLectureDuTexte(r, *c)) continue;
     r->RemplaceChaines(p, fin);
     if (a.TrouveVarianteMemeFin(r->DonneDebut(), r->DonneFin(), nullptr, r, false, true, 10, false)) continue;
     Mot* m = r;
@@ -672,16 +676,13 @@ void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
   c.NormaliseApostrophe();
   kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
   ListeMots& l = *liste;
-  const auto exacte = [&](const Mot* r) {
-    return rdico::ChainesEgales(r->DonneChaine(), c, 4) && r->EstNonElimine() && !r->EstHorsPhrase();
-  };
   // The hyphens are right where the dictionary has the compound. The quick
   // test answers yes for any text holding an apostrophe («tout-à-l'heure»):
   // such a chain is looked up whole.
   const std::u16string_view vue = c.Vue();
   if (std::any_of(vue.begin(), vue.end(), [](char16_t x) { return UC::EstApostrophe(x); })) {
     a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
-    const bool trouvee = std::any_of(l.begin(), l.end(), exacte);
+    const bool trouvee = std::any_of(l.begin(), l.end(), [&](const Mot* r) { return EstLectureDuTexte(r, c); });
     SupprimeLectures(l);
     if (trouvee) return;
   } else if (a.PeutTrouverMotsSeuls(c, false)) {
@@ -697,7 +698,7 @@ void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
     if (m->DonneFin() == fin && m->EstNonElimine()) return;
   a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
   for (Mot*& r : l) {
-    if (!exacte(r)) continue;
+    if (!EstLectureDuTexte(r, c)) continue;
     r->RemplaceChaines(p, fin);
     Mot* m = r;
     r = nullptr;
