@@ -126,6 +126,7 @@ class ResultatAnalyseur : public ResAnalyseImpl {
   virtual void AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) { gardees_ = gardees; }
 
   AnalyseCandidate* DonneAnalyseRetenue() const { return retenue_; }
+  bool EstArbreDeSecours() const override { return retenue_ && retenue_->force; }
   SArbre* DonneArbreRetenu() const { return retenue_ ? retenue_->arbre : nullptr; }
   const std::vector<AnalyseCandidate*>& DonneAlternatives() const { return gardees_; }
 

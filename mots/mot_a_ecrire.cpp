@@ -25,11 +25,6 @@ bool Mot::EvalueStructureFigee(ContexteAnalyse*, SArbre*, SArbre*, Mot*, const s
   return false;
 }
 
-bool Mot::EstSousSegmentRetenu() const {
-  VERBULE_A_ECRIRE(Mot::EstSousSegmentRetenu);
-  return false;
-}
-
 bool EstEncadreParPaire(Mot*) {
   VERBULE_A_ECRIRE(EstEncadreParPaire);
   return false;

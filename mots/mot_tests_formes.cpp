@@ -133,6 +133,9 @@ bool Mot::ParticipeTermineParU() const {
 
 bool Mot::EstZzsegment() const { return EstMotFixe(MotFixeZzsegment); }
 
+// The lexeme flag the placeholder takes from its sub-segment's first code.
+bool Mot::EstSousSegmentRetenu() const { return EstMotFixe(MotFixeZzsegment) && lexie_ && lexie_->EstDrapeau5(); }
+
 bool Mot::EstPartenaireCoocDeFaire() const {
   std::unique_ptr<Mot> faire(CopieMotFixe(MotFixeFaireV, analex_));
   return faire && DonneNoMot() > 0 && faire->AMotCoocRelation1(static_cast<std::uint32_t>(DonneNoMot()));

@@ -42,7 +42,6 @@
 #include "propositions.h"
 #include "verbule/phrase.h"
 #include "verbule/requete_correction.h"
-#include "verbule/requete_correction.h"
 #include "verbule/res_analyse.h"
 
 // analex_libelles.cpp
@@ -290,9 +289,73 @@ nlohmann::json Complets(const Analyseur& analyseur) {
   return complets;
 }
 
+// Prints one segment's analysis (the object AnalyseSegments builds).
+void ImprimeSegment(const nlohmann::json& sortie, bool json, bool vetos, bool candidats) {
+  if (json) {
+    std::printf("%s\n", sortie.dump().c_str());
+  } else {
+    std::printf("segment [%d,%d) «%s» : étape de relance %d, %s, %d candidat(s), %d arbre(s)\n",
+                sortie["debut"].get<int>(), sortie["fin"].get<int>(), sortie["texte"].get<std::string>().c_str(),
+                sortie["etape"].get<int>(),
+                sortie["arbre"].is_null() ? "aucune analyse" : (sortie["secours"].get<bool>() ? "arbre de secours" : "analyse complète"),
+                sortie["candidats"].get<int>(), sortie["arbres"].get<int>());
+    if (!sortie["arbre"].is_null()) EcrisNoeud(sortie["arbre"], 1, "");
+    for (const auto& b : sortie["prismes"]) {
+      std::string extraits;
+      for (const auto& e : b["extraits"])
+        extraits += " [" + std::to_string(e["debut"].get<int>()) + "," + std::to_string(e["fin"].get<int>()) + ")/" +
+                    std::to_string(e["role"].get<int>());
+      const std::string message = b["message"].get<std::string>(), suggestion = b["suggestion"].get<std::string>();
+      std::printf("  prisme %s %d [%d,%d)%s%s%s\n", b["module"].get<bool>() ? "module" : "cadre",
+                  b["prisme"].get<int>(), b["debut"].get<int>(), b["fin"].get<int>(), extraits.c_str(),
+                  message.empty() ? "" : (" : " + message).c_str(),
+                  suggestion.empty() ? "" : (" → «" + suggestion + "»").c_str());
+    }
+    for (const auto& e : sortie["style"]) {
+      std::printf("  style %d-%d «%s» prisme %d", e["debut"].get<int>(), e["fin"].get<int>(),
+                  e["texte"].get<std::string>().c_str(), e["prisme"].get<int>());
+      if (e.contains("message"))
+        std::printf(" : %s [%s]", e["message"].get<std::string>().c_str(),
+                    e["suggestion"].get<std::string>().c_str());
+      std::printf("\n");
+    }
+    if (candidats)
+      for (const auto& c : sortie["complets"]) {
+        std::string mots;
+        for (const auto& m : c["mots"]) mots += " " + m.get<std::string>();
+        std::printf("  candidat complet poids %d score %d garde %d :%s\n", c["poids"].get<int>(),
+                    c["score"].get<int>(), c["garde"].get<int>(), mots.c_str());
+      }
+    if (vetos)
+      for (const auto& v : sortie["vetos"]) {
+        if (v["veto"] == "cooc") {
+          std::printf("  veto cooc %s : genre %d, catégorie %d, relation %d, «%s» [%d,%d) %s «%s» [%d,%d)\n",
+                      v["test"].get<std::string>().c_str(), v["genre"].get<int>(), v["categorie"].get<int>(),
+                      v["relation"].get<int>(), v["tete"]["forme"].get<std::string>().c_str(),
+                      v["tete"]["debut"].get<int>(), v["tete"]["fin"].get<int>(),
+                      v["tete_a_gauche"].get<bool>() ? "→" : "←", v["dependant"]["forme"].get<std::string>().c_str(),
+                      v["dependant"]["debut"].get<int>(), v["dependant"]["fin"].get<int>());
+          continue;
+        }
+        const std::string etape = v["etape"].get<std::string>();
+        std::printf("  veto %s (essai %d%s) : règle %d, relation %d, «%s» [%d,%d) %s «%s» [%d,%d)\n",
+                    v["veto"].get<std::string>().c_str(), v["etape_essai"].get<int>(),
+                    etape.empty() ? "" : (", étape " + etape).c_str(), v["regle"].get<int>(),
+                    v["relation"].get<int>(), v["tete"]["forme"].get<std::string>().c_str(),
+                    v["tete"]["debut"].get<int>(), v["tete"]["fin"].get<int>(),
+                    v["tete_a_gauche"].get<bool>() ? "→" : "←", v["dependant"]["forme"].get<std::string>().c_str(),
+                    v["dependant"]["debut"].get<int>(), v["dependant"]["fin"].get<int>());
+      }
+  }
+}
+
 bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, bool json, bool vetos, bool candidats) {
   CtrlCorrection ctrl;
-  for (Segment& segment : DecoupeEnSegments(*phrase)) {
+  bool erreur = false;
+  std::vector<nlohmann::json> sorties;
+  // Whether the segment's analysis gave a complete tree; its object joins `sorties`.
+  const auto analyse = [&](Segment* s) {
+    Segment& segment = *s;
     std::unique_ptr<ResultatAnalyseur> resultat;
     TraceVetos trace;
     try {
@@ -302,6 +365,7 @@ bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, boo
     } catch (const kdt::exceptions::Exception& e) {
       std::fprintf(stderr, "verbule analyse : %s\n", e.what());
       analyseur.TermineSegment();
+      erreur = true;
       return false;
     }
     const AnalyseCandidate* retenue = resultat->DonneAnalyseRetenue();
@@ -320,63 +384,27 @@ bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, boo
     sortie["style"] = Style(retenue ? static_cast<const GraPhrase*>(retenue->graphe) : nullptr, *phrase);
     if (vetos) sortie["vetos"] = Vetos(trace);
     if (candidats) sortie["complets"] = Complets(analyseur);
-    if (json) {
-      std::printf("%s\n", sortie.dump().c_str());
-    } else {
-      std::printf("segment [%d,%d) «%s» : étape de relance %d, %s, %d candidat(s), %d arbre(s)\n",
-                  decalage + segment.DonneDebut(), decalage + segment.DonneFin(), sortie["texte"].get<std::string>().c_str(), analyseur.DonneEtapeRelance(),
-                  retenue ? (retenue->force ? "arbre de secours" : "analyse complète") : "aucune analyse",
-                  analyseur.DonneCandidats().DonneNombre(), analyseur.DonneNbArbresAjoutes());
-      if (retenue) EcrisNoeud(sortie["arbre"], 1, "");
-      for (const auto& b : sortie["prismes"]) {
-        std::string extraits;
-        for (const auto& e : b["extraits"])
-          extraits += " [" + std::to_string(e["debut"].get<int>()) + "," + std::to_string(e["fin"].get<int>()) + ")/" +
-                      std::to_string(e["role"].get<int>());
-        const std::string message = b["message"].get<std::string>(), suggestion = b["suggestion"].get<std::string>();
-        std::printf("  prisme %s %d [%d,%d)%s%s%s\n", b["module"].get<bool>() ? "module" : "cadre",
-                    b["prisme"].get<int>(), b["debut"].get<int>(), b["fin"].get<int>(), extraits.c_str(),
-                    message.empty() ? "" : (" : " + message).c_str(),
-                    suggestion.empty() ? "" : (" → «" + suggestion + "»").c_str());
-      }
-      for (const auto& e : sortie["style"]) {
-        std::printf("  style %d-%d «%s» prisme %d", e["debut"].get<int>(), e["fin"].get<int>(),
-                    e["texte"].get<std::string>().c_str(), e["prisme"].get<int>());
-        if (e.contains("message"))
-          std::printf(" : %s [%s]", e["message"].get<std::string>().c_str(),
-                      e["suggestion"].get<std::string>().c_str());
-        std::printf("\n");
-      }
-      if (candidats)
-        for (const auto& c : sortie["complets"]) {
-          std::string mots;
-          for (const auto& m : c["mots"]) mots += " " + m.get<std::string>();
-          std::printf("  candidat complet poids %d score %d garde %d :%s\n", c["poids"].get<int>(),
-                      c["score"].get<int>(), c["garde"].get<int>(), mots.c_str());
-        }
-      if (vetos)
-        for (const auto& v : sortie["vetos"]) {
-          if (v["veto"] == "cooc") {
-            std::printf("  veto cooc %s : genre %d, catégorie %d, relation %d, «%s» [%d,%d) %s «%s» [%d,%d)\n",
-                        v["test"].get<std::string>().c_str(), v["genre"].get<int>(), v["categorie"].get<int>(),
-                        v["relation"].get<int>(), v["tete"]["forme"].get<std::string>().c_str(),
-                        v["tete"]["debut"].get<int>(), v["tete"]["fin"].get<int>(),
-                        v["tete_a_gauche"].get<bool>() ? "→" : "←", v["dependant"]["forme"].get<std::string>().c_str(),
-                        v["dependant"]["debut"].get<int>(), v["dependant"]["fin"].get<int>());
-            continue;
-          }
-          const std::string etape = v["etape"].get<std::string>();
-          std::printf("  veto %s (essai %d%s) : règle %d, relation %d, «%s» [%d,%d) %s «%s» [%d,%d)\n",
-                      v["veto"].get<std::string>().c_str(), v["etape_essai"].get<int>(),
-                      etape.empty() ? "" : (", étape " + etape).c_str(), v["regle"].get<int>(),
-                      v["relation"].get<int>(), v["tete"]["forme"].get<std::string>().c_str(),
-                      v["tete"]["debut"].get<int>(), v["tete"]["fin"].get<int>(),
-                      v["tete_a_gauche"].get<bool>() ? "→" : "←", v["dependant"]["forme"].get<std::string>().c_str(),
-                      v["dependant"]["debut"].get<int>(), v["dependant"]["fin"].get<int>());
-        }
-    }
+    const bool reussie = EstAnalyseReussie(*resultat);
+    sorties.push_back(std::move(sortie));
     analyseur.TermineSegment();
+    return reussie;
+  };
+  for (Segment& segment : DecoupeEnSegments(*phrase)) {
+    const Segment seul = segment;
+    std::vector<std::unique_ptr<Segment>> enfants;
+    AjouteSousSegmentsCites(segment, enfants);
+    const std::size_t avant = sorties.size();
+    if (enfants.empty()) {
+      analyse(&segment);
+    } else if (!AnalyseMereEtCitations(segment, enfants, analyse) && !erreur) {
+      // Read as the correction does: word by word when the quoted passages made an analysis fail.
+      sorties.resize(avant);
+      segment = seul;
+      analyse(&segment);
+    }
+    if (erreur) return false;
   }
+  for (const nlohmann::json& sortie : sorties) ImprimeSegment(sortie, json, vetos, candidats);
   return true;
 }
 

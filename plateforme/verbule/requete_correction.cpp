@@ -15,6 +15,8 @@ bool EstBlanc(char16_t c) {
          c == u'\f' || c == u'\v';
 }
 
+bool EstGuillemetOuvrant(char16_t c) { return c == u'\u00AB' || c == u'\u201C' || c == u'\u2039' || c == u'"'; }
+
 bool EstFinale(char16_t c) { return c == u'.' || c == u'!' || c == u'?' || c == u'\u2026'; }
 
 bool EstFermante(char16_t c) {
@@ -134,6 +136,44 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
   return phrases;
 }
 
+void AjouteSousSegmentsCites(Segment& segment, std::vector<std::unique_ptr<Segment>>& enfants) {
+  PhraseImpl* p = segment.DonnePhrase();
+  if (!p) return;
+  for (int k = segment.DonneDebut(); k < segment.DonneFin(); ++k) {
+    const int jumeau = p->DonneNoJetonJumeau(k);
+    if (p->DonneTypeJumeau(k) != 2 || jumeau <= k || jumeau >= segment.DonneFin() ||
+        p->LgJetonDansTexteOrigAnalyse(k) != 1 || !EstGuillemetOuvrant(p->PremierCarDuJeton(k)))
+      continue;
+    if (jumeau - k > 2) {
+      auto enfant = std::make_unique<Segment>(p, k + 1, jumeau);
+      enfant->MetsEntreGuillemets(true);
+      enfant->MetsParent(&segment);
+      enfant->MetsEtatDecision(2);
+      // A retained placeholder: the mother's trees that read the passage as one word are told apart.
+      enfant->MetsCodes(1, 0);
+      segment.AjouteSousSegment(enfant.get());
+      enfants.push_back(std::move(enfant));
+    }
+    k = jumeau;
+  }
+}
+
+bool EstAnalyseReussie(const ResAnalyseSegment& resultat) {
+  const GraPhrase* graphe = resultat.DonneGraPhraseRetenue();
+  if (!graphe || resultat.EstArbreDeSecours()) return false;
+  return std::none_of(graphe->Bornes().begin(), graphe->Bornes().end(), [](const BornePrismeMsg* b) {
+    return b->DonneMsg() && b->DonneFin() > b->DonnePremier();
+  });
+}
+
+bool AnalyseMereEtCitations(Segment& segment, const std::vector<std::unique_ptr<Segment>>& enfants,
+                            const std::function<bool(Segment*)>& analyse) {
+  if (!analyse(&segment)) return false;
+  for (const std::unique_ptr<Segment>& enfant : enfants)
+    if (enfant->DonneEtatDecision() != 1 && !analyse(enfant.get())) return false;
+  return true;
+}
+
 ParagrapheCorrige RequeteCorrection::Corrige(const kdt::ChaineN& paragraphe) {
   ParagrapheCorrige sortie;
   const auto phrases = DecoupeEnPhrases(paragraphe);
@@ -173,10 +213,9 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
   PhraseImpl& p = *phrase;
   sortie.phrases.push_back(std::move(phrase));
   p.MetsAnalyseEnCours(true);
-  for (Segment& s : DecoupeEnSegments(p)) {
+  // Whether the analysis gave a retained tree without failure interval.
+  const auto analyse = [&](Segment* segment) {
     ++sortie.nbSegments;
-    sortie.segments.push_back(std::make_unique<Segment>(s));
-    Segment* segment = sortie.segments.back().get();
     std::unique_ptr<ResAnalyseSegment> resultat;
     try {
       resultat.reset(analyseur_.Analyse(ctrl_, segment));
@@ -185,7 +224,7 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
     }
     if (!resultat) {
       analyseur_.TermineSegment();
-      continue;
+      return false;
     }
     if (const GraPhrase* g = resultat->DonneGraPhraseRetenue()) {
       const Affiche* precedente = nullptr;
@@ -214,7 +253,32 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
                                         debut + p.FinJetonDansTexteOrigAnalyse(b->DonneFin() - 1), b->DonneMsg()});
     }
     analyseur_.TermineSegment();
+    const bool reussie = EstAnalyseReussie(*resultat);
     sortie.resultats.push_back(std::move(resultat));
+    return reussie;
+  };
+  for (Segment& s : DecoupeEnSegments(p)) {
+    sortie.segments.push_back(std::make_unique<Segment>(s));
+    Segment* segment = sortie.segments.back().get();
+    std::vector<std::unique_ptr<Segment>> enfants;
+    AjouteSousSegmentsCites(*segment, enfants);
+    if (enfants.empty()) {
+      analyse(segment);
+      continue;
+    }
+    const std::size_t detections = sortie.detections.size(), intervalles = sortie.intervalles.size(),
+                      resultats = sortie.resultats.size();
+    const int nbSegments = sortie.nbSegments;
+    if (!AnalyseMereEtCitations(*segment, enfants, analyse)) {
+      // Read as before, word by word, when the quoted passages made an analysis fail.
+      sortie.detections.resize(detections);
+      sortie.intervalles.resize(intervalles);
+      sortie.resultats.resize(resultats);
+      sortie.nbSegments = nbSegments;
+      *segment = s;
+      analyse(segment);
+    }
+    for (std::unique_ptr<Segment>& enfant : enfants) sortie.segments.push_back(std::move(enfant));
   }
   p.MetsAnalyseEnCours(false);
 }

@@ -60,6 +60,27 @@ struct ParagrapheCorrige {
 // between sentences belong to none.
 std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe);
 
+// The quoted passages of `segment` that the analysis reads as sub-segments:
+// for each pair of quotation marks of the segment's outer level that holds at
+// least two tokens, a child segment of the tokens between the marks, between
+// quotation marks, undecided (decision state 2), made an active sub-segment
+// of `segment`. The mother's analysis reads the passage either word by word
+// (state 1) or as one word; a child it did not read into is then analysed on
+// its own. `enfants` owns the children.
+void AjouteSousSegmentsCites(Segment& segment, std::vector<std::unique_ptr<Segment>>& enfants);
+
+// Whether the retained analysis of a segment succeeded: no fallback tree, and
+// a sentence graph without failure interval (a bound carrying a message).
+bool EstAnalyseReussie(const ResAnalyseSegment& resultat);
+
+// Analyses `segment` (`analyse` answers true when an analysis succeeds), then
+// each of its children that the mother's analysis did not read into; stops at
+// the first failure and answers whether every analysis succeeded. A caller
+// whose analysis fails with quoted passages analyses the segment again
+// without them (a copy of it before AjouteSousSegmentsCites).
+bool AnalyseMereEtCitations(Segment& segment, const std::vector<std::unique_ptr<Segment>>& enfants,
+                            const std::function<bool(Segment*)>& analyse);
+
 // The control of the host's corrections and analyses: it asks the module for
 // the pronouns' antecedents.
 class CtrlCorrection : public CtrlCorr {

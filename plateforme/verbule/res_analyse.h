@@ -222,6 +222,8 @@ class ResAnalyseSegment {
 
   // The sentence graph of the retained analysis, null when none was retained.
   virtual const GraPhrase* DonneGraPhraseRetenue() const { return nullptr; }
+  // The retained analysis is the fallback tree.
+  virtual bool EstArbreDeSecours() const { return false; }
   // Writes the trace line of a segment without a retained analysis.
   virtual void TraceSansAnalyse() {}
   // The rupture marker text the framework shows on failure intervals.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -101,6 +102,53 @@ TEST(CorrigeSignesEtBlancs, PassagesEntreParentheses) {
   ASSERT_EQ(r.size(), std::size(cas));
   for (std::size_t i = 0; i < r.size(); ++i)
     for (const auto& d : r[i]["detections"]) EXPECT_NE(d["texte"], cas[i].mot) << cas[i].phrase << "\n" << d.dump();
+}
+
+// Reported speech between quotation marks is checked as its own sentence,
+// whether an incise, a colon or a verb of saying frames it; the same
+// sentences written right raise nothing.
+TEST(CorrigeSignesEtBlancs, DiscoursRapporteEntreGuillemets) {
+  struct Cas {
+    const char* phrase;
+    const char* texte;  // the finding's span, null for none
+    const char* suggestion;
+  };
+  const Cas cas[] = {
+      {"« Les enfant sont partis », dit-il.", "enfant", "enfants"},
+      {"« Ils sont content », dit-elle.", "content", "contents"},
+      {"« J'arrivent », répondit-il.", "arrivent", "arrive"},
+      {"« Les enfant sont partis. » dit-il.", "enfant", "enfants"},
+      {"Il dit : « Les enfant sont partis. »", "enfant", "enfants"},
+      {"Il a dit « Les enfant sont partis ».", "enfant", "enfants"},
+      {"« Tu peut venir ? » demanda-t-elle.", "peut", "peux"},
+      {"« Les enfants sont partis », dit-il.", nullptr, nullptr},
+      {"Il dit : « Les enfants sont partis. »", nullptr, nullptr},
+      {"« Je reviendrai demain », promit-elle.", nullptr, nullptr},
+  };
+  std::vector<std::string> phrases;
+  for (const Cas& c : cas) phrases.push_back(c.phrase);
+  const auto r = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(r.size(), std::size(cas));
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const Cas& c = cas[i];
+    const auto& dets = r[i]["detections"];
+    if (!c.texte) {
+      EXPECT_TRUE(dets.empty()) << c.phrase << "\n" << dets.dump();
+      continue;
+    }
+    ASSERT_EQ(dets.size(), 1u) << c.phrase << "\n" << dets.dump();
+    EXPECT_EQ(dets[0]["texte"], c.texte) << c.phrase;
+    EXPECT_EQ(dets[0]["suggestions"], nlohmann::json::array({c.suggestion})) << c.phrase;
+    // The offsets are the paragraph's, in characters.
+    const std::string phrase = c.phrase;
+    const std::size_t octet = phrase.find(c.texte);
+    const auto caracteres = [&](std::size_t n) {
+      return std::count_if(phrase.begin(), phrase.begin() + static_cast<std::ptrdiff_t>(n),
+                           [](char o) { return (static_cast<unsigned char>(o) & 0xC0) != 0x80; });
+    };
+    EXPECT_EQ(dets[0]["debut"], caracteres(octet)) << c.phrase;
+    EXPECT_EQ(dets[0]["fin"], caracteres(octet + std::strlen(c.texte))) << c.phrase;
+  }
 }
 
 const std::vector<std::string_view> kSignes = {"Ponct_Guillemet", "Ponct_Parenthese", "Ponct_Crochet",

@@ -98,6 +98,39 @@ std::vector<std::string> TextesDetectes(const kdt::ChaineN& paragraphe, const Pa
   return textes;
 }
 
+// The quoted passages of two tokens or more at the segment's outer level
+// become undecided children between quotation marks; a quoted word, a nested
+// passage and a mark without partner do not.
+TEST(RequeteCorrection, SousSegmentsCites) {
+  struct Cas {
+    const char* phrase;
+    std::vector<std::string> enfants;
+  };
+  const Cas cas[] = {
+      {"Il dit : « Je viens demain. »", {"Je viens demain."}},
+      {"« Oui, bien sûr », dit-il, « et non ».", {"Oui, bien sûr", "et non"}},
+      {"Il a dit \"je viens\" hier.", {"je viens"}},
+      {"Le mot « enfant » est court.", {}},
+      {"« Il a dit « non » et « oui » »", {"Il a dit « non » et « oui »"}},
+      {"Il dit « je viens demain.", {}},
+  };
+  for (const Cas& c : cas) {
+    auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(c.phrase));
+    Segment segment(phrase.get(), 0, phrase->NbJetons());
+    std::vector<std::unique_ptr<Segment>> enfants;
+    AjouteSousSegmentsCites(segment, enfants);
+    std::vector<std::string> textes;
+    for (const auto& e : enfants) {
+      textes.push_back(phrase->DonneTexte(e->DonneDebut(), e->DonneFin()).PreteUTF8());
+      EXPECT_TRUE(e->EstEntreGuillemets()) << c.phrase;
+      EXPECT_EQ(e->DonneEtatDecision(), 2) << c.phrase;
+      EXPECT_EQ(e->DonneParent(), &segment) << c.phrase;
+    }
+    EXPECT_EQ(textes, c.enfants) << c.phrase;
+    EXPECT_EQ(segment.DonneSousSegmentsActifs().size(), enfants.size()) << c.phrase;
+  }
+}
+
 TEST(RequeteCorrection, OffsetsDansLeParagraphe) {
   // Characters outside the BMP before the findings shift UTF-16 offsets.
   const kdt::ChaineN paragraphe("😀 Le 𝄞 chat dort.  Une pome 🎉 tombe ! Fin pome");
