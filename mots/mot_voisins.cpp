@@ -255,6 +255,8 @@ bool Mot::ALectureJumelle() const {
 }
 
 bool Mot::EstEntreGuillemets() const {
+  // The end of a quoted passage analysed on its own: its marks lie outside its segment.
+  if (segment_ && segment_->EstEntreGuillemets() && fin_ == segment_->DonneFin()) return true;
   return TrouveMotAGauche(EstGuillemetOuvrant, true, false) && TrouveMotADroite(EstGuillemetFermant, true, false);
 }
 
