@@ -312,9 +312,6 @@ void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, const kdt::ChaineN& propo
     avant.Joins(texte->Vue(), u" ", apres->Vue());
   }
   const kdt::ChaineN& lue = motsApres ? *avant : *texte;
-  // Most of these texts are no entry: the dictionary's walk tells so before
-  // any reading is built (texts seldom asked again: not kept).
-  if (!analex.PeutTrouverMotsSeuls(lue, false)) return;
   kdt::ListePretee<Mot*> listeLues, listeRejetees;
   ListeMots& l = *listeLues;
   ListeMots& rejetees = *listeRejetees;
