@@ -323,7 +323,7 @@ bool TesteQuiPourQue(Mot* m, std::uint8_t*, std::uint8_t*) { return !Precedent(m
 
 bool TesteEstPourEstCe(Mot* m, std::uint8_t*, std::uint8_t*) {
   return EstIndPres(m) && m->DonneNombre() == 1 && m->DonnePersonnes() == 4 &&
-         (m->EstEnDebutDePhrase(false) || !Precedent(m, [](Mot* x) { return x->EstCategorie(122, false); }));
+         (!Precedent(m, [](Mot* x) { return x->EstCategorie(122, false); }) || m->EstEnDebutDePhrase(false));
 }
 
 bool TesteSuspendrePourSuspens(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -246,10 +246,10 @@ bool TesteBouillirPourBienVous(Mot* m, std::uint8_t*, std::uint8_t*) {
 }
 
 bool TesteFairePourFier(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+  // The pronoun first: the sound is a dictionary look-up.
+  if (!Precedent(m, EstCategPronomPersonnel108)) return false;
   kdt::ChaineN phonetique;
-  if (!m->DonnePremierePhonetique(phonetique, nullptr) || !(phonetique == kdt::ChaineN("fi")) ||
-      !Precedent(m, EstCategPronomPersonnel108))
-    return false;
+  if (!m->DonnePremierePhonetique(phonetique, nullptr) || phonetique.Vue() != u"fi") return false;
   const Mot* p = Suivant(m, EstPrepositionSimple);
   const bool sur = p && (p->EstMotFixe(1472) ||
                          (p->EstMotFixe(642) && !Suivant(p, EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5)));

@@ -278,8 +278,8 @@ bool TesteOuPourOuConjonction(ContexteAnalyse*, Mot* m, std::uint8_t* certitude,
 
 // «ou» typed for the relative pronoun «où», before «on».
 bool TesteOuPourOuPronom(ContexteAnalyse* contexte, Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (EcritEstMieux(m, "où", "Où")) return false;
-  return !EstContexteConjonctionOu(contexte, m) && Suivant(m, EstMotOnOuLOn);
+  // The cheap neighbour test first: the other two weigh the whole context.
+  return Suivant(m, EstMotOnOuLOn) && !EcritEstMieux(m, "où", "Où") && !EstContexteConjonctionOu(contexte, m);
 }
 
 // «ou» typed for «où», adverb or pronoun.

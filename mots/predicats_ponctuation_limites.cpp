@@ -135,6 +135,9 @@ bool EstVirguleOuConjonctionApresVirgule(Mot* m) {
 // ---- Memorised tests ------------------------------------------------------------------------------
 
 bool DonneEstLimiteDePhraseMemorise(Mot* m) {
+  // A known answer is read without building the computation: the sentence-start
+  // test runs this on every reading it walks past.
+  if (m->EstMemoConnu(kMemoLimiteDePhrase)) return m->DonneMemoValeur(kMemoLimiteDePhrase);
   return m->Memorise(kMemoLimiteDePhrase, [m] {
     if (m->EstCategorie(185) || m->EstMotFixe(MotFixeEgal)) return true;
     if (m->EstCategorie(180) && !m->ATrait(1231) && m->PremierCarJetonSuivant() != u')') return true;

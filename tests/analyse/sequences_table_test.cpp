@@ -179,6 +179,14 @@ TEST_F(TableSequences, CodesEtBlocsAtteignables) {
     if (fixes != std::set<int>{593, 594}) {
       EXPECT_EQ(fixes.size(), 1u) << no;
     }
+    // Every word number finds the whole first run of its rows.
+    std::size_t debut = 0;
+    while (DonneNoMotPourMotFixe(regles[debut].noMotDeclencheur) != no) ++debut;
+    std::size_t fin = debut;
+    while (fin < regles.size() && DonneNoMotPourMotFixe(regles[fin].noMotDeclencheur) == no) ++fin;
+    const auto bloc = TrouveReglesDuMot(no);
+    EXPECT_EQ(bloc.data(), regles.data() + debut) << no;
+    EXPECT_EQ(bloc.size(), fin - debut) << no;
   }
   const auto bloc = TrouveReglesDuMot(DonneNoMotPourMotFixe(642));  // «à»
   ASSERT_EQ(bloc.size(), 4u);
