@@ -741,6 +741,22 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
     EXPECT_TRUE(Corrige(texte).empty()) << texte;
 }
 
+// «suit» after a subject «je» is read as «suis» of «être» as well as of
+// «suivre»: an attribute or a participle after it, clitics between or not,
+// asks for «suis»; «suivre» with its object too; a third person stays.
+TEST(AccordVerbesHote, SuitApresJeSujet) {
+  for (const char* texte : {"Je vous en suit reconnaissant.", "Je suit désolé.", "Je suit allé au marché.",
+                            "Je lui suit fidèle.", "Je m'en suit aperçu.", "Je ne vous en suit pas reconnaissant.",
+                            "J'en suit sûr.", "Je vous suit.", "Je suit un cours de dessin."}) {
+    const std::vector<DetectionHote> v = Corrige(texte);
+    ASSERT_EQ(v.size(), 1u) << texte;
+    EXPECT_EQ(v[0].suggestion, "suis") << texte;
+  }
+  for (const char* texte : {"Je vous en suis reconnaissant.", "Il suit un cours.", "Je pense qu'il suit.",
+                            "Je lui suis fidèle."})
+    EXPECT_TRUE(Corrige(texte).empty()) << texte;
+}
+
 // The mood and tense findings of a subordinate clause.
 std::vector<DetectionHote> Modes(const std::vector<DetectionHote>& v) {
   std::vector<DetectionHote> r;
