@@ -134,7 +134,15 @@ bool SArbre::EstIlYA(SArbre* sujet, bool gaucheSeule, bool toutNombre, bool pasS
 
 bool SArbre::APrecedentAuxiliaire() { return TrouveMotPrecedent(EstCategAuxiliaire206) != nullptr; }
 
-bool VerifiePersonneAvecPronom108(ContexteAnalyse*, SArbre* noeud, SArbre*, SArbre* pronom) {
+bool EstCopieElliptique(SArbre* verbe) {
+  return verbe && verbe->mot && verbe->mot->ATraitLexical18() && verbe->ATraitSyntaxique(37);
+}
+
+// Departure: the elliptic copy of a verb shares the first member's reflexive
+// clitic, which stands for the member's own person there («Il ne s'y
+// attendait pas, ni moi non plus»: «je ne m'y attendais pas»).
+bool VerifiePersonneAvecPronom108(ContexteAnalyse*, SArbre* noeud, SArbre* tete, SArbre* pronom) {
+  if (EstCopieElliptique(tete)) return true;
   return (noeud->DonnePersonne() & pronom->DonnePersonne()) && (noeud->DonneNombreLex() & pronom->DonneNombreLex());
 }
 
