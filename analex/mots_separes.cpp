@@ -110,7 +110,9 @@ void Analex::VerifieLocutionsAvecS() {
       while (avant >= debutSegment_ && DonneLgJeton(avant) == 0) --avant;
       if (avant < debutSegment_) break;
       const kdt::ChaineN& t = phrase_->Jeton(avant).texte;
-      const int blancs = DonneNbBlancsApresJeton(avant);
+      // The blanks typed after the word follow the empty tokens that give a
+      // word standing for two («sans» for «s'en») its second position.
+      const int blancs = DonneNbBlancsApresJeton(q - 1);
       const bool elision = t.Longueur() > 0 && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
       const std::u16string_view v = t.Vue();
       if (!std::all_of(v.begin(), v.end(),
