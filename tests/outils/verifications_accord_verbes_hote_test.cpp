@@ -170,6 +170,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Une dizaine de personnes ont été blessées."},
       {"Un millier de soldats sont mortes.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 27, 33, "morts",
        "Un millier de soldats sont morts."},
+      // A noun whose masculine is a rare sense is feminine after a plural determiner.
+      {"Les sommes sont versés.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 16, 22, "versées",
+       "Les sommes sont versées."},
       // A lone infinitive subject takes a masculine singular participle or adjective.
       {"Fumer est interdite.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 10, 19, "interdit", "Fumer est interdit."},
       // whatever the passive verb's object list: the act stands for a noun object.
