@@ -293,6 +293,8 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
       {"Il ne s'y attendait pas, ni moi non plus.", "attendre", "moi", 0, "non plus"},
       {"Il se trompe, moi aussi.", "tromper", "moi", 0, "aussi"},
       {"Je me lève tôt, et lui aussi.", "lever", "lui", 0, "aussi"},
+      // The copy of a compound tense stands after the «pas» it shares.
+      {"Il ne s'est pas trompé, ni moi non plus.", "tromper", "moi", 0, "non plus"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);
