@@ -124,6 +124,10 @@ void Analex::VerifieLocutionsAvecS() {
       q = avant;
       ++mots;
       if (!OuvreLocutionInvariable(v)) continue;
+      // A run the dictionary reads whole, an erroneous form of its own
+      // included («en retards»), keeps that reading's finding.
+      const ListeMots& depuis = LecturesParDebut(q);
+      if (std::any_of(depuis.begin(), depuis.end(), [p](const Mot* x) { return x->DonneFin() == p + 1; })) continue;
       // The run from its opener, the last word without its «s».
       if (!dimensionne) {
         kdt::AjusteTexte(*tampon, 96);
