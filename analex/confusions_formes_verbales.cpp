@@ -83,22 +83,26 @@ bool EstPropositionDeLaPasse(const Mot* m) { return m->DonneOrigine() == 1 && m-
 
 bool EstAuxiliaire(Mot* m) { return m->DonneCategorie() == 206 || m->DonneCategorie() == 207; }
 
+bool EstPronomSujet(const Mot* m) { return m->DonneCategorie() == 113; }
+
 // The subject pronoun before `m`, past «ne» and up to `pas` object clitics
-// («je vous», «il ne te»), or null.
-Mot* SujetAGauche(const Analex& a, const Mot* m, int pas) {
+// («je vous», «il ne te»), or null; `estSujet` may narrow the pronouns taken
+// (a clitic that has a subject reading too, «lui», is then passed over).
+Mot* SujetAGauche(const Analex& a, const Mot* m, int pas, bool (*estSujet)(const Mot*) = EstPronomSujet) {
   // One reference captured: the predicate's wrapper keeps it without allocating.
   struct {
     const Analex& a;
     const int pas;
+    bool (*estSujet)(const Mot*);
     Mot* sujet;
-  } etat{a, pas, nullptr};
+  } etat{a, pas, estSujet, nullptr};
   a.TrouveMotPrecedent(
       m,
       [&etat](Mot* g) {
-        if (g->DonneCategorie() == 113)
+        if (etat.estSujet(g))
           etat.sujet = g;
         else if (etat.pas > 0 && (g->EstCategorie108Ou146A150() || g->EstMotFixe(MotFixeNe)))
-          etat.sujet = SujetAGauche(etat.a, g, etat.pas - 1);
+          etat.sujet = SujetAGauche(etat.a, g, etat.pas - 1, etat.estSujet);
         return etat.sujet != nullptr;
       },
       true, false);
@@ -319,6 +323,8 @@ class Confusions {
 
   bool AuxiliaireAuxiliaire(Mot* m) const;
   void SommePourSommes();
+  void SuitPourSuis();
+  void ProposeEtre(std::uint8_t personnes, std::uint8_t nombre, const char* detection);
   void Participe();
   void InfinitifApresVerbeAppelant(bool apresDe);
   bool AppelleInfinitif(Mot* m) const;
@@ -1040,13 +1046,28 @@ void Confusions::SommePourSommes() {
     else
       apres = a_.TrouveMotPrecedent(apres, entreSujetEtVerbe, false, false);
   }
-  if (!nous) return;
+  if (nous) ProposeEtre(1, 2, "Conjug_1rePP_Ons");
+}
+
+// Heuristic of ours: «suit» after «je» («Je vous en suit reconnaissant», «Je
+// suit désolé») is as often the «suis» of «être» as that of «suivre»: both
+// are proposed, and the tree chooses between them.
+void Confusions::SuitPourSuis() {
+  const auto je = [](const Mot* m) {
+    return m->DonneCategorie() == 113 && m->DonnePersonnes() == 1 && m->DonneNombre() == 1;
+  };
+  if (SujetAGauche(a_, r_, 3, je)) ProposeEtre(1, 1, "Conjug_ConfGeneral");
+}
+
+// Proposes «être» in the present indicative of the person and number given,
+// as a verb and as an auxiliary, over the typed reading's span.
+void Confusions::ProposeEtre(std::uint8_t personnes, std::uint8_t nombre, const char* detection) {
   Mot* etre = CopieMotFixe(MotFixeEtreV, &a_);
   if (!etre) return;
   etre->RemplaceChaines(r_->DonneDebut(), r_->DonneFin());
   TransmetsInfoMots(r_, nullptr, etre, 0, true, 1, nullptr);
   etre->MetsEspaceApres(r_->DonneDrapeauxMorpho30(), r_->DonneTypeEspaceApres());
-  etre->MetsMorphoVerbe(1, 1, 1, 0, 2);
+  etre->MetsMorphoVerbe(1, 1, personnes, 0, nombre);
   etre->MetsCategorie(151);
   etre->MetsDrapeau25(true);
   etre->RegenereForme(nullptr, nullptr, false);
@@ -1055,7 +1076,7 @@ void Confusions::SommePourSommes() {
     return;
   }
   if (commeActive_) etre->Reactive();
-  AjouteDetectionLexicale(*etre, "Conjug_1rePP_Ons");
+  AjouteDetectionLexicale(*etre, detection);
   Mot* aux = etre->Clone(&a_, 0);
   aux->MetsCategorie(206);
   if (!a_.AjouteLecture(aux)) delete aux;
@@ -1090,6 +1111,7 @@ bool Confusions::VerbeIndicatif() {
   if (temps & 1) {
     Mot* n = Propose(151, 8, 1, 2, 0, 1, 5, ImperatifAttendu() ? 100 : 75, "Conjug_Imperatif2ePS");
     if (n) ProposeInterjection(*n);
+    if (r_->EstMotFixe(MotFixeSuivre) && forme_ == kdt::ChaineN("suit")) SuitPourSuis();
   }
   return true;
 }

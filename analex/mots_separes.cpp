@@ -110,7 +110,9 @@ void Analex::VerifieLocutionsAvecS() {
       while (avant >= debutSegment_ && DonneLgJeton(avant) == 0) --avant;
       if (avant < debutSegment_) break;
       const kdt::ChaineN& t = phrase_->Jeton(avant).texte;
-      const int blancs = DonneNbBlancsApresJeton(avant);
+      // The blanks typed after the word follow the empty tokens that give a
+      // word standing for two («sans» for «s'en») its second position.
+      const int blancs = DonneNbBlancsApresJeton(q - 1);
       const bool elision = t.Longueur() > 0 && kdt::UniCaractere::EstApostrophe(t[t.Longueur() - 1]);
       const std::u16string_view v = t.Vue();
       if (!std::all_of(v.begin(), v.end(),
@@ -122,6 +124,10 @@ void Analex::VerifieLocutionsAvecS() {
       q = avant;
       ++mots;
       if (!OuvreLocutionInvariable(v)) continue;
+      // A run the dictionary reads whole, an erroneous form of its own
+      // included («en retards»), keeps that reading's finding.
+      const ListeMots& depuis = LecturesParDebut(q);
+      if (std::any_of(depuis.begin(), depuis.end(), [p](const Mot* x) { return x->DonneFin() == p + 1; })) continue;
       // The run from its opener, the last word without its «s».
       if (!dimensionne) {
         kdt::AjusteTexte(*tampon, 96);

@@ -57,11 +57,15 @@ bool EstVarianteDeGenreAccordeeAuxVoisins(const Mot* m) {
   // («allé la bas», «ne ma prévenu»).
   for (typCateg c : {35, 151, 205, 206, 208})
     if (m->AAutreLectureDeCategorie(c)) return false;
-  // A verb's homograph («est», the adjective) is not the agreeing word.
+  // A verb's homograph («est», the adjective) is not the agreeing word, nor
+  // is a participle after «avoir», which agrees with no subject («Une avocat
+  // m'a appelé»).
   const Mot* accord = m->TrouveMotADroiteProche(
       [](Mot* x) {
         return (x->EstCategorie(51) || x->EstCategorie(205) || x->EstCategorie(208)) &&
-               !x->AAutreLectureDeCategorie(151) && !x->AAutreLectureDeCategorie(206);
+               !x->AAutreLectureDeCategorie(151) && !x->AAutreLectureDeCategorie(206) &&
+               !((x->EstCategorie(205) || x->EstCategorie(208)) &&
+                 x->TrouveMotAGauche([](Mot* a) { return a->EstMotFixe(MotFixeAvoir); }, false, false));
       },
       true, 2);
   // A noun that is also an adjective («la capital», «une pair») needs a word

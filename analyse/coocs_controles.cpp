@@ -97,6 +97,10 @@ bool SArbre::EstPositionClitiqueAdmise() {
   return EstClitiqueAvantInfinitifAdmis() && DependantsGaucheAvantAuxiliaireTousDeCategories(1, kCoordinateur);
 }
 
+bool EstCopieElliptique(SArbre* verbe) {
+  return verbe && verbe->mot && verbe->mot->ATraitLexical18() && verbe->ATraitSyntaxique(37);
+}
+
 bool SArbre::EstClitiqueAvantInfinitifAdmis() { return EstVerbeAvantModifieur26(); }
 
 bool SArbre::EstVerbeAvantModifieur26() {
@@ -104,7 +108,9 @@ bool SArbre::EstVerbeAvantModifieur26() {
   SArbre* n = DonneDependantGauche(26);
   if (!n) return true;
   SArbre* verbe = DonneNoeudVerbeConjugue(this);
-  return verbe && verbe->DonneDebut() < n->DonneFin();
+  // The elliptic copy of a verb stands after the «pas» it shares with the
+  // first member («Il ne s'est pas trompé, ni moi non plus»).
+  return verbe && (verbe->DonneDebut() < n->DonneFin() || EstCopieElliptique(verbe));
 }
 
 bool SArbre::EstCoordinationDeMemeVerbe() {
@@ -134,7 +140,11 @@ bool SArbre::EstIlYA(SArbre* sujet, bool gaucheSeule, bool toutNombre, bool pasS
 
 bool SArbre::APrecedentAuxiliaire() { return TrouveMotPrecedent(EstCategAuxiliaire206) != nullptr; }
 
-bool VerifiePersonneAvecPronom108(ContexteAnalyse*, SArbre* noeud, SArbre*, SArbre* pronom) {
+// Departure: the elliptic copy of a verb shares the first member's reflexive
+// clitic, which stands for the member's own person there («Il ne s'y
+// attendait pas, ni moi non plus»: «je ne m'y attendais pas»).
+bool VerifiePersonneAvecPronom108(ContexteAnalyse*, SArbre* noeud, SArbre* tete, SArbre* pronom) {
+  if (EstCopieElliptique(tete)) return true;
   return (noeud->DonnePersonne() & pronom->DonnePersonne()) && (noeud->DonneNombreLex() & pronom->DonneNombreLex());
 }
 

@@ -50,8 +50,11 @@ bool ArbreEstMotTe(SArbre* n);
 bool ArbreEstMotVousOuVs(SArbre* n);
 bool ArbreMotEstNous(SArbre* n);
 bool ArbreMotEstVous(SArbre* n);
-// The node and the verb's category-108 pronoun share a person and a number bit.
+// The node and the verb's category-108 pronoun share a person and a number bit
+// (always, under an elliptic copy of the verb).
 bool VerifiePersonneAvecPronom108(ContexteAnalyse* contexte, SArbre* noeud, SArbre* verbe, SArbre* pronom);
+// The implicit copy of its verb that an elliptic member is built around.
+bool EstCopieElliptique(SArbre* verbe);
 // A verb or auxiliary reading (filtered) of the first person plural, or whose
 // lexeme has a first person plural form.
 bool EstFormeVerbaleNous(Mot* m);

@@ -201,7 +201,7 @@ bool RegleCoocAvantPronom113(ContexteAnalyse* c, SArbre* h, SArbre* d) {
       if (h->mot && !h->mot->EstOrigineEntre1Et5(true) && (h->DonneTraitsVerbaux() & 8) &&
           h->TrouveMotSuivant(EstCategSymboleEtFormeOuCategSymboleEtForme))
         c->MultipliePoids(51);
-      if (b && !(b->DonnePersonne() & d->DonnePersonne())) c->MultipliePoids(51);
+      if (b && !(b->DonnePersonne() & d->DonnePersonne()) && !EstCopieElliptique(h)) c->MultipliePoids(51);
     }
     return EstVerbeSuiviDeComplement(h) && EstModeVerbalPersonnel(h) && c->VerifieAccordSujetVerbe(h, d) &&
            c->MarqueClitiqueReflechi(h, d);

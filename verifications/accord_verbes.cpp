@@ -229,8 +229,13 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   // A noun whose masculine is a rare sense has, with an epithet after it,
   // the gender the epithet's check gives it, whatever the epithet narrowed
   // it to («Les sommes promis ont été versées»: the epithet is blamed, not
-  // the participle); without one it stays open («Mon aide est parti»).
-  if (c == 45 && n->ATrait(kTraitMasculinRare) && n->DonneDependantDroite(150)) t.genre = GenreDAccordDuNom(n, true);
+  // the participle); so has one after a plural determiner, which never says
+  // the masculine («Les sommes sont versées»); after a singular one of no
+  // gender it stays open («Mon aide est parti»).
+  if (c == 45 && n->ATrait(kTraitMasculinRare)) {
+    SArbre* d = n->DonneDependantGauche(122);
+    if (n->DonneDependantDroite(150) || (d && d->DonneNombreLex() == 2)) t.genre = GenreDAccordDuNom(n, true);
+  }
   if (rang) return t;
   if (EstDoubletParEt(n)) {
     t.nombre = t.nombreDuVerbe = 2;

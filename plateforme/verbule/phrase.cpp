@@ -214,13 +214,13 @@ namespace {
 // extra token so that the second word has a position of its own: the
 // contracted articles («au» for «à le»), and the words a slip may make of
 // two («plutôt» for «plus tôt», «quelque(s)» for «quel(s) que», «avenir» for «à
-// venir», «y» for «y a», «quel», «quelle» for «qu'elle»). Any case, whole
-// tokens only.
+// venir», «y» for «y a», «quel», «quelle» for «qu'elle», «sans», «sen» for
+// «s'en»). Any case, whole tokens only.
 bool PeutValoirDeuxMots(std::u16string_view t) {
   static constexpr std::u16string_view kMots[] = {
       u"au",      u"aux",   u"du",  u"des",    u"quelque", u"y",    u"en",      u"ça",    u"plutôt",   u"parce",
       u"quoique", u"fusse", u"fût", u"avenir", u"avoir",   u"deux", u"affaire", u"aider", u"pourquoi", u"quelle",
-      u"quel",    u"quelques"};
+      u"quel",    u"quelques", u"sans", u"sen"};
   if (t.empty() || t.size() > 8) return false;
   char16_t bas[9];
   for (std::size_t i = 0; i < t.size(); ++i) {

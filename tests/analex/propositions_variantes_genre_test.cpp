@@ -109,6 +109,9 @@ TEST_F(PropositionsVariantesGenre, SansModeleSelonLesVoisins) {
       {"Une avocat est venue.", 1, true},
       {"Il a épousé une acteur.", 4, true},
       {"Une avocat est venu.", 1, false},
+      // A participle after «avoir» agrees with no subject.
+      {"Une avocat m'a appelé.", 1, true},
+      {"Une avocat a été appelée.", 1, true},
       {"Les boulangers ouvrent tôt.", 1, false},
   };
   for (const Cas& c : cas) {

@@ -289,6 +289,12 @@ TEST(AnalyseCoordinationVerbes, MembreElliptiqueEnQuestion) {
       {"Il est parti, et moi ?", "partir", "moi", 0},
       // «en retard», an adverbial locution, is shared.
       {"Elle est arrivée en retard, et lui aussi.", "arriver", "lui", 64, "aussi"},
+      // A shared reflexive takes the member's own person.
+      {"Il ne s'y attendait pas, ni moi non plus.", "attendre", "moi", 0, "non plus"},
+      {"Il se trompe, moi aussi.", "tromper", "moi", 0, "aussi"},
+      {"Je me lève tôt, et lui aussi.", "lever", "lui", 0, "aussi"},
+      // The copy of a compound tense stands after the «pas» it shares.
+      {"Il ne s'est pas trompé, ni moi non plus.", "tromper", "moi", 0, "non plus"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);

@@ -170,6 +170,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Une dizaine de personnes ont été blessées."},
       {"Un millier de soldats sont mortes.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 27, 33, "morts",
        "Un millier de soldats sont morts."},
+      // A noun whose masculine is a rare sense is feminine after a plural determiner.
+      {"Les sommes sont versés.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 16, 22, "versées",
+       "Les sommes sont versées."},
       // A lone infinitive subject takes a masculine singular participle or adjective.
       {"Fumer est interdite.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 10, 19, "interdit", "Fumer est interdit."},
       // whatever the passive verb's object list: the act stands for a noun object.
@@ -738,6 +741,22 @@ TEST(AccordVerbesHote, SommeApresNousSujet) {
   for (const char* texte : {"Nous sommes arrivés hier.", "La somme est due.", "En somme, tout va bien.",
                             "Nous faisons la somme.", "Somme toute, nous avons gagné.", "Nous ne sommes pas prêts.",
                             "Paul et moi sommes partis.", "Paul et moi, somme toute, sommes contents."})
+    EXPECT_TRUE(Corrige(texte).empty()) << texte;
+}
+
+// «suit» after a subject «je» is read as «suis» of «être» as well as of
+// «suivre»: an attribute or a participle after it, clitics between or not,
+// asks for «suis»; «suivre» with its object too; a third person stays.
+TEST(AccordVerbesHote, SuitApresJeSujet) {
+  for (const char* texte : {"Je vous en suit reconnaissant.", "Je suit désolé.", "Je suit allé au marché.",
+                            "Je lui suit fidèle.", "Je m'en suit aperçu.", "Je ne vous en suit pas reconnaissant.",
+                            "J'en suit sûr.", "Je vous suit.", "Je suit un cours de dessin."}) {
+    const std::vector<DetectionHote> v = Corrige(texte);
+    ASSERT_EQ(v.size(), 1u) << texte;
+    EXPECT_EQ(v[0].suggestion, "suis") << texte;
+  }
+  for (const char* texte : {"Je vous en suis reconnaissant.", "Il suit un cours.", "Je pense qu'il suit.",
+                            "Je lui suis fidèle."})
     EXPECT_TRUE(Corrige(texte).empty()) << texte;
 }
 

@@ -259,6 +259,8 @@ TEST(AccordsGroupeNominal, NomDeLAutreGenreOuDeterminant) {
       {"Ma voisine est une avocat réputée.", {"19-25 avocat Conf_HomoGeneral → avocate"}},
       {"Le directrice est parti.", {"3-13 directrice Conf_HomoGeneral → directeur"}},
       {"Une avocat est venu.", {"0-3 Une AccordDetNom_DetAuMasc → Un"}},
+      {"Une avocat m'a appelé.", {"4-10 avocat Conf_HomoGeneral → avocate"}},
+      {"Une avocat a été appelé.", {"0-3 Une AccordDetNom_DetAuMasc → Un"}},
       {"Un avocate est venue.", {"0-2 Un AccordDetNom_DetAuFem → Une"}},
       {"Elle est devenue avocat.", {}},
       {"Les avocates sont venues.", {}},

@@ -505,6 +505,10 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il s'est plain de son travail.", "Conf_N_Plain_V_Plaindre", "plain", "plaint",
        "Il s'est plaint de son travail."},
       {"Il sen va.", "Conf_N_Sen_Clit_Se", "sen", "s’en", "Il s'en va."},
+      // «se» and «en» both reach the tree: a verb that needs its «se» parses.
+      {"Il ne sen souvient plus.", "Conf_N_Sen_Clit_Se", "sen", "s’en", "Il ne s'en souvient plus."},
+      {"Il ne sans souvient plus.", "Conf_Prep_Sans_Clit_Se", "sans", "s’en", "Il ne part pas sans son sac."},
+      {"Elle ne sans rend pas compte.", "Conf_Prep_Sans_Clit_Se", "sans", "s’en", "Elle ne part jamais sans rien."},
       {"Il faut que nous aillons du courage.", "Conf_V_Ailler_V_Avoir_SubjPres", "aillons", "ayons",
        "Il faut que nous allions au marché."},
       {"Le montrant de la facture est élevé.", "Conf_V_Montrer_N_Montant", "montrant", "montant",
