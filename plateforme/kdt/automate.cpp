@@ -678,6 +678,11 @@ const ReplisBas& LesReplisBas() {
   return t;
 }
 
+// Places are bits: the typed length and two more (the end, and a shift by
+// two) stay within 64 bits; costs are levels of one array.
+constexpr std::size_t kMaxLongueurDecrite = 61;
+constexpr std::size_t kMaxNiveaux = 16;
+
 // The tables of a walk with a described recovery, for one typed word: the
 // places holding each character (a bit per place) and its arcs. Reused by the
 // searches of a thread.
@@ -688,7 +693,7 @@ struct TablesDecrites {
   // For each place i before the end, the characters below 256 that a prefix
   // reaching i must read with care: the typed ones at i and i + 1, and those
   // folding as the one at i.
-  std::vector<Caracteres256> particuliers;
+  std::array<Caracteres256, kMaxLongueurDecrite> particuliers;
   std::vector<ArcRecuperation> arcs;                  // by place
   std::vector<std::uint32_t> debutsArcs;              // arcs of place i: [debutsArcs[i], debutsArcs[i + 1])
   bool occupe = false;
@@ -712,10 +717,6 @@ struct TablesDecrites {
     return 0;
   }
 };
-// Places are bits: the typed length and two more (the end, and a shift by
-// two) stay within 64 bits; costs are levels of one array.
-constexpr std::size_t kMaxLongueurDecrite = 61;
-constexpr std::size_t kMaxNiveaux = 16;
 
 // The last place of a set of places (not empty).
 inline std::size_t FinDe(std::uint64_t places) { return 63u - static_cast<unsigned>(__builtin_clzll(places)); }
@@ -857,7 +858,6 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
       }
     } occupe(t, forme, T2);
     const ReplisBas& replisBas = LesReplisBas();
-    t.particuliers.resize(n);
     for (std::size_t j = 0; j < n; ++j) {
       TablesDecrites::Mets(t.exacts, t.exactsAutres, forme[j], std::uint64_t(1) << j);
       TablesDecrites::Mets(t.replis, t.replisAutres, T2[j], std::uint64_t(1) << j);
@@ -1143,8 +1143,8 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
           particulier = bit256(particuliers, c);
         } else {
           const auto [E, c2, FE, double_] = masques();
-          particulier = (E & vivantesOuApres) || (FE & vivantes) || double_ || bit256(carsVivants, c) ||
-                        bit256(carsVivants, c2);
+          particulier =
+              (E & vivantesOuApres) || (FE & vivantes) || double_ || bit256(carsVivants, c) || bit256(carsVivants, c2);
           for (const PlaceTolerante& p : suites) particulier = particulier || p.suite[0] == c;
         }
         if (!particulier) {
