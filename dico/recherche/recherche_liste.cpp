@@ -221,9 +221,7 @@ bool AVarianteLigatures(const kdt::ChaineN& q) {
   const std::u16string& t = q.U16();
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char16_t c = t[i];
-    if (kdt::EstLigature(c)) return true;
-    const char16_t b = kdt::UniCaractere::Minuscule(c);
-    if ((b == u'o' || b == u'a') && i + 1 < t.size() && kdt::UniCaractere::Minuscule(t[i + 1]) == u'e') return true;
+    if (kdt::EstLigature(c) || (i + 1 < t.size() && kdt::EstPaireLigature(c, t[i + 1]))) return true;
   }
   return false;
 }
@@ -240,10 +238,10 @@ const kdt::ChaineN& VarianteLigatures(const kdt::ChaineN& q, kdt::TexteEmprunte&
   std::u16string& e = r->Tampon();
   e.clear();
   for (std::size_t i = 0; i < t.size(); ++i) {
-    const char16_t c = t[i], b = kdt::UniCaractere::Minuscule(c);
-    if ((b == u'o' || b == u'a') && i + 1 < t.size() && kdt::UniCaractere::Minuscule(t[i + 1]) == u'e') {
+    const char16_t c = t[i];
+    if (i + 1 < t.size() && kdt::EstPaireLigature(c, t[i + 1])) {
       const bool majuscule = kdt::UniCaractere::EstMajuscule(c);
-      e.push_back(b == u'o' ? (majuscule ? u'Œ' : u'œ') : (majuscule ? u'Æ' : u'æ'));
+      e.push_back(kdt::UniCaractere::Minuscule(c) == u'o' ? (majuscule ? u'Œ' : u'œ') : (majuscule ? u'Æ' : u'æ'));
       ++i;
     } else {
       e.push_back(c);
