@@ -1,6 +1,7 @@
 #include "dico/recherche/recherche_liste.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -53,21 +54,30 @@ constexpr std::u16string_view kRangeesClavier[] = {u"azertyuiop", u"qsdfghjklm",
 
 // A folded character's key (row and column, -1 off the letter rows) and
 // whether it is a vowel: read once per character, not once per cell of the
-// cost table.
+// cost table. Trivial, so that the tables of them are not filled before use.
 struct Touche {
-  int rangee = -1, colonne = -1;
-  bool voyelle = false;
+  int rangee, colonne;
+  bool voyelle;
 };
 
+// The keys and vowels are ASCII letters: a table of the ASCII characters
+// answers every character.
 Touche ToucheDe(char16_t c) {
-  Touche t;
-  for (int r = 0; r < 3; ++r)
-    if (const auto p = kRangeesClavier[r].find(c); p != std::u16string_view::npos) {
-      t.rangee = r;
-      t.colonne = static_cast<int>(p);
+  static const std::array<Touche, 128> kTouches = [] {
+    std::array<Touche, 128> touches;
+    touches.fill({-1, -1, false});
+    for (char16_t x = 0; x < 128; ++x) {
+      Touche& t = touches[x];
+      for (int r = 0; r < 3; ++r)
+        if (const auto p = kRangeesClavier[r].find(x); p != std::u16string_view::npos) {
+          t.rangee = r;
+          t.colonne = static_cast<int>(p);
+        }
+      t.voyelle = std::u16string_view(u"aeiouy").find(x) != std::u16string_view::npos;
     }
-  t.voyelle = std::u16string_view(u"aeiouy").find(c) != std::u16string_view::npos;
-  return t;
+    return touches;
+  }();
+  return c < 128 ? kTouches[c] : Touche{-1, -1, false};
 }
 
 bool ToucheVoisine(const Touche& a, const Touche& b) {
@@ -79,26 +89,35 @@ bool ToucheVoisine(const Touche& a, const Touche& b) {
 // The longest texts CoutTypeEdition compares (longer ones cost 0).
 constexpr std::size_t kMaxCoutEdition = 64;
 
-// `t` in lower case without accents, into `sortie`, and the key of each of
-// its characters into `touches` (t has at most kMaxCoutEdition characters).
-void Replie(const kdt::ChaineN& t, char16_t* sortie, Touche* touches) {
-  for (char16_t c : t.U16()) {
-    *sortie = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(c));
-    *touches++ = ToucheDe(*sortie++);
+// A text of CoutTypeEdition in lower case without accents, with the key of
+// each of its characters, on the stack: the typed text is folded once for all
+// the answers of a search, and none allocates.
+struct TexteReplie {
+  std::size_t n = 0;
+  bool compare = false;  // at most kMaxCoutEdition characters
+  char16_t c[kMaxCoutEdition];
+  Touche touches[kMaxCoutEdition];
+  TexteReplie() = default;
+  explicit TexteReplie(const kdt::ChaineN& t) { Mets(t); }
+  void Mets(const kdt::ChaineN& t) {
+    n = t.Longueur();
+    compare = n <= kMaxCoutEdition;
+    if (!compare) return;
+    std::size_t i = 0;
+    for (const char16_t x : t.U16()) {
+      c[i] = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(x));
+      touches[i] = ToucheDe(c[i]);
+      ++i;
+    }
   }
-}
+};
 
-}  // namespace
-
-int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
-  const std::size_t n = tape.Longueur(), m = forme.Longueur();
-  if (n > kMaxCoutEdition || m > kMaxCoutEdition) return 0;
-  // The folded texts and the cost table on the stack: every answer of a
-  // tolerant search is ranked by this, and none allocates.
-  char16_t a[kMaxCoutEdition], b[kMaxCoutEdition];
-  Touche ta[kMaxCoutEdition], tb[kMaxCoutEdition];
-  Replie(tape, a, ta);
-  Replie(forme, b, tb);
+// CoutTypeEdition of the texts folded.
+int CoutEdition(const TexteReplie& tape, const TexteReplie& forme) {
+  if (!tape.compare || !forme.compare) return 0;
+  const std::size_t n = tape.n, m = forme.n;
+  const char16_t *a = tape.c, *b = forme.c;
+  const Touche *ta = tape.touches, *tb = forme.touches;
   // Weighted edit distance (with transpositions): the slips typing makes
   // often cost less than any change of letter. d(i) is row i of the table.
   int table[(kMaxCoutEdition + 1) * (kMaxCoutEdition + 1)];
@@ -130,6 +149,13 @@ int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
       d(i)[j] = v;
     }
   return d(n)[m];
+}
+
+}  // namespace
+
+int CoutTypeEdition(const kdt::ChaineN& tape, const kdt::ChaineN& forme) {
+  if (tape.Longueur() > kMaxCoutEdition || forme.Longueur() > kMaxCoutEdition) return 0;
+  return CoutEdition(TexteReplie(tape), TexteReplie(forme));
 }
 
 namespace {
@@ -195,9 +221,7 @@ bool AVarianteLigatures(const kdt::ChaineN& q) {
   const std::u16string& t = q.U16();
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char16_t c = t[i];
-    if (kdt::EstLigature(c)) return true;
-    const char16_t b = kdt::UniCaractere::Minuscule(c);
-    if ((b == u'o' || b == u'a') && i + 1 < t.size() && kdt::UniCaractere::Minuscule(t[i + 1]) == u'e') return true;
+    if (kdt::EstLigature(c) || (i + 1 < t.size() && kdt::EstPaireLigature(c, t[i + 1]))) return true;
   }
   return false;
 }
@@ -214,10 +238,10 @@ const kdt::ChaineN& VarianteLigatures(const kdt::ChaineN& q, kdt::TexteEmprunte&
   std::u16string& e = r->Tampon();
   e.clear();
   for (std::size_t i = 0; i < t.size(); ++i) {
-    const char16_t c = t[i], b = kdt::UniCaractere::Minuscule(c);
-    if ((b == u'o' || b == u'a') && i + 1 < t.size() && kdt::UniCaractere::Minuscule(t[i + 1]) == u'e') {
+    const char16_t c = t[i];
+    if (i + 1 < t.size() && kdt::EstPaireLigature(c, t[i + 1])) {
       const bool majuscule = kdt::UniCaractere::EstMajuscule(c);
-      e.push_back(b == u'o' ? (majuscule ? u'Œ' : u'œ') : (majuscule ? u'Æ' : u'æ'));
+      e.push_back(kdt::UniCaractere::Minuscule(c) == u'o' ? (majuscule ? u'Œ' : u'œ') : (majuscule ? u'Æ' : u'æ'));
       ++i;
     } else {
       e.push_back(c);
@@ -458,7 +482,15 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
   ordre.reserve(nbClefs());
   static const kdt::ChaineN kRienTape;
   const kdt::ChaineN& tape = spellings.empty() ? kRienTape : spellings.front();
-  auto range = [&](const InfoFormeFR& f) { ordre.emplace_back(f->Cout == 0 ? 0 : CoutTypeEdition(tape, f->Forme), f); };
+  TexteReplie tapeReplie;  // folded at the first answer with errors
+  bool tapeRepliee = false;
+  auto range = [&](const InfoFormeFR& f) {
+    if (f->Cout != 0 && !tapeRepliee) {
+      tapeReplie.Mets(tape);
+      tapeRepliee = true;
+    }
+    ordre.emplace_back(f->Cout == 0 ? 0 : CoutEdition(tapeReplie, TexteReplie(f->Forme)), f);
+  };
   if (plusieurs)
     for (auto& [clef, f] : parForme) range(f);
   else

@@ -303,16 +303,19 @@ class CacheInfosFormes {
     thread_local CacheInfosFormes cache;
     return cache;
   }
+  // Looked up by a view of `forme`, which must stay alive until Garde: a
+  // kept entry is found without copying the spelling.
   const std::vector<InfoFormeFR>* Trouve(std::uint64_t instance, std::uint32_t no, const kdt::ChaineN& forme) {
-    cle_.valeur.instance = instance;
-    cle_.valeur.no = no;
-    cle_.valeur.forme.assign(forme.U16());
-    cle_.Mets();
-    return cache_.Trouve(cle_);
+    vue_ = {instance, no, forme.Vue(), Hache{}(instance, no)};
+    return cache_.Trouve(vue_);
   }
   // Keeps `formes` under the key last looked for: copies of them, or with
   // `tels` the records themselves.
   void Garde(const InfoFormeFR* formes, std::size_t n, bool tels) {
+    cle_.valeur.instance = vue_.instance;
+    cle_.valeur.no = vue_.no;
+    cle_.valeur.forme.assign(vue_.forme);
+    cle_.hache = vue_.hache;
     std::vector<InfoFormeFR>& gardees = cache_.Insere(cle_);
     gardees.reserve(n);
     for (std::size_t i = 0; i < n; ++i) gardees.push_back(tels ? formes[i] : formes[i]->Clone());
@@ -326,21 +329,47 @@ class CacheInfosFormes {
     std::uint64_t instance = 0;
     std::uint32_t no = 0;
     std::u16string forme;
-    bool operator==(const Cle&) const = default;
   };
   // By the dictionary and form number alone: the spelling follows from
   // them in the walk (a key of another spelling still compares unequal),
   // and the text is not read once more per prefix found.
   struct Hache {
-    std::size_t operator()(const Cle& c) const {
-      const std::uint64_t h = (c.instance * 0x9E3779B97F4A7C15ull) ^ c.no;
+    std::size_t operator()(std::uint64_t instance, std::uint32_t no) const {
+      const std::uint64_t h = (instance * 0x9E3779B97F4A7C15ull) ^ no;
       return static_cast<std::size_t>(h ^ (h >> 29));
     }
+    std::size_t operator()(const Cle& c) const { return (*this)(c.instance, c.no); }
   };
   // Hashed once per look-up.
   using CleHachee = kdt::CleHachee<Cle, Hache>;
+  // The key looked for, the spelling borrowed.
+  struct Vue {
+    std::uint64_t instance = 0;
+    std::uint32_t no = 0;
+    std::u16string_view forme;
+    std::size_t hache = 0;
+  };
+  struct HacheCles {
+    using is_transparent = void;
+    std::size_t operator()(const CleHachee& c) const noexcept { return c.hache; }
+    std::size_t operator()(const Vue& v) const noexcept { return v.hache; }
+  };
+  struct EgalCles {
+    using is_transparent = void;
+    static bool Memes(const Cle& a, std::uint64_t instance, std::uint32_t no, std::u16string_view forme) {
+      return a.no == no && a.instance == instance && kdt::MemesUnites(a.forme, forme);
+    }
+    bool operator()(const CleHachee& a, const CleHachee& b) const {
+      return a.hache == b.hache && Memes(a.valeur, b.valeur.instance, b.valeur.no, b.valeur.forme);
+    }
+    bool operator()(const Vue& v, const CleHachee& c) const {
+      return v.hache == c.hache && Memes(c.valeur, v.instance, v.no, v.forme);
+    }
+    bool operator()(const CleHachee& c, const Vue& v) const { return (*this)(v, c); }
+  };
+  Vue vue_;
   CleHachee cle_;
-  kdt::CacheDeuxGenerations<CleHachee, std::vector<InfoFormeFR>, CleHachee::Hache> cache_{kMaxEntrees};
+  kdt::CacheDeuxGenerations<CleHachee, std::vector<InfoFormeFR>, HacheCles, EgalCles> cache_{kMaxEntrees};
 };
 
 }  // namespace

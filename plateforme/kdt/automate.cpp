@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -644,6 +645,44 @@ struct ItemsTolerants {
 // Searches kept per generation: the unknown words of some thousand sentences.
 constexpr std::size_t kMaxRecherchesTolerantes = 2048;
 
+// A set of characters below 256, a bit each.
+using Caracteres256 = std::array<std::uint64_t, 4>;
+inline void Mets256(Caracteres256& b, char16_t c) { b[c >> 6] |= std::uint64_t(1) << (c & 63); }
+inline void Unis256(Caracteres256& b, const Caracteres256& autre) {
+  for (std::size_t k = 0; k < 4; ++k) b[k] |= autre[k];
+}
+
+// The characters below 256 by their fold (case and diacritics): those folding
+// to f, for f below 256, and those whose fold has the low byte b.
+struct ReplisBas {
+  std::array<char16_t, 256> repli{};
+  std::array<Caracteres256, 256> parRepli{}, parRepliBas{};
+  ReplisBas() {
+    for (char16_t c = 0; c < 256; ++c) {
+      repli[c] = Replie(c);
+      if (repli[c] < 256) Mets256(parRepli[repli[c]], c);
+      Mets256(parRepliBas[repli[c] & 0xFF], c);
+    }
+  }
+  // Those folding to f.
+  Caracteres256 Antecedents(char16_t f) const {
+    if (f < 256) return parRepli[f];
+    Caracteres256 b{};
+    for (char16_t c = 0; c < 256; ++c)
+      if (repli[c] == f) Mets256(b, c);
+    return b;
+  }
+};
+const ReplisBas& LesReplisBas() {
+  static const ReplisBas t;
+  return t;
+}
+
+// Places are bits: the typed length and two more (the end, and a shift by
+// two) stay within 64 bits; costs are levels of one array.
+constexpr std::size_t kMaxLongueurDecrite = 61;
+constexpr std::size_t kMaxNiveaux = 16;
+
 // The tables of a walk with a described recovery, for one typed word: the
 // places holding each character (a bit per place) and its arcs. Reused by the
 // searches of a thread.
@@ -651,6 +690,10 @@ struct TablesDecrites {
   using Autres = std::vector<std::pair<char16_t, std::uint64_t>>;
   std::array<std::uint64_t, 256> exacts{}, replis{};  // characters below 256
   Autres exactsAutres, replisAutres;                  // the others
+  // For each place i before the end, the characters below 256 that a prefix
+  // reaching i must read with care: the typed ones at i and i + 1, and those
+  // folding as the one at i.
+  std::array<Caracteres256, kMaxLongueurDecrite> particuliers;
   std::vector<ArcRecuperation> arcs;                  // by place
   std::vector<std::uint32_t> debutsArcs;              // arcs of place i: [debutsArcs[i], debutsArcs[i + 1])
   bool occupe = false;
@@ -674,10 +717,6 @@ struct TablesDecrites {
     return 0;
   }
 };
-// Places are bits: the typed length and two more (the end, and a shift by
-// two) stay within 64 bits; costs are levels of one array.
-constexpr std::size_t kMaxLongueurDecrite = 61;
-constexpr std::size_t kMaxNiveaux = 16;
 
 // The last place of a set of places (not empty).
 inline std::size_t FinDe(std::uint64_t places) { return 63u - static_cast<unsigned>(__builtin_clzll(places)); }
@@ -818,9 +857,14 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
         t.occupe = false;
       }
     } occupe(t, forme, T2);
+    const ReplisBas& replisBas = LesReplisBas();
     for (std::size_t j = 0; j < n; ++j) {
       TablesDecrites::Mets(t.exacts, t.exactsAutres, forme[j], std::uint64_t(1) << j);
       TablesDecrites::Mets(t.replis, t.replisAutres, T2[j], std::uint64_t(1) << j);
+      Caracteres256& p = t.particuliers[j];
+      p = replisBas.Antecedents(T2[j]);
+      for (std::size_t k = j; k < n && k < j + 2; ++k)
+        if (forme[k] < 256) Mets256(p, forme[k]);
     }
     t.arcs.clear();
     d.arcs(forme, T2, static_cast<std::uint8_t>(K), t.arcs);
@@ -1045,6 +1089,26 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
       auto utileAutre = [&](char16_t c) {
         return utilesAutre.toutes || (c < 256 ? bit256(utilesAutre.avant, c) != 0 : cibleUtile(c, autre));
       };
+      // The characters below 256 that a transition must offer to be treated
+      // apart from the others (`particulier` below), and those whose
+      // transitions are read at all: the others give nothing here.
+      Caracteres256 particuliers{};
+      for (std::uint64_t x = vivantes & avantFin; x; x &= x - 1)
+        Unis256(particuliers, t.particuliers[static_cast<std::size_t>(__builtin_ctzll(x))]);
+      if (doublePossible && precedent < 256) Mets256(particuliers, precedent);
+      if (carsVivants != Caracteres256{}) {
+        Unis256(particuliers, carsVivants);
+        for (std::size_t k = 0; k < 4; ++k)
+          for (std::uint64_t x = carsVivants[k]; x; x &= x - 1)
+            Unis256(particuliers, replisBas.parRepliBas[k * 64 + static_cast<std::size_t>(__builtin_ctzll(x))]);
+      }
+      for (const PlaceTolerante& p : suites)
+        if (p.suite[0] < 256) Mets256(particuliers, p.suite[0]);
+      Caracteres256 lus = particuliers;
+      if (vuesRecAutre || (vuesAutre && utilesAutre.toutes))
+        lus.fill(~std::uint64_t(0));
+      else if (vuesAutre)
+        Unis256(lus, utilesAutre.avant);
       // litCible with those.
       auto litCibleAutre = [&](const Transition& tr) {
         if (!utileAutre(tr.c)) return;
@@ -1068,13 +1132,21 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
 
       auto suit = [&](const Transition& tr) {
         const char16_t c = tr.c;
-        const std::uint64_t E = TablesDecrites::Masque(t.exacts, t.exactsAutres, c);
-        const char16_t c2 = replie(c);
-        const std::uint64_t FE = TablesDecrites::Masque(t.replis, t.replisAutres, c2);
-        const bool double_ = doublePossible && precedent == c;
-        bool particulier =
-            (E & vivantesOuApres) || (FE & vivantes) || double_ || bit256(carsVivants, c) || bit256(carsVivants, c2);
-        for (const PlaceTolerante& p : suites) particulier = particulier || p.suite[0] == c;
+        auto masques = [&] {
+          const std::uint64_t E = TablesDecrites::Masque(t.exacts, t.exactsAutres, c);
+          const char16_t c2 = replie(c);
+          return std::make_tuple(E, c2, TablesDecrites::Masque(t.replis, t.replisAutres, c2),
+                                 doublePossible && precedent == c);
+        };
+        bool particulier;
+        if (c < 256) {
+          particulier = bit256(particuliers, c);
+        } else {
+          const auto [E, c2, FE, double_] = masques();
+          particulier =
+              (E & vivantesOuApres) || (FE & vivantes) || double_ || bit256(carsVivants, c) || bit256(carsVivants, c2);
+          for (const PlaceTolerante& p : suites) particulier = particulier || p.suite[0] == c;
+        }
         if (!particulier) {
           if (lecturesAutreListees) {
             litCibleAutre(tr);
@@ -1087,6 +1159,7 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
           }
           return;
         }
+        const auto [E, c2, FE, double_] = masques();
         Niveaux N;
         for (unsigned j = 0; j <= K; ++j) N[j] = (M[j] & E) << 1;
         PlacesTolerantes nouvelles;
@@ -1153,6 +1226,8 @@ void AutomateAcycliqueMin::ChercheTolerant(std::u16string_view forme, VecteurFor
       for (std::uint32_t tr = e.premiere; tr < fin && tr < e.premiere + kAvance; ++tr) annonce(tr);
       for (std::uint32_t tr = e.premiere; tr < fin; ++tr) {
         if (tr + kAvance < fin) annonce(tr + kAvance);
+        const char16_t c = static_cast<char16_t>(U16(cases_ + std::size_t(tr) * kTailleCase));
+        if (c < 256 && !bit256(lus, c)) continue;
         suit(LisTransition(tr));
       }
     };

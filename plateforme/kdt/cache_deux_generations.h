@@ -26,8 +26,10 @@ namespace kdt {
 
 // Valeur is default-constructible and has clear(), which empties it while
 // keeping its storage when it can; a Prepare() of its, when it has one, gives
-// a new value the storage a filled one keeps.
-template <class Cle, class Valeur, class Hache = std::hash<Cle>>
+// a new value the storage a filled one keeps. When Hache and Egal are both
+// transparent (is_transparent), Trouve also takes a key of another type that
+// they compare with Cle: a borrowed view, so that a look-up copies nothing.
+template <class Cle, class Valeur, class Hache = std::hash<Cle>, class Egal = std::equal_to<Cle>>
 class CacheDeuxGenerations {
  public:
   explicit CacheDeuxGenerations(std::size_t maxParGeneration) : max_(maxParGeneration ? maxParGeneration : 1) {}
@@ -37,6 +39,18 @@ class CacheDeuxGenerations {
     if (const auto it = actuelles_.find(cle); it != actuelles_.end()) return &it->second;
     auto noeud = precedentes_.extract(cle);
     if (noeud.empty()) return nullptr;
+    Renouvelle();
+    return &actuelles_.insert(std::move(noeud)).position->second;
+  }
+  // The value kept under the key that `vue` stands for, or null.
+  template <class Vue>
+    requires(!std::is_same_v<Vue, Cle> && requires { typename Hache::is_transparent; } &&
+             requires { typename Egal::is_transparent; })
+  Valeur* Trouve(const Vue& vue) {
+    if (const auto it = actuelles_.find(vue); it != actuelles_.end()) return &it->second;
+    const auto it = precedentes_.find(vue);
+    if (it == precedentes_.end()) return nullptr;
+    auto noeud = precedentes_.extract(it);
     Renouvelle();
     return &actuelles_.insert(std::move(noeud)).position->second;
   }
@@ -84,7 +98,7 @@ class CacheDeuxGenerations {
   }
 
  private:
-  using Table = std::unordered_map<Cle, Valeur, Hache>;
+  using Table = std::unordered_map<Cle, Valeur, Hache, Egal>;
 
   // Makes the current generation the previous one when it is full; the
   // nodes of the generation dropped go to libres_, their values emptied.

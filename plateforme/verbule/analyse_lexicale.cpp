@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kdt/ligatures.h"
 #include "kdt/textes_gardes.h"
 #include "kdt/tri_stable.h"
 #include "verbule/phrase.h"
@@ -44,29 +45,20 @@ bool DebutDeMot(const std::u16string& t, std::size_t n, std::size_t i) {
   return EstDeMot(t[i]) && DebutDeMotApres(t, n, i, i > 0 && EstDeMot(t[i - 1]));
 }
 
-bool EstPaireLigature(char16_t a, char16_t b) {
-  const char16_t m = kdt::UniCaractere::Minuscule(a);
-  return (m == u'o' || m == u'a') && kdt::UniCaractere::Minuscule(b) == u'e';
-}
-
 // The text with its «oe» and «ae» joined into «œ» and «æ» (a capital first
 // letter gives the capital ligature), and the text offset of each character
 // of it (one more for its end). False when the text holds no such pair.
 bool JoinsLigatures(const std::u16string& t, std::size_t n, std::u16string& jointe,
                     std::vector<std::uint16_t>& origines) {
-  // Most texts hold no pair: an ASCII character other than «o» and «a» opens
-  // none, and is passed without its lower case.
+  // Most texts hold no pair.
   std::size_t i = 0;
-  for (; i + 1 < n; ++i) {
-    const char16_t c = t[i];
-    if ((c >= 0x80 || c == u'o' || c == u'a' || c == u'O' || c == u'A') && EstPaireLigature(c, t[i + 1])) break;
-  }
+  while (i + 1 < n && !kdt::EstPaireLigature(t[i], t[i + 1])) ++i;
   if (i + 1 >= n) return false;
   jointe.clear();
   origines.clear();
   for (i = 0; i < n; ++i) {
     origines.push_back(static_cast<std::uint16_t>(i));
-    if (i + 1 < n && EstPaireLigature(t[i], t[i + 1])) {
+    if (i + 1 < n && kdt::EstPaireLigature(t[i], t[i + 1])) {
       const bool majuscule = kdt::UniCaractere::EstMajuscule(t[i]);
       const bool o = kdt::UniCaractere::Minuscule(t[i]) == u'o';
       jointe.push_back(o ? (majuscule ? u'Œ' : u'œ') : (majuscule ? u'Æ' : u'æ'));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kdt/cache_deux_generations.h"
@@ -92,6 +93,28 @@ TEST(CacheDeuxGenerations, NeFaitPlusDeNoeudApresLaPremiereReleve) {
   }
   EXPECT_EQ(Compte::faits, static_cast<int>(2 * kMax));
   EXPECT_LE(c.Taille(), 2 * kMax);
+}
+
+// Looked up through a view: an entry of either generation is found, and one
+// found in the previous generation comes back into the current one.
+TEST(CacheDeuxGenerations, TrouveParUneVueDeLaCle) {
+  struct Hache {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  constexpr std::size_t kMax = 4;
+  kdt::CacheDeuxGenerations<std::string, std::vector<std::string>, Hache, std::equal_to<>> c(kMax);
+  c.Insere("de").push_back("de");
+  for (int tour = 0; tour < 6; ++tour) {
+    // kMax new keys: "de" goes to the previous generation at the latest.
+    for (std::size_t i = 0; i < kMax; ++i) c.Insere("m" + std::to_string(tour) + "-" + std::to_string(i));
+    const std::string texte = "de la";
+    const std::vector<std::string>* de = c.Trouve(std::string_view(texte).substr(0, 2));
+    ASSERT_NE(de, nullptr) << tour;
+    EXPECT_EQ(*de, std::vector<std::string>{"de"});
+    EXPECT_EQ(c.Trouve(std::string_view(texte).substr(0, 1)), nullptr);
+  }
+  EXPECT_EQ(c.Trouve(std::string_view("m0-0")), nullptr);
 }
 
 }  // namespace

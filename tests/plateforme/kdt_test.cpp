@@ -16,6 +16,7 @@
 #include "kdt/fichiers_partages.h"
 #include "kdt/fichiers.h"
 #include "kdt/journal.h"
+#include "kdt/ligatures.h"
 #include "kdt/operations.h"
 #include "verbule/modele_de_langue.h"
 
@@ -133,6 +134,20 @@ TEST(Chaine, DeligatureEnPlace) {
   const char16_t* avant = texte.Donnees();
   EXPECT_EQ(texte.Deligature().U16(), u"coeur ffi");
   EXPECT_EQ(texte.Donnees(), avant);
+}
+
+// The pairs written for œ and æ, whatever the case, and the pairs that only
+// look like them.
+TEST(Chaine, PairesDeLigature) {
+  const struct {
+    char16_t a, b;
+    bool paire;
+  } cas[] = {
+      {u'o', u'e', true},  {u'O', u'E', true},  {u'a', u'E', true},  {u'A', u'e', true},
+      {u'o', u'é', false}, {u'ô', u'e', false}, {u'e', u'o', false}, {u'o', u'f', false},
+      {u'o', u'%', false}, {u'œ', u'e', false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(kdt::EstPaireLigature(c.a, c.b), c.paire) << int(c.a) << " " << int(c.b);
 }
 
 // Word separators: blanks, punctuation and symbols, on both sides of the end
