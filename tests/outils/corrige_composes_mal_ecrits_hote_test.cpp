@@ -131,6 +131,9 @@ TEST(CorrigeComposesMalEcrits, LocutionTapeeAvecDesTraitsDUnion) {
       // A locution holding an apostrophe is looked up whole.
       {"Je reviens tout-à-l'heure.", {"11-25 tout-à-l'heure Ortho_TDUDeTrop → tout à l’heure"}},
       {"Il est tout-d'abord parti.", {"7-19 tout-d'abord Ortho_TDUDeTrop → tout d’abord"}},
+      // Opening on an elision: its blanked form is a locution of the lexicon.
+      {"Il est d'ores-et-déjà parti.", {"7-21 d'ores-et-déjà Ortho_TDUDeTrop → d’ores et déjà"}},
+      {"Il est d'ores et déjà parti.", {}},
       {"Il viendra peut-être.", {}},
       {"C'est-à-dire qu'il part demain.", {}},
       {"Ils sont assis vis-à-vis.", {}},
