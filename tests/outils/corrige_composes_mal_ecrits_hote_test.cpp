@@ -108,10 +108,17 @@ TEST(CorrigeComposesMalEcrits, NomComposeTapeAvecDesBlancs) {
       {"Il est porte parole du groupe.", {"7-19 porte parole TDURequis_MotCompose → porte-parole"}},
       {"Il est sans papiers.", {}},
       {"Il est grand temps.", {}},
+      // The noun before is no apposition's head unless it lists the second
+      // noun; the blank of a contraction is on its empty second token.
+      {"Je mange le chou fleur.", {"12-22 chou fleur TDURequis_MotCompose → chou-fleur"}},
+      {"Je mange du chou fleur.", {"12-22 chou fleur TDURequis_MotCompose → chou-fleur"}},
+      {"Il parle au porte parole.", {"12-24 porte parole TDURequis_MotCompose → porte-parole"}},
       // Words apart that are meant so.
       {"Ma petite fille dort.", {}},
       {"Sa belle mère est venue.", {}},
       {"Il a le mot clé.", {}},
+      {"J’ai vu un poisson chat.", {}},
+      {"Il parle du mot clé.", {}},
       {"Il ferme la porte monnaie à la main.", {}},
       {"Je le porte demain.", {}},
       {"Elle porte monnaie et bijoux.", {}},
