@@ -261,6 +261,9 @@ TEST(CorrigeLecturesCourantes, ComposesProposesSurDesMotsSepares) {
       {"Le vent emporte les dernières feuilles mortes.", {}},
       {"Il habite au dessus de chez moi.", {"10-19 au dessus TDURequis_MotCompose → au-dessus"}},
       {"Il part, c'est à dire qu'il s'en va.", {"9-21 c'est à dire TDURequis_MotCompose → c’est-à-dire"}},
+      // Before an adverb it brings in an explanation, as «soit» does.
+      {"Il part, c'est à dire demain.", {"9-21 c'est à dire TDURequis_MotCompose → c’est-à-dire"}},
+      {"Il part, c'est-à-dire demain.", {}},
   });
 }
 
