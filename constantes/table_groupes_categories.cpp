@@ -15,9 +15,7 @@ static const std::uint16_t kListe580[] = {557, 558, 561, 559, 560, 0xFFFF};
 static const std::uint16_t kListe581[] = {405, 403, 419, 423, 0xFFFF};
 static const std::uint16_t kListe582[] = {71, 69, 0xFFFF};
 static const std::uint16_t kListe584[] = {35, 279, 327, 435, 634, 619, 636, 349, 329, 0xFFFF};
-// 155 is ours: the coordinator «c'est-à-dire» brings in an explanation of what
-// precedes as «soit» does («il part, c'est-à-dire demain»).
-static const std::uint16_t kListe585[] = {152, 175, 156, 173, 435, 151, 155, 0xFFFF};
+static const std::uint16_t kListe585[] = {152, 175, 156, 173, 435, 151, 0xFFFF};
 static const std::uint16_t kListe586[] = {170, 174, 171, 0xFFFF};
 static const std::uint16_t kListe587[] = {238, 688, 243, 245, 244, 241, 242, 246, 0xFFFF};
 static const std::uint16_t kListe588[] = {239, 471, 507, 508, 0xFFFF};

@@ -49,10 +49,9 @@ TEST_F(GroupesCategories, NumerosEtCodes) {
 }
 
 TEST_F(GroupesCategories, EffectifsDesQuatreVingtQuatorzeGroupes) {
-  // Members of each group after expansion, in group-number order; 155 is
-  // ours in group 585, so in 577 too.
+  // Members of each group after expansion, in group-number order.
   const int effectifs[kNbGroupes] = {
-      4, 3, 12, 3, 5,  5, 4, 2, 0, 16,  7, 3, 8, 4, 3,  10, 2, 6,  4, 3, 3, 15, 12, 3, 6,  70, 4, 7, 17, 4, 3, 2,
+      4, 3, 11, 3, 5,  5, 4, 2, 0, 16,  6, 3, 8, 4, 3,  10, 2, 6,  4, 3, 3, 15, 12, 3, 6,  70, 4, 7, 17, 4, 3, 2,
       6, 3, 10, 2, 17, 4, 8, 6, 5, 8,   2, 4, 3, 0, 17, 7,  2, 4,  7, 7, 2, 4,  4,  4, 4,  29, 5, 2, 5,  5, 3, 9,
       0, 4, 2,  6, 3,  2, 4, 2, 4, 147, 8, 2, 4, 6, 19, 0,  6, 11, 3, 3, 6, 5,  37, 5, 15, 2,  2, 0, 0,  8};
   int total = 0;
@@ -68,7 +67,7 @@ TEST_F(GroupesCategories, EffectifsDesQuatreVingtQuatorzeGroupes) {
     EXPECT_EQ(n, effectifs[g]) << "group " << g + 1 << " (code " << code << ")";
     total += n;
   }
-  EXPECT_EQ(total, 764);
+  EXPECT_EQ(total, 762);
   EXPECT_EQ(membres.size(), 275u);
   EXPECT_LE(*membres.rbegin(), 755);
 }
