@@ -267,6 +267,16 @@ TEST(CorrigeLecturesCourantes, ComposesProposesSurDesMotsSepares) {
   });
 }
 
+// «etc.» takes its period only: the suspension points after it are one
+// faulty form.
+TEST(CorrigeLecturesCourantes, EtcSuiviDePointsDeSuspension) {
+  VerifieTrouvees({
+      {"Il a des pommes, des poires, etc…", {"29-33 etc… Ortho_Abrev_UnSeulPoint → etc."}},
+      {"Tu viens ? etc…", {"11-15 etc… Ortho_Abrev_UnSeulPoint → etc."}},
+      {"Il a des pommes, des poires, etc.", {}},
+  });
+}
+
 TEST(CorrigeLecturesCourantes, TEuphoniqueApresUnBlanc) {
   VerifieTrouvees({
       {"A t-il fini ses devoirs ?", {"0-3 A t TDURequis_Verbe_Euphonie → A-t"}},
