@@ -264,6 +264,10 @@ TEST(CorrigeLecturesCourantes, ComposesProposesSurDesMotsSepares) {
       // Before an adverb it brings in an explanation, as «soit» does.
       {"Il part, c'est à dire demain.", {"9-21 c'est à dire TDURequis_MotCompose → c’est-à-dire"}},
       {"Il part, c'est-à-dire demain.", {}},
+      // Opening the sentence, «c'est-à-dire que» is a locution of its own.
+      {"C'est à dire que je pars.", {"0-16 C'est à dire que Erreur_TDUManquant → C’est-à-dire que"}},
+      {"C'est à dire qu'il est tard.", {"0-16 C'est à dire qu' Erreur_TDUManquant → C’est-à-dire qu’"}},
+      {"Ce n'est pas à dire que je pars.", {}},
   });
 }
 
