@@ -245,6 +245,7 @@ void Analex::RechercheMotsDuSegment() {
     ProposeSigneFoisEntreNombres(*this, ici);
     ProposeInitialesAvecPoints(*this, p);
     ProposeNumeroDArticle(*this, p);
+    ProposeAbreviationNumeroColleeAuNombre(*this, ici);
     ProposeAccentSansLettre(*this, ici);
     VerifiePlurielComposes(*this, ici);
     ProposeApostropheCorrigee(*this, ici);

@@ -178,6 +178,37 @@ void ProposeSigneFoisEntreNombres(Analex& a, const TexteDePosition& ici) {
   SupprimeLectures(l);
 }
 
+// ---- «n°» glued to its number ---------------------------------------------------------------------------
+
+void ProposeAbreviationNumeroColleeAuNombre(Analex& a, const TexteDePosition& ici) {
+  if (!EstEnModePhrase(a)) return;
+  const int p = ici.position;
+  const std::u16string_view t = ici.JusquAFinSegment();
+  // «n» and the degree sign, a figure glued after them: the look-up ends no
+  // word before a figure glued to it.
+  if (t.size() < 3 || (t[0] != u'n' && t[0] != u'N') || t[1] != u'\u00B0' || !UC::EstChiffre(t[2])) return;
+  const int fin = a.DonnePositionJetonPourTexte(p, 2);
+  if (fin <= p || fin >= a.DonneFinSegment() || a.DonneDebutJetonDansTexte(fin) != a.DonneDebutJetonDansTexte(p) + 2)
+    return;
+  for (Mot* m : a.LecturesParDebut(p))
+    if (m->DonneFin() == fin && m->EstNonElimine()) return;
+  kdt::TexteEmprunte texte;  // a kept buffer
+  const ChaineN& c = texte.Joins(t.substr(0, 2), {});
+  kdt::ListePretee<Mot*> liste;  // lent: kept with its storage
+  ListeMots& l = *liste;
+  a.CreeMotsPourChaine(l, c, false, true, false, true, 9, false, 0);
+  for (Mot*& m : l) {
+    if (!m->EstCategorie(45) || !m->EstNonElimine() || m->DonneAttributOctet() != 0) continue;
+    m->RemplaceChaines(p, fin);
+    Mot* r = m;
+    m = nullptr;
+    // A way of typing it that is read as typed: no alarm.
+    if (a.ValideNouveauMot(r)) MetsBlancsApresLecture(a, r);
+  }
+  std::erase(l, nullptr);
+  SupprimeLectures(l);
+}
+
 // ---- A code's article number ---------------------------------------------------------------------------
 
 void ProposeNumeroDArticle(Analex& a, int p) {

@@ -48,6 +48,9 @@ void ProposeSigneFoisEntreNombres(Analex& analex, const TexteDePosition& ici);
 // or after a comma or a coordinator that follows such an identifier («les
 // articles L. 123-4 et L. 123-5»), read as one identifier.
 void ProposeNumeroDArticle(Analex& analex, int position);
+// «n°12»: «n°» glued to the figures of its number read as one word, as
+// before a blank (no detection).
+void ProposeAbreviationNumeroColleeAuNombre(Analex& analex, const TexteDePosition& ici);
 // «J-P» → «J.-P.» (no detection).
 void ProposeInitialesAvecPoints(Analex& analex, int a);
 // «trèèès» → «très», «frrrères» → «frères»; a presumed proper noun when

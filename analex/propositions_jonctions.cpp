@@ -374,10 +374,14 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   const int p = ici.position;
   // A run opens on a letter.
   if (ici.suite.empty() || !UC::EstLettre(ici.suite[0])) return;
-  // Not a piece of a longer word or compound («Jean-Pierre Dupont»).
+  // Not a piece of a longer word or compound («Jean-Pierre Dupont»): the
+  // typed character before the run tells it (a contraction's blank, «du
+  // chou fleur», is on its empty second token).
   const int avant = a.DonneDernierJetonNonVide(p);
-  if (avant >= a.DonneDebutSegment() && a.DonnePhrase()->DonneNbBlancsOrig(avant) == 0 && a.DonneLgJeton(avant) > 0) {
-    const char16_t c = a.DonneTexteOrigAPosition(avant)[static_cast<std::size_t>(a.DonneLgJeton(avant) - 1)];
+  if (avant >= a.DonneDebutSegment()) {
+    const int o = a.DonneDebutJetonDansTexte(p);
+    const std::u16string_view segment = a.DonneTexteSegment().Vue();
+    const char16_t c = o > 0 && static_cast<std::size_t>(o) <= segment.size() ? segment[static_cast<std::size_t>(o - 1)] : u' ';
     if (UC::EstLettre(c) || ::EstTiretOuTDU(c)) return;
   }
   const std::u16string_view t = ici.JusquAFinSegment();
@@ -515,13 +519,17 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
         return true;
     return false;
   };
-  // Heuristic of ours: a first word that reads as a noun only and agrees
-  // with the determiner before it is as often a noun and its apposition
-  // («le mot clé», «un poisson chat»); «les porte monnaie» is no such pair.
+  // Heuristic of ours: a first word that reads as a noun only, agrees with
+  // the determiner before it and lists the second among the nouns it takes
+  // apposed is a noun and its apposition («le mot clé», «un poisson chat»);
+  // «du chou fleur», «les porte monnaie» are no such pairs.
   auto apposition = [&] {
-    if (!queDesNomsEnP) return false;
-    for (Mot* m : a.LecturesParDebut(p))
-      if (EstLectureActive(a, m, true) && m->DonneCategorie() == 45 && accordeAvecDeterminant(m)) return true;
+    if (!queDesNomsEnP || second >= a.DonneFinSegment()) return false;
+    for (Mot* m : a.LecturesParDebut(p)) {
+      if (!EstLectureActive(a, m, true) || m->DonneCategorie() != 45 || !accordeAvecDeterminant(m)) continue;
+      for (Mot* x : a.LecturesParDebut(second))
+        if (EstLectureActive(a, x, true) && m->ATraitEtendu(x, 274)) return true;
+    }
     return false;
   };
   // Heuristic of ours: only the compounds whose words apart are seldom meant:

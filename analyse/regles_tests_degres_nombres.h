@@ -28,6 +28,9 @@ bool RegleElementIncident(ContexteAnalyse* contexte, SArbre* tete, SArbre* depen
 bool RegleAdverbeFocalDevantGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1413-1416 (relation 21)
 bool RegleFocalisationQuantifiee(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rule 3053 (relation 21): «c'est-à-dire» after a comma before the adverb it
+// explains
+bool RegleExplicationDevantGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1417, 1418, 1423, 1425, 1427 (relation 21)
 bool RegleAdverbeFocalApresGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1428, 1430, 1431, 1433-1438, 1443 (relation 21)

@@ -13,9 +13,18 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 
+#include <string_view>
+
 namespace {
 
 bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
+
+// A question or exclamation mark.
+bool EstPointInterrogatifOuExclamatif(Mot* m) {
+  if (!m->EstCategorie(180)) return false;
+  const std::u16string_view t = m->DonneChaine().Vue();
+  return t.size() == 1 && (t[0] == u'?' || t[0] == u'!');
+}
 
 // The categories 528-571 are states the rules build on the way to a node
 // (coordination states among them), not finished groups.
@@ -238,7 +247,10 @@ bool RegleIncidenteEnFin(ContexteAnalyse* c, SArbre*, SArbre* incidente) {
 // A finished coordination in «et» or «ou» with no dependant besides its members and
 // coordinators: «des pommes et des poires, etc.».
 bool RegleCoordinationImpliciteEnFin(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  return (tete->nbLiens == 0 || EstCoordinationCloseNue(tete)) && !tete->EstSigneOuPonctuation() &&
+  // Heuristic of ours: after a question or an exclamation closing the clause
+  // before it, «etc.» goes on with more such sentences («Tu viens ? etc.»).
+  const bool apresPhrase = MotAvantEst(dependant, EstPointInterrogatifOuExclamatif);
+  return (tete->nbLiens == 0 || EstCoordinationCloseNue(tete) || apresPhrase) && !tete->EstSigneOuPonctuation() &&
          dependant->DependantsTousParmiCodes(false, {322, 164}) && !tete->EstProcheDeEtc(dependant);
 }
 

@@ -210,6 +210,10 @@ bool RegleFocalisationQuantifiee(ContexteAnalyse* c, SArbre* tete, SArbre* adver
   return AnalyseGroupeQuantifieSimple(c, tete, true, true) && c->VerifieAdverbeModifieur(tete, adverbe, true);
 }
 
+bool RegleExplicationDevantGroupe(ContexteAnalyse*, SArbre*, SArbre* conjonction) {
+  return ArbreEstMotPrecedentCategVirgule(conjonction) && conjonction->EstSansDependantPropre(false);
+}
+
 bool RegleRestrictifAvecPas(ContexteAnalyse*, SArbre* tete, SArbre* pas) {
   SArbre* premier = nullptr;
   return tete->EstSansDependantPropre(false) && EstMotDuNoeud(pas, 271) && pas->DonneDependant(162) &&

@@ -162,6 +162,19 @@ bool RegleQueDevantAdverbe(ContexteAnalyse* c, SArbre* adverbe, SArbre*) {
 
 // ---- Relation 104: a conjunction before its clause -----------------------------------------------------
 
+namespace {
+
+// A reading whose form ends with «que» or «qu'» after a blank.
+bool FinitParQue(const Mot* m) {
+  if (!m) return false;
+  const std::u16string_view t = m->DonneChaine().Vue();
+  for (std::u16string_view fin : {std::u16string_view(u" que"), std::u16string_view(u" qu\u2019"), std::u16string_view(u" qu'")})
+    if (t.size() > fin.size() && t.substr(t.size() - fin.size()) == fin) return true;
+  return false;
+}
+
+}  // namespace
+
 bool RegleConjonctionDevantProposition(ContexteAnalyse* c, SArbre* verbe, SArbre* conjonction) {
   const std::uint16_t cat = conjonction->DonneCategorie();
   if ((cat == 157 || cat == 164) && verbe->EstCategorieNoyauGauche(113) &&
@@ -174,7 +187,11 @@ bool RegleConjonctionDevantProposition(ContexteAnalyse* c, SArbre* verbe, SArbre
     c->EnleveTrait(7);
     return true;
   }
-  if (EstCategorieDansGroupe(cat, 590) && !conjonction->EstConjonctionDeCoordination()) return false;
+  // Heuristic of ours: a locution of explanation ending with «que» opens
+  // its clause («C'est-à-dire que je pars»).
+  if (EstCategorieDansGroupe(cat, 590) && !conjonction->EstConjonctionDeCoordination() &&
+      !(ACategorieDeMot(conjonction, 155) && FinitParQue(motConj)))
+    return false;
   const bool car = EstMotDuNoeud(conjonction, 462);
   if (cat == 174 && !car) return false;
   if (verbe->DonneCategorie() == 340 &&

@@ -3090,6 +3090,10 @@ const Regle TableRegles[kNbRegles + 1] = {
     // Heuristic of ours: an amount in figures and its unit sign takes the
     // distributive «chacun» as a noun of amount does («12 € chacun»).
     /* 3052 */ {CodeRegle(69, 129, 0, 0), 40, 1, 0, {}, T(RegleMontantSuiviDeChacun)},
+    // Heuristic of ours: the coordinator «c'est-à-dire» after a comma brings
+    // in an explanation before an adverb, as «soit» does by rule 1428 («il
+    // part, c'est-à-dire demain»).
+    /* 3053 */ {CodeRegle(584, 155, 502, 0), 21, 0, 0, {}, T(RegleExplicationDevantGroupe)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

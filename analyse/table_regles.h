@@ -1,4 +1,4 @@
-// The attachment rules: the constant table TableRegles of 3,051 rules, each
+// The attachment rules: the constant table TableRegles of 3,054 rules, each
 // saying that a tree of one category may take an adjacent tree of another
 // category as its dependent, under a relation code, and with which test.
 //
@@ -20,7 +20,7 @@
 // and change its trait sets; a refusal discards what it wrote.
 using FonctionRegle = bool (*)(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 
-inline constexpr int kNbRegles = 3053;
+inline constexpr int kNbRegles = 3054;
 // 10-bit category meaning any category (head and dependent fields).
 inline constexpr std::uint16_t kCategorieQuelconque = 1023;
 // Values of the result field besides categories.

@@ -280,6 +280,9 @@ TEST(AnalyseComplements, NombresApresNomEtIntroducteurs) {
           {"La chambre n° 8 est libre.", {{"n°", 45, "8"}, {"chambre", 40, "n°"}}},
           {"Le dossier n° 12 est complet.", {{"n°", 45, "12"}, {"dossier", 40, "n°"}}},
           {"Le bus n° 3 est en retard.", {{"n°", 45, "3"}, {"bus", 40, "n°"}}},
+          // Glued to its figures, «n°» is read whole as well.
+          {"Le dossier n°12 est complet.", {{"n°", 45, "12"}, {"dossier", 40, "n°"}}},
+          {"Le N°3 est libre.", {{"N°", 45, "3"}}},
           // «je-ne-sais-quoi» takes «de» and an adjective, as «quelque chose» does.
           {"Il a un je-ne-sais-quoi de charmant.", {{"je-ne-sais-quoi", 115, "charmant"}}},
       },

@@ -108,10 +108,17 @@ TEST(CorrigeComposesMalEcrits, NomComposeTapeAvecDesBlancs) {
       {"Il est porte parole du groupe.", {"7-19 porte parole TDURequis_MotCompose → porte-parole"}},
       {"Il est sans papiers.", {}},
       {"Il est grand temps.", {}},
+      // The noun before is no apposition's head unless it lists the second
+      // noun; the blank of a contraction is on its empty second token.
+      {"Je mange le chou fleur.", {"12-22 chou fleur TDURequis_MotCompose → chou-fleur"}},
+      {"Je mange du chou fleur.", {"12-22 chou fleur TDURequis_MotCompose → chou-fleur"}},
+      {"Il parle au porte parole.", {"12-24 porte parole TDURequis_MotCompose → porte-parole"}},
       // Words apart that are meant so.
       {"Ma petite fille dort.", {}},
       {"Sa belle mère est venue.", {}},
       {"Il a le mot clé.", {}},
+      {"J’ai vu un poisson chat.", {}},
+      {"Il parle du mot clé.", {}},
       {"Il ferme la porte monnaie à la main.", {}},
       {"Je le porte demain.", {}},
       {"Elle porte monnaie et bijoux.", {}},
@@ -131,6 +138,9 @@ TEST(CorrigeComposesMalEcrits, LocutionTapeeAvecDesTraitsDUnion) {
       // A locution holding an apostrophe is looked up whole.
       {"Je reviens tout-à-l'heure.", {"11-25 tout-à-l'heure Ortho_TDUDeTrop → tout à l’heure"}},
       {"Il est tout-d'abord parti.", {"7-19 tout-d'abord Ortho_TDUDeTrop → tout d’abord"}},
+      // Opening on an elision: its blanked form is a locution of the lexicon.
+      {"Il est d'ores-et-déjà parti.", {"7-21 d'ores-et-déjà Ortho_TDUDeTrop → d’ores et déjà"}},
+      {"Il est d'ores et déjà parti.", {}},
       {"Il viendra peut-être.", {}},
       {"C'est-à-dire qu'il part demain.", {}},
       {"Ils sont assis vis-à-vis.", {}},

@@ -261,6 +261,23 @@ TEST(CorrigeLecturesCourantes, ComposesProposesSurDesMotsSepares) {
       {"Le vent emporte les dernières feuilles mortes.", {}},
       {"Il habite au dessus de chez moi.", {"10-19 au dessus TDURequis_MotCompose → au-dessus"}},
       {"Il part, c'est à dire qu'il s'en va.", {"9-21 c'est à dire TDURequis_MotCompose → c’est-à-dire"}},
+      // Before an adverb it brings in an explanation, as «soit» does.
+      {"Il part, c'est à dire demain.", {"9-21 c'est à dire TDURequis_MotCompose → c’est-à-dire"}},
+      {"Il part, c'est-à-dire demain.", {}},
+      // Opening the sentence, «c'est-à-dire que» is a locution of its own.
+      {"C'est à dire que je pars.", {"0-16 C'est à dire que Erreur_TDUManquant → C’est-à-dire que"}},
+      {"C'est à dire qu'il est tard.", {"0-16 C'est à dire qu' Erreur_TDUManquant → C’est-à-dire qu’"}},
+      {"Ce n'est pas à dire que je pars.", {}},
+  });
+}
+
+// «etc.» takes its period only: the suspension points after it are one
+// faulty form.
+TEST(CorrigeLecturesCourantes, EtcSuiviDePointsDeSuspension) {
+  VerifieTrouvees({
+      {"Il a des pommes, des poires, etc…", {"29-33 etc… Ortho_Abrev_UnSeulPoint → etc."}},
+      {"Tu viens ? etc…", {"11-15 etc… Ortho_Abrev_UnSeulPoint → etc."}},
+      {"Il a des pommes, des poires, etc.", {}},
   });
 }
 

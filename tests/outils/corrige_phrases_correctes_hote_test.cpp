@@ -693,12 +693,16 @@ TEST(CorrigePhrasesCorrectes, TournuresQuotidiennes) {
 // gender, by the subject's number (the noun's epithet would be wrong in
 // number); one of dress with its own complement after an imperative or
 // «venir».
-// «, etc.» closing a coordination in «et», and «vos nom et adresse» whose
-// determiner stands for both nouns.
+// «, etc.» closing a coordination in «et», «etc.» after a question or an
+// exclamation, and «vos nom et adresse» whose determiner stands for both
+// nouns.
 TEST(CorrigePhrasesCorrectes, EtcApresUneCoordination) {
   AttendSansDetectionNiEchec({
       "J'ai acheté des pommes et des poires, etc.",
       "Il sert à échanger des fichiers (films et logiciels, etc.).",
+      "Est-ce que tu viens ? etc.",
+      "Qui ? Quand ? Comment ? etc.",
+      "Il pleut ! etc.",
       "Indiquez vos nom et adresse.",
   });
 }
