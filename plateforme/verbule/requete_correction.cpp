@@ -118,6 +118,9 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
         fin = i;
         break;
       }
+      // No sentence opens on a colon, a semicolon or a comma: the period
+      // before it is an abbreviation's («P.-S. : merci», «etc. ; puis»).
+      if (t[suivant] == u':' || t[suivant] == u';' || t[suivant] == u',') continue;
       if (kdt::UniCaractere::EstMinuscule(t[suivant]) &&
           !(t[point] == u'.' && i == point + 1 && EstPointFinalAvantMinuscule(t, point)))
         continue;
