@@ -243,6 +243,9 @@ const std::set<std::string> kVerbesSujetReelAvecDatif = {"venir"};
 // m'arrive de douter», «ça me plaît de marcher»); their other uses stay
 // personal.
 const std::set<std::string> kVerbesSujetReelDeInfinitif = {"servir", "arriver", "plaire"};
+// Impersonal verbs whose real subject may be «à» + infinitive («il reste à
+// faire», «il ne reste qu'à partir»).
+const std::set<std::string> kVerbesSujetReelAInfinitif = {"rester"};
 // Verbs of feeling: their object is the one who feels, their real subject or,
 // beside the participle, their complement «de» + infinitive what is felt («ça
 // me désole de partir», «il m'étonne de te voir ici», «je suis ravi de vous
@@ -531,6 +534,7 @@ Constructions Lis(const Mot& m) {
   if (impersonnel) {
     ajoute(kSujetReel, kCodeGroupeNominal);
     if (dans(kVerbesSujetReelInfinitif)) ajoute(kSujetReel, kCodeInfinitif);
+    if (dans(kVerbesSujetReelAInfinitif)) ajoute(kSujetReel, kCodeAInfinitif);
     if (dans(kVerbesDeInfinitif) && (!deInfinitifObjet || dans(kImpersonnelsObjetOuSujet)))
       ajoute(kSujetReel, kCodeDeInfinitif);
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
