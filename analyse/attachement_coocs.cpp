@@ -217,6 +217,8 @@ void SArbre::PrepareCoocsVerbe(ContexteAnalyse* c) {
     }
     MetsTraitSyntaxique(1, true);
   }
+  // The bare infinitive of «être» is the participle's alone («j'ai été voir»).
+  if (EstMotFixe(this, MotFixeEtreV) && DonneCategorie() != 205) coocs->RetireConditionsDeMasque(128);
   coocs->FiltreSelonArbre(this);
 }
 
@@ -855,8 +857,6 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
     case 2486:
       return c == 125 || c == 144;
     case 2525:
-      // (The check of «être» with an attribute under kind 7 is not written:
-      // no verb of the table gives «être» this code.)
       if ((c == 151 || (k == 0 && (c == 423 || c == 464))) && d->DonneTraitsVerbaux() == 16 &&
           !d->EstTrait14OuTrait11Membre() && !EvalueSansChangerPoids(d, false))
         return true;

@@ -211,5 +211,5 @@ bool RefuseConjonctionDeProposition(ContexteAnalyse* c, SArbre* proposition, SAr
         conjonction->EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine())
       return true;
   }
-  return !ACategorieDeMot(proposition, 71) || !ACategorieDeMot(conjonction->DonneNoyauDroit(), 71);
+  return ACategorieDeMot(proposition, 71) && ACategorieDeMot(conjonction->DonneNoyauDroit(), 71);
 }

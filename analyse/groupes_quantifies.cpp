@@ -169,7 +169,10 @@ bool Analyse::AvecDeterminant() {
   if (Mot(MotFixeBout) && (!Est(d, MotFixeUnDet) || (Noeud(d, 69) && DonneValeurNumerale(d) != 1) || c92_ ||
                            n->TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5)))
     return false;
-  if ((d1066 || d1067) && nd_ == 1 && (n->ATrait(542) || Nombre1082(n) || h2_) &&
+  // Heuristic of ours: under «tout», a possessive dates the clause as the
+  // article does («toute sa journée», «toute ma vie» beside «toute la journée»).
+  const bool possessifSousTout = d->ATrait(1072) && Gauche(n, 257);
+  if ((d1066 || d1067 || possessifSousTout) && nd_ == 1 && (n->ATrait(542) || Nombre1082(n) || h2_) &&
       (n->ADependantsDroiteTemporelsSansEpithete() ||
        (j_ && (n->ADependantsDroiteTemporelsAdmis() || Droite(n, 111))))) {
     *d2_ = true;

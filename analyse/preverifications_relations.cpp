@@ -144,12 +144,42 @@ bool PreVerifAdjectif(ContexteAnalyse* c, Maman* m) {
   return !ATrait983A986(n) || m->EstRacineIsolee();
 }
 
+namespace {
+
+// A singular partitive on a countable noun («du cœur», «de la tête»): after
+// a participle, its «de» complement rather than an object («opéré du cœur»;
+// «chercher du pain» takes a mass noun).
+bool EstPartitifDeComptable(SArbre* objet) {
+  SArbre* d = objet->DonneDependantGauche(122);
+  return d && !objet->ATrait(1069) &&
+         (EstMot(d, MotFixeDuDet) || (d->DonneCategorie() == 254 && d->DonneDependantGauche(127)));
+}
+
+// An object, a reflexive or a complement brought by a preposition of the
+// verb's own.
+bool ACompletPropre(SArbre* verbe) {
+  for (int i = 0; i < verbe->nbLiens; ++i) {
+    const LienArbre& l = verbe->liens[i];
+    if ((l.relation == 81 && !EstPartitifDeComptable(l.dependant)) || l.relation == 84 || l.relation == 85 ||
+        l.relation == 287 || (!(l.indicateurs & kLienAGauche) && l.dependant->DonneIntroducteur()))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool PreVerifAvoirEteComplInf(ContexteAnalyse* c, Maman* m) {
   SArbre* n = m->noeud;
   SArbre* parent = Parent(m);
   if (m->relation != 100 || !EstMot(parent, 1671) || !EstMot(parent->DonneDependantGauche(52), 1569) || !n->mot ||
       !EstVerbePremierGroupe(n->mot) || n->ATrait(2658) || n->DonneDependantGauche(249))
     return true;
+  // Heuristic of ours: one goes somewhere to do something to someone or
+  // something; an infinitive without a complement of its own is the
+  // participle typed wrong («il a été blesser», «elle a été hospitaliser
+  // hier»), not «j'ai été voir le médecin».
+  if (!ACompletPropre(n)) return false;
   SArbre* sujet = c->TrouveSujet(m->mere);
   if (sujet && !sujet->AInfoFlexionSauf(1645) && !sujet->AInfoFlexionSauf(1466) && !EstMotCategorie(sujet, 113))
     MultipliePoidsArbre(n, m, 50, "baisse de la construction AVOIR + ÉTÉ + COMPLINF");

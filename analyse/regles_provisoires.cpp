@@ -28,7 +28,8 @@ bool ContexteAnalyse::EvalueNomInfoFlexion1783(SArbre* n, SArbre* o, bool option
 }
 
 bool SArbre::EstHeure() {
-  if (DonneCategorie() == 90) return true;
+  // «18 h» as typed, also under its preposition («à 18 h»).
+  if (DonneCategorie() == 90 || (mot && mot->DonneCategorie() == 90)) return true;
   SArbre* det = DonneDependantGauche(122);
   if (EstMotDuNoeud(this, 995) || ATrait(1416))
     return det && (EstCategorieDansGroupe(det->DonneCategorie(), 582) || ArbreEstDeterminantTrait1064Singulier(det));

@@ -470,12 +470,15 @@ bool RegleComplementDePronomInterrogatif(ContexteAnalyse* c, SArbre* tete, SArbr
 
 bool RegleComplementDeNom584(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // Heuristic of ours: a notice without a verb takes its day, the adverb of a
-  // day of the week («Réunion lundi.», «Fermeture samedi.»), its hour or place
-  // following it («Réunion lundi à dix heures.», «Départ lundi à la gare.»).
+  // day of the week or a day adverb («Réunion lundi.», «Fermeture samedi.»,
+  // «Rdv demain.»), its hour or place following it («Réunion lundi à dix
+  // heures.», «Rdv demain à 18 h.», «Départ lundi à la gare.»).
   if (ACategorieDeMot(dependant, 35) && ACategorieDeMot(tete, 45) && CommenceLaPhrase(tete) &&
       (dependant->TermineLaPhrase(c) || dependant->TrouveMotSuivant(EstPrepositionSimple)) &&
       dependant->EstSansDependantPropre(false) &&
-      dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNom45EtInfoFlexion1664(m); }, nullptr)) {
+      (dependant->ATrait(1012) ||
+       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNom45EtInfoFlexion1664(m); },
+                                           nullptr))) {
     c->MultipliePoids(115);
     return true;
   }

@@ -88,6 +88,10 @@ void VerifiePonctuationDuNoeud(SArbre* racine, ContexteAnalyse* c, Maman* relati
     if (sansIntroduction ||
         (racine->MotATraitsLexicauxMasque() && racine->CompareEtatPhrase(c, &differe, &autre) && differe))
       racine->VerifieMajusculePremierMot(c, racine, 0);
+    else if (SArbre* intro = racine->DonneDependantGauche(254))
+      // A word that introduces the sentence («remarque : …») takes the
+      // capital; a presentative sign («P.-S.», «NB») has no case of its own.
+      c->VerifieCasseSaufSymbole(racine, racine, intro->DonneNoyauGaucheSansIncise()->mot, 254);
   }
   if (terminee) return;
   const ReglagesFR* reglages = ReglagesDeLAnalyse(c);

@@ -243,6 +243,9 @@ const std::set<std::string> kVerbesSujetReelAvecDatif = {"venir"};
 // m'arrive de douter», «ça me plaît de marcher»); their other uses stay
 // personal.
 const std::set<std::string> kVerbesSujetReelDeInfinitif = {"servir", "arriver", "plaire"};
+// Impersonal verbs whose real subject may be «à» + infinitive («il reste à
+// faire», «il ne reste qu'à partir»).
+const std::set<std::string> kVerbesSujetReelAInfinitif = {"rester"};
 // Verbs of feeling: their object is the one who feels, their real subject or,
 // beside the participle, their complement «de» + infinitive what is felt («ça
 // me désole de partir», «il m'étonne de te voir ici», «je suis ravi de vous
@@ -355,6 +358,7 @@ enum Genre : int {
 struct Constructions {
   bool intransitif = false;
   bool mouvement = false;
+  bool infinitifDuParticipe = false;                // a bare infinitive, its condition after the others
   bool objetPuisInfinitif = false;                  // a direct object, then a bare infinitive
   bool rienPuisInfinitif = false;                   // «rien» beside a bare infinitive
   bool datifPuisInfinitif = false;                  // a dative pronoun with a bare infinitive
@@ -428,6 +432,10 @@ Constructions Lis(const Mot& m) {
     if (m.lemme == "être") {
       ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
       ajoute(kAttribut, kCodeInfinitif);    // «mon rêve, c'est voyager»: after «ce» only (vetoed otherwise)
+      // «avoir été» + infinitive, the familiar «être allé» («j'ai été voir le
+      // médecin»): the participle only, below the attribute, like «aller».
+      ajoute(kComplementVerbal, kCodeInfinitif);
+      c.infinitifDuParticipe = true;
     }
   }
   // The government frames of regimes.tsv name the preposition the lexicon's
@@ -526,6 +534,7 @@ Constructions Lis(const Mot& m) {
   if (impersonnel) {
     ajoute(kSujetReel, kCodeGroupeNominal);
     if (dans(kVerbesSujetReelInfinitif)) ajoute(kSujetReel, kCodeInfinitif);
+    if (dans(kVerbesSujetReelAInfinitif)) ajoute(kSujetReel, kCodeAInfinitif);
     if (dans(kVerbesDeInfinitif) && (!deInfinitifObjet || dans(kImpersonnelsObjetOuSujet)))
       ajoute(kSujetReel, kCodeDeInfinitif);
     if (completive) ajoute(kSujetReel, kCodeQueProposition);
@@ -637,7 +646,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.pronominalA)
         conditions.push_back(
             {listeRelations({{kReflechi, 0}, {kIndirectA, listeCodes(k.codes.at(kIndirectA))}}), kNiveauPlein});
-      if (k.A(kComplementVerbal))
+      if (k.A(kComplementVerbal) && !k.infinitifDuParticipe)
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       // Beside no dative pronoun, below the personal readings: «il vient une
       // idée» has no other, «il vient le matin» keeps its time complement.
@@ -686,6 +695,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       // Below an epithet of the object («je trouve cette fille belle»): the
       // attribute stands where the object is a pronoun («je la trouve belle»).
       if (k.A(kAttributDeLObjet)) conditions.push_back({condition({kObjet, kAttributDeLObjet}), kNiveauTroisQuarts});
+      // Last, so that the copula's conditions keep their places.
+      if (k.infinitifDuParticipe) conditions.push_back({condition({kComplementVerbal}), kNiveauObjetConcurrent});
       const auto entree = static_cast<std::uint32_t>(entrees.size());
       for (const auto& cond : conditions) {
         U32(entrees, cond.first);

@@ -120,6 +120,12 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
         fin = i;
         break;
       }
+      // No sentence opens on a colon, a semicolon or a comma standing as a
+      // sign: the period before it is an abbreviation's («P.-S. : merci»,
+      // «etc. ; puis»); «:=» may open one.
+      if ((t[suivant] == u':' || t[suivant] == u';' || t[suivant] == u',') &&
+          (suivant + 1 >= n || EstBlanc(t[suivant + 1])))
+        continue;
       if (kdt::UniCaractere::EstMinuscule(t[suivant]) &&
           !(t[point] == u'.' && i == point + 1 && EstPointFinalAvantMinuscule(t, point)))
         continue;

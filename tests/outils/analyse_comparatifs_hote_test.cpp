@@ -20,6 +20,9 @@ TEST(AnalyseComparatifs, ElementCompareSousLaTete) {
       {"Ce livre est plus intéressant que le précédent.", "intéressant", 261, "précédent"},
       {"Je prends la solution la plus simple.", "solution", 150, "simple"},
       {"Voici la maison la plus belle.", "belle", 20, "plus"},
+      // «préférer» calls for its comparison («que» for «à»: the faulty turn parses whole).
+      {"Je préfère le thé que le café.", "préfère", 265, "que"},
+      {"Je préfère le thé que le café.", "préfère", 261, "café"},
   };
   VerifieLiens(cas, "analyse_comparatifs");
 }

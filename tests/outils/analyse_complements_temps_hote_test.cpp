@@ -26,6 +26,9 @@ TEST(AnalyseComplementsTemps, GroupesSansPreposition) {
       {"Ils se voient chaque semaine.", "voient", 292, "semaine"},
       {"Elle court chaque matin.", "court", 292, "matin"},
       {"Il a plu toute la journée.", "plu", 292, "journée"},
+      // Under «tout», a possessive as the article; «vie» a stretch of time.
+      {"Il a dormi toute sa journée.", "dormi", 292, "journée"},
+      {"Je m'en souviendrai toute ma vie.", "souviendrai", 292, "vie"},
       {"Nous avons marché deux heures.", "marché", 292, "heures"},
       {"L'an dernier, il a neigé.", "neigé", 292, "an"},
       // «même» after the noun dates it, as «dernier» does.

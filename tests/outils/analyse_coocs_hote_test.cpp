@@ -122,6 +122,12 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il doit partir.", "doit", 100, "partir"}, true},
       {{"Les paragraphes doivent rester courts.", "doivent", 100, "rester"}, true},
       {{"Les paragraphes doivent rester courts.", "rester", 50, "courts"}, true},
+      // «à» + infinitive, the real subject of the impersonal «rester».
+      {{"Il reste à partir.", "reste", 297, "partir"}, true},
+      {{"Il ne reste qu'à attendre.", "reste", 297, "attendre"}, true},
+      // The familiar «avoir été» + infinitive for «être allé».
+      {{"J'ai été voir le médecin.", "été", 100, "voir"}, true},
+      {{"Nous avons été voir l'exposition.", "été", 100, "voir"}, true},
       // An object pronoun of another person than the subject's.
       {{"Je te vois.", "vois", 81, "te"}, true},
       {{"Je te remercie pour ton aide précieuse.", "remercie", 81, "te"}, true},

@@ -35,6 +35,18 @@ TEST(AnalysePresentatifs, SujetAttributEtRelatives) {
   VerifieLiens(cas, "analyse_presentatifs", true);
 }
 
+// «P.-S.», «NB» and their spellings, with their colon, introduce the clause
+// after them.
+TEST(AnalysePresentatifs, PostScriptumEtNotaBene) {
+  const std::vector<CasLien> cas = {
+      {"P.-S. : n'oublie pas le pain.", "oublie", 254, "P.-S."},
+      {"PS : n'oublie pas le pain.", "oublie", 254, "PS"},
+      {"NB : la réunion est annulée.", "annulée", 254, "NB"},
+      {"N.B. : la réunion est annulée.", "annulée", 254, "N.B."},
+  };
+  VerifieLiens(cas, "analyse_post_scriptum", true);
+}
+
 // «…, pas X» ending the sentence: «pas» modifies X, a noun group, a stressed pronoun or a prepositional group,
 // and the group completes the last verb (inside a «c'est … qui» clause, that clause's verb).
 TEST(AnalysePresentatifs, PasDevantLeGroupeFinal) {

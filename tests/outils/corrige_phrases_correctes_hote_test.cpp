@@ -578,6 +578,11 @@ TEST(CorrigePhrasesCorrectes, AbreviationsDesMessages) {
       "Appelle-moi stp.",
       "Pense à prendre des croissants pour l'équipe stp.",
       "Mes rdv de la semaine sont annulés.",
+      // A post-scriptum or a nota bene before its colon: one sentence, the
+      // abbreviation's periods kept whole.
+      "N.B. : la réunion est annulée.",
+      "P.-S. : n'oublie pas le pain.",
+      "PS : n'oublie pas le pain.",
   });
 }
 

@@ -177,6 +177,10 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
           {"Réunion à dix heures.", "Réunion", 92, "heures"},
           {"Réunion lundi à dix heures.", "Réunion", 62, "lundi"},
           {"Fermeture samedi à midi.", "Fermeture", 62, "samedi"},
+          // A day adverb, and an hour in figures.
+          {"Rdv demain à 18 h.", "Rdv", 62, "demain"},
+          {"Rdv demain à 18 h.", "Rdv", 92, "18\u00A0h"},  // the hour as the analyser writes it
+          {"Réunion lundi à 18 h.", "Réunion", 92, "18\u00A0h"},
       },
       "avis", true);
 }

@@ -97,6 +97,11 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // things is no noun that names the infinitive («le verbe finir»).
       {"Je vous envoie les documents demander.", "Conjug_PP_PasInfEr", "demandés"},
       {"Voici les fichiers modifier hier.", "Conjug_PP_PasInfEr", "modifiés"},
+      // After «avoir été», an infinitive without a complement of its own, or
+      // whose partitive object is a countable noun, is the passive participle.
+      {"Il a été blesser.", "Conjug_PP_PasInfEr", "blessé"},
+      {"Elle a été hospitaliser hier.", "Conjug_PP_PasInfEr", "hospitalisée"},
+      {"Mon père a été opérer du cœur.", "Conjug_PP_PasInfEr", "opéré"},
   };
   for (const Cas& k : cas) {
     const auto v = FormesVerbales(k.texte);
@@ -130,6 +135,8 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "J'ai vu le chat manger.", "Il regarde les enfants jouer.", "J'entends les oiseaux chanter.",
                         "Il envoie les enfants jouer.", "J'envoie mes amis chercher du pain.",
                         "Je laisse les pâtes refroidir.",
+                        // The familiar «avoir été» for «être allé», with the infinitive's complement.
+                        "Il a été chercher du pain.", "J'ai été faire les courses.", "Il a été se promener.",
                         // A noun of a word or a command names the infinitive after it.
                         "Le verbe finir est du deuxième groupe.", "Cliquez sur le bouton modifier.",
                         // An unknown word the spelling search reads as an infinitive is no typed one.

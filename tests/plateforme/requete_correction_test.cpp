@@ -48,6 +48,8 @@ TEST(DecoupeEnPhrases, Table) {
        {"Des poires, etc. et des pommes, p. ex. la reinette, c.-à-d. la grise, cf. la fig. ci-dessous."}},
       {"Appuyez sur . puis nommé .. tandis que rien.) puis voilà… je crois",
        {"Appuyez sur . puis nommé .. tandis que rien.) puis voilà… je crois"}},
+      {"P.-S. : merci. N.B. : rien ; etc. , fin. Oui ! : non. Soit a. := b.",
+       {"P.-S. : merci.", "N.B. : rien ; etc. , fin.", "Oui ! : non.", "Soit a.", ":= b."}},
   };
   for (const Cas& c : cas) EXPECT_EQ(Phrases(c.texte), c.phrases) << c.texte;
 }
