@@ -152,16 +152,17 @@ class EmpreintePosition {
     tous = d_->nbMotsFixes < 0;
     return {d_->motsFixes.data(), tous ? 0 : static_cast<std::size_t>(d_->nbMotsFixes)};
   }
-  // The four prints above at once, with one check of the lists' version.
+  // The four prints above and the descriptor print (PeutAvoirInfoFlexion)
+  // at once, with one check of the lists' version.
   struct Cles {
-    std::uint64_t categories = 0, initiales = 0;
+    std::uint64_t categories = 0, initiales = 0, descripteurs = 0;
     std::array<std::uint64_t, 2> traits{};
     std::span<const NoMotFixe> motsFixes{};
     bool tous = false;
   };
   Cles DonneCles() const {
     AJour();
-    Cles c{d_->categories, d_->initiales, d_->traits, {}, d_->nbMotsFixes < 0};
+    Cles c{d_->categories, d_->initiales, d_->descripteurs, d_->traits, {}, d_->nbMotsFixes < 0};
     if (!c.tous) c.motsFixes = {d_->motsFixes.data(), static_cast<std::size_t>(d_->nbMotsFixes)};
     return c;
   }

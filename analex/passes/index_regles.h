@@ -1,9 +1,11 @@
 // The rules of a pass that a position can set off. Each rule comes with the
-// keys its entry tests need (fixed words, categories, traits, first code
-// units of the form: one of them
+// keys its entry tests need (fixed words, categories, traits, semantic
+// descriptors, first code units of the form, origins, form codes: one of them
 // must be in the position's prints for the rule to do anything; none listed:
 // the rule is always called), and only the rules one of whose keys the
-// prints hold are called, in their order. The set is read again once the
+// prints hold are called, in their order. Origins and form codes are read
+// from the print of Position::PeutAvoirOrigine, with its limits (an origin
+// turned 3 into 8 in place is not seen: ask no origin 8). The set is read again once the
 // analyser filed a reading (Analex::DonneVersionListes), so a reading a rule
 // adds is seen by the rules after it. A chain is run the same way, but its
 // first link that returns true ends it. Several chains run in turn at one
@@ -21,12 +23,18 @@
 namespace passes {
 
 // What a rule's entry tests need: a reading of one of these fixed words,
-// categories or traits, or whose form begins with one of these code units.
+// categories or traits, whose lexeme has a semantic descriptor of one of these
+// classes (Mot::DonneInfoFlexion), whose form begins with one of these code
+// units, or of one of these origins (Mot::DonneOrigine) or form codes
+// (Mot::DonneCodeFormeVerbale).
 struct Declencheur {
   std::vector<NoMotFixe> motsFixes{};
   std::vector<typCateg> categories{};
   std::vector<typTrait> traits{};
   std::u16string initiales{};
+  std::vector<std::uint16_t> descripteurs{};
+  std::vector<int> origines{};
+  std::vector<int> codesForme{};
 };
 
 class IndexRegles {
@@ -107,7 +115,10 @@ class IndexRegles {
   std::array<Masque, 64> parCategorie_{};   // by category % 64
   std::array<Masque, 128> parTrait_{};      // by trait % 128
   std::array<Masque, 64> parInitiale_{};    // by first code unit % 64
-  std::uint64_t initialesUtiles_ = 0;
+  std::array<Masque, 64> parDescripteur_{};  // by descriptor class % 64
+  std::array<Masque, 64> parOrigine_{};      // by origin % 64
+  std::array<Masque, 64> parCodeForme_{};    // by form code % 64
+  std::uint64_t initialesUtiles_ = 0, descripteursUtiles_ = 0, originesUtiles_ = 0, codesFormeUtiles_ = 0;
   std::uint64_t categoriesUtiles_ = 0;      // the bits some rule asks
   std::array<std::uint64_t, 2> traitsUtiles_{};
 };

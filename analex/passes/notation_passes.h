@@ -298,6 +298,9 @@ struct Position {
   // origin 8 of this print.
   bool PeutAvoirOrigine(int o) const { return (Origines().origines >> (o & 63)) & 1u; }
   bool PeutAvoirCodeForme(int k) const { return (Origines().codes >> (k & 63)) & 1u; }
+  // The same two prints whole (an index of rules by their keys reads them).
+  std::uint64_t OriginesListees() const { return Origines().origines; }
+  std::uint64_t CodesFormeListes() const { return Origines().codes; }
 
  private:
   template <class T>
