@@ -230,10 +230,10 @@ struct Position {
   }
   [[gnu::always_inline]] Mot* SureFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, true) : nullptr; }
   [[gnu::always_inline]] Mot* TouteFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, false) : nullptr; }
-  Mot* Suivant(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
+  Mot* Suivant(const Mot* m, Analex::RefPredicat t, bool sures, bool saut = true) const {
     return a.TrouveMotSuivant(m, t, sures, saut);
   }
-  Mot* Precedent(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
+  Mot* Precedent(const Mot* m, Analex::RefPredicat t, bool sures, bool saut = true) const {
     return a.TrouveMotPrecedent(m, t, sures, saut);
   }
   // The same for a test without captures (a function, a lambda, a test
