@@ -44,7 +44,12 @@ IndexRegles::IndexRegles(const std::vector<std::vector<EntreeChaine>>& chaines) 
 
 void IndexRegles::Indexe(std::size_t i, const Declencheur& d) {
   bool toujours = d.motsFixes.empty() && d.categories.empty() && d.traits.empty() && d.initiales.empty() &&
-                  d.descripteurs.empty() && d.origines.empty() && d.codesForme.empty();
+                  d.descripteurs.empty() && d.origines.empty() && d.codesForme.empty() &&
+                  d.traitsLexicaux.EstVide();
+  if (!d.traitsLexicaux.EstVide()) {
+    parTraitsLexicaux_.push_back({d.traitsLexicaux, i});
+    traitsLexicauxUtiles_ = traitsLexicauxUtiles_ | d.traitsLexicaux;
+  }
   for (const NoMotFixe n : d.motsFixes) {
     if (n == 0 || n > kNbMotsFixes) throw std::out_of_range("IndexRegles: fixed word outside the table");
     Ajoute(parMotFixe_[n], i);
@@ -97,6 +102,10 @@ IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
   // The list's origins are walked only for an index that asks them.
   if (originesUtiles_) parBits(x.OriginesListees() & originesUtiles_, parOrigine_);
   if (codesFormeUtiles_) parBits(x.CodesFormeListes() & codesFormeUtiles_, parCodeForme_);
+  // Most positions hold none of the rare lexical traits asked.
+  if (e.traitsLexicaux.Intersecte(traitsLexicauxUtiles_))
+    for (const ParTraitsLexicaux& t : parTraitsLexicaux_)
+      if (e.traitsLexicaux.Intersecte(t.masque)) Ajoute(m, t.regle);
   for (std::size_t k = 0; k < 2; ++k)
     for (std::uint64_t t = e.traits[k] & traitsUtiles_[k]; t; t &= t - 1)
       Ou(m, parTrait_[k * 64 + static_cast<std::size_t>(std::countr_zero(t))]);

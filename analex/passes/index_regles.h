@@ -1,6 +1,7 @@
 // The rules of a pass that a position can set off. Each rule comes with the
 // keys its entry tests need (fixed words, categories, traits, semantic
-// descriptors, first code units of the form, origins, form codes: one of them
+// descriptors, first code units of the form, origins, form codes, lexical
+// traits (with the limits of EmpreintePosition::DonneCles): one of them
 // must be in the position's prints for the rule to do anything; none listed:
 // the rule is always called), and only the rules one of whose keys the
 // prints hold are called, in their order. Origins and form codes are read
@@ -19,14 +20,15 @@
 #include <vector>
 
 #include "analex/passes/notation_passes.h"
+#include "constantes/traits_lexicaux.h"
 
 namespace passes {
 
 // What a rule's entry tests need: a reading of one of these fixed words,
 // categories or traits, whose lexeme has a semantic descriptor of one of these
 // classes (Mot::DonneInfoFlexion), whose form begins with one of these code
-// units, or of one of these origins (Mot::DonneOrigine) or form codes
-// (Mot::DonneCodeFormeVerbale).
+// units, of one of these origins (Mot::DonneOrigine) or form codes
+// (Mot::DonneCodeFormeVerbale), or with one of the lexical traits of the mask.
 struct Declencheur {
   std::vector<NoMotFixe> motsFixes{};
   std::vector<typCateg> categories{};
@@ -35,6 +37,7 @@ struct Declencheur {
   std::vector<std::uint16_t> descripteurs{};
   std::vector<int> origines{};
   std::vector<int> codesForme{};
+  TraitsLexicaux traitsLexicaux{};
 };
 
 class IndexRegles {
@@ -119,6 +122,12 @@ class IndexRegles {
   std::array<Masque, 64> parOrigine_{};      // by origin % 64
   std::array<Masque, 64> parCodeForme_{};    // by form code % 64
   std::uint64_t initialesUtiles_ = 0, descripteursUtiles_ = 0, originesUtiles_ = 0, codesFormeUtiles_ = 0;
+  struct ParTraitsLexicaux {
+    TraitsLexicaux masque;
+    std::size_t regle;
+  };
+  std::vector<ParTraitsLexicaux> parTraitsLexicaux_;  // few rules ask them
+  TraitsLexicaux traitsLexicauxUtiles_{};              // the union of their masks
   std::uint64_t categoriesUtiles_ = 0;      // the bits some rule asks
   std::array<std::uint64_t, 2> traitsUtiles_{};
 };

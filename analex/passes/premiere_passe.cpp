@@ -2903,7 +2903,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
       {Regle55, {.categories = {2}}},
       {Regle56, {.categories = {45}}},
       {Regle57, {.categories = {2}}},
-      {Regle58, {}},
+      {Regle58, {.traitsLexicaux = kMasqueTrait40}},
       {Regle59, {.categories = {3}}},
       {Regle60, {.initiales = u"Cc"}},
       {Regle61, {.categories = {45, 51, 151, 205, 208}}},

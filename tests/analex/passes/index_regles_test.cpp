@@ -49,10 +49,13 @@ TEST(IndexReglesDesPasses, SeulesLesReglesDontUneCleEstListeeDansLeurOrdre) {
 }
 
 // The keys read off the readings themselves: a semantic descriptor of the
-// lexeme (a composite class is never refused), an origin, a form code.
-TEST(IndexReglesDesPasses, DescripteursOriginesEtCodesDeForme) {
+// lexeme (a composite class is never refused), an origin, a form code, a
+// lexical trait.
+TEST(IndexReglesDesPasses, DescripteursOriginesCodesDeFormeEtTraitsLexicaux) {
   essai::Lectures l({"un", "mot"});
-  l.Ajoute({.categorie = 45, .position = 0, .infos = {1674}, .origine = 4})->MetsCodeFormeVerbale(26);
+  Mot* m = l.Ajoute({.categorie = 45, .position = 0, .infos = {1674}, .origine = 4});
+  m->MetsCodeFormeVerbale(26);
+  m->MetsTraitLexical40();
   l.Ajoute({.categorie = 45, .position = 1, .origine = 1});
   const IndexRegles index({
       {Note<1>, {.descripteurs = {1674}}},
@@ -63,8 +66,10 @@ TEST(IndexReglesDesPasses, DescripteursOriginesEtCodesDeForme) {
       {Note<6>, {.codesForme = {26}}},
       {Note<7>, {.codesForme = {2}}},
       {Note<8>, {.categories = {151}, .origines = {4}}},
+      {Note<9>, {.traitsLexicaux = kMasqueTrait40}},
+      {Note<10>, {.traitsLexicaux = kMasqueTraits33a36}},
   });
-  EXPECT_EQ(Appelees(index, l, 0), (std::vector<int>{1, 3, 4, 6, 8}));
+  EXPECT_EQ(Appelees(index, l, 0), (std::vector<int>{1, 3, 4, 6, 8, 9}));
   EXPECT_EQ(Appelees(index, l, 1), (std::vector<int>{3, 5}));
 }
 
