@@ -294,8 +294,8 @@ struct Position {
   // (Mot::DonneOrigine), or form code k (Mot::DonneCodeFormeVerbale); bit
   // value % 64. Read on the first question and again once the analyser filed
   // a reading. In place, the passes only turn a listed reading's origin 3
-  // into 8 (Analex::AjouteLectureDerivee) and set no form code: ask no
-  // origin 8 of this print.
+  // into 8 (Analex::AjouteLectureDerivee) and, in rule 114, an origin into 0,
+  // and set no form code: ask no origin 8 or 0 of this print.
   bool PeutAvoirOrigine(int o) const { return (Origines().origines >> (o & 63)) & 1u; }
   bool PeutAvoirCodeForme(int k) const { return (Origines().codes >> (k & 63)) & 1u; }
   // The same two prints whole (an index of rules by their keys reads them).
