@@ -469,7 +469,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
       // II-5 to II-14: swallowed words, «non-», a preposition or determiner
       // before a verb, a determiner starting its sentence, «la», «un», «une»,
       // «avoir» and «être».
-      {[](const Position& x) { regles_positions::MotsAvales(x.a, x.liste); }, {}},
+      {[](const Position& x) { regles_positions::MotsAvales(x.a, x.liste); }, {.jointe = true}},
       {[](const Position& x) { regles_positions::NonDansNomCompose(x.a, x.liste, x.Empreinte()); },
        {.motsFixes = {MotFixeNonAdv}}},
       {[](const Position& x) { regles_positions::PrepositionEtDeterminantAvantVerbe(x.a, x.liste, x.Empreinte()); },

@@ -45,7 +45,8 @@ IndexRegles::IndexRegles(const std::vector<std::vector<EntreeChaine>>& chaines) 
 void IndexRegles::Indexe(std::size_t i, const Declencheur& d) {
   bool toujours = d.motsFixes.empty() && d.categories.empty() && d.traits.empty() && d.initiales.empty() &&
                   d.descripteurs.empty() && d.origines.empty() && d.codesForme.empty() &&
-                  d.traitsLexicaux.EstVide();
+                  d.traitsLexicaux.EstVide() && !d.jointe;
+  if (d.jointe) Ajoute(parJointe_, i);
   if (!d.traitsLexicaux.EstVide()) {
     parTraitsLexicaux_.push_back({d.traitsLexicaux, i});
     traitsLexicauxUtiles_ = traitsLexicauxUtiles_ | d.traitsLexicaux;
@@ -102,6 +103,7 @@ IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
   // The list's origins are walked only for an index that asks them.
   if (originesUtiles_) parBits(x.OriginesListees() & originesUtiles_, parOrigine_);
   if (codesFormeUtiles_) parBits(x.CodesFormeListes() & codesFormeUtiles_, parCodeForme_);
+  if (e.jointe) Ou(m, parJointe_);
   // Most positions hold none of the rare lexical traits asked.
   if (e.traitsLexicaux.Intersecte(traitsLexicauxUtiles_))
     for (const ParTraitsLexicaux& t : parTraitsLexicaux_)

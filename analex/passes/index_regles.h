@@ -1,7 +1,8 @@
 // The rules of a pass that a position can set off. Each rule comes with the
 // keys its entry tests need (fixed words, categories, traits, semantic
 // descriptors, first code units of the form, origins, form codes, lexical
-// traits (with the limits of EmpreintePosition::DonneCles): one of them
+// traits, a hyphen before (with the limits of EmpreintePosition::DonneCles):
+// one of them
 // must be in the position's prints for the rule to do anything; none listed:
 // the rule is always called), and only the rules one of whose keys the
 // prints hold are called, in their order. Origins and form codes are read
@@ -28,7 +29,9 @@ namespace passes {
 // categories or traits, whose lexeme has a semantic descriptor of one of these
 // classes (Mot::DonneInfoFlexion), whose form begins with one of these code
 // units, of one of these origins (Mot::DonneOrigine) or form codes
-// (Mot::DonneCodeFormeVerbale), or with one of the lexical traits of the mask.
+// (Mot::DonneCodeFormeVerbale), with one of the lexical traits of the mask,
+// or (with `jointe`) joined to the word before by a hyphen
+// (Mot::TesteDrapeauMorpho4).
 struct Declencheur {
   std::vector<NoMotFixe> motsFixes{};
   std::vector<typCateg> categories{};
@@ -38,6 +41,7 @@ struct Declencheur {
   std::vector<int> origines{};
   std::vector<int> codesForme{};
   TraitsLexicaux traitsLexicaux{};
+  bool jointe = false;
 };
 
 class IndexRegles {
@@ -128,6 +132,7 @@ class IndexRegles {
   };
   std::vector<ParTraitsLexicaux> parTraitsLexicaux_;  // few rules ask them
   TraitsLexicaux traitsLexicauxUtiles_{};              // the union of their masks
+  Masque parJointe_{};                                 // the rules of key `jointe`
   std::uint64_t categoriesUtiles_ = 0;      // the bits some rule asks
   std::array<std::uint64_t, 2> traitsUtiles_{};
 };
