@@ -30,6 +30,7 @@
 
 #include "analex/regles_sequences.h"
 #include "kdt/chaine.h"
+#include "kdt/ref_fonction.h"
 #include "mots/relais_analex.h"
 #include "verbule/formes_speciales.h"
 #include "verbule/phrase.h"
@@ -112,6 +113,9 @@ class Analex final : public RelaisAnalex {
     int borneSansCorrection = -1;
     int finIntervalle = 0;
   };
+
+  // A test of one reading passed by reference (kdt::RefFonction).
+  using RefPredicat = kdt::RefFonction<bool(Mot*)>;
 
   explicit Analex(const ContextePerso* contexte);
   ~Analex() override;
@@ -499,7 +503,11 @@ class Analex final : public RelaisAnalex {
   // for the parser's recovery (origin 10-12) are skipped until its stage 4.
   // `exclureDouteux` skips the doubtful readings; `sauteGuillemet` moves the
   // search beyond an active quotation mark (176) at the anchor.
-  Mot* TrouveLectureAPosition(int position, const Predicat& p, bool sansDouteuses) const;
+  // Those that take a RefPredicat call their test through it, not through a
+  // std::function: a lambda written at the call is inlined in the
+  // trampoline, nothing is built or destroyed per query, and the test only
+  // needs to live until the query returns.
+  Mot* TrouveLectureAPosition(int position, RefPredicat p, bool sansDouteuses) const;
   Mot* TrouveMotAPosition(int position, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const override;
   Mot* TrouveMotFinissantAPosition(int position, const Predicat& p, bool exclureDouteux,
                                    bool sauteGuillemet) const override;
@@ -510,8 +518,8 @@ class Analex final : public RelaisAnalex {
   // Another reading (not `mot`) starting where `mot` starts.
   Mot* TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const override;
   // The readings of the next / previous position (at the reading's end / start).
-  Mot* TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
-  Mot* TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const;
+  Mot* TrouveMotSuivant(const Mot* mot, RefPredicat p, bool exclureDouteux, bool sauteGuillemet) const;
+  Mot* TrouveMotPrecedent(const Mot* mot, RefPredicat p, bool exclureDouteux, bool sauteGuillemet) const;
   // The walk left from `mot`: each step goes to the start of the first
   // active reading ending where the walk stands, while that start is not
   // below `depuis`. The last reading of category 21, 36 or 37 found first
@@ -523,8 +531,8 @@ class Analex final : public RelaisAnalex {
                                      bool exclureDouteux, bool sauteGuillemet) const;
   // The first match to the right of / left of a position, giving up after
   // n × 1.5 positions that have readings (no limit when n <= 0).
-  Mot* ChercheMotADroite(int position, const Predicat& p, bool exclureDouteux, int n) const;
-  Mot* ChercheMotAGauche(int position, const Predicat& p, bool exclureDouteux, int n) const;
+  Mot* ChercheMotADroite(int position, RefPredicat p, bool exclureDouteux, int n) const;
+  Mot* ChercheMotAGauche(int position, RefPredicat p, bool exclureDouteux, int n) const;
   // The active readings of the category at the position (ending at `fin`
   // unless 0), `exclu` and the analyser's own readings (lexical traits 66,
   // 69) excepted, and with `filtreRegion` those with a regional trait of the

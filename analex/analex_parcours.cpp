@@ -79,7 +79,7 @@ Mot* Analex::TrouveDansListeSelon(const ListeMots& liste, const Predicat& p, boo
   return TrouveDansListe(liste, p, exclureDouteux);
 }
 
-Mot* Analex::TrouveLectureAPosition(int position, const Predicat& p, bool sansDouteuses) const {
+Mot* Analex::TrouveLectureAPosition(int position, RefPredicat p, bool sansDouteuses) const {
   if (etat_ <= 4) return nullptr;
   for (Mot* m : LecturesParDebut(position))
     if (m->EstNonElimine() && !(sansDouteuses && (m->EstOrigineEntre1Et6(true) || m->EstOrigine10Ou11())) &&
@@ -131,11 +131,11 @@ Mot* Analex::TrouveMotFinissantAPositionSimple(int position, PredicatSimple p, b
   return TrouveFinissantA(position, p, exclureDouteux, sauteGuillemet);
 }
 
-Mot* Analex::TrouveMotSuivant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
+Mot* Analex::TrouveMotSuivant(const Mot* mot, RefPredicat p, bool exclureDouteux, bool sauteGuillemet) const {
   return mot ? TrouveAPosition(mot->DonneFin(), p, exclureDouteux, sauteGuillemet) : nullptr;
 }
 
-Mot* Analex::TrouveMotPrecedent(const Mot* mot, const Predicat& p, bool exclureDouteux, bool sauteGuillemet) const {
+Mot* Analex::TrouveMotPrecedent(const Mot* mot, RefPredicat p, bool exclureDouteux, bool sauteGuillemet) const {
   return mot ? TrouveFinissantA(mot->DonneDebut(), p, exclureDouteux, sauteGuillemet) : nullptr;
 }
 
@@ -146,7 +146,7 @@ Mot* Analex::TrouveMotSuivantSelonContexte(const Mot* mot, ContexteAnalyse* cont
   return TrouveMotSuivant(mot, [contexte, test](Mot* m) { return test(contexte, m); }, exclureDouteux, sauteGuillemet);
 }
 
-Mot* Analex::ChercheMotADroite(int position, const Predicat& p, bool exclureDouteux, int n) const {
+Mot* Analex::ChercheMotADroite(int position, RefPredicat p, bool exclureDouteux, int n) const {
   const int fin = FinSegmentRequetes();
   if (etat_ < 5 || position >= fin) return nullptr;
   const int budget = n > 0 ? static_cast<int>(static_cast<float>(n) * 1.5f) : 0;
@@ -158,7 +158,7 @@ Mot* Analex::ChercheMotADroite(int position, const Predicat& p, bool exclureDout
   return nullptr;
 }
 
-Mot* Analex::ChercheMotAGauche(int position, const Predicat& p, bool exclureDouteux, int n) const {
+Mot* Analex::ChercheMotAGauche(int position, RefPredicat p, bool exclureDouteux, int n) const {
   if (etat_ < 5 || position > FinSegmentRequetes()) return nullptr;
   const int budget = n > 0 ? static_cast<int>(static_cast<float>(n) * 1.5f) : 0;
   int compte = 0;

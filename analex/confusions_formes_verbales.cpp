@@ -174,7 +174,7 @@ bool EstNousSujet(Mot* m) { return m->EstMotFixe(MotFixeNousPronPers1411) || m->
 
 // The auxiliary that `auxiliaire` accepts before `r`, up to three adverbs
 // between, or null.
-Mot* AuxiliaireAvant(const Analex& a, const Mot* r, const Analex::Predicat& auxiliaire) {
+Mot* AuxiliaireAvant(const Analex& a, const Mot* r, Analex::RefPredicat auxiliaire) {
   const auto adverbe = [](Mot* m) { return m->DonneCategorie() == 35 || m->DonneCategorie() == 21; };
   const Mot* avant = r;
   for (int n = 0; n < 3 && !a.TrouveMotPrecedent(avant, auxiliaire, true, false); ++n)
@@ -182,7 +182,7 @@ Mot* AuxiliaireAvant(const Analex& a, const Mot* r, const Analex::Predicat& auxi
   return a.TrouveMotPrecedent(avant, auxiliaire, true, false);
 }
 
-bool SuitAuxiliaire(const Analex& a, const Mot* r, const Analex::Predicat& auxiliaire) {
+bool SuitAuxiliaire(const Analex& a, const Mot* r, Analex::RefPredicat auxiliaire) {
   return AuxiliaireAvant(a, r, auxiliaire) != nullptr;
 }
 
@@ -232,10 +232,10 @@ class Confusions {
     c->MetsCategorie(categorie);
     if (!a_.AjouteLecture(c)) delete c;
   }
-  Mot* Avant(const Analex::Predicat& p, bool exclureDouteux = false) const {
+  Mot* Avant(Analex::RefPredicat p, bool exclureDouteux = false) const {
     return a_.TrouveMotPrecedent(r_, p, exclureDouteux, false);
   }
-  Mot* Apres(const Analex::Predicat& p) const { return a_.TrouveMotSuivant(r_, p, false, false); }
+  Mot* Apres(Analex::RefPredicat p) const { return a_.TrouveMotSuivant(r_, p, false, false); }
   // The word opens its clause, which speaks to «tu» or ends in «!»: an
   // imperative is expected there («fait comme tu veux», «Fait attention !»).
   // «alors» or «donc» may open the clause before it («alors prend ton
@@ -350,7 +350,7 @@ class Confusions {
   // typed word.
   // The readings of the spelling a + b + c.
   void ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c, typCateg categorie,
-                      const std::function<bool(const Mot*)>& garde);
+                      kdt::RefFonction<bool(const Mot*)> garde);
 
   Analex& a_;
   Mot* r_;
@@ -599,7 +599,7 @@ bool Confusions::EpelleUnAdjectif(std::u16string_view radical) {
 }
 
 void Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c,
-                                typCateg categorie, const std::function<bool(const Mot*)>& garde) {
+                                typCateg categorie, kdt::RefFonction<bool(const Mot*)> garde) {
   // The spelling and the list are the thread's kept ones.
   kdt::TexteEmprunte texte;
   kdt::ListePretee<Mot*> listeLues;

@@ -83,6 +83,8 @@ thread_local EmpreinteCommune* EmpreinteCommune::courante_ = nullptr;
 void EmpreintePosition::Lis() const {
   d_->categories = d_->nos = d_->initiales = d_->descripteurs = 0;
   d_->traits = {};
+  d_->traitsLexicaux = {};
+  d_->jointe = false;
   d_->nbNos = 0;
   d_->nbMotsFixes = 0;
   const IndexMotsFixes& index = Index();
@@ -106,6 +108,8 @@ void EmpreintePosition::Lis() const {
       }
     const std::u16string_view forme = m->DonneChaine().Vue();
     if (!forme.empty()) d_->initiales |= Bit(forme.front());
+    d_->traitsLexicaux = d_->traitsLexicaux | m->DonneTraitsLexicaux();
+    d_->jointe = d_->jointe || m->TesteDrapeauMorpho4();
     if (const Lexie* l = m->DonneLexie()) {
       for (const AttributLexie& a : l->Attributs()) {
         const auto code = static_cast<typTrait>(a.code);

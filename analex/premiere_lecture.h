@@ -152,16 +152,27 @@ class EmpreintePosition {
     tous = d_->nbMotsFixes < 0;
     return {d_->motsFixes.data(), tous ? 0 : static_cast<std::size_t>(d_->nbMotsFixes)};
   }
-  // The four prints above at once, with one check of the lists' version.
+  // The four prints above, the descriptor print (PeutAvoirInfoFlexion) and
+  // the union of the readings' lexical traits at once, and whether a reading
+  // is joined to the word before by a hyphen, with one check of the lists'
+  // version. A lexical trait given to a filed reading in place is not seen:
+  // ask only traits a reading has when filed, as 40 (a prefixed reading) and
+  // 33 to 36 (the presumed proper nouns, given theirs before the per-position
+  // checks start). The hyphen is set in place only while the lattice is built
+  // (hyphens attached, special forms, adjacent proper nouns joined), before
+  // those checks.
   struct Cles {
-    std::uint64_t categories = 0, initiales = 0;
+    std::uint64_t categories = 0, initiales = 0, descripteurs = 0;
     std::array<std::uint64_t, 2> traits{};
+    TraitsLexicaux traitsLexicaux{};
+    bool jointe = false;
     std::span<const NoMotFixe> motsFixes{};
     bool tous = false;
   };
   Cles DonneCles() const {
     AJour();
-    Cles c{d_->categories, d_->initiales, d_->traits, {}, d_->nbMotsFixes < 0};
+    Cles c{d_->categories, d_->initiales, d_->descripteurs, d_->traits, d_->traitsLexicaux, d_->jointe, {},
+           d_->nbMotsFixes < 0};
     if (!c.tous) c.motsFixes = {d_->motsFixes.data(), static_cast<std::size_t>(d_->nbMotsFixes)};
     return c;
   }
@@ -215,6 +226,8 @@ class EmpreintePosition {
     std::uint64_t categories = 0, nos = 0, initiales = 0;
     std::uint64_t descripteurs = 0;  // bit Code2 % 64 of the lexemes' semantic descriptors
     std::array<std::uint64_t, 2> traits{};  // bit code % 128
+    TraitsLexicaux traitsLexicaux{};        // of the readings (Mot::DonneTraitsLexicaux)
+    bool jointe = false;                    // a reading joined by a hyphen (Mot::TesteDrapeauMorpho4)
     std::array<std::int32_t, 32> listeNos{};
     int nbNos = 0;                       // < 0: more readings than listeNos holds, every number may be there
     std::array<NoMotFixe, 16> motsFixes{};

@@ -469,7 +469,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
       // II-5 to II-14: swallowed words, «non-», a preposition or determiner
       // before a verb, a determiner starting its sentence, «la», «un», «une»,
       // «avoir» and «être».
-      {[](const Position& x) { regles_positions::MotsAvales(x.a, x.liste); }, {}},
+      {[](const Position& x) { regles_positions::MotsAvales(x.a, x.liste); }, {.jointe = true}},
       {[](const Position& x) { regles_positions::NonDansNomCompose(x.a, x.liste, x.Empreinte()); },
        {.motsFixes = {MotFixeNonAdv}}},
       {[](const Position& x) { regles_positions::PrepositionEtDeterminantAvantVerbe(x.a, x.liste, x.Empreinte()); },
@@ -481,10 +481,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
       {[](const Position& x) { regles_positions::AuxiliairesEtParticipes(x.a, x.liste, x.Empreinte()); },
        {.motsFixes = {MotFixeAvoir, MotFixeEtreV}}},
       // Its trigger is of origin 1.
-      {[](const Position& x) {
-         if (x.PeutAvoirOrigine(1)) regles_positions::ParticipeApresAvoir(x.a, x.liste);
-       },
-       {}},
+      {[](const Position& x) { regles_positions::ParticipeApresAvoir(x.a, x.liste); }, {.origines = {1}}},
       // II-12: a second-person plural verb of form code 6 after a word of trait 2042.
       {[](const Position& x) {
          if (Mot* v = x.Toute(EstVerbePlurielCode6))

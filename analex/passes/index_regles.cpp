@@ -43,7 +43,14 @@ IndexRegles::IndexRegles(const std::vector<std::vector<EntreeChaine>>& chaines) 
 }
 
 void IndexRegles::Indexe(std::size_t i, const Declencheur& d) {
-  bool toujours = d.motsFixes.empty() && d.categories.empty() && d.traits.empty() && d.initiales.empty();
+  bool toujours = d.motsFixes.empty() && d.categories.empty() && d.traits.empty() && d.initiales.empty() &&
+                  d.descripteurs.empty() && d.origines.empty() && d.codesForme.empty() &&
+                  d.traitsLexicaux.EstVide() && !d.jointe;
+  if (d.jointe) Ajoute(parJointe_, i);
+  if (!d.traitsLexicaux.EstVide()) {
+    parTraitsLexicaux_.push_back({d.traitsLexicaux, i});
+    traitsLexicauxUtiles_ = traitsLexicauxUtiles_ | d.traitsLexicaux;
+  }
   for (const NoMotFixe n : d.motsFixes) {
     if (n == 0 || n > kNbMotsFixes) throw std::out_of_range("IndexRegles: fixed word outside the table");
     Ajoute(parMotFixe_[n], i);
@@ -63,6 +70,20 @@ void IndexRegles::Indexe(std::size_t i, const Declencheur& d) {
     Ajoute(parInitiale_[u & 63u], i);
     initialesUtiles_ |= std::uint64_t{1} << (u & 63u);
   }
+  for (const std::uint16_t c : d.descripteurs) {
+    // The composite classes are never refused by the print.
+    if (c >= 12000 && c <= 13683) toujours = true;
+    Ajoute(parDescripteur_[c & 63u], i);
+    descripteursUtiles_ |= std::uint64_t{1} << (c & 63u);
+  }
+  for (const int o : d.origines) {
+    Ajoute(parOrigine_[static_cast<unsigned>(o) & 63u], i);
+    originesUtiles_ |= std::uint64_t{1} << (static_cast<unsigned>(o) & 63u);
+  }
+  for (const int k : d.codesForme) {
+    Ajoute(parCodeForme_[static_cast<unsigned>(k) & 63u], i);
+    codesFormeUtiles_ |= std::uint64_t{1} << (static_cast<unsigned>(k) & 63u);
+  }
   if (toujours) Ajoute(toujours_, i);
   tous_.Ajoute(i);
 }
@@ -72,10 +93,21 @@ IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
   Masque m = toujours_;
   for (const NoMotFixe n : e.motsFixes) Ou(m, parMotFixe_[n]);
   if (e.tous) Ou(m, parUnMotFixe_);
-  for (std::uint64_t c = e.categories & categoriesUtiles_; c; c &= c - 1)
-    Ou(m, parCategorie_[static_cast<std::size_t>(std::countr_zero(c))]);
-  for (std::uint64_t u = e.initiales & initialesUtiles_; u; u &= u - 1)
-    Ou(m, parInitiale_[static_cast<std::size_t>(std::countr_zero(u))]);
+  // Each print's set bits that some rule asks, and the rules of each.
+  const auto parBits = [&m](std::uint64_t bits, const std::array<Masque, 64>& par) {
+    for (; bits; bits &= bits - 1) Ou(m, par[static_cast<std::size_t>(std::countr_zero(bits))]);
+  };
+  parBits(e.categories & categoriesUtiles_, parCategorie_);
+  parBits(e.initiales & initialesUtiles_, parInitiale_);
+  parBits(e.descripteurs & descripteursUtiles_, parDescripteur_);
+  // The list's origins are walked only for an index that asks them.
+  if (originesUtiles_) parBits(x.OriginesListees() & originesUtiles_, parOrigine_);
+  if (codesFormeUtiles_) parBits(x.CodesFormeListes() & codesFormeUtiles_, parCodeForme_);
+  if (e.jointe) Ou(m, parJointe_);
+  // Most positions hold none of the rare lexical traits asked.
+  if (e.traitsLexicaux.Intersecte(traitsLexicauxUtiles_))
+    for (const ParTraitsLexicaux& t : parTraitsLexicaux_)
+      if (e.traitsLexicaux.Intersecte(t.masque)) Ajoute(m, t.regle);
   for (std::size_t k = 0; k < 2; ++k)
     for (std::uint64_t t = e.traits[k] & traitsUtiles_[k]; t; t &= t - 1)
       Ou(m, parTrait_[k * 64 + static_cast<std::size_t>(std::countr_zero(t))]);

@@ -1,9 +1,13 @@
 // The rules of a pass that a position can set off. Each rule comes with the
-// keys its entry tests need (fixed words, categories, traits, first code
-// units of the form: one of them
+// keys its entry tests need (fixed words, categories, traits, semantic
+// descriptors, first code units of the form, origins, form codes, lexical
+// traits, a hyphen before (with the limits of EmpreintePosition::DonneCles):
+// one of them
 // must be in the position's prints for the rule to do anything; none listed:
 // the rule is always called), and only the rules one of whose keys the
-// prints hold are called, in their order. The set is read again once the
+// prints hold are called, in their order. Origins and form codes are read
+// from the print of Position::PeutAvoirOrigine, with its limits (an origin
+// turned 3 into 8 in place is not seen: ask no origin 8). The set is read again once the
 // analyser filed a reading (Analex::DonneVersionListes), so a reading a rule
 // adds is seen by the rules after it. A chain is run the same way, but its
 // first link that returns true ends it. Several chains run in turn at one
@@ -17,16 +21,27 @@
 #include <vector>
 
 #include "analex/passes/notation_passes.h"
+#include "constantes/traits_lexicaux.h"
 
 namespace passes {
 
 // What a rule's entry tests need: a reading of one of these fixed words,
-// categories or traits, or whose form begins with one of these code units.
+// categories or traits, whose lexeme has a semantic descriptor of one of these
+// classes (Mot::DonneInfoFlexion), whose form begins with one of these code
+// units, of one of these origins (Mot::DonneOrigine) or form codes
+// (Mot::DonneCodeFormeVerbale), with one of the lexical traits of the mask,
+// or (with `jointe`) joined to the word before by a hyphen
+// (Mot::TesteDrapeauMorpho4).
 struct Declencheur {
   std::vector<NoMotFixe> motsFixes{};
   std::vector<typCateg> categories{};
   std::vector<typTrait> traits{};
   std::u16string initiales{};
+  std::vector<std::uint16_t> descripteurs{};
+  std::vector<int> origines{};
+  std::vector<int> codesForme{};
+  TraitsLexicaux traitsLexicaux{};
+  bool jointe = false;
 };
 
 class IndexRegles {
@@ -107,7 +122,17 @@ class IndexRegles {
   std::array<Masque, 64> parCategorie_{};   // by category % 64
   std::array<Masque, 128> parTrait_{};      // by trait % 128
   std::array<Masque, 64> parInitiale_{};    // by first code unit % 64
-  std::uint64_t initialesUtiles_ = 0;
+  std::array<Masque, 64> parDescripteur_{};  // by descriptor class % 64
+  std::array<Masque, 64> parOrigine_{};      // by origin % 64
+  std::array<Masque, 64> parCodeForme_{};    // by form code % 64
+  std::uint64_t initialesUtiles_ = 0, descripteursUtiles_ = 0, originesUtiles_ = 0, codesFormeUtiles_ = 0;
+  struct ParTraitsLexicaux {
+    TraitsLexicaux masque;
+    std::size_t regle;
+  };
+  std::vector<ParTraitsLexicaux> parTraitsLexicaux_;  // few rules ask them
+  TraitsLexicaux traitsLexicauxUtiles_{};              // the union of their masks
+  Masque parJointe_{};                                 // the rules of key `jointe`
   std::uint64_t categoriesUtiles_ = 0;      // the bits some rule asks
   std::array<std::uint64_t, 2> traitsUtiles_{};
 };

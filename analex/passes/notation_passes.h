@@ -230,10 +230,10 @@ struct Position {
   }
   [[gnu::always_inline]] Mot* SureFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, true) : nullptr; }
   [[gnu::always_inline]] Mot* TouteFixe(NoMotFixe n) const { return PeutEtre(n) ? PremiereFixe(n, false) : nullptr; }
-  Mot* Suivant(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
+  Mot* Suivant(const Mot* m, Analex::RefPredicat t, bool sures, bool saut = true) const {
     return a.TrouveMotSuivant(m, t, sures, saut);
   }
-  Mot* Precedent(const Mot* m, const Predicat& t, bool sures, bool saut = true) const {
+  Mot* Precedent(const Mot* m, Analex::RefPredicat t, bool sures, bool saut = true) const {
     return a.TrouveMotPrecedent(m, t, sures, saut);
   }
   // The same for a test without captures (a function, a lambda, a test
@@ -294,10 +294,13 @@ struct Position {
   // (Mot::DonneOrigine), or form code k (Mot::DonneCodeFormeVerbale); bit
   // value % 64. Read on the first question and again once the analyser filed
   // a reading. In place, the passes only turn a listed reading's origin 3
-  // into 8 (Analex::AjouteLectureDerivee) and set no form code: ask no
-  // origin 8 of this print.
+  // into 8 (Analex::AjouteLectureDerivee) and, in rule 114, an origin into 0,
+  // and set no form code: ask no origin 8 or 0 of this print.
   bool PeutAvoirOrigine(int o) const { return (Origines().origines >> (o & 63)) & 1u; }
   bool PeutAvoirCodeForme(int k) const { return (Origines().codes >> (k & 63)) & 1u; }
+  // The same two prints whole (an index of rules by their keys reads them).
+  std::uint64_t OriginesListees() const { return Origines().origines; }
+  std::uint64_t CodesFormeListes() const { return Origines().codes; }
 
  private:
   template <class T>

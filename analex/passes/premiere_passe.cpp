@@ -423,7 +423,6 @@ bool EstCodeForme26(Mot* m) { return m->DonneCodeFormeVerbale() == 26; }
 
 // Rule 3: a reading of form code 26 after a first-person context.
 void Regle3(const Position& x) {
-  if (!x.PeutAvoirCodeForme(26)) return;
   Mot* t = x.Toute(EstCodeForme26);
   if (!t) return;
   if (Mot* w = t->TrouveMotAGauche(Toujours, false, true); w && EstContextePronom(x, w)) x.Ecarte(t, EstCodeForme26);
@@ -871,7 +870,7 @@ bool EstAdverbe3682OuNom3593(Mot* m) {
 
 // Rule 48: single letters and units.
 void Regle48(const Position& x) {
-  Mot* t = x.Sure(InfosFlexion<1674>, [](Mot* m) { return EstClasse1674(m) && !((m->DonneDrapeauxMorpho() >> 25) & 1u); });
+  Mot* t = x.Sure([](Mot* m) { return EstClasse1674(m) && !((m->DonneDrapeauxMorpho() >> 25) & 1u); });
   if (!t) return;
   if (x.a.TrouveMotEnglobantDepuisGauche(
           t,
@@ -2188,7 +2187,6 @@ bool EstDeterminantDeGenre(Mot* m, int genre) { return m->EstCategorie(53) && m-
 // Rule 87: a reading of origin code 4 whose other reading with lexical trait
 // 73 its neighbours' gender confirms; otherwise it loses weight.
 void Regle87(const Position& x) {
-  if (!x.PeutAvoirOrigine(4)) return;
   Mot* t = x.Toute(EstValeur325Egal4);
   if (!t) return;
   const Predicat bit73 = [](Mot* m) { return m->ATraitLexical73(); };
@@ -2847,7 +2845,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
   static const IndexRegles index({
       {Regle1, {.categories = {151, 206}}},
       {Regle2, {.categories = {151}}},
-      {Regle3, {}},
+      {Regle3, {.codesForme = {26}}},
       {Regle4, {.motsFixes = {MotFixeEtreV}}},
       {Regle5, {.categories = {68}}},
       {Regle6, {.categories = {51}}},
@@ -2891,7 +2889,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
       {Regle45, {.motsFixes = {MotFixeHT, MotFixeTTC}}},
       {Regle46, {.initiales = u"$€ƒ£¥F¢"}},
       {Regle47, {.motsFixes = {MotFixeMe, MotFixeTe}, .traits = {4094}}},
-      {Regle48, {}},
+      {Regle48, {.descripteurs = {1674}}},
       {Regle49, {.motsFixes = {MotFixeMemeAdj}}},
       {Regle50, {.motsFixes = {MotFixeMereAdj}}},
       {Regle51, {.motsFixes = {MotFixeMoiPronPers451, MotFixeToiPronPers456}, .initiales = u"mp"}},
@@ -2905,7 +2903,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
       {Regle55, {.categories = {2}}},
       {Regle56, {.categories = {45}}},
       {Regle57, {.categories = {2}}},
-      {Regle58, {}},
+      {Regle58, {.traitsLexicaux = kMasqueTrait40}},
       {Regle59, {.categories = {3}}},
       {Regle60, {.initiales = u"Cc"}},
       {Regle61, {.categories = {45, 51, 151, 205, 208}}},
@@ -2922,7 +2920,7 @@ void Analex::DesambiguiseMotsPremierePasse(ContexteAnalyse* contexte, int positi
                       MotFixeMineDeRien},
         .categories = {45, 51, 68, 170, 84, 205},
         .traits = {2059, 1416}}},
-      {Regle87, {}},
+      {Regle87, {.origines = {4}}},
       {Regle88, {.motsFixes = {MotFixePasMal}}},
       {Regle89, {.motsFixes = {MotFixeGrand, MotFixePetit}}},
       {Regle90, {.motsFixes = {MotFixeDeMesDeux}}},

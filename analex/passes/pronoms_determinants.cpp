@@ -794,7 +794,7 @@ std::vector<IndexRegles::EntreeChaine> MaillonsSecondeChaine() {
          }
          return true;
        },
-       {}},
+       {.traitsLexicaux = kMasqueTraits33a36}},
       {[](const Position& x) {
          Mot* r = x.SureFixe(MotFixeSaufPrep);
          if (!r) return false;

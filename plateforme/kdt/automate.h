@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "kdt/chaine.h"
+#include "kdt/ref_fonction.h"
 #include "kdt/serialiseurs.h"
 #include "kdt/textes_gardes.h"
 
@@ -200,23 +201,16 @@ class AutomateAcycliqueMin {
   // copied or allocated per walk, and no indirect call is made per prefix.
   template <class Rappel>
   void PrefixesDe(std::u16string_view texte, bool sansCasse, Rappel&& rappel) const {
-    using R = std::remove_reference_t<Rappel>;
-    const auto appelle = [](void* r, const PrefixeTrouve* p, const PrefixeTrouve* fin, std::u16string_view formes) {
-      for (; p != fin; ++p) (*static_cast<R*>(r))(p->longueur, p->no, formes.substr(p->debut, p->longueur));
+    const auto parRun = [&rappel](const PrefixeTrouve* p, const PrefixeTrouve* fin, std::u16string_view formes) {
+      for (; p != fin; ++p) rappel(p->longueur, p->no, formes.substr(p->debut, p->longueur));
     };
-    PrefixesDe(texte, sansCasse, RappelPrefixe{const_cast<void*>(static_cast<const void*>(&rappel)), appelle});
+    PrefixesDe(texte, sansCasse, RappelPrefixe(parRun));
   }
 
  private:
-  // A reference to the callable of PrefixesDe, which outlives the walk; it is
-  // handed the prefixes found by runs (one indirect call per run).
-  struct RappelPrefixe {
-    void* objet;
-    void (*appelle)(void*, const PrefixeTrouve*, const PrefixeTrouve*, std::u16string_view);
-    void operator()(const PrefixeTrouve* p, const PrefixeTrouve* fin, std::u16string_view formes) const {
-      appelle(objet, p, fin, formes);
-    }
-  };
+  // The callable of PrefixesDe, handed the prefixes found by runs (one
+  // indirect call per run).
+  using RappelPrefixe = RefFonction<void(const PrefixeTrouve*, const PrefixeTrouve*, std::u16string_view)>;
   void PrefixesDe(std::u16string_view texte, bool sansCasse, RappelPrefixe rappel) const;
   struct Etat {
     std::uint32_t premiere;

@@ -48,6 +48,32 @@ TEST(IndexReglesDesPasses, SeulesLesReglesDontUneCleEstListeeDansLeurOrdre) {
   EXPECT_EQ(Appelees(index, l, 1), (std::vector<int>{2}));  // no reading there
 }
 
+// The keys read off the readings themselves: a semantic descriptor of the
+// lexeme (a composite class is never refused), an origin, a form code, a
+// lexical trait, a hyphen joining the reading to the word before.
+TEST(IndexReglesDesPasses, ClesLuesSurLesLectures) {
+  essai::Lectures l({"un", "mot"});
+  Mot* m = l.Ajoute({.categorie = 45, .position = 0, .infos = {1674}, .origine = 4});
+  m->MetsCodeFormeVerbale(26);
+  m->MetsTraitLexical40();
+  l.Ajoute({.categorie = 45, .position = 1, .origine = 1, .morpho = 1u << 4});
+  const IndexRegles index({
+      {Note<1>, {.descripteurs = {1674}}},
+      {Note<2>, {.descripteurs = {1675}}},
+      {Note<3>, {.descripteurs = {12001}}},
+      {Note<4>, {.origines = {4}}},
+      {Note<5>, {.origines = {1, 3}}},
+      {Note<6>, {.codesForme = {26}}},
+      {Note<7>, {.codesForme = {2}}},
+      {Note<8>, {.categories = {151}, .origines = {4}}},
+      {Note<9>, {.traitsLexicaux = kMasqueTrait40}},
+      {Note<10>, {.traitsLexicaux = kMasqueTraits33a36}},
+      {Note<11>, {.jointe = true}},
+  });
+  EXPECT_EQ(Appelees(index, l, 0), (std::vector<int>{1, 3, 4, 6, 8, 9}));
+  EXPECT_EQ(Appelees(index, l, 1), (std::vector<int>{3, 5, 11}));
+}
+
 // A reading filed by a rule is seen by the rules after it, not by those
 // already passed.
 TEST(IndexReglesDesPasses, UneLectureDeposeeOuvreLesReglesSuivantes) {
