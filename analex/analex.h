@@ -1390,10 +1390,12 @@ class Analex final : public RelaisAnalex {
   void VideListesLectures();
   std::unique_ptr<ReponsesDicoEnCache> reponsesEnCache_;
   // The reading of the sentence walk being deposited that copies a kept
-  // reading (or was kept), and the ticket of the verdict the cache keeps with
-  // it (ReponsesDicoEnCache::VerdictDuDernier); null between deposits.
+  // reading (or was kept), the ticket of the verdict the cache keeps with it
+  // (ReponsesDicoEnCache::VerdictDuDernier) and the look-up's exact
+  // ligatures; null between deposits.
   const Mot* lectureVerdict_ = nullptr;
   std::uint64_t ticketVerdict_ = 0;
+  bool ligaturesVerdict_ = false;
   // AdverbeLePlusAGauche's memo (analex/memo_adverbes.h).
   struct MemoAdverbes;
   std::unique_ptr<MemoAdverbes> memoAdverbes_;

@@ -698,7 +698,14 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       ticketModele = 0;
       Mot* m = enPhrase ? creeSelonModele(f, s, i, ecart) : CreeMotPourForme(f, t, s, i, ecart, &k);
       if (!m) continue;
-      if (RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {
+      // A copy whose kept reading passed these tests in the same mode with
+      // the gate's kept verdict passes them again: they read only the
+      // reading, its record and typed text, the mode and the settings.
+      const ReponsesDicoEnCache::VerdictEcart* verdict =
+          ticketModele && !tolerante ? modeles->VerdictDuDernier(ticketModele) : nullptr;
+      const bool dejaVue =
+          verdict && verdict->connu && verdict->etat == etat_ && verdict->ligaturesExactes == exactLigatures;
+      if (!dejaVue && RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {
         delete m;
         continue;
       }
@@ -716,15 +723,16 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       // The gate knows the reading by its address while it is deposited.
       struct SuiviVerdict {
         Analex& a;
-        SuiviVerdict(Analex& x, const Mot* m, std::uint64_t ticket) : a(x) {
+        SuiviVerdict(Analex& x, const Mot* m, std::uint64_t ticket, bool ligatures) : a(x) {
           a.lectureVerdict_ = ticket ? m : nullptr;
           a.ticketVerdict_ = ticket;
+          a.ligaturesVerdict_ = ligatures;
         }
         ~SuiviVerdict() { a.lectureVerdict_ = nullptr; }
       };
       bool depose = false;
       {
-        const SuiviVerdict suivi(*this, m, ticketModele);
+        const SuiviVerdict suivi(*this, m, ticketModele, exactLigatures);
         depose = DeposeNouveauMot(m, apres);
       }
       if (depose) {

@@ -582,6 +582,8 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
     verdict->marqueDiacritique = lecture->ATraitLexical42();
     verdict->marqueCasse = lecture->ATraitLexical20();
     verdict->typeAnalyse = typeAnalyse_;
+    verdict->etat = etat_;
+    verdict->ligaturesExactes = ligaturesVerdict_;
   }
   if (!(parPosition ? DeposeParPosition(lecture, debut, fin, ecartInitial, garderCasse, detectionCasse)
                     : DeposeDansListe(lecture, sortie)))

@@ -59,12 +59,15 @@ struct ReponsesDicoEnCache {
   // The outcome of the tests of the spelling gate that read only a reading,
   // its typed text, the settings and the analyser's mode: the reading passed
   // them with no correction, and they left these marks on it
-  // (Analex::EvalueEcartOrthographique). Set by the gate at the first copy
-  // whose tests read nothing else.
+  // (Analex::EvalueEcartOrthographique); it had passed the tests on created
+  // readings (Analex::RejetteLectureCreee) in analyser state `etat` with
+  // `ligaturesExactes`. Set by the gate at the first copy whose tests read
+  // nothing else.
   struct VerdictEcart {
     bool connu = false;
-    bool marqueDiacritique = false, marqueCasse = false;
+    bool marqueDiacritique = false, marqueCasse = false, ligaturesExactes = false;
     std::uint16_t typeAnalyse = 0;
+    int etat = 0;
   };
   using Formes = std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>;
 
