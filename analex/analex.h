@@ -994,6 +994,13 @@ class Analex final : public RelaisAnalex {
   // Filing by position with the covers and the position flags.
   bool DeposeParPosition(Mot* lecture, int debut, int fin, std::uint8_t ecartInitial, bool garderCasse,
                          bool detectionCasse);
+  // Whether the gate's tests before the filing read nothing of the sentence
+  // for a reading over tokens [debut, fin) but its typed text: one token that
+  // starts with neither a capital nor an apostrophe, no correcting search.
+  bool GuichetSansContexte(int debut, int fin) const;
+  // The gate's last step for a kept reading (the origin of a correction);
+  // true.
+  bool MarqueOrigineGardee(Mot* lecture) const;
   // The abbreviated gender-number doublet after a reading («étudiant·e·s»):
   // `combine` is the form followed by the suffix's letters, `suffixe` the
   // suffix as typed, `compte` the characters from the word's end to the
@@ -1390,6 +1397,13 @@ class Analex final : public RelaisAnalex {
   // Deletes the readings of the lists by start and empties every list.
   void VideListesLectures();
   std::unique_ptr<ReponsesDicoEnCache> reponsesEnCache_;
+  // The reading of the sentence walk being deposited that copies a kept
+  // reading (or was kept), the ticket of the verdict the cache keeps with it
+  // (ReponsesDicoEnCache::VerdictDuDernier) and the look-up's exact
+  // ligatures; null between deposits.
+  const Mot* lectureVerdict_ = nullptr;
+  std::uint64_t ticketVerdict_ = 0;
+  bool ligaturesVerdict_ = false;
   // AdverbeLePlusAGauche's memo (analex/memo_adverbes.h).
   struct MemoAdverbes;
   std::unique_ptr<MemoAdverbes> memoAdverbes_;

@@ -524,7 +524,11 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       options.Active(rdico::AnalyseLexicale) && !recuperation && reponsesEnCache_ && reponsesEnCache_->EstActif()
           ? reponsesEnCache_.get()
           : nullptr;
+  // The ticket of the kept reading the last creeSelonModele copied or kept
+  // (ReponsesDicoEnCache::VerdictDuDernier), 0 for none.
+  std::uint64_t ticketModele = 0;
   const auto creeSelonModele = [&](const FormeFR& f, int debut, int fin, std::uint8_t ecart) -> Mot* {
+    ticketModele = 0;
     if (!modeles || f->IdentiteEntree == 0 || !f->InfoMot || f->InfoMot->NoCateg == 151 || f->Cout != ecart ||
         estCopie(f))
       return CreeMotPourForme(f, t, debut, fin, ecart, &k);
@@ -533,6 +537,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     const char16_t initiale = DonneCarTexteSegmentAPosition(debut);
     const bool majuscule = initiale != 0 && kdt::UniCaractere::EstMajuscule(initiale);
     if (const Mot* modele = modeles->TrouveModele(f->IdentiteEntree, ecart, majuscule, t)) {
+      ticketModele = modeles->ModelesCherches();
       Mot* m = modele->Clone(this, 32);
       if (Lexie* l = m->DonneLexie()) l->MetsInfoForme(f);
       m->MetsDebut(debut);
@@ -546,6 +551,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       Mot* modele = m->Clone(this, 0);
       modele->DonneLexie()->MetsInfoForme(nullptr);
       modeles->GardeModele(modele);
+      ticketModele = modeles->ModelesCherches();
     }
     return m;
   };
@@ -689,9 +695,17 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       // The reading shares a kept form (its lexeme copies it before a later
       // change); one read at another cost is copied now.
       const rdico::InfoFormeDicoFrancais& lue = *(f->Cout != ecart ? propre(f) : f);
+      ticketModele = 0;
       Mot* m = enPhrase ? creeSelonModele(f, s, i, ecart) : CreeMotPourForme(f, t, s, i, ecart, &k);
       if (!m) continue;
-      if (RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {
+      // A copy whose kept reading passed these tests in the same mode with
+      // the gate's kept verdict passes them again: they read only the
+      // reading, its record and typed text, the mode and the settings.
+      const ReponsesDicoEnCache::VerdictEcart* verdict =
+          ticketModele && !tolerante ? modeles->VerdictDuDernier(ticketModele) : nullptr;
+      const bool dejaVue =
+          verdict && verdict->connu && verdict->etat == etat_ && verdict->ligaturesExactes == exactLigatures;
+      if (!dejaVue && RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {
         delete m;
         continue;
       }
@@ -706,7 +720,22 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         delete m;
         continue;
       }
-      if (DeposeNouveauMot(m, apres)) {
+      // The gate knows the reading by its address while it is deposited.
+      struct SuiviVerdict {
+        Analex& a;
+        SuiviVerdict(Analex& x, const Mot* m, std::uint64_t ticket, bool ligatures) : a(x) {
+          a.lectureVerdict_ = ticket ? m : nullptr;
+          a.ticketVerdict_ = ticket;
+          a.ligaturesVerdict_ = ligatures;
+        }
+        ~SuiviVerdict() { a.lectureVerdict_ = nullptr; }
+      };
+      bool depose = false;
+      {
+        const SuiviVerdict suivi(*this, m, ticketModele, exactLigatures);
+        depose = DeposeNouveauMot(m, apres);
+      }
+      if (depose) {
         if (aEliminer) aEliminer->MetsEtat(1);
         AjouteParticipeAccordable(m);
         if (tolerante && locution && lue.Debut == 0)

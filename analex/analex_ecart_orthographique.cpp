@@ -14,6 +14,7 @@
 #include "analex/liste_en_tete.h"
 #include "analex/lectures_dico.h"
 #include "analex/predicats_lectures.h"
+#include "analex/reponses_dico_en_cache.h"
 #include "analex/tranches_texte.h"
 #include "analex/transfert_lectures.h"
 #include "dico/formes/info_forme_dico_francais.h"
@@ -423,15 +424,41 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   return true;
 }
 
+bool Analex::GuichetSansContexte(int debut, int fin) const {
+  if (!phrase_ || EstEnModeMotSeul() || fin != debut + 1 || debut < debutSegment_ || fin > finSegment_ ||
+      rechercheCorrections_ || recherchePhonetique_ || DonneLgJeton(debut) <= 0)
+    return false;
+  // The working text of a token that starts with an apostrophe depends on the
+  // next one; a capital asks the capital tolerance, which reads the neighbours.
+  const char16_t premier = phrase_->PremierCarDuJeton(debut);
+  return !kdt::UniCaractere::EstApostrophe(premier) && !kdt::UniCaractere::EstMajuscule(premier);
+}
+
 bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   if (!lecture) return false;
   const bool modeMot = EstEnModeMotSeul();
   const int debut = modeMot && debutImpose_ != -1 ? debutImpose_ : lecture->DonneDebut();
   const int fin = lecture->DonneFin() + (modeMot ? debut : 0);
   const bool parPosition = !modeMot && !sortie;
+  // A copy of a reading the sentence walk keeps: the verdict kept with it
+  // answers the tests below that read only the reading and its typed text.
+  ReponsesDicoEnCache::VerdictEcart* verdict = nullptr;
+  if (lecture == lectureVerdict_) {
+    lectureVerdict_ = nullptr;
+    if (parPosition && reponsesEnCache_ && GuichetSansContexte(debut, fin))
+      verdict = reponsesEnCache_->VerdictDuDernier(ticketVerdict_);
+  }
+  if (verdict && verdict->connu && verdict->typeAnalyse == typeAnalyse_) {
+    lecture->MetsTraitLexical42(verdict->marqueDiacritique);
+    lecture->MetsTraitLexical20(verdict->marqueCasse);
+    if (RejetteLectureMotCourt(debut, lecture->DonneChaineTexte(), lecture)) return false;
+    return DeposeParPosition(lecture, debut, fin, 0, true, false) && MarqueOrigineGardee(lecture);
+  }
   // The form differs from the typed text: read once for the two tests below
   // that ask it (the gates between them change neither text).
   bool autreQueTape = false;
+  // The difference code of the form and the typed text (sentence mode).
+  unsigned codeDifference = 0;
 
   if (parPosition) {
     if (debut >= fin) return false;
@@ -491,6 +518,7 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
       derniere.valide = true;
     }
     const unsigned code = derniere.code;
+    codeDifference = code;
     if (EstDifferenceCouverte(lecture, code, tape)) return false;
     // Diacritics.
     const bool exact = derniere.exact;
@@ -543,9 +571,27 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   if (parPosition && RejettePointFinal(lecture, texte, debut, fin)) return false;
   if (RejetteLectureMotCourt(debut, texte, lecture)) return false;
 
+  // The tests above read nothing else for a reading typed as spelled, with
+  // no correction, that no deposit step before the gate changes: their
+  // outcome is kept for its copies.
+  if (verdict && !verdict->connu && !autreQueTape && ecartInitial == 0 && lecture->DonneAttributOctet() == 0 &&
+      garderCasse && !detectionCasse && !(codeDifference & chaineling::kModifSeparateurAjoute) && !lecture->ATrait(1424) &&
+      !(lecture->DonneCategorie() == 2 && lecture->DonneFormeCanonique().Longueur() == 1) &&
+      !lecture->EstAbreviation() && !lecture->EstVerbe()) {
+    verdict->connu = true;
+    verdict->marqueDiacritique = lecture->ATraitLexical42();
+    verdict->marqueCasse = lecture->ATraitLexical20();
+    verdict->typeAnalyse = typeAnalyse_;
+    verdict->etat = etat_;
+    verdict->ligaturesExactes = ligaturesVerdict_;
+  }
   if (!(parPosition ? DeposeParPosition(lecture, debut, fin, ecartInitial, garderCasse, detectionCasse)
                     : DeposeDansListe(lecture, sortie)))
     return false;
+  return MarqueOrigineGardee(lecture);
+}
+
+bool Analex::MarqueOrigineGardee(Mot* lecture) const {
   if ((rechercheCorrections_ || lecture->ATraitLexical25()) && lecture->DonneOrigine() == 0 && !lecture->EstDrapeau8())
     lecture->MetsOrigine(9);
   return true;

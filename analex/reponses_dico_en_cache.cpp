@@ -52,6 +52,7 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   graphies_.Vide();
   modeles_.Vide();
   cleModeleValide_ = false;
+  dernier_ = nullptr;
   if (lecturesIsolees_) lecturesIsolees_->Vide();
   generation_ = ++derniereGeneration;
   recherche_ = recherche;
@@ -65,11 +66,15 @@ ReponsesDicoEnCache::Modele::Modele() = default;
 ReponsesDicoEnCache::Modele::~Modele() = default;
 ReponsesDicoEnCache::Modele::Modele(Modele&&) noexcept = default;
 ReponsesDicoEnCache::Modele& ReponsesDicoEnCache::Modele::operator=(Modele&&) noexcept = default;
-void ReponsesDicoEnCache::Modele::clear() { mot.reset(); }
+void ReponsesDicoEnCache::Modele::clear() {
+  mot.reset();
+  verdict = VerdictEcart();
+}
 
 const Mot* ReponsesDicoEnCache::TrouveModele(std::uint64_t identite, std::uint8_t ecart, bool majuscule,
                                              const kdt::ChaineN& texte) {
   cleModeleValide_ = false;
+  dernier_ = nullptr;
   if (!actif_ || identite == 0) return nullptr;
   ++modelesCherches_;
   const char16_t tete[] = {static_cast<char16_t>(identite), static_cast<char16_t>(identite >> 16),
@@ -77,8 +82,9 @@ const Mot* ReponsesDicoEnCache::TrouveModele(std::uint64_t identite, std::uint8_
                            static_cast<char16_t>(ecart | (majuscule ? 0x100u : 0u))};
   EcrisTeteEtTexte(cleModele_.valeur, tete, texte.Vue());
   cleModele_.Mets();
-  if (const Modele* m = modeles_.Trouve(cleModele_)) {
+  if (Modele* m = modeles_.Trouve(cleModele_)) {
     ++modelesTrouves_;
+    dernier_ = m;
     return m->mot.get();
   }
   cleModeleValide_ = true;
@@ -89,7 +95,8 @@ void ReponsesDicoEnCache::GardeModele(Mot* modele) {
   std::unique_ptr<Mot> garde(modele);
   if (!actif_ || !cleModeleValide_ || !garde) return;
   cleModeleValide_ = false;
-  modeles_.Insere(cleModele_).mot = std::move(garde);
+  dernier_ = &modeles_.Insere(cleModele_);
+  dernier_->mot = std::move(garde);
 }
 
 LecturesIsoleesEnCache& ReponsesDicoEnCache::LecturesIsolees() {

@@ -29,7 +29,9 @@
 // occurrence copies the reading (Mot::Clone, option 32) instead of making it
 // again (Analex::CreeMotsPourResultats). A kept reading holds no record; its
 // copy takes the occurrence's. Kept readings are the cache's, emptied with
-// the answers.
+// the answers. With a kept reading goes what the spelling gate found of it
+// (VerdictEcart) when the gate read nothing of the sentence but the reading
+// and its typed text: a later copy skips those tests.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +56,19 @@ struct IdentiteFlexion;
 }  // namespace rdico
 
 struct ReponsesDicoEnCache {
+  // The outcome of the tests of the spelling gate that read only a reading,
+  // its typed text, the settings and the analyser's mode: the reading passed
+  // them with no correction, and they left these marks on it
+  // (Analex::EvalueEcartOrthographique); it had passed the tests on created
+  // readings (Analex::RejetteLectureCreee) in analyser state `etat` with
+  // `ligaturesExactes`. Set by the gate at the first copy whose tests read
+  // nothing else.
+  struct VerdictEcart {
+    bool connu = false;
+    bool marqueDiacritique = false, marqueCasse = false, ligaturesExactes = false;
+    std::uint16_t typeAnalyse = 0;
+    int etat = 0;
+  };
   using Formes = std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>;
 
   ReponsesDicoEnCache();
@@ -65,7 +80,10 @@ struct ReponsesDicoEnCache {
   // those of its answers, then serves look-ups.
   void Valide(const ContextePerso* contexte);
   // Serves no look-up until the next Valide.
-  void Suspend() { actif_ = false; }
+  void Suspend() {
+    actif_ = false;
+    dernier_ = nullptr;
+  }
   bool EstActif() const { return actif_; }
 
   // The kept answer of `texte` under the flags `cle` of `recherche`, or null;
@@ -120,6 +138,12 @@ struct ReponsesDicoEnCache {
   // Keeps `modele` (caller-made, its lexeme holding no record; the cache
   // takes it) under the key of the last TrouveModele, which found nothing.
   void GardeModele(Mot* modele);
+  // The gate's verdict kept with the reading the last TrouveModele found or
+  // the last GardeModele kept, while `ticket` is the ModelesCherches count
+  // of that call; else null. Valid until the next call of the cache.
+  VerdictEcart* VerdictDuDernier(std::uint64_t ticket) {
+    return dernier_ && ticket == modelesCherches_ ? &dernier_->verdict : nullptr;
+  }
   // Readings kept, both generations; TrouveModele calls and hits since the
   // cache was made.
   std::size_t TailleModeles() const { return modeles_.Taille(); }
@@ -187,6 +211,7 @@ struct ReponsesDicoEnCache {
   std::unique_ptr<LecturesIsoleesEnCache> lecturesIsolees_;
   struct Modele {
     std::unique_ptr<Mot> mot;
+    VerdictEcart verdict;
     Modele();
     ~Modele();
     Modele(Modele&&) noexcept;
@@ -197,6 +222,8 @@ struct ReponsesDicoEnCache {
   // cost and capital, then the typed text; valid for GardeModele while set.
   Cle cleModele_;
   bool cleModeleValide_ = false;
+  // The kept reading the last TrouveModele found or GardeModele kept.
+  Modele* dernier_ = nullptr;
   std::uint64_t modelesCherches_ = 0, modelesTrouves_ = 0;
   Table<Modele> modeles_{kMaxModeles};
 };

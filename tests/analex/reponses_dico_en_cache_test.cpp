@@ -339,13 +339,18 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
 // sentence, or at another place of the same one, is the reading made anew
 // there: its span, its sentence and the blanks after it are its own, and a
 // capital at the sentence start gives another reading than the same word
-// within it.
+// within it. A copy that takes the spelling gate's kept verdict carries the
+// same marks and detections and leaves the same token flags.
 TEST(ReponsesDicoEnCache, LecturesCopieesDUneAutreOccurrence) {
   DicoAnalexTest d(AvecFormesDeBase({}));
   const auto decrit = [](PhraseImpl& phrase, Analex& analex) {
     std::vector<std::string> r;
+    for (int p = 0; p < phrase.NbJetons(); ++p) r.push_back("jeton " + std::to_string(analex.DonneDrapeauxJeton(p)));
     for (int p = 0; p <= phrase.NbJetons(); ++p)
       for (Mot* m : analex.LecturesParDebut(p)) {
+        r.push_back(std::string(m->ATraitLexical42() ? "d" : "-") + (m->ATraitLexical20() ? "c" : "-") +
+                    (m->ATraitLexical25() ? "v" : "-") + " " + std::to_string(m->Detections(0).size()) + " " +
+                    std::to_string(m->DonneOrigine()));
         EXPECT_EQ(m->DonnePhrase(), &phrase);
         r.push_back(std::to_string(p) + " " + std::to_string(m->DonneDebut()) + "-" + std::to_string(m->DonneFin()) +
                     " " + m->DonneChaine().PreteUTF8() + " " + m->DonneChaineCasse().PreteUTF8() + " " +
@@ -355,7 +360,7 @@ TEST(ReponsesDicoEnCache, LecturesCopieesDUneAutreOccurrence) {
       }
     return r;
   };
-  const std::string texte = "Des enfants, des  enfants et des enfants mangent.";
+  const std::string texte = "Des enfants, des  enfants et des enfants mangent des Enfants.";
   AnalyseTest seule(d.contexte, texte);
   ASSERT_EQ(seule.Analyse(), 0);
   const std::vector<std::string> attendues = decrit(*seule.phrase, seule.analex);
