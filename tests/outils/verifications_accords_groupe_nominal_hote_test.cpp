@@ -97,6 +97,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
+      // The possessive «leur» takes the number of what is owned, whichever way its «s» went.
+      {"Les voisins ont garé leurs voiture dans la rue.", "AccordDetNom_DetAuSing", "leurs", "leur"},
+      {"Ils ont pris leur manteaux.", "AccordDetNom_DetAuPlur", "leur", "leurs"},
+      {"Leur voitures est garée.", "AccordDetNom_NomAuSing", "voitures", "voiture"},
       // A day told from another is one day: its «s» is the error, not the determiner («le lendemains»).
       {"Il est revenu le lendemains.", "AccordDetNom_NomAuSing", "lendemains", "lendemain"},
       {"La veilles de Noël, on décore le sapin.", "AccordDetNom_NomAuSing", "veilles", "veille"},
