@@ -139,6 +139,9 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         // A capitalised infinitive inside the sentence names a label of an interface.
                         "Cochez la case Mémoriser pour ne plus saisir votre mot de passe.",
                         "Vous pouvez cocher la case Ignorer.", "Cliquez sur Enregistrer puis sur Fermer.",
+                        // So does one that opens a quoted passage, read on its own: a title.
+                        "Comme dans la section 1.4.2, « Personnaliser bash », entrez ce qui suit :",
+                        "Voir « Installer le paquet » plus bas.", "Lisez « configurer le réseau » avant.",
                         // Right after «de», the infinitive.
                         "Il suffit de modifier la variable dans /etc/default/grub et d'exécuter update-grub."})
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
