@@ -110,6 +110,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // After a singular determiner a half is one: the noun's «s» is the slip.
       {"Il a attendu une demi-heures.", "AccordDetNom_NomAuSing", "demi-heures", "demi-heure"},
       {"Il a pris un demi-litres.", "AccordDetNom_NomAuSing", "demi-litres", "demi-litre"},
+      {"Ils ont mangé une demi-baguettes.", "AccordDetNom_NomAuSing", "demi-baguettes", "demi-baguette"},
       {"Il a attendu des demi-heure.", "AccordDetNom_NomAuPlur", "demi-heure", "demi-heures"},
       // A part of the day after «hier» or «demain», a period after the distributive «par», is singular.
       {"Ils sont arrivés hier soirs.", "AccordNomApposaySurAdv_Singulier", "soirs", "soir"},
