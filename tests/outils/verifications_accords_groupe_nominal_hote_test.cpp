@@ -97,6 +97,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
+      // An ordinal standing for a noun agrees with its determiner.
+      {"Ils sont arrivés les premier.", "AccordDetNom_NomAuPlur", "premier", "premiers"},
+      {"Elles sont les deuxième.", "AccordDetNom_NomAuPlur", "deuxième", "deuxièmes"},
       // The possessive «leur» takes the number of what is owned, whichever way its «s» went.
       {"Les voisins ont garé leurs voiture dans la rue.", "AccordDetNom_DetAuSing", "leurs", "leur"},
       {"Ils ont pris leur manteaux.", "AccordDetNom_DetAuPlur", "leur", "leurs"},
