@@ -90,6 +90,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Le travail terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminé"},
       {"La porte fermer, nous sommes partis.", "Conjug_PP_PasInfEr", "fermée"},
       {"Les devoirs terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminés"},
+      // A noun subject after the comma does not make the group its fellow subject.
+      {"Le repas terminer, les enfants sont sortis.", "Conjug_PP_PasInfEr", "terminé"},
+      {"Les devoirs terminer, les enfants jouent.", "Conjug_PP_PasInfEr", "terminés"},
       // The participle takes its noun's gender and number.
       {"Il a rangé les livres emprunter à la bibliothèque.", "Conjug_PP_PasInfEr", "empruntés"},
       {"Voilà les documents signer hier soir.", "Conjug_PP_PasInfEr", "signés"},
