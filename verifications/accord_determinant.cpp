@@ -106,10 +106,6 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
     // Heuristic of ours: a plural whose form is also a singular noun of its own («la cours»: the
     // noun «cours») is the homophone singular mistyped; the determiner's singular is likelier.
     if (nom->DonneNombreLex() == 2 && d->DonneNombreLex() == 1 && AutreLectureDuNomAccordee(nom, 3, 1)) return 1;
-    // Heuristic of ours: the «s» of the possessive «leur» is the usual slip, put or left out by the
-    // number of the owners («Les voisins ont garé leurs voiture»: «leur»); the noun tells what is owned.
-    if (EstNet(nom->DonneNombreLex()) && d->mot->EstCategorie(53) && d->mot->DonneLemme().Vue() == u"leur")
-      return nom->DonneNombreLex();
   }
   return v.deux >= v.un ? 2 : 1;
 }

@@ -100,10 +100,6 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // An ordinal standing for a noun agrees with its determiner.
       {"Ils sont arrivés les premier.", "AccordDetNom_NomAuPlur", "premier", "premiers"},
       {"Elles sont les deuxième.", "AccordDetNom_NomAuPlur", "deuxième", "deuxièmes"},
-      // The possessive «leur» takes the number of what is owned, whichever way its «s» went.
-      {"Les voisins ont garé leurs voiture dans la rue.", "AccordDetNom_DetAuSing", "leurs", "leur"},
-      {"Ils ont pris leur manteaux.", "AccordDetNom_DetAuPlur", "leur", "leurs"},
-      {"Leur voitures est garée.", "AccordDetNom_NomAuSing", "voitures", "voiture"},
       // A day told from another is one day: its «s» is the error, not the determiner («le lendemains»).
       {"Il est revenu le lendemains.", "AccordDetNom_NomAuSing", "lendemains", "lendemain"},
       {"La veilles de Noël, on décore le sapin.", "AccordDetNom_NomAuSing", "veilles", "veille"},
