@@ -298,8 +298,11 @@ class Confusions {
   bool EntreBalises() const { return r_->EstEncadreParJumeaux(); }
   // Heuristic of ours: a capitalised word inside the sentence names a label
   // of an interface («la case Mémoriser», «cliquez sur Enregistrer»), as if
-  // it stood between quotes.
-  bool NommeUnLibelle() const { return r_->TexteCommenceParMajuscule() && !OuvreLaPhrase(a_, r_); }
+  // it stood between quotes; so a word that opens a quoted passage, a title
+  // («Voir « Installer le paquet » plus bas»).
+  bool NommeUnLibelle() const {
+    return (r_->TexteCommenceParMajuscule() && !OuvreLaPhrase(a_, r_)) || r_->EstApresGuillemetOuvrant();
+  }
   // Heuristic of ours: right after «de» the infinitive is the rule («et
   // d'exécuter la commande»), but after «rien», «personne», «quoi» or
   // «chose» («rien de changé», «quelque chose de cassé»).

@@ -7,6 +7,7 @@
 #include "analyse/coordination_membres_categories.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_mots_constructions.h"
 #include "analyse/predicats_rattachements.h"
@@ -503,11 +504,36 @@ bool ContexteAnalyse::EvalueMembresNomsPropres(SArbre* tete, std::uint16_t t, SA
   return true;
 }
 
+namespace {
+
+// Heuristic of ours: a noun group opening the sentence and closed by its participle epithet, or by
+// an infinitive typed for one, right before the comma that a second group follows is a participle
+// clause rather than the first of two subjects («Le repas terminé, les enfants sont sortis», «Les
+// devoirs terminer, les enfants jouent»).
+bool EstGroupeClosParSonParticipe(SArbre* tete, SArbre* membre) {
+  if (coord::NbMembres(tete) > 1) return false;
+  SArbre* premier = coord::PremierMembre(tete);
+  if (!premier || !premier->mot) return false;
+  SArbre* participe = nullptr;
+  for (int i = 0; i < premier->nbLiens; ++i) {
+    SArbre* d = premier->liens[i].dependant;
+    if ((premier->liens[i].indicateurs & kLienADroite) && d->DonneFin() == premier->DonneFin()) participe = d;
+  }
+  return participe && participe->nbLiens == 0 &&
+         (coord::MotCateg(participe, 208) ||
+          (coord::MotCateg(participe, 151) && participe->mot->DonneModes() == 16)) &&
+         membre->DonneDebut() == premier->DonneFin() + 1 && ArbreEstMotSuivantCategVirgule(premier) &&
+         CommenceLaPhrase(premier);
+}
+
+}  // namespace
+
 bool ContexteAnalyse::EvalueMembresNominaux(SArbre* tete, SArbre* dependant) {
   const std::uint16_t t = tete->type;
   const std::uint16_t c = dependant->DonneCategorie();
   // 1-2.
   if (EstCoordinationNominaleExclue(this, tete, dependant)) return false;
+  if (EstGroupeClosParSonParticipe(tete, dependant)) MultipliePoids(64);
   if (coord::MemeSens(tete, dependant) && dependant->AGenre() && !coord::GenresCommuns(tete, dependant)) {
     TraitsLexicaux t9;
     t9.Mets(MasqueTrait(9), true);

@@ -213,6 +213,8 @@ void Mot::CalculeOuverture() {
 
 bool Mot::EstApresGuillemetOuvrant() const {
   if (segment_ && debut_ == segment_->DonneDebut()) {
+    // The start of a quoted passage analysed on its own: its marks lie outside its segment.
+    if (segment_->EstEntreGuillemets()) return true;
     const Segment* ancetre = segment_->DonneAncetreEntreIntrons();
     if (ancetre && ancetre->DonneDebut() == debut_) return ancetre->EstEntreGuillemets();
   }
@@ -221,6 +223,7 @@ bool Mot::EstApresGuillemetOuvrant() const {
 
 bool Mot::EstAvantGuillemetFermant() const {
   if (segment_ && fin_ == segment_->DonneFin()) {
+    if (segment_->EstEntreGuillemets()) return true;
     const Segment* ancetre = segment_->DonneAncetreEntreIntrons();
     if (ancetre && ancetre->DonneFin() == fin_) return ancetre->EstEntreGuillemets();
   }

@@ -114,6 +114,8 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Je me demande si tu venais souvent.", {}},
       {"Tu as froid, donc mets ton manteau.", {}},
       {"Tu l’as promis, donc tiens parole.", {}},
+      // A group closed by its participle before the comma is a participle clause, not a fellow subject.
+      {"Le repas terminé, la fille est sortie.", {}},
   });
 }
 

@@ -97,6 +97,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
+      // An ordinal standing for a noun agrees with its determiner.
+      {"Ils sont arrivés les premier.", "AccordDetNom_NomAuPlur", "premier", "premiers"},
+      {"Elles sont les deuxième.", "AccordDetNom_NomAuPlur", "deuxième", "deuxièmes"},
       // A day told from another is one day: its «s» is the error, not the determiner («le lendemains»).
       {"Il est revenu le lendemains.", "AccordDetNom_NomAuSing", "lendemains", "lendemain"},
       {"La veilles de Noël, on décore le sapin.", "AccordDetNom_NomAuSing", "veilles", "veille"},
@@ -106,6 +109,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // After a singular determiner a half is one: the noun's «s» is the slip.
       {"Il a attendu une demi-heures.", "AccordDetNom_NomAuSing", "demi-heures", "demi-heure"},
       {"Il a pris un demi-litres.", "AccordDetNom_NomAuSing", "demi-litres", "demi-litre"},
+      {"Ils ont mangé une demi-baguettes.", "AccordDetNom_NomAuSing", "demi-baguettes", "demi-baguette"},
       {"Il a attendu des demi-heure.", "AccordDetNom_NomAuPlur", "demi-heure", "demi-heures"},
       // A part of the day after «hier» or «demain», a period after the distributive «par», is singular.
       {"Ils sont arrivés hier soirs.", "AccordNomApposaySurAdv_Singulier", "soirs", "soir"},

@@ -90,6 +90,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Le travail terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminé"},
       {"La porte fermer, nous sommes partis.", "Conjug_PP_PasInfEr", "fermée"},
       {"Les devoirs terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminés"},
+      // A noun subject after the comma does not make the group its fellow subject.
+      {"Le repas terminer, les enfants sont sortis.", "Conjug_PP_PasInfEr", "terminé"},
+      {"Les devoirs terminer, les enfants jouent.", "Conjug_PP_PasInfEr", "terminés"},
       // The participle takes its noun's gender and number.
       {"Il a rangé les livres emprunter à la bibliothèque.", "Conjug_PP_PasInfEr", "empruntés"},
       {"Voilà les documents signer hier soir.", "Conjug_PP_PasInfEr", "signés"},
@@ -146,6 +149,9 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         // A capitalised infinitive inside the sentence names a label of an interface.
                         "Cochez la case Mémoriser pour ne plus saisir votre mot de passe.",
                         "Vous pouvez cocher la case Ignorer.", "Cliquez sur Enregistrer puis sur Fermer.",
+                        // So does one that opens a quoted passage, read on its own: a title.
+                        "Comme dans la section 1.4.2, « Personnaliser bash », entrez ce qui suit :",
+                        "Voir « Installer le paquet » plus bas.", "Lisez « configurer le réseau » avant.",
                         // Right after «de», the infinitive.
                         "Il suffit de modifier la variable dans /etc/default/grub et d'exécuter update-grub."})
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
