@@ -104,6 +104,18 @@ bool MetsIndPres3SgAuxiliaire(Mot* m) {
   return true;
 }
 
+bool MetsIndPres2SgAuxiliaire(Mot* m) {
+  Flechis(m, 1, 1, 2, 1);
+  m->MetsCategorie(206);
+  return true;
+}
+
+bool MetsIndPres1SgAuxiliaire(Mot* m) {
+  MetsIndPres1Sg(m);
+  m->MetsCategorie(206);
+  return true;
+}
+
 bool MetsIndPres3SgPrecision25(Mot* m) {
   MetsIndPres3Sg(m);
   m->MetsPrecisionOrigine(25);

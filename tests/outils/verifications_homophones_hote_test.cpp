@@ -418,6 +418,15 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // A verb that also reads as a noun, right after the subject pronoun opening the clause.
       {"Elle porte sont manteau.", "Conf_V_Etre_D_Son", "sont", "son", "Les robes qu'elle porte sont belles."},
       {"Tu dois appeler sont frère.", "Conf_V_Etre_D_Son", "sont", "son", "Les gens à prévenir sont partis."},
+      // «avec», «sans» after a past participle: the «sont» after them would have no subject.
+      {"Ils sont venus avec sont frère.", "Conf_V_Etre_D_Son", "sont", "son",
+       "Ceux qui sont venus avec sont bien contents."},
+      {"Elle est partie sans sont mari.", "Conf_V_Etre_D_Son", "sont", "son", "Elle est partie sans son mari."},
+      // «mais» right after a verb or a preposition, before a bare plural noun,
+      // coordinates nothing; between two attributes it does.
+      {"J'aime mais amis.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont rivaux mais amis."},
+      {"Je pars avec mais amis.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont partis mais contents."},
+      {"Tu connais mais parents ?", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont pauvres mais heureux."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
