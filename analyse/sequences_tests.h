@@ -316,6 +316,8 @@ bool TesteSePourSans(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance)
 bool TesteSePourSansSur(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSePourSi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSenPourSEn(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+// «sen» typed for «sens» after a determiner, an adjective or «de».
+bool TesteSenPourSens(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSiPourSeY(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoiPourSoit(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoitPourEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

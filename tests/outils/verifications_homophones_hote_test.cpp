@@ -514,6 +514,10 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il s'est plain de son travail.", "Conf_N_Plain_V_Plaindre", "plain", "plaint",
        "Il s'est plaint de son travail."},
       {"Il sen va.", "Conf_N_Sen_Clit_Se", "sen", "s’en", "Il s'en va."},
+      // After a determiner, an adjective or «de», «sen» is «sens».
+      {"Le sen de la vie.", "Conf_HomoGeneral", "sen", "sens", "Le sens de la vie."},
+      {"Ça n'a pas de sen.", "Conf_HomoGeneral", "sen", "sens", "Ça n'a pas de sens."},
+      {"Tu as du bon sen.", "Conf_HomoGeneral", "sen", "sens", "Tu as du bon sens."},
       // «se» and «en» both reach the tree: a verb that needs its «se» parses.
       {"Il ne sen souvient plus.", "Conf_N_Sen_Clit_Se", "sen", "s’en", "Il ne s'en souvient plus."},
       {"Il ne sans souvient plus.", "Conf_Prep_Sans_Clit_Se", "sans", "s’en", "Il ne part pas sans son sac."},
