@@ -175,8 +175,10 @@ bool TesteMaisPourMon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) 
   // Heuristic of ours: right after a preposition, or after a verb other than
   // «être», before a plural noun that no participle reads, a coordinating
   // «mais» would join nothing to that bare noun («avec mais amis», «J'aime
-  // mais amis», «Je suis allé mais amis»): the proposal weighs as much as the
-  // typed word. «rivaux mais amis», «partis mais fatigués» stay to the tree.
+  // mais amis», «Je suis allé mais amis»), nor would a bare noun «mais» be
+  // taken there («à mais parents»): the proposal weighs as much as the typed
+  // word, whose noun readings are set aside. «rivaux mais amis», «partis
+  // mais fatigués» stay to the tree.
   const auto avant = [](Mot* x) {
     return EstPrepositionSimple(x) || x->EstCategorie(205, false) ||
            (x->EstCategorie(151, false) && !x->EstMotFixe(MotFixeEtreV));
@@ -185,8 +187,10 @@ bool TesteMaisPourMon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) 
     return EstNomProbableEtNombreBit2SaufOrigine1A5(x) && !x->AAutreLectureDeCategorie(205) &&
            !x->AAutreLectureDeCategorie(208);
   };
-  if (Precedent(m, avant) && Suivant(m, nom)) Ecris(certitude, confiance, 1, 100);
-  return true;
+  if (!Precedent(m, avant) || !Suivant(m, nom)) return true;
+  const auto nomRetenu = [](Mot* x) { return x->EstCategorie(45, false) && x->DonneEtat() != 3; };
+  while (Mot* x = m->TrouveMotSelon(nomRetenu, false, true)) x->MetsEtat(3);
+  return Ecris(certitude, confiance, 1, 100);
 }
 
 // ---- «ton», «ta», «tes» ---------------------------------------------------------------------------

@@ -427,6 +427,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"J'aime mais amis.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont rivaux mais amis."},
       {"Je pars avec mais amis.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont partis mais contents."},
       {"Tu connais mais parents ?", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont pauvres mais heureux."},
+      // Nor is the noun «mais» taken bare there.
+      {"Il parle à mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Il n'y a pas de mais qui tienne."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
