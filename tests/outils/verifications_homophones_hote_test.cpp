@@ -389,6 +389,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
        "À quelques mètres près, il tombait."},
       // After a noun it cannot agree with, «prêt de» + noun group is «près de».
       {"Une maison prêt de la gare.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Une maison près de la gare."},
+      {"Elle habite prêt de chez ses parents.", "Conf_Adj_Pret_LP_Pres", "prêt", "près",
+       "Elle habite près de chez ses parents."},
       {"Des maisons prêt du centre.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Des maisons près du centre."},
       {"Je viens mai je pars.", "Conf_N_Mai_Conj_Mais", "mai", "mais", "Il viendra en mai."},
       {"De ma par, je reste.", "Conf_Nom_Par_N_Part", "par", "part", "De ma part, je reste."},
