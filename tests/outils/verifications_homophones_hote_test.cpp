@@ -391,6 +391,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Une maison prêt de la gare.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Une maison près de la gare."},
       {"Elle habite prêt de chez ses parents.", "Conf_Adj_Pret_LP_Pres", "prêt", "près",
        "Elle habite près de chez ses parents."},
+      // A pronoun or a name brought by «de» is no complement of «prêt» either.
+      {"Il habite prêt de chez moi.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Il a obtenu un prêt de Paul."},
+      {"Il est assis prêt de moi.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Il est prêt de partir."},
       {"Des maisons prêt du centre.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Des maisons près du centre."},
       {"Je viens mai je pars.", "Conf_N_Mai_Conj_Mais", "mai", "mais", "Il viendra en mai."},
       {"De ma par, je reste.", "Conf_Nom_Par_N_Part", "par", "part", "De ma part, je reste."},
