@@ -46,12 +46,33 @@ bool FileGraphieProposee(Mot* r, int debut, int fin, Valide&& valide) {
 // words they open are looked up, so a plural noun costs no look-up.
 bool OuvreLocutionInvariable(std::u16string_view mot) {
   static constexpr std::u16string_view kTetes[] = {u"sans", u"d'", u"d\u2019", u"en", u"\u00E0", u"par",
-                                                   u"tout", u"au", u"de", u"sur", u"pour"};
+                                                   u"tout", u"au", u"du", u"de", u"sur", u"pour"};
   for (std::u16string_view t : kTetes)
     if (mot.size() == t.size() &&
         std::equal(mot.begin(), mot.end(), t.begin(), [](char16_t a, char16_t b) { return kdt::UniCaractere::Minuscule(a) == b; }))
       return true;
   return false;
+}
+
+// A singular article, and no plural determiner, right before the word at `p`
+// («du», «au» read «de le», «à le»).
+bool ApresArticleSingulier(const Analex& a, int p) {
+  bool singulier = false;
+  for (const Mot* x : a.LecturesParFin(p)) {
+    if (x->DonneCategorie() != 53) continue;
+    if (x->DonneNombre() != 1) return false;
+    singulier = true;
+  }
+  return singulier;
+}
+
+// The plural readings of the word at `p`, which the article before them
+// does not fit, set aside until a recovery takes them back: the locution
+// the words spell with that word in the singular («du coups» for «du
+// coup», «au noirs» for «au noir») is read first.
+void MetsDeCoteLesPluriels(const Analex& a, int p) {
+  for (Mot* x : a.LecturesParDebut(p))
+    if (x->DonneFin() == p + 1 && x->DonneNombre() == 2 && x->EstNonElimine()) x->MetsEtat(3);
 }
 
 }  // namespace
@@ -144,6 +165,7 @@ void Analex::VerifieLocutionsAvecS() {
       kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
       ListeMots& trouvees = *listeTrouvees;
       CreeMotsPourChaine(trouvees, *tampon, false, false, false, true, 9, false, 0);
+      bool proposee = false;
       for (Mot* r : trouvees) {
         const typCateg c = r->DonneCategorie();
         const std::u16string_view forme = r->DonneChaine().Vue();
@@ -159,7 +181,9 @@ void Analex::VerifieLocutionsAvecS() {
         r->MetsDrapeau25(true);
         r->MetsPourcentage(96);
         r->SignaleFormeFautive();
+        proposee = true;
       }
+      if (proposee && ApresArticleSingulier(*this, p)) MetsDeCoteLesPluriels(*this, p);
     }
   }
 }

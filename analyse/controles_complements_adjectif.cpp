@@ -41,7 +41,7 @@ bool ContexteAnalyse::EstComplementDeTempsOuLieu(SArbre* complement) {
 
 bool EstPretAvecGroupeEnDe(SArbre* adjectif, SArbre* complement) {
   return EstMotDuNoeud(adjectif, MotFixePret) && ACategorieDeMot(complement->DonneIntroducteur(), 6) &&
-         ACategorieDeMot(complement, 45);
+         (ACategorieDeMot(complement, 45) || ACategorieDeMot(complement, 68) || ACategorieDeMot(complement, 109));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 class SArbre;
 
-// «prêt» with a noun group brought by «de» («prêt de la gare»): a slip for
-// «près de»; «prêt» takes such a group with «à» only.
+// «prêt» with a noun group, a name or a pronoun brought by «de» («prêt de la
+// gare», «prêt de chez moi»): a slip for «près de»; «prêt» takes such a group
+// with «à» only.
 bool EstPretAvecGroupeEnDe(SArbre* adjectif, SArbre* complement);

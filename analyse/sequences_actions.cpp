@@ -16,6 +16,13 @@ bool Flechis(Mot* m, unsigned modes, unsigned temps, unsigned personnes, std::ui
   return true;
 }
 
+// The present indicative of `personnes` and `nombre`, read as the auxiliary.
+bool MetsIndPresAuxiliaire(Mot* m, std::uint8_t personnes, std::uint8_t nombre) {
+  Flechis(m, 1, 1, personnes, nombre);
+  m->MetsCategorie(206);
+  return true;
+}
+
 // Bits 30-31 of the first flag word become 1 (bits 26-27 cleared) when they were 0.
 void UnBlancApresSiAucun(Mot* m) {
   if (m->DonneDrapeauxMorpho30() == 0) m->MetsEspaceApres(1, 0);
@@ -90,19 +97,13 @@ bool MetsIndPres1Sg(Mot* m) { return Flechis(m, 1, 1, 1, 1); }
 bool MetsIndPres2Pl(Mot* m) { return Flechis(m, 1, 1, 2, 2); }
 bool MetsIndPres3Pl(Mot* m) { return Flechis(m, 1, 1, 4, 2); }
 
-bool MetsIndPres3PlAuxiliaire(Mot* m) {
-  MetsIndPres3Pl(m);
-  m->MetsCategorie(206);
-  return true;
-}
+bool MetsIndPres3PlAuxiliaire(Mot* m) { return MetsIndPresAuxiliaire(m, 4, 2); }
 
 bool MetsIndPres3Sg(Mot* m) { return Flechis(m, 1, 1, 4, 1); }
 
-bool MetsIndPres3SgAuxiliaire(Mot* m) {
-  MetsIndPres3Sg(m);
-  m->MetsCategorie(206);
-  return true;
-}
+bool MetsIndPres3SgAuxiliaire(Mot* m) { return MetsIndPresAuxiliaire(m, 4, 1); }
+bool MetsIndPres2SgAuxiliaire(Mot* m) { return MetsIndPresAuxiliaire(m, 2, 1); }
+bool MetsIndPres1SgAuxiliaire(Mot* m) { return MetsIndPresAuxiliaire(m, 1, 1); }
 
 bool MetsIndPres3SgPrecision25(Mot* m) {
   MetsIndPres3Sg(m);

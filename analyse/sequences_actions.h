@@ -35,6 +35,8 @@ bool MetsIndPres3Pl(Mot* lecture);
 bool MetsIndPres3PlAuxiliaire(Mot* lecture);
 bool MetsIndPres3Sg(Mot* lecture);
 bool MetsIndPres3SgAuxiliaire(Mot* lecture);
+bool MetsIndPres2SgAuxiliaire(Mot* lecture);
+bool MetsIndPres1SgAuxiliaire(Mot* lecture);
 bool MetsIndPres3SgPrecision25(Mot* lecture);
 bool MetsIndPres3SgPrecision11(Mot* lecture);
 bool MetsIndPres3SgPrecision11Drapeau48(Mot* lecture);

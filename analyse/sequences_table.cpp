@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 372> kRegles = {{
+const std::array<RegleSequenceMots, 375> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -354,6 +354,10 @@ const std::array<RegleSequenceMots, 372> kRegles = {{
     {.noMotDeclencheur = 1023, .testMot = &TesteLaPourLa, .propositions = {{370, 1391}}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_N_La_Adv_La_PA_La"},
     // 369: la (1023) [TesteLaPourLAvoir] → le (448) {MetsFemSgDrapeauMorpho2} | avoir (1569) {MetsIndPres3SgAuxiliaire} · gate EstHabiletePasMax, certain 100 % · Conf_HomoGeneral (a row of ours)
     {.noMotDeclencheur = 1023, .testMot = &TesteLaPourLAvoir, .testReglages = &EstHabiletePasMax, .propositions = {{448}, {1569}}, .actions = {&MetsFemSgDrapeauMorpho2, &MetsIndPres3SgAuxiliaire}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
+    // 372: la (1023) [TesteLaPourLAs] → le (448) {MetsFemSgDrapeauMorpho2} | avoir (1569) {MetsIndPres2SgAuxiliaire} · gate EstHabiletePasMax, certain 100 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 1023, .testMot = &TesteLaPourLAs, .testReglages = &EstHabiletePasMax, .propositions = {{448}, {1569}}, .actions = {&MetsFemSgDrapeauMorpho2, &MetsIndPres2SgAuxiliaire}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
+    // 373: la (1023) [TesteLaPourLAi] → le (448) {MetsFemSgDrapeauMorpho2} | avoir (1569) {MetsIndPres1SgAuxiliaire} · gate EstHabiletePasMax, certain 100 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 1023, .testMot = &TesteLaPourLAi, .testReglages = &EstHabiletePasMax, .propositions = {{448}, {1569}}, .actions = {&MetsFemSgDrapeauMorpho2, &MetsIndPres1SgAuxiliaire}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
     // 163: là (370) → la (1023) / le (626) / le (448) {MetsFemSaufNom} · gate EstHabiletePasMaxOuMinSelonOption, certain 60 % · Conf_Adv_La_La
     {.noMotDeclencheur = 370, .testReglages = &EstHabiletePasMaxOuMinSelonOption, .propositions = {{1023, 626, 448}}, .actions = {&MetsFemSaufNom}, .certitude = 1, .confiance = 60, .typeDetection = "Conf_Adv_La_La"},
     // 164: laid (135) [TesteLaidePourLaide] → le (626) {MetsFemSgDrapeauMorpho2} | aide (734) {MetsDrapeauEtendu48} · uncertain 0 % · Conf_Adj_Laide_N_Aide
@@ -638,6 +642,8 @@ const std::array<RegleSequenceMots, 372> kRegles = {{
     {.noMotDeclencheur = 454, .categoriesMotsSuivants = {CategPronomPersonnelY}, .testMot = &TesteSePourSi, .testReglages = &EstHabiletePasMax, .propositions = {{482}}, .certitude = 0, .confiance = 40, .typeDetection = "Conf_Clit_Se_Conj_Si"},
     // 299: sen (1271) [TesteSenPourSEn] → se (454) {MetsDrapeauMorpho2SansDrapeaux30} | en (447) · certain 75 % · Conf_N_Sen_Clit_Se
     {.noMotDeclencheur = 1271, .testMot = &TesteSenPourSEn, .propositions = {{454}, {447}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 1, .confiance = 75, .typeDetection = "Conf_N_Sen_Clit_Se"},
+    // 374: sen (1271) [TesteSenPourSens] → sens (1272) · certain 100 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 1271, .testMot = &TesteSenPourSens, .propositions = {{1272}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
     // 300: si (420) [TesteSiPourSeY] → se (454) {MetsDrapeauMorpho2SansDrapeaux30} | y (459) · gate EstHabiletePasMax, certain 60 % · Conf_Adv_Si_Clit_Se
     {.noMotDeclencheur = 420, .testMot = &TesteSiPourSeY, .testReglages = &EstHabiletePasMax, .propositions = {{454}, {459}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 1, .confiance = 60, .typeDetection = "Conf_Adv_Si_Clit_Se"},
     // 301: si (482) + CategParticipePasse208 [EstTrait3923] → ci-joint (446) · certain 100 % · Conf_Si_Joint_Si

@@ -242,8 +242,11 @@ bool TesteMoisPourMoi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance
 bool TesteMoisPourMoins(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMonPourMais(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMonPourMeAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
-// «la» typed for «l'a» before «fait exprès» («il la fait exprès»).
+// «la» typed for «l'a», «l'as», «l'ai» after «il», «tu», «je», before a
+// participle or «fait exprès» («il la vu», «tu la fait exprès»).
 bool TesteLaPourLAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteLaPourLAs(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteLaPourLAi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMonPourMeAvoirOnt(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMonPourMeEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMontPourMeAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
@@ -313,6 +316,8 @@ bool TesteSePourSans(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance)
 bool TesteSePourSansSur(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSePourSi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSenPourSEn(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+// «sen» typed for «sens» after a determiner, an adjective or «de».
+bool TesteSenPourSens(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSiPourSeY(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoiPourSoit(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoitPourEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

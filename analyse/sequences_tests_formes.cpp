@@ -163,9 +163,12 @@ bool EstPreposition(Mot* x) {
 bool EstPrepositionSeule(Mot* x) { return EstPreposition(x) && !x->AAutreLectureDeCategorie(35); }
 
 // A preposition that may be an adverb («avec», «après») right after a finite
-// verb: a plural «être» after «joue avec» would have no subject.
+// verb or a past participle: a plural «être» after «joue avec» or «sont
+// venus avec» would have no subject.
 bool EstPrepositionApresVerbe(Mot* x) {
-  return EstPreposition(x) && Precedent(x, [](Mot* v) { return v->EstCategorie(151, false) && (v->DonneModes() & 1); });
+  return EstPreposition(x) && Precedent(x, [](Mot* v) {
+           return (v->EstCategorie(151, false) && (v->DonneModes() & 1)) || v->EstCategorie(205, false);
+         });
 }
 
 bool EstNomSingulier(Mot* x) { return x->EstCategorie(45, false) && (x->DonneNombre() & 1); }

@@ -10,6 +10,7 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_groupes_nominaux_suites.h"
 #include "mots/predicats_profil_auteur.h"
@@ -381,6 +382,19 @@ bool TesteSansPourSEn(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
 // «il sen va» for «il s'en va».
 bool TesteSenPourSEn(Mot* m, std::uint8_t*, std::uint8_t*) {
   return (m->DonneNombre() & 1) && Suivant(m, EstAuxiliaireOuVerbeSur);
+}
+
+// Heuristic of ours: «sen» (a coin) after a determiner, an adjective or «de»
+// is «sens» («le sen de la vie», «pas de sen», «dans le bon sen»); the coin
+// is counted («dix sen»). The coin is set aside there: the tree would
+// otherwise keep the typed word of the same shape.
+bool TesteSenPourSens(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const auto avant = [](Mot* x) {
+    return EstCategDeterminant53(x) || x->EstCategorie(51, false) || x->EstMotFixe(MotFixeDePrep);
+  };
+  if (!(m->DonneNombre() & 1) || !Precedent(m, avant) || Precedent(m, EstCategNumeralCardinalOuNombre69)) return false;
+  m->MetsEtat(3);
+  return true;
 }
 
 // «va tant» … «tant va» for «t'en va».

@@ -94,30 +94,47 @@ bool TesteMonPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
   return EstGenre2Nombre1SansDrapeau2(m) && MeAvoirSaufAvantNom(m, certitude, confiance);
 }
 
-// «la» (the rule is keyed on its noun reading) after a third person singular
-// subject pronoun, for «l'a»:
+namespace {
+
+// «la» (the rule is keyed on its noun reading) after a singular subject
+// pronoun of the person `personne` (bit mask), for «l'» + «avoir»:
 // - before «fait exprès»: «il la fait exprès» for «il l'a fait exprès».
 //   «Faire exprès» takes the neuter «le» only, so the pronoun «la» is set
 //   aside there; «il la fait cuire» is not looked at;
 // - before a past participle that is no conjugated form of the subject's
-//   person (a heuristic of ours): «il la vu», «il la vue», «elle la mangée»
-//   for «l'a vu», «l'a vue», «l'a mangée»; the tree chooses between the
-//   readings, and the participle agrees with the proposal's «l'».
-bool TesteLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+//   person (a heuristic of ours): «il la vu», «tu la vue», «je la mangée»
+//   for «l'a vu», «l'as vue», «l'ai mangée» («je la pris» is a simple
+//   past); the tree chooses between the readings, and the participle agrees
+//   with the proposal's «l'».
+template <std::uint8_t personne>
+bool EstLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->DonneChaine().Vue() != u"la") return false;
-  const Mot* sujet = Precedent(m, EstPronomSujetPersonne3);
-  if (!sujet || sujet->DonneNombre() != 1) return false;
+  const Mot* sujet =
+      Precedent(m, [](Mot* x) { return EstCategPronomPersonnel113(x) && x->DonneNombre() == 1; });
+  if (!sujet || sujet->DonnePersonnes() != personne) return false;
   const Mot* fait = Suivant(m, [](Mot* x) { return x->EstCategorie(205, false) && x->EstMotFixe(MotFixeFaireV); });
   if (!fait) {
-    const auto conjugue3 = [](Mot* x) { return EstVerbeConjugue(x) && (x->DonnePersonnes() & 4); };
     const auto participe = [](Mot* x) { return x->EstCategorie(205, false); };
-    if (!Suivant(m, participe) || Suivant(m, conjugue3)) return false;
+    const auto conjugue = [](Mot* x) { return EstVerbeConjugue(x) && (x->DonnePersonnes() & personne); };
+    if (!Suivant(m, participe) || Suivant(m, conjugue)) return false;
     return Ecris(certitude, confiance, 1, 90);
   }
   if (!Suivant(fait, [](Mot* x) { return x->DonneFormeCanonique().Vue() == u"exprès"; })) return false;
   if (Mot* pronom = m->TrouveMotSelon([](Mot* x) { return x->EstCategorie(148, false); }, false, true))
     pronom->MetsEtat(3);
   return Ecris(certitude, confiance, 1, 100);
+}
+
+}  // namespace
+
+bool TesteLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return EstLaPourLAvoir<4>(m, certitude, confiance);
+}
+bool TesteLaPourLAs(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return EstLaPourLAvoir<2>(m, certitude, confiance);
+}
+bool TesteLaPourLAi(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  return EstLaPourLAvoir<1>(m, certitude, confiance);
 }
 
 bool TesteMonPourMeAvoirOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
@@ -147,13 +164,33 @@ bool TesteMettrePourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
          EstSuiviDePronom113SaufApresVirgule(m);
 }
 
-bool TesteMaisPourMon(Mot* m, std::uint8_t*, std::uint8_t*) {
+bool TesteMaisPourMon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   // Heuristic of ours: a sentence seldom opens on a bare plural subject, so
   // «Mais amis sont arrivés» may be «Mes amis», even when the noun has other
   // readings; the tree decides.
   if (m->EstEnDebutDePhrase(false) && Suivant(m, EstNomPlurielSujetNu)) return true;
-  return Suivant(m, EstNomPlurielSur) ||
-         (!Precedent(m, EstCategVirgule) && !m->EstEnDebutDePhrase(false) && m->EstSuiviDeNomAccorde(3, true));
+  if (!Suivant(m, EstNomPlurielSur) &&
+      (Precedent(m, EstCategVirgule) || m->EstEnDebutDePhrase(false) || !m->EstSuiviDeNomAccorde(3, true)))
+    return false;
+  // Heuristic of ours: right after a preposition, or after a verb other than
+  // «être», before a plural noun that no participle reads, a coordinating
+  // «mais» would join nothing to that bare noun («avec mais amis», «J'aime
+  // mais amis», «Je suis allé mais amis»), nor would a bare noun «mais» be
+  // taken there («à mais parents»): the proposal weighs as much as the typed
+  // word, whose noun readings are set aside. «rivaux mais amis», «partis
+  // mais fatigués» stay to the tree.
+  const auto avant = [](Mot* x) {
+    return EstPrepositionSimple(x) || x->EstCategorie(205, false) ||
+           (x->EstCategorie(151, false) && !x->EstMotFixe(MotFixeEtreV));
+  };
+  const auto nom = [](Mot* x) {
+    return EstNomProbableEtNombreBit2SaufOrigine1A5(x) && !x->AAutreLectureDeCategorie(205) &&
+           !x->AAutreLectureDeCategorie(208);
+  };
+  if (!Precedent(m, avant) || !Suivant(m, nom)) return true;
+  const auto nomRetenu = [](Mot* x) { return x->EstCategorie(45, false) && x->DonneEtat() != 3; };
+  while (Mot* x = m->TrouveMotSelon(nomRetenu, false, true)) x->MetsEtat(3);
+  return Ecris(certitude, confiance, 1, 100);
 }
 
 // ---- «ton», «ta», «tes» ---------------------------------------------------------------------------

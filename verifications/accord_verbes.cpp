@@ -230,11 +230,13 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   // the gender the epithet's check gives it, whatever the epithet narrowed
   // it to («Les sommes promis ont été versées»: the epithet is blamed, not
   // the participle); so has one after a plural determiner, which never says
-  // the masculine («Les sommes sont versées»); after a singular one of no
-  // gender it stays open («Mon aide est parti»).
+  // the masculine («Les sommes sont versées»), unless its masculine is a
+  // person («Mes aides sont partis»); after a singular one of no gender it
+  // stays open («Mon aide est parti»).
   if (c == 45 && n->ATrait(kTraitMasculinRare)) {
     SArbre* d = n->DonneDependantGauche(122);
-    if (n->DonneDependantDroite(150) || (d && d->DonneNombreLex() == 2)) t.genre = GenreDAccordDuNom(n, true);
+    if (n->DonneDependantDroite(150) || (d && d->DonneNombreLex() == 2 && !EstNomDePersonne(n->mot)))
+      t.genre = GenreDAccordDuNom(n, true);
   }
   if (rang) return t;
   if (EstDoubletParEt(n)) {

@@ -31,8 +31,9 @@ class TableSequences : public ::testing::Test {
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
            r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
            r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire ||
-           r.testMot == &TesteLaPourLAvoir || r.testMot == &TestePlusPourPlutot ||
-           r.testMot == &TesteNiPourNe;
+           r.testMot == &TesteLaPourLAvoir || r.testMot == &TesteLaPourLAs || r.testMot == &TesteLaPourLAi ||
+           r.testMot == &TestePlusPourPlutot ||
+           r.testMot == &TesteNiPourNe || r.testMot == &TesteSenPourSens;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -48,7 +49,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 372u);
+  ASSERT_EQ(Regles().size(), 375u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

@@ -28,6 +28,10 @@ TEST(AnalyseComplementsAdverbes, ComplementsEtModifieurs) {
       {"On l'emploiera donc pour une première approche.", "emploiera", 62, "approche"},
       {"La maison est loin de la ville.", nullptr, 98, "ville"},
       {"Il habite près de la gare.", "habite", 62, "gare"},
+      // The locution ending in «de» introduces a group that «chez» introduces.
+      {"Il habite près de chez moi.", "habite", 62, "moi"},
+      {"Elle habite loin de chez ses parents.", "habite", 62, "parents"},
+      {"Il habite à côté de chez nous.", "habite", 62, "nous"},
       {"Nous utilisons des disques entiers, et non simplement des partitions, pour certains volumes.", "et", 30,
        "non simplement"},
       {"Nous utilisons des disques entiers, et non simplement des partitions, pour certains volumes.", nullptr, 98,

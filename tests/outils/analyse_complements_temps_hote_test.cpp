@@ -114,11 +114,12 @@ TEST(AnalyseComplementsTemps, PrepositionsDevantAdverbes) {
   VerifieLiens(cas, "prepositions_adverbes", true);
 }
 
-// «de» before a group that «chez» introduces (relation 252 under its noun).
+// «de», or a locution ending in «de», before a group that «chez» introduces
+// (relation 252 under its noun).
 TEST(AnalyseComplementsTemps, DeDevantChez) {
   const std::vector<CasLien> cas = {
       {"Il vient de chez moi.", "moi", 252, "de"},
-      {"Il habite à côté de chez moi.", "moi", 252, "de"},
+      {"Il habite à côté de chez moi.", "moi", 252, "à côté"},
       {"Je rentre de chez le médecin.", "médecin", 252, "de"},
   };
   VerifieLiens(cas, "de_chez", true);

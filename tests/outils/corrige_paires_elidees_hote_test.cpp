@@ -32,6 +32,11 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            {"Elle la mangé.", "5-7 la Conf_HomoGeneral → l’a"},
            {"Il la vue hier soir.", "3-5 la Conf_HomoGeneral → l’a"},
            {"Elle la regardée longtemps.", "5-7 la Conf_HomoGeneral → l’a"},
+           // After «tu» and «je»: «l’as», «l’ai»; «je la pris» is a simple past.
+           {"Tu la vu ?", "3-5 la Conf_HomoGeneral → l’as"},
+           {"Tu la fait exprès !", "3-5 la Conf_HomoGeneral → l’as"},
+           {"Je la vu hier.", "3-5 la Conf_HomoGeneral → l’ai"},
+           {"Je la mangée.", "3-5 la Conf_HomoGeneral → l’ai"},
            // The second word may be a clitic: «ni» for «n’y».
            {"Il ni a rien.", "3-5 ni Conf_Conj_Ni_Adv_Ne → n’y"},
        }) {
@@ -102,7 +107,8 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "C’est trompeur.", "C’est levé depuis hier.", "Il s’est trompé.",
                              "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait.",
                              "Ce travail, c’est fait.", "Le travail c’est fini pour aujourd’hui.", "Un incendie, c’est vite arrivé.", "Le bonheur c’est simple.", "Une erreur s’est produite hier.",
-                             "Ces enfants sont blessés.", "Il a vu ses amis.", "Il la fait cuire.", "Il l’a fait exprès."}) {
+                             "Ces enfants sont blessés.", "Il a vu ses amis.", "Il la fait cuire.", "Il l’a fait exprès.",
+                             "Je la pris dans mes bras.", "Tu la connais ?", "Je la fais cuire."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;

@@ -555,6 +555,12 @@ TEST(MessagesPhrases, UnitesPointsEtLocutions) {
       {"Il est parti… sans rien dire."},
       {"Il répète sans cesses la même chose.", "Pluriel_MotInvariable_LocAdv", "sans cesses", "sans cesse"},
       {"Il répète sans cesse la même chose."},
+      // After the singular article of «du», «au», the plural noun fits no word group.
+      {"Il est parti du coups.", "Pluriel_MotInvariable_LocAdv", "du coups", "du coup"},
+      {"Il travaille au noirs.", "Pluriel_MotInvariable_LocAdv", "au noirs", "au noir"},
+      {"Du coup, je reste."},
+      {"Il a pris du coup de soleil."},
+      {"Il parle au enfants.", "AccordDetNom_DetAuPlur", "au", "aux"},
       {"D'accords, je viens.", "Pluriel_MotInvariable_Adv", "D'accords", "D\u2019accord"},
       {"Il est spécialiste en effets spéciaux."},
       {"Tient, regarde qui voilà !", "Conjug_Imperatif2ePS", "Tient", "Tiens"},

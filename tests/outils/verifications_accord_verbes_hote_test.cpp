@@ -706,6 +706,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Le moi et le surmoi sont des notions de psychanalyse.", "Le moi profond est caché.",
         // A noun whose masculine is a rare sense: feminine with its epithet, open without.
         "Les sommes promises ont été versées.", "Il a fait un petit somme.", "Mon aide est parti.",
+        // Nor after a plural determiner when its masculine is a person.
+        "Mes aides sont partis.", "Mes aides sont parties.",
         // «comme» before a bare noun names a role: no participle of «partir».
         "Il peut être utilisé seul ou comme partie d'un ensemble.",
         // «l'» takes up the object, not the subject, nor a name; a group

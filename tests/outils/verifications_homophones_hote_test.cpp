@@ -389,6 +389,11 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
        "À quelques mètres près, il tombait."},
       // After a noun it cannot agree with, «prêt de» + noun group is «près de».
       {"Une maison prêt de la gare.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Une maison près de la gare."},
+      {"Elle habite prêt de chez ses parents.", "Conf_Adj_Pret_LP_Pres", "prêt", "près",
+       "Elle habite près de chez ses parents."},
+      // A pronoun or a name brought by «de» is no complement of «prêt» either.
+      {"Il habite prêt de chez moi.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Il a obtenu un prêt de Paul."},
+      {"Il est assis prêt de moi.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Il est prêt de partir."},
       {"Des maisons prêt du centre.", "Conf_Adj_Pret_LP_Pres", "prêt", "près", "Des maisons près du centre."},
       {"Je viens mai je pars.", "Conf_N_Mai_Conj_Mais", "mai", "mais", "Il viendra en mai."},
       {"De ma par, je reste.", "Conf_Nom_Par_N_Part", "par", "part", "De ma part, je reste."},
@@ -418,6 +423,17 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // A verb that also reads as a noun, right after the subject pronoun opening the clause.
       {"Elle porte sont manteau.", "Conf_V_Etre_D_Son", "sont", "son", "Les robes qu'elle porte sont belles."},
       {"Tu dois appeler sont frère.", "Conf_V_Etre_D_Son", "sont", "son", "Les gens à prévenir sont partis."},
+      // «avec», «sans» after a past participle: the «sont» after them would have no subject.
+      {"Ils sont venus avec sont frère.", "Conf_V_Etre_D_Son", "sont", "son",
+       "Ceux qui sont venus avec sont bien contents."},
+      {"Elle est partie sans sont mari.", "Conf_V_Etre_D_Son", "sont", "son", "Elle est partie sans son mari."},
+      // «mais» right after a verb or a preposition, before a bare plural noun,
+      // coordinates nothing; between two attributes it does.
+      {"J'aime mais amis.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont rivaux mais amis."},
+      {"Je pars avec mais amis.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont partis mais contents."},
+      {"Tu connais mais parents ?", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont pauvres mais heureux."},
+      // Nor is the noun «mais» taken bare there.
+      {"Il parle à mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Il n'y a pas de mais qui tienne."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
@@ -505,6 +521,10 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il s'est plain de son travail.", "Conf_N_Plain_V_Plaindre", "plain", "plaint",
        "Il s'est plaint de son travail."},
       {"Il sen va.", "Conf_N_Sen_Clit_Se", "sen", "s’en", "Il s'en va."},
+      // After a determiner, an adjective or «de», «sen» is «sens».
+      {"Le sen de la vie.", "Conf_HomoGeneral", "sen", "sens", "Le sens de la vie."},
+      {"Ça n'a pas de sen.", "Conf_HomoGeneral", "sen", "sens", "Ça n'a pas de sens."},
+      {"Tu as du bon sen.", "Conf_HomoGeneral", "sen", "sens", "Tu as du bon sens."},
       // «se» and «en» both reach the tree: a verb that needs its «se» parses.
       {"Il ne sen souvient plus.", "Conf_N_Sen_Clit_Se", "sen", "s’en", "Il ne s'en souvient plus."},
       {"Il ne sans souvient plus.", "Conf_Prep_Sans_Clit_Se", "sans", "s’en", "Il ne part pas sans son sac."},
