@@ -164,7 +164,7 @@ TEST(FormulesQuotidiennes, LocutionsDesLettres) {
 }
 
 // Wishes heading a vocative («Bon anniversaire ma chérie»); «disparu» the attribute «porter» gives its
-// object, active or passive; a notice without a verb takes its day or its hour.
+// object, active or passive; a notice without a verb takes its day or its hour, and its place after its hour.
 TEST(FormulesQuotidiennes, VoeuxEtAvis) {
   VerifieLiens(
       {
@@ -181,6 +181,13 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
           {"Rdv demain à 18 h.", "Rdv", 62, "demain"},
           {"Rdv demain à 18 h.", "Rdv", 92, "18\u00A0h"},  // the hour as the analyser writes it
           {"Réunion lundi à 18 h.", "Réunion", 92, "18\u00A0h"},
+          // Its hour, then its place closing it, whatever the preposition.
+          {"Réunion à 9\u00A0h dans la salle 3.", "Réunion", 62, "salle"},
+          {"Réunion à 9\u00A0h dans la salle 3.", "Réunion", 92, "9\u00A0h"},
+          {"Match à 20\u00A0h au stade.", "Match", 62, "stade"},
+          {"Départ à 8\u00A0h de la place du marché.", "Départ", 62, "place"},
+          {"Rdv à 9\u00A0h devant la gare.", "Rdv", 62, "gare"},
+          {"Réunion à dix heures dans la salle 3.", "Réunion", 62, "salle"},
       },
       "avis", true);
 }
