@@ -164,7 +164,8 @@ TEST(FormulesQuotidiennes, LocutionsDesLettres) {
 }
 
 // Wishes heading a vocative («Bon anniversaire ma chérie»); «disparu» the attribute «porter» gives its
-// object, active or passive; a notice without a verb takes its day or its hour, and its place after its hour.
+// object, active or passive; a notice without a verb takes its day or its hour, and its place after its hour;
+// «par personne» in it is its noun's.
 TEST(FormulesQuotidiennes, VoeuxEtAvis) {
   VerifieLiens(
       {
@@ -188,6 +189,11 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
           {"Départ à 8\u00A0h de la place du marché.", "Départ", 62, "place"},
           {"Rdv à 9\u00A0h devant la gare.", "Rdv", 62, "gare"},
           {"Réunion à dix heures dans la salle 3.", "Réunion", 62, "salle"},
+          // «par personne» is its noun's when no verb stands before it.
+          {"Un repas à 10 euros par personne.", "euros", 92, "personne"},
+          {"Un billet par personne.", "billet", 92, "personne"},
+          {"Tarif : 10 euros par personne.", "euros", 92, "personne"},
+          {"Le repas coûte 10 euros par personne.", "coûte", 62, "personne"},
       },
       "avis", true);
 }
