@@ -470,16 +470,21 @@ bool RegleComplementDePronomInterrogatif(ContexteAnalyse* c, SArbre* tete, SArbr
 
 namespace {
 
-// Heuristic of ours: a notice without a verb that has its hour takes the
-// place group closing it («Réunion à 9 h dans la salle 3.», «Match à 20 h au
-// stade.», «Départ à 8 h de la place du marché.»).
+// Heuristic of ours: a notice without a verb that has its hour, or its day
+// (relation 62), takes the hour or place group closing it, and any notice its
+// closing hour («Réunion à 9 h dans la salle 3.», «Match à 20 h au stade.»,
+// «Départ à 8 h de la place du marché.», «Réunion des parents jeudi à 18 h.»,
+// «Réunion des parents à 18 h.»).
 bool EstLieuDAvisApresHeure(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!CommenceLaPhrase(tete) || !ACategorieDeMot(tete, 45) || !dependant->TermineLaPhrase(c) ||
       !dependant->DonneIntroducteur() || dependant->DonneDependant(147))
     return false;
   SArbre* heure = tete->DonneDependantDroite(92);
-  return heure && heure->EstHeure() && heure->DonneFin() <= dependant->DonneDebut() &&
-         tete->DependantsTousParmiCodes(false, {92, 62, 150});
+  SArbre* jour = tete->DonneDependantDroite(62);
+  if (heure && !heure->EstHeure()) heure = nullptr;
+  for (SArbre* avant : {heure, jour})
+    if (avant && avant->DonneFin() > dependant->DonneDebut()) return false;
+  return (heure || jour || dependant->EstHeure()) && tete->DependantsTousParmiCodes(false, {92, 62, 150});
 }
 
 }  // namespace

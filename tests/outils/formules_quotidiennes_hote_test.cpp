@@ -189,6 +189,10 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
           {"Départ à 8\u00A0h de la place du marché.", "Départ", 62, "place"},
           {"Rdv à 9\u00A0h devant la gare.", "Rdv", 62, "gare"},
           {"Réunion à dix heures dans la salle 3.", "Réunion", 62, "salle"},
+          // Its hour after its day or after a complement of its own.
+          {"Réunion des parents jeudi à 18\u00A0h.", "Réunion", 62, "18\u00A0h"},
+          {"Réunion des parents à 18\u00A0h.", "Réunion", 62, "18\u00A0h"},
+          {"Match de foot samedi à 15\u00A0h.", "Match", 62, "15\u00A0h"},
           // «par personne» is its noun's when no verb stands before it.
           {"Un repas à 10 euros par personne.", "euros", 92, "personne"},
           {"Un billet par personne.", "billet", 92, "personne"},
