@@ -193,6 +193,9 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
           {"Réunion des parents jeudi à 18\u00A0h.", "Réunion", 62, "18\u00A0h"},
           {"Réunion des parents à 18\u00A0h.", "Réunion", 62, "18\u00A0h"},
           {"Match de foot samedi à 15\u00A0h.", "Match", 62, "15\u00A0h"},
+          // An hour in figures takes «précises».
+          {"Départ à 7\u00A0h précises.", "7\u00A0h", 150, "précises"},
+          {"Le car part à 7\u00A0h précises.", "7\u00A0h", 150, "précises"},
           // «par personne» is its noun's when no verb stands before it.
           {"Un repas à 10 euros par personne.", "euros", 92, "personne"},
           {"Un billet par personne.", "billet", 92, "personne"},
