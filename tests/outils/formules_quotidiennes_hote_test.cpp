@@ -193,6 +193,9 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
           {"Réunion des parents jeudi à 18\u00A0h.", "Réunion", 62, "18\u00A0h"},
           {"Réunion des parents à 18\u00A0h.", "Réunion", 62, "18\u00A0h"},
           {"Match de foot samedi à 15\u00A0h.", "Match", 62, "15\u00A0h"},
+          // «Interdit» heads its «de» + infinitive as «défense» does.
+          {"Interdit de fumer.", "Interdit", 94, "fumer"},
+          {"Strictement interdit de stationner.", "interdit", 94, "stationner"},
           // An hour in figures takes «précises».
           {"Départ à 7\u00A0h précises.", "7\u00A0h", 150, "précises"},
           {"Le car part à 7\u00A0h précises.", "7\u00A0h", 150, "précises"},
