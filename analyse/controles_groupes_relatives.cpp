@@ -101,6 +101,18 @@ namespace {
 bool EstNumeralOrdinal75(Mot* m, void*) { return m->EstCategorie(75); }
 }  // namespace
 
+namespace {
+
+// Heuristic of ours: «par personne» closing a sentence with no verb before it
+// is its noun's: no verb is there to take it («Un repas à 10 euros par
+// personne.», «Un billet par personne.»).
+bool EstParPersonneSansVerbe(ContexteAnalyse* c, SArbre* groupe) {
+  return groupe->TermineLaPhrase(c) && groupe->mot &&
+         !groupe->mot->ChercheMotAGauche(EstParticipeOuVerbeProbableSaufOrigine1A5, false, 0);
+}
+
+}  // namespace
+
 bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* complement) {
   const bool sansDependant = nom->EstSansDependantPropre(false);
   if (nom->EstRepetitionMemeSens(complement, true, true)) return true;
@@ -136,7 +148,8 @@ bool ContexteAnalyse::RefuseComplementDeNomIntroduit(SArbre* nom, SArbre* comple
   // A «près» group is a noun's complement only when the noun has trait 4051.
   if ((d42 && !d42->ATrait(1343)) || (EstMotDuNoeud(introducteur, MotFixePresPrep1467) && !nom->ATrait(4051)))
     return true;
-  return ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep(complement);
+  return ArbreEstMotPersonneNOuPersonnePronIndefEtConditionEtMotParPrep(complement) &&
+         !EstParPersonneSansVerbe(this, complement);
 }
 
 namespace {

@@ -98,10 +98,11 @@ bool EstGroupeNegatif(SArbre* n) { return n && (EstNoeudNegatif(n) || EstNoeudNe
 // between the auxiliary and the participle), a left subject «personne»,
 // «rien», or determined by «aucun» or «nul», a «rien» object before the
 // participle, such a complement after the verb («nous ne trouvons rien», «je
-// n'ai ouvert à personne», «il n'y avait personne»), or a «rien» object
-// before its infinitive («je ne veux rien manger»).
+// n'ai ouvert à personne», «il n'y avait personne»), a «rien» object
+// before its infinitive («je ne veux rien manger»), or the restrictive «que»
+// (relation 268: «on n'attend que Paul», «il ne reste qu'à partir»).
 bool ADeuxiemePartieNegation(SArbre* n) {
-  if (n->DonneDependant(26) || AObjetNegatifApresAuxiliaire(n)) return true;
+  if (n->DonneDependant(26) || n->DonneDependantDroite(268) || AObjetNegatifApresAuxiliaire(n)) return true;
   if (EstGroupeNegatif(n->DonneDependantGauche(295))) return true;
   for (std::uint16_t r : {81, 84, 297})
     if (EstGroupeNegatif(n->DonneDependantDroite(r))) return true;

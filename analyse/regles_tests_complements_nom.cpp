@@ -9,6 +9,7 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
+#include "mots/predicats_prepositions.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_verbes_particuliers.h"
@@ -302,9 +303,12 @@ bool RegleComplementDuNom697(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
   if (c->EstComplementDeNomExclu(tete, dependant)) return false;
   if (!dependant->DependantsTousParmiCodes(false, {245, 244, 122, 175})) return false;
   SArbre* x = dependant->DonneDependant(245);
-  // Heuristic of ours: a notice without a verb takes the hour of its noun
-  // («Réunion à dix heures.», «Match à vingt heures.»).
-  if (CommenceLaPhrase(tete) && dependant->TermineLaPhrase(c) && dependant->IntroducteurEstMot(642) &&
+  // Heuristic of ours: a notice without a verb takes the hour of its noun,
+  // closing it or before its place («Réunion à dix heures.», «Match à vingt
+  // heures.», «Réunion à 9 h dans la salle 3.»).
+  if (CommenceLaPhrase(tete) &&
+      (dependant->TermineLaPhrase(c) || dependant->TrouveMotSuivant(EstPrepositionSimple)) &&
+      dependant->IntroducteurEstMot(642) &&
       dependant->EstHeure() && dependant->EstSansMarquesAppariees())
     return tete->DependantsTousParmiCodes(false, {62, 98, 150});
   if (!tete->ATrait(4168) && !tete->AInfoFlexion(1530) && !(x && tete->AdmetRegimeCode(4138, x, true, 5, 2616)))

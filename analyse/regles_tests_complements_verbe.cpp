@@ -468,6 +468,35 @@ bool RegleComplementDePronomInterrogatif(ContexteAnalyse* c, SArbre* tete, SArbr
   return true;
 }
 
+namespace {
+
+// Heuristic of ours: a notice without a verb that has its hour, or its day
+// (relation 62), takes the hour or place group closing it, and any notice its
+// closing hour («Réunion à 9 h dans la salle 3.», «Match à 20 h au stade.»,
+// «Départ à 8 h de la place du marché.», «Réunion des parents jeudi à 18 h.»,
+// «Réunion des parents à 18 h.»).
+bool EstLieuDAvisApresHeure(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  if (!CommenceLaPhrase(tete) || !ACategorieDeMot(tete, 45) || !dependant->TermineLaPhrase(c) ||
+      !dependant->DonneIntroducteur() || dependant->DonneDependant(147))
+    return false;
+  SArbre* heure = tete->DonneDependantDroite(92);
+  SArbre* jour = tete->DonneDependantDroite(62);
+  if (heure && !heure->EstHeure()) heure = nullptr;
+  for (SArbre* avant : {heure, jour})
+    if (avant && avant->DonneFin() > dependant->DonneDebut()) return false;
+  return (heure || jour || dependant->EstHeure()) && tete->DependantsTousParmiCodes(false, {92, 62, 150});
+}
+
+}  // namespace
+
+bool RegleLieuDAvisApresHeure(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  // The groups of 584 have it from RegleComplementDeNom584.
+  if (EstCategorieDansGroupe(dependant->DonneCategorie(), 584) || !EstLieuDAvisApresHeure(c, tete, dependant))
+    return false;
+  c->MultipliePoids(115);
+  return true;
+}
+
 bool RegleComplementDeNom584(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // Heuristic of ours: a notice without a verb takes its day, the adverb of a
   // day of the week or a day adverb («Réunion lundi.», «Fermeture samedi.»,
@@ -479,6 +508,10 @@ bool RegleComplementDeNom584(ContexteAnalyse* c, SArbre* tete, SArbre* dependant
       (dependant->ATrait(1012) ||
        dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstCategNom45EtInfoFlexion1664(m); },
                                            nullptr))) {
+    c->MultipliePoids(115);
+    return true;
+  }
+  if (EstLieuDAvisApresHeure(c, tete, dependant)) {
     c->MultipliePoids(115);
     return true;
   }

@@ -85,6 +85,8 @@ bool RegleComplementAvantVerbe286(ContexteAnalyse* contexte, SArbre* tete, SArbr
 bool RegleComplementApresVerbe286(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 385-388 (relation 62)
 bool RegleComplementDeNom584(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rule 3054 (relation 62)
+bool RegleLieuDAvisApresHeure(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 586-592 (relation 62)
 bool RegleComplementCooc644(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 656 (relation 62)

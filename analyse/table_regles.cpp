@@ -3094,6 +3094,9 @@ const Regle TableRegles[kNbRegles + 1] = {
     // in an explanation before an adverb, as «soit» does by rule 1428 («il
     // part, c'est-à-dire demain»).
     /* 3053 */ {CodeRegle(584, 155, 502, 0), 21, 0, 0, {}, T(RegleExplicationDevantGroupe)},
+    // Heuristic of ours: a notice that has its hour takes the «à» or «de»
+    // group of its place closing it («Match à 20 h au stade.»).
+    /* 3054 */ {CodeRegle(45, 596, 0, 0), 62, 1, 0, {}, T(RegleLieuDAvisApresHeure)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

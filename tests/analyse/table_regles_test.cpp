@@ -54,7 +54,7 @@ TEST(TableRegles, ReglesPuisLeTerminateur) {
 }
 
 TEST(TableRegles, CotesCategoriesEtResultats) {
-  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1794u);
+  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1795u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 0; }).size(), 1260u);
 
   std::set<int> tetes, dependants, autresResultats;
@@ -68,13 +68,13 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
     if (res != 0 && res != 34 && res < 1020) autresResultats.insert(res);
   }
   EXPECT_EQ(tetes.size(), 290u);
-  EXPECT_EQ(dependants.size(), 460u);
+  EXPECT_EQ(dependants.size(), 461u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.CategorieTete() == 1023; }).size(), 95u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.CategorieDependant() == 1023; }).size(), 7u);
   EXPECT_TRUE(
       ReglesOu([](const Regle& r) { return r.CategorieTete() == 1023 && r.CategorieDependant() == 1023; }).empty());
 
-  EXPECT_EQ(resultats[0], 1759);
+  EXPECT_EQ(resultats[0], 1760);
   EXPECT_EQ(resultats[34], 244);
   int autres = 0;
   for (int c : autresResultats) autres += resultats[c];
@@ -99,7 +99,7 @@ TEST(TableRegles, RechercheDansLaTeteEtFacteursDePoids) {
 
   std::map<int, int> facteurs;
   for (int i = 0; i < kNbRegles; ++i) ++facteurs[TableRegles[i].facteurPoids];
-  const std::map<int, int> attendus = {{0, 2681}, {108, 134}, {102, 93}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
+  const std::map<int, int> attendus = {{0, 2682}, {108, 134}, {102, 93}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
                                        {121, 6},  {76, 4},    {83, 2},   {32, 2},  {44, 2},   {51, 1}};
   EXPECT_EQ(facteurs, attendus);
 }
@@ -137,7 +137,7 @@ TEST(TableRegles, CodesDeRelation) {
   std::map<int, int> parRelation;
   for (int i = 0; i < kNbRegles; ++i) ++parRelation[TableRegles[i].relation];
   EXPECT_EQ(parRelation.size(), 306u);
-  const std::map<int, int> plusUtilises = {{9, 238}, {271, 168}, {62, 165}, {98, 119}, {244, 89}, {92, 70},
+  const std::map<int, int> plusUtilises = {{9, 238}, {271, 168}, {62, 166}, {98, 119}, {244, 89}, {92, 70},
                                            {25, 60}, {122, 59},  {43, 52},  {21, 50},  {150, 47}, {10, 45}};
   for (auto [rel, n] : plusUtilises) EXPECT_EQ(parRelation[rel], n) << rel;
   int seules = 0, auDessusDe45 = 0;
@@ -153,7 +153,7 @@ TEST(TableRegles, FonctionsDeTest) {
   std::map<std::string, std::vector<int>> parTest;
   for (int i = 0; i < kNbRegles; ++i)
     if (TableRegles[i].nomTest) parTest[TableRegles[i].nomTest].push_back(i);
-  EXPECT_EQ(parTest.size(), 1016u);
+  EXPECT_EQ(parTest.size(), 1017u);
   std::multiset<std::size_t, std::greater<>> partages;
   for (auto& [nom, regles] : parTest) {
     partages.insert(regles.size());

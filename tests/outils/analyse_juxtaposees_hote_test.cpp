@@ -49,6 +49,11 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Il pleut, nous ne voyons aucun bateau.", "pleut", "voyons"},
       {"On a frappé, je n'ai ouvert à personne.", "frappé", "ouvert"},
       {"Il est tard, je ne veux rien manger.", "est", "veux"},
+      // The restrictive «que» as its second part.
+      {"Tout est prêt, on n'attend que Paul.", "est", "attend"},
+      {"Tout est prêt, il ne manque que toi.", "est", "manque"},
+      {"Il pleut, nous ne sortirons que demain.", "pleut", "sortirons"},
+      {"Il est midi, elle n'a mangé qu'une pomme.", "est", "mangé"},
       // The «y» of «il y a» before the verb, a time noun group opening the clause.
       {"Je suis passé, il n'y avait personne.", "passé", "avait"},
       {"J'ai sonné, il n'y a eu aucune réponse.", "sonné", "eu"},

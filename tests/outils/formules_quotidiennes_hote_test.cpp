@@ -164,7 +164,8 @@ TEST(FormulesQuotidiennes, LocutionsDesLettres) {
 }
 
 // Wishes heading a vocative («Bon anniversaire ma chérie»); «disparu» the attribute «porter» gives its
-// object, active or passive; a notice without a verb takes its day or its hour.
+// object, active or passive; a notice without a verb takes its day or its hour, and its place after its hour;
+// «par personne» in it is its noun's.
 TEST(FormulesQuotidiennes, VoeuxEtAvis) {
   VerifieLiens(
       {
@@ -181,6 +182,28 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
           {"Rdv demain à 18 h.", "Rdv", 62, "demain"},
           {"Rdv demain à 18 h.", "Rdv", 92, "18\u00A0h"},  // the hour as the analyser writes it
           {"Réunion lundi à 18 h.", "Réunion", 92, "18\u00A0h"},
+          // Its hour, then its place closing it, whatever the preposition.
+          {"Réunion à 9\u00A0h dans la salle 3.", "Réunion", 62, "salle"},
+          {"Réunion à 9\u00A0h dans la salle 3.", "Réunion", 92, "9\u00A0h"},
+          {"Match à 20\u00A0h au stade.", "Match", 62, "stade"},
+          {"Départ à 8\u00A0h de la place du marché.", "Départ", 62, "place"},
+          {"Rdv à 9\u00A0h devant la gare.", "Rdv", 62, "gare"},
+          {"Réunion à dix heures dans la salle 3.", "Réunion", 62, "salle"},
+          // Its hour after its day or after a complement of its own.
+          {"Réunion des parents jeudi à 18\u00A0h.", "Réunion", 62, "18\u00A0h"},
+          {"Réunion des parents à 18\u00A0h.", "Réunion", 62, "18\u00A0h"},
+          {"Match de foot samedi à 15\u00A0h.", "Match", 62, "15\u00A0h"},
+          // «Interdit» heads its «de» + infinitive as «défense» does.
+          {"Interdit de fumer.", "Interdit", 94, "fumer"},
+          {"Strictement interdit de stationner.", "interdit", 94, "stationner"},
+          // An hour in figures takes «précises».
+          {"Départ à 7\u00A0h précises.", "7\u00A0h", 150, "précises"},
+          {"Le car part à 7\u00A0h précises.", "7\u00A0h", 150, "précises"},
+          // «par personne» is its noun's when no verb stands before it.
+          {"Un repas à 10 euros par personne.", "euros", 92, "personne"},
+          {"Un billet par personne.", "billet", 92, "personne"},
+          {"Tarif : 10 euros par personne.", "euros", 92, "personne"},
+          {"Le repas coûte 10 euros par personne.", "coûte", 62, "personne"},
       },
       "avis", true);
 }
