@@ -211,5 +211,7 @@ bool RefuseConjonctionDeProposition(ContexteAnalyse* c, SArbre* proposition, SAr
         conjonction->EstCategNom45EtDebutDePhraseEtDependantGauche151SaufDetermine())
       return true;
   }
+  // Departure: read as «refuse unless both are cardinals», the last test let no presentative attach at all; two
+  // cardinals side by side are what it keeps apart.
   return ACategorieDeMot(proposition, 71) && ACategorieDeMot(conjonction->DonneNoyauDroit(), 71);
 }
