@@ -213,7 +213,7 @@ class BlocsGardes {
   static constexpr std::size_t kTaillesGardees = 8;
 
   static void* Donne(std::size_t taille) {
-    if (Reserve* r = LaReserve())
+    if (Reserve* r = LaReserve(); r && r->horsReserve == 0)
       if (Pile* p = r->Cherche(taille, false); p && !p->blocs.empty()) {
         void* b = p->blocs.back();
         p->blocs.pop_back();
@@ -245,6 +245,7 @@ class BlocsGardes {
   struct Reserve {
     Pile piles[kTaillesGardees];
     std::size_t octets = 0;  // of the blocks of every pile
+    unsigned horsReserve = 0;  // HorsReserve objects alive
     // The pile of that size; with `cree`, the first free pile takes it.
     Pile* Cherche(std::size_t taille, bool cree) noexcept {
       for (Pile& p : piles) {
@@ -275,6 +276,26 @@ class BlocsGardes {
 #endif
   }
   static Reserve* LaReserve() noexcept { return ReserveDuFil<Reserve>::Donne(); }
+
+ public:
+  // While one lives, the thread's new objects of the family take their blocks
+  // from the heap, not from the reserve: objects kept long (a cache's) leave
+  // the reserve to the short-lived ones, which then find there as many blocks
+  // as before the cache filled. Their blocks join the reserve when freed.
+  class HorsReserve {
+   public:
+    HorsReserve() noexcept : r_(LaReserve()) {
+      if (r_) ++r_->horsReserve;
+    }
+    ~HorsReserve() {
+      if (r_) --r_->horsReserve;
+    }
+    HorsReserve(const HorsReserve&) = delete;
+    HorsReserve& operator=(const HorsReserve&) = delete;
+
+   private:
+    Reserve* r_;
+  };
 };
 
 }  // namespace kdt
