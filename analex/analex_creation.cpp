@@ -546,9 +546,10 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     if (m && m->DonneLexie() && m->DonneLexie()->DonneInfoForme() == f) {
       Mot* modele;
       {
-        // Kept long: its blocks are not the reserve's (BlocsGardes::HorsReserve).
+        // Kept long: its blocks and texts are not the reserve's (kdt::HorsReserveDe).
         const kdt::BlocsGardes<Mot>::HorsReserve horsReserveMot;
         const kdt::BlocsGardes<Lexie>::HorsReserve horsReserveLexie;
+        const kdt::StockagesGardes<std::u16string>::HorsReserve horsReserveTextes;
         modele = m->Clone(this, 32);
       }
       modele->DonneLexie()->MetsInfoForme(nullptr);

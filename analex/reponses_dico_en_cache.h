@@ -143,9 +143,9 @@ struct ReponsesDicoEnCache {
   // Readings per generation (a reading and its lexeme, about a kilobyte):
   // the entries of the frequent tokens and their typed texts, verb forms
   // included (a corpus of 2,854 everyday sentences asks some 8,600 keys, two
-  // fifths of them once). A kept reading's blocks are not the thread's
-  // reserve's (kdt::BlocsGardes::HorsReserve): the cache filling leaves the
-  // readings of the next sentences the blocks they found before.
+  // fifths of them once). A kept reading's blocks and texts are not the
+  // thread's reserve's (kdt::HorsReserveDe): the cache filling leaves the
+  // readings of the next sentences the storage they found before.
   static constexpr std::size_t kMaxModeles = 12288;
 
  private:

@@ -36,6 +36,25 @@ TEST(StockagesGardes, UnConteneurRenduRevientVideSurSonStockage) {
   EXPECT_EQ(autre.size(), 3u);
 }
 
+// While a HorsReserve lives, neither request takes a kept container.
+TEST(StockagesGardes, HorsReserveNeReprendRien) {
+  std::thread fil([] {  // a thread of its own: its reserve starts empty
+    std::vector<std::shared_ptr<int>> rendu(40);
+    const auto* stockage = rendu.data();
+    Gardes::Garde(rendu);
+    std::vector<std::shared_ptr<int>> repris;
+    {
+      const Gardes::HorsReserve horsReserve;
+      Gardes::Reprends(repris);
+      Gardes::Reprends(repris, 10);
+      EXPECT_EQ(repris.capacity(), 0u);
+    }
+    Gardes::Reprends(repris, 10);
+    EXPECT_EQ(repris.data(), stockage);
+  });
+  fil.join();
+}
+
 TEST(StockagesGardes, LaReserveEstBornee) {
   using Textes = kdt::StockagesGardes<std::u16string>;
   // The thread's reserve emptied first (the readings of other tests keep texts there).
