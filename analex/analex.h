@@ -1047,9 +1047,11 @@ class Analex final : public RelaisAnalex {
   // A copy of fixed word `noFixe` (a bare reading of the category without
   // the fixed-word cache) on the span, with the text as its forms.
   Mot* LectureSurMotFixe(int noFixe, std::uint16_t categorie, const kdt::ChaineN& texte, int debut, int fin);
-  // `canonique`: the lemma to give the reading (the form's canonical form when null).
+  // `canonique`: the lemma to give the reading (the form's canonical form
+  // when null); `finie` as for rdico::CreeMotPourInfoFormeDico.
   Mot* CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
-                        int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canonique = nullptr);
+                        int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canonique = nullptr,
+                        bool finie = true);
   void AnalyseChaineIsolee(ListeMots& sortie, const kdt::ChaineN& texte, bool articlePossible, bool dicosPerso,
                            bool formesSpeciales, int typeAnalyse);
   // Readings with a regional variant (trait 59) give way to it, the variant

@@ -88,7 +88,8 @@ bool ContientAccent(const kdt::ChaineN& t) {
 // ---- Readings of dictionary forms ------------------------------------------------------------
 
 Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais>& forme, const kdt::ChaineN& texte,
-                              int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canoniqueDonnee) {
+                              int debut, int fin, std::uint8_t ecart, const kdt::ChaineN* canoniqueDonnee,
+                              bool finie) {
   // The cost the analyser counts: none for a form the exact look-up found
   // ignoring case. A caller that hands a shared form with another cost copies
   // it first.
@@ -96,7 +97,7 @@ Mot* Analex::CreeMotPourForme(const std::shared_ptr<rdico::InfoFormeDicoFrancais
   const kdt::ChaineN& canonique = canoniqueDonnee                   ? *canoniqueDonnee
                                   : forme->FormeCanonique.EstVide() ? forme->Forme
                                                                     : forme->FormeCanonique;
-  return rdico::CreeMotPourInfoFormeDico(forme->Forme, texte, canonique, debut, fin, this, forme, texte);
+  return rdico::CreeMotPourInfoFormeDico(forme->Forme, texte, canonique, debut, fin, this, forme, texte, finie);
 }
 
 namespace {
@@ -518,8 +519,8 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   // over `t` and `k` (`k` comes from the entry): a copy of the reading kept
   // for the entry, cost, typed text and initial capital, placed on the span
   // and given the occurrence's record; else a new reading, kept for the next
-  // occurrence. A verb's reading is always made anew: its creation compares
-  // it with the readings filed.
+  // occurrence. A verb's reading is kept before its comparison with the
+  // readings filed, which each occurrence makes (rdico::FinitLectureVerbe).
   ReponsesDicoEnCache* modeles =
       options.Active(rdico::AnalyseLexicale) && !recuperation && reponsesEnCache_ && reponsesEnCache_->EstActif()
           ? reponsesEnCache_.get()
@@ -529,9 +530,9 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   std::uint64_t ticketModele = 0;
   const auto creeSelonModele = [&](const FormeFR& f, int debut, int fin, std::uint8_t ecart) -> Mot* {
     ticketModele = 0;
-    if (!modeles || f->IdentiteEntree == 0 || !f->InfoMot || f->InfoMot->NoCateg == 151 || f->Cout != ecart ||
-        estCopie(f))
+    if (!modeles || f->IdentiteEntree == 0 || !f->InfoMot || f->Cout != ecart || estCopie(f))
       return CreeMotPourForme(f, t, debut, fin, ecart, &k);
+    const bool verbe = f->InfoMot->NoCateg == 151;
     // Of the sentence, a new reading reads its span, the blanks after it and
     // whether the sentence text has a capital at its start.
     const char16_t initiale = DonneCarTexteSegmentAPosition(debut);
@@ -543,17 +544,24 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       m->MetsDebut(debut);
       m->MetsFin(fin);
       if (fin > 0) m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
-      return m;
+      return verbe ? rdico::FinitLectureVerbe(*this, m) : m;
     }
-    Mot* m = CreeMotPourForme(f, t, debut, fin, ecart, &k);
+    Mot* m = CreeMotPourForme(f, t, debut, fin, ecart, &k, !verbe);
     // A reading whose lexeme copied its record to change it is not kept.
     if (m && m->DonneLexie() && m->DonneLexie()->DonneInfoForme() == f) {
-      Mot* modele = m->Clone(this, 0);
+      Mot* modele;
+      {
+        // Kept long: its blocks and texts are not the reserve's (kdt::HorsReserveDe).
+        const kdt::BlocsGardes<Mot>::HorsReserve horsReserveMot;
+        const kdt::BlocsGardes<Lexie>::HorsReserve horsReserveLexie;
+        const kdt::StockagesGardes<std::u16string>::HorsReserve horsReserveTextes;
+        modele = m->Clone(this, 32);
+      }
       modele->DonneLexie()->MetsInfoForme(nullptr);
       modeles->GardeModele(modele);
       ticketModele = modeles->ModelesCherches();
     }
-    return m;
+    return verbe && m ? rdico::FinitLectureVerbe(*this, m) : m;
   };
   for (auto& [g, groupe] : groupes) {
     int w = 0;

@@ -169,6 +169,23 @@ Mot* Complete(Mot* mot) {
   return mot;
 }
 
+// The modes of a verb reading `mot` of form `f`, and the gender and number
+// of its past participle, which start as the form's (`genre`, `nombre`).
+std::uint8_t ModesLectureVerbe(const InfoFormeDicoFrancais& f, const Mot& mot, bool enPhrase, const Morpho& morpho,
+                               std::uint8_t& genre, std::uint8_t& nombre) {
+  std::uint8_t modes = morpho.modes ? morpho.modes : kModeInfinitif;
+  // Past participle agreed by its ending.
+  if (f.EstInfoBit9() && enPhrase) {
+    modes |= kModeParticipePasse;
+    std::uint8_t ge = 0, ne = 0;
+    if (GenreNombreSelonFinale(f.Forme, ge, ne)) genre |= ge, nombre |= ne;
+    const kdt::ChaineN& t = mot.DonneChaineTexte();
+    if (!(t == mot.DonneChaine()) && t.CommencePar(mot.DonneChaine())) GenreNombreSelonFinale(t, genre, nombre);
+  }
+  AjouteImperatifDeuxiemePersonne(mot, modes, morpho);
+  return modes;
+}
+
 }  // namespace
 
 bool ContientAutreBlanc(const kdt::ChaineN& texte) {
@@ -198,9 +215,35 @@ void MarqueEcartsFormeTexte(Mot& mot) {
   mot.MetsTraitLexical42(diacritique);
 }
 
+Mot* FinitLectureVerbe(Analex& analex, Mot* mot) {
+  if (!RemplaceLecturesEquivalentes(analex, *mot)) {
+    delete mot;
+    return nullptr;
+  }
+  Complete(mot);
+  const InfoFormeLexie forme = mot->DonneInfoForme();
+  if (mot->EstDrapeau11() && forme) {
+    // The finite reading of a form that is a past participle too.
+    const Morpho morpho = MorphoDeForme(*forme);
+    std::uint8_t genre = morpho.genreP, nombre = morpho.nombreP;
+    const std::uint8_t modes = ModesLectureVerbe(*forme, *mot, !analex.EstEnModeMotSeul(), morpho, genre, nombre);
+    Mot* fini = mot->Clone(&analex, 0);
+    fini->MetsMorphoVerbe(static_cast<std::uint8_t>(modes & ~kModeParticipePasse), morpho.temps, morpho.personnes, 0,
+                          morpho.nombre);
+    fini->MetsCategorie(kCategVerbe);
+    fini->MetsDrapeau11(false);
+    if (RemplaceLecturesEquivalentes(analex, *fini))
+      analex.ValideNouveauMot(fini);
+    else
+      delete fini;
+  }
+  return mot;
+}
+
 Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& texteEcrit,
                               const kdt::ChaineN& formeCanonique, int debut, int fin, Analex* analex,
-                              const std::shared_ptr<InfoFormeDicoFrancais>& info, const kdt::ChaineN& texteLecture) {
+                              const std::shared_ptr<InfoFormeDicoFrancais>& info, const kdt::ChaineN& texteLecture,
+                              bool finie) {
   if (!info || !info->InfoMot) return nullptr;
   const InfoFormeDicoFrancais& f = *info;
   const InfoMotDicoFrancais& infoMot = *f.InfoMot;
@@ -260,22 +303,13 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
     auto* mot = new Mot_Verbe;
     mot->Initialise(debut, fin, d, texteEcrit, f.Cout, lexie);
     mot->MetsTraitLexical74(f.IndicateurC != 0);
-    std::uint8_t modes = morpho.modes ? morpho.modes : kModeInfinitif;
     std::uint8_t genre = morpho.genreP, nombre = morpho.nombreP;
-    // Past participle agreed by its ending.
-    if (f.EstInfoBit9() && enPhrase) {
-      modes |= kModeParticipePasse;
-      std::uint8_t ge = 0, ne = 0;
-      if (GenreNombreSelonFinale(f.Forme, ge, ne)) genre |= ge, nombre |= ne;
-      const kdt::ChaineN& t = mot->DonneChaineTexte();
-      if (!(t == mot->DonneChaine()) && t.CommencePar(mot->DonneChaine())) GenreNombreSelonFinale(t, genre, nombre);
-    }
-    AjouteImperatifDeuxiemePersonne(*mot, modes, morpho);
+    const std::uint8_t modes = ModesLectureVerbe(f, *mot, enPhrase, morpho, genre, nombre);
     const bool participe = modes == kModeParticipePasse;
     // A form that is both a past participle and a finite form («fait»,
-    // «partis») reads as the participle, and as the finite form apart.
-    const bool mixte = (modes & kModeParticipePasse) && !participe;
-    if (mixte) {
+    // «partis») reads as the participle (flag 11), and as the finite form
+    // apart (FinitLectureVerbe).
+    if ((modes & kModeParticipePasse) && !participe) {
       mot->MetsMorphoVerbe(kModeParticipePasse, 0, 0, genre, nombre);
       mot->MetsDrapeau11(true);
     } else {
@@ -288,23 +322,8 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
     MarqueEcartsFormeTexte(*mot);
     if (ManqueLeEDeGer(f.FormeCanonique, mot->DonneChaine(), mot->DonneChaineTexte())) mot->MetsAttributOctet(1);
     (void)texteLecture;
-    if (analex && !RemplaceLecturesEquivalentes(*analex, *mot)) {
-      delete mot;
-      return nullptr;
-    }
-    Complete(mot);
-    if (mixte && analex) {
-      Mot* fini = mot->Clone(analex, 0);
-      fini->MetsMorphoVerbe(static_cast<std::uint8_t>(modes & ~kModeParticipePasse), morpho.temps, morpho.personnes, 0,
-                            morpho.nombre);
-      fini->MetsCategorie(kCategVerbe);
-      fini->MetsDrapeau11(false);
-      if (RemplaceLecturesEquivalentes(*analex, *fini))
-        analex->ValideNouveauMot(fini);
-      else
-        delete fini;
-    }
-    return mot;
+    if (!analex) return Complete(mot);
+    return finie ? FinitLectureVerbe(*analex, mot) : mot;
   }
 
   Lexie* lexie = PrepareLexie(new Lexie, std::move(infosMot), analex, formeCanonique, info);

@@ -25,9 +25,10 @@
 //
 // Beside the answers it keeps finished readings of the sentence walk, one per
 // dictionary entry (rdico::InfoFormeDicoFrancais::IdentiteEntree), cost,
-// typed text and initial capital of the sentence text there: a later
-// occurrence copies the reading (Mot::Clone, option 32) instead of making it
-// again (Analex::CreeMotsPourResultats). A kept reading holds no record; its
+// typed text and initial capital of the sentence text there (a verb's as it
+// stands before its comparison with the readings filed): a later occurrence
+// copies the reading (Mot::Clone, option 32) instead of making it again
+// (Analex::CreeMotsPourResultats). A kept reading holds no record; its
 // copy takes the occurrence's. Kept readings are the cache's, emptied with
 // the answers. With a kept reading goes what the spelling gate found of it
 // (VerdictEcart) when the gate read nothing of the sentence but the reading
@@ -163,9 +164,13 @@ struct ReponsesDicoEnCache {
   // Spelling lists per generation (a word and one inflection each, one to
   // three short spellings).
   static constexpr std::size_t kMaxGraphies = 8192;
-  // Readings per generation (a reading and its lexeme, some hundred bytes):
-  // the entries of the frequent tokens and their typed texts.
-  static constexpr std::size_t kMaxModeles = 8192;
+  // Readings per generation (a reading and its lexeme, about a kilobyte):
+  // the entries of the frequent tokens and their typed texts, verb forms
+  // included (a corpus of 2,854 everyday sentences asks some 8,600 keys, two
+  // fifths of them once). A kept reading's blocks and texts are not the
+  // thread's reserve's (kdt::HorsReserveDe): the cache filling leaves the
+  // readings of the next sentences the storage they found before.
+  static constexpr std::size_t kMaxModeles = 12288;
 
  private:
   bool actif_ = false;

@@ -370,8 +370,10 @@ class Lexie : public ChainesPourFlexion {
   // another occurrence of its form takes this occurrence's record (null:
   // none).
   void MetsInfoForme(InfoFormeLexie forme) { forme_ = std::move(forme); }
-  // Every flag of `source` (a copy keeps only flags 0 to 11 of its source).
-  void PrendsDrapeaux(const Lexie& source) { drapeaux_ = source.drapeaux_; }
+  // A copy of `source` (of the same class) made for another occurrence of
+  // its form takes what the copy leaves and the making set: every flag (a
+  // copy keeps only flags 0 to 11 of its source), a verb's numbers.
+  virtual void PrendsEtatCreation(const Lexie& source) { drapeaux_ = source.drapeaux_; }
   // The lexeme has a combination table (an attribute of a combination code
   // whose value lists partner word numbers).
   bool AObjetLie() const { return tableCombinaisons_; }
@@ -488,6 +490,10 @@ class LexieVerbe : public virtual Lexie {
                           std::uint32_t drapeaux, std::vector<kdt::ChaineN>* liste) override;
   std::uint32_t DonneMoitieNumerosVerbe() const override { return static_cast<std::uint32_t>(numerosVerbe_); }
   bool EstVerbeLexie() const override { return true; }
+  void PrendsEtatCreation(const Lexie& source) override {
+    Lexie::PrendsEtatCreation(source);
+    numerosVerbe_ = dynamic_cast<const LexieVerbe&>(source).numerosVerbe_;
+  }
 
  protected:
   void CopieVerbeDans(LexieVerbe& copie) const;

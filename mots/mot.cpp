@@ -364,9 +364,8 @@ Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
   // the reading has becomes the analyser's current one, and one it has not
   // stays unset.
   if ((options & 32) && c->analex_) {
-    // A lexeme copy keeps its source's first twelve flags: this one is the
-    // source's for every flag.
-    if (lexie_ && c->lexie_) c->lexie_->PrendsDrapeaux(*lexie_);
+    // The lexeme copy is as its source was made.
+    if (lexie_ && c->lexie_) c->lexie_->PrendsEtatCreation(*lexie_);
     c->phrase_ = c->analex_->DonnePhrase();
     c->segment_ = c->analex_->DonneSegment();
   } else if ((options & 8) && c->analex_) {

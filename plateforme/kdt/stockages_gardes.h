@@ -66,6 +66,27 @@ class ReserveDuFil {
   }
 };
 
+// While one lives, the calling thread's reserve R (one with a count
+// `horsReserve`) serves no request: objects made then, kept long (a cache's),
+// take their storage from the heap and leave the reserve to the short-lived
+// ones, which then find there as much as before the cache filled. What they
+// give back joins the reserve as any other. Nests; a scoped object.
+template <typename R>
+class HorsReserveDe {
+ public:
+  HorsReserveDe() noexcept : r_(ReserveDuFil<R>::Donne()) {
+    if (r_) ++r_->horsReserve;
+  }
+  ~HorsReserveDe() {
+    if (r_) --r_->horsReserve;
+  }
+  HorsReserveDe(const HorsReserveDe&) = delete;
+  HorsReserveDe& operator=(const HorsReserveDe&) = delete;
+
+ private:
+  R* r_;
+};
+
 // T: a std::vector or std::basic_string. The kept containers are filed by
 // size class (class k: capacities from 2^k to 2^(k+1) - 1), so that a request
 // by size finds one in constant time whatever the number kept.
@@ -81,7 +102,7 @@ class StockagesGardes {
   static void Reprends(T& c) noexcept {
     if (c.capacity() > T().capacity()) return;
     Reserve* r = LaReserve();
-    if (!r || r->occupees == 0) return;
+    if (!r || r->occupees == 0 || r->horsReserve) return;
     const unsigned k = (r->occupees & Bit(r->derniere)) ? r->derniere
                                                         : static_cast<unsigned>(std::bit_width(r->occupees)) - 1;
     r->RetireDans(k, c);
@@ -98,7 +119,7 @@ class StockagesGardes {
   static void Reprends(T& c, std::size_t minimum) noexcept {
     if (c.capacity() >= minimum) return;
     Reserve* r = LaReserve();
-    if (!r) return;
+    if (!r || r->horsReserve) return;
     unsigned k = Classe(minimum);
     if (!(r->occupees & Bit(k)) || r->classes[k].back().capacity() < minimum) {
       const std::uint64_t plusGrandes = k + 1 < kClasses ? r->occupees & (~std::uint64_t{0} << (k + 1)) : 0;
@@ -127,6 +148,7 @@ class StockagesGardes {
     std::uint64_t occupees = 0;  // bit k: class k holds some
     std::size_t nombre = 0;
     unsigned derniere = 0;  // the class last kept in
+    unsigned horsReserve = 0;  // HorsReserve objects alive
     // The last kept of class k moved into `c`, which has no storage of its own.
     void RetireDans(unsigned k, T& c) noexcept {
       std::vector<T>& g = classes[k];
@@ -154,6 +176,10 @@ class StockagesGardes {
   static constexpr std::uint64_t Bit(unsigned k) noexcept { return std::uint64_t{1} << k; }
   static unsigned Classe(std::size_t n) noexcept { return static_cast<unsigned>(std::bit_width(n)) - 1; }
   static Reserve* LaReserve() noexcept { return ReserveDuFil<Reserve>::Donne(); }
+
+ public:
+  // Requests made while one lives take no kept container (HorsReserveDe).
+  using HorsReserve = HorsReserveDe<Reserve>;
 };
 
 // An allocator whose one-object blocks come from and go back to the thread's
@@ -213,7 +239,7 @@ class BlocsGardes {
   static constexpr std::size_t kTaillesGardees = 8;
 
   static void* Donne(std::size_t taille) {
-    if (Reserve* r = LaReserve())
+    if (Reserve* r = LaReserve(); r && r->horsReserve == 0)
       if (Pile* p = r->Cherche(taille, false); p && !p->blocs.empty()) {
         void* b = p->blocs.back();
         p->blocs.pop_back();
@@ -245,6 +271,7 @@ class BlocsGardes {
   struct Reserve {
     Pile piles[kTaillesGardees];
     std::size_t octets = 0;  // of the blocks of every pile
+    unsigned horsReserve = 0;  // HorsReserve objects alive
     // The pile of that size; with `cree`, the first free pile takes it.
     Pile* Cherche(std::size_t taille, bool cree) noexcept {
       for (Pile& p : piles) {
@@ -275,6 +302,11 @@ class BlocsGardes {
 #endif
   }
   static Reserve* LaReserve() noexcept { return ReserveDuFil<Reserve>::Donne(); }
+
+ public:
+  // Objects made while one lives take their blocks from the heap
+  // (HorsReserveDe).
+  using HorsReserve = HorsReserveDe<Reserve>;
 };
 
 }  // namespace kdt

@@ -340,9 +340,11 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
 // there: its span, its sentence and the blanks after it are its own, and a
 // capital at the sentence start gives another reading than the same word
 // within it. A copy that takes the spelling gate's kept verdict carries the
-// same marks and detections and leaves the same token flags.
+// same marks and detections and leaves the same token flags. A verb's copy
+// has the verb values of a new one, and a form that is a past participle and
+// a finite form («fait») still gives both readings.
 TEST(ReponsesDicoEnCache, LecturesCopieesDUneAutreOccurrence) {
-  DicoAnalexTest d(AvecFormesDeBase({}));
+  DicoAnalexTest d(AvecFormesDeBase({{"fait", 70, "faire", 151, {23, 65}}, {"et", 80, "", 157}}));
   const auto decrit = [](PhraseImpl& phrase, Analex& analex) {
     std::vector<std::string> r;
     for (int p = 0; p < phrase.NbJetons(); ++p) r.push_back("jeton " + std::to_string(analex.DonneDrapeauxJeton(p)));
@@ -356,11 +358,13 @@ TEST(ReponsesDicoEnCache, LecturesCopieesDUneAutreOccurrence) {
                     " " + m->DonneChaine().PreteUTF8() + " " + m->DonneChaineCasse().PreteUTF8() + " " +
                     m->DonneChaineTexte().PreteUTF8() + " " + std::to_string(m->DonneCategorie()) + " " +
                     std::to_string(m->DonneAttributOctet()) + " " + std::to_string(m->DonnePourcentage()) + " " +
-                    std::to_string(m->DonneDrapeauxMorpho()) + (m->EstNonElimine() ? "" : " éliminée"));
+                    std::to_string(m->DonneDrapeauxMorpho()) + " " + std::to_string(m->DonneModes()) + " " +
+                    std::to_string(m->DonneTemps()) + " " + std::to_string(m->DonnePersonnes()) + " " +
+                    std::to_string(m->DonneValeurLexieVerbe()) + (m->EstNonElimine() ? "" : " éliminée"));
       }
     return r;
   };
-  const std::string texte = "Des enfants, des  enfants et des enfants mangent des Enfants.";
+  const std::string texte = "Des enfants, des  enfants et des enfants mangent des Enfants et fait.";
   AnalyseTest seule(d.contexte, texte);
   ASSERT_EQ(seule.Analyse(), 0);
   const std::vector<std::string> attendues = decrit(*seule.phrase, seule.analex);
@@ -368,7 +372,7 @@ TEST(ReponsesDicoEnCache, LecturesCopieesDUneAutreOccurrence) {
 
   // Another analyser reads another sentence first: the readings of the
   // second one then come from the readings kept for their entries.
-  AnalyseTest apres(d.contexte, "Les enfants des voisins mangent des enfants.");
+  AnalyseTest apres(d.contexte, "Les enfants des voisins fait et mangent des enfants.");
   ASSERT_EQ(apres.Analyse(), 0);
   const std::uint64_t trouves = apres.analex.DonneReponsesEnCache().ModelesTrouves();
   auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));

@@ -1,7 +1,8 @@
 // Kept storage: a container given back comes out again empty on its storage
 // (for a request by size, one of the smallest size class that holds it), the
 // reserves are bounded, kept texts are written in place, blocks of the allocator and of a class family are
-// reused (by size, on the thread that gave them back), and what is given back
+// reused (by size, on the thread that gave them back, not by objects made outside
+// the reserve), and what is given back
 // once the thread's reserve is gone is freed, not kept.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,25 @@ TEST(StockagesGardes, UnConteneurRenduRevientVideSurSonStockage) {
   Gardes::Reprends(autre);
   EXPECT_EQ(autre.data(), sien);
   EXPECT_EQ(autre.size(), 3u);
+}
+
+// While a HorsReserve lives, neither request takes a kept container.
+TEST(StockagesGardes, HorsReserveNeReprendRien) {
+  std::thread fil([] {  // a thread of its own: its reserve starts empty
+    std::vector<std::shared_ptr<int>> rendu(40);
+    const auto* stockage = rendu.data();
+    Gardes::Garde(rendu);
+    std::vector<std::shared_ptr<int>> repris;
+    {
+      const Gardes::HorsReserve horsReserve;
+      Gardes::Reprends(repris);
+      Gardes::Reprends(repris, 10);
+      EXPECT_EQ(repris.capacity(), 0u);
+    }
+    Gardes::Reprends(repris, 10);
+    EXPECT_EQ(repris.data(), stockage);
+  });
+  fil.join();
 }
 
 TEST(StockagesGardes, LaReserveEstBornee) {
@@ -227,6 +247,35 @@ TEST(BlocsGardes, LaReserveEstBorneeEnOctets) {
     EXPECT_EQ(Blocs::Donne(moyen), nouveau) << "the room a block taken out leaves serves again";
     Blocs::Rends(nouveau, moyen);
     Blocs::Rends(moyens[0], moyen);  // freed: the reserve is full again
+  });
+  fil.join();
+}
+
+// While a HorsReserve lives, a new object takes a block from the heap and
+// leaves the kept one to the next object made without it; freed, its block
+// joins the reserve as any other.
+TEST(BlocsGardes, HorsReserveLaisseLesBlocsGardesAuxAutresObjets) {
+  std::thread fil([] {  // a thread of its own: its reserve starts empty
+    Base* premier = new Derivee;
+    const void* garde = premier;
+    delete premier;
+    Base* durable = nullptr;
+    {
+      const kdt::BlocsGardes<Base>::HorsReserve horsReserve;
+      {
+        const kdt::BlocsGardes<Base>::HorsReserve imbrique;
+      }
+      durable = new Derivee;  // still outside: the inner one is gone, not the outer
+    }
+    EXPECT_NE(static_cast<const void*>(durable), garde);
+    Base* suivant = new Derivee;
+    EXPECT_EQ(static_cast<const void*>(suivant), garde) << "the kept block waited for an object made without it";
+    const void* blocDurable = durable;
+    delete durable;
+    Base* apres = new Derivee;
+    EXPECT_EQ(static_cast<const void*>(apres), blocDurable);
+    delete apres;
+    delete suivant;
   });
   fil.join();
 }
