@@ -871,6 +871,13 @@ void Confusions::SubjonctifPourIndicatif() {
 bool Confusions::TestTerminaison() const {
   if (!r_->AFormeHomophone(8, 1, 4, 1, 0) && !r_->AFormeHomophone(1, 1, 4, 1, 0)) return false;
   if (r_->ATrait(1377) || !FinitPar(forme_.Vue(), {u"ies", u"ues", u"ue", u"ie", u"i", u"u"})) return false;
+  // Heuristic of ours: agreeing with the noun that opens the sentence after its determiner, and
+  // closed by a comma, the participle makes a participle clause («La réunion finie, chacun est
+  // rentré chez soi»).
+  if (const Mot* nom = SujetNominalAGauche(a_, r_))
+    if (nom->DonneCategorie() == 45 && (nom->DonneGenre() & r_->DonneGenre()) &&
+        (nom->DonneNombre() & r_->DonneNombre()) && Apres(EstCategVirgule))
+      return false;
   const Mot* pas = Avant([](Mot* m) { return m->EstMotFixe(MotFixePasAdvNeg); });
   Mot* r = r_;
   const bool auxiliaire =

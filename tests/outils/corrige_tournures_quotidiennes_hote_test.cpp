@@ -116,6 +116,9 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Tu l’as promis, donc tiens parole.", {}},
       // A group closed by its participle before the comma is a participle clause, not a fellow subject.
       {"Le repas terminé, la fille est sortie.", {}},
+      // Nor is a participle agreeing with it there read as a finite form.
+      {"La réunion finie, chacun est rentré chez soi.", {}},
+      {"Le repas fini, chacun pense à soi.", {}},
   });
 }
 
