@@ -112,9 +112,10 @@ const std::set<std::string> kVerbesDeMouvement = {"aller",     "venir",  "passer
                                                   "courir",    "partir", "repartir"};
 // Verbs of giving and telling whose «à» object the lexicon does not mark
 // («il me prête son parapluie», «raconter une histoire à ses enfants», «je
-// te le recommande»).
-const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter", "raconter",    "proposer",
-                                                     "enseigner", "recommander", "déconseiller"};
+// te le recommande», «je t'interdis de sortir», «je te reproche de mentir»).
+const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter",   "raconter",     "proposer",
+                                                     "enseigner", "recommander", "déconseiller", "interdire",
+                                                     "reprocher"};
 // Verbs whose «à» object is a determined group or a pronoun, never a bare
 // noun («ça arrive à tout le monde», «il m'arrive de douter», but «il est
 // arrivé à temps»).
@@ -135,7 +136,8 @@ const std::set<std::string> kVerbesDeInfinitif = {
     "convenir",  "importer",  "conseiller", "recommander", "interdire", "suggérer", "ordonner", "indiquer", "tâcher",
     "prier",     "parler",    "rêver",      "attendre",    "jurer",     "négliger", "omettre",  "projeter", "feindre",
     "affirmer",  "déclarer",  "nier",       "prévoir",     "avouer",    "défendre", "exiger",   "redouter", "achever",
-    "juger",     "impliquer", "nécessiter", "manquer",  "imposer",  "rappeler", "savoir gré", "déconseiller"};
+    "juger",     "impliquer", "nécessiter", "manquer",  "imposer",  "rappeler", "savoir gré", "déconseiller",
+    "reprocher", "souhaiter"};
 // Verbs whose «de» + infinitive object follows their attribute («je trouve
 // utile de lire», «ils estiment nécessaire de partir»), like «juger» above.
 const std::set<std::string> kVerbesAttributPuisDeInfinitif = {"trouver", "estimer", "considérer", "croire"};

@@ -137,6 +137,11 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il me prête son parapluie.", "prête", 84, "me"}, true},
       {{"Elle m'a prêté son parapluie.", "prêté", 84, "m’"}, true},
       {{"Je te le recommande.", "recommande", 84, "te"}, true},
+      {{"Je t'interdis de sortir.", "interdis", 84, "t’"}, true},
+      {{"Je t'interdis de sortir.", "interdis", 81, "sortir"}, true},
+      {{"Il m'a interdit de fumer.", "interdit", 84, "m’"}, true},
+      {{"Je te reproche de mentir.", "reproche", 84, "te"}, true},
+      {{"Je te souhaite de réussir.", "souhaite", 81, "réussir"}, true},
       // A bare infinitive, attribute of «ce» + «être».
       {{"Mon rêve, c'est voyager.", "est", 50, "voyager"}, true},
       {{"Ce que je préfère, c'est me promener le long de la rivière.", "est", 50, "promener"}, true},

@@ -130,6 +130,7 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // tree a little weight of its own.
       {"Je n'y vont pas.", "AccordVerbeAvecSujet_P1Sing", 7, 11, "vais", "Je n'y vais pas."},
       {"Il pleut, je n'y vont pas.", "AccordVerbeAvecSujet_P1Sing", 17, 21, "vais", "Il pleut, je n'y vais pas."},
+      {"Je t'interdit de sortir.", "AccordVerbeAvecSujet_P1Sing", 5, 13, "interdis", "Je t'interdis de sortir."},
       {"Nous n'y va pas.", "AccordVerbeAvecSujet_P1Plur", 9, 11, "allons", "Nous n'y allons pas."},
       {"Tu n'y va pas.", "AccordVerbeAvecSujet_P2Sing", 7, 9, "vas", "Tu n'y vas pas."},
       {"Nous n'en veut pas.", "AccordVerbeAvecSujet_P1Plur", 10, 14, "voulons", "Nous n'en voulons pas."},
