@@ -390,18 +390,13 @@ bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, boo
     return reussie;
   };
   for (Segment& segment : DecoupeEnSegments(*phrase)) {
-    const Segment seul = segment;
     std::vector<std::unique_ptr<Segment>> enfants;
-    AjouteSousSegmentsCites(segment, enfants);
     const std::size_t avant = sorties.size();
-    if (enfants.empty()) {
-      analyse(&segment);
-    } else if (!AnalyseMereEtCitations(segment, enfants, analyse) && !erreur) {
-      // Read as the correction does: word by word when the quoted passages made an analysis fail.
+    // Read as the correction does: word by word when the quoted passages made an analysis fail.
+    AnalyseAvecCitations(segment, enfants, analyse, [&] {
       sorties.resize(avant);
-      segment = seul;
-      analyse(&segment);
-    }
+      return !erreur;
+    });
     if (erreur) return false;
   }
   for (const nlohmann::json& sortie : sorties) ImprimeSegment(sortie, json, vetos, candidats);

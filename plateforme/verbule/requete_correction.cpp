@@ -172,12 +172,20 @@ bool EstAnalyseReussie(const ResAnalyseSegment& resultat) {
   });
 }
 
-bool AnalyseMereEtCitations(Segment& segment, const std::vector<std::unique_ptr<Segment>>& enfants,
-                            const std::function<bool(Segment*)>& analyse) {
-  if (!analyse(&segment)) return false;
+void AnalyseAvecCitations(Segment& segment, std::vector<std::unique_ptr<Segment>>& enfants,
+                          const std::function<bool(Segment*)>& analyse, const std::function<bool()>& annule) {
+  const Segment seul = segment;
+  AjouteSousSegmentsCites(segment, enfants);
+  if (enfants.empty()) {
+    analyse(&segment);
+    return;
+  }
+  bool reussie = analyse(&segment);
   for (const std::unique_ptr<Segment>& enfant : enfants)
-    if (enfant->DonneEtatDecision() != 1 && !analyse(enfant.get())) return false;
-  return true;
+    if (reussie && enfant->DonneEtatDecision() != 1) reussie = analyse(enfant.get());
+  if (reussie || !annule()) return;
+  segment = seul;
+  analyse(&segment);
 }
 
 ParagrapheCorrige RequeteCorrection::Corrige(const kdt::ChaineN& paragraphe) {
@@ -267,23 +275,16 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
     sortie.segments.push_back(std::make_unique<Segment>(s));
     Segment* segment = sortie.segments.back().get();
     std::vector<std::unique_ptr<Segment>> enfants;
-    AjouteSousSegmentsCites(*segment, enfants);
-    if (enfants.empty()) {
-      analyse(segment);
-      continue;
-    }
     const std::size_t detections = sortie.detections.size(), intervalles = sortie.intervalles.size(),
                       resultats = sortie.resultats.size();
     const int nbSegments = sortie.nbSegments;
-    if (!AnalyseMereEtCitations(*segment, enfants, analyse)) {
-      // Read as before, word by word, when the quoted passages made an analysis fail.
+    AnalyseAvecCitations(*segment, enfants, analyse, [&] {
       sortie.detections.resize(detections);
       sortie.intervalles.resize(intervalles);
       sortie.resultats.resize(resultats);
       sortie.nbSegments = nbSegments;
-      *segment = s;
-      analyse(segment);
-    }
+      return true;
+    });
     for (std::unique_ptr<Segment>& enfant : enfants) sortie.segments.push_back(std::move(enfant));
   }
   p.MetsAnalyseEnCours(false);

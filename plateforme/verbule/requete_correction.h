@@ -73,13 +73,14 @@ void AjouteSousSegmentsCites(Segment& segment, std::vector<std::unique_ptr<Segme
 // a sentence graph without failure interval (a bound carrying a message).
 bool EstAnalyseReussie(const ResAnalyseSegment& resultat);
 
-// Analyses `segment` (`analyse` answers true when an analysis succeeds), then
-// each of its children that the mother's analysis did not read into; stops at
-// the first failure and answers whether every analysis succeeded. A caller
-// whose analysis fails with quoted passages analyses the segment again
-// without them (a copy of it before AjouteSousSegmentsCites).
-bool AnalyseMereEtCitations(Segment& segment, const std::vector<std::unique_ptr<Segment>>& enfants,
-                            const std::function<bool(Segment*)>& analyse);
+// Analyses `segment` with its quoted passages as sub-segments
+// (AjouteSousSegmentsCites, the children kept in `enfants`): the mother, then
+// each child her analysis did not read into; `analyse` answers true when an
+// analysis succeeds. At the first failure, `annule` drops what these analyses
+// gave and, when it answers true, the segment is analysed again as it was,
+// word by word, without sub-segments.
+void AnalyseAvecCitations(Segment& segment, std::vector<std::unique_ptr<Segment>>& enfants,
+                          const std::function<bool(Segment*)>& analyse, const std::function<bool()>& annule);
 
 // The control of the host's corrections and analyses: it asks the module for
 // the pronouns' antecedents.
