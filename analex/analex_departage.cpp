@@ -292,6 +292,13 @@ void Analex::DepartageCandidats(std::vector<Candidat>& candidats) {
     // determiner and the next adjective agree with («Une avocat est venue»)
     // is left for the parse to weigh against the typed noun.
     if (!analyseur_->ScoreLesTextes() && EstVarianteDeGenreAccordeeAuxVoisins(P)) continue;
+    // Heuristic of ours, likewise: two re-accentuations of the typed text at
+    // one edit each («après» and «âpres» for «apres», «tête» and «tété») only
+    // differ by where the accent falls, which tells nothing of the likelier
+    // word; the parse chooses.
+    if (!analyseur_->ScoreLesTextes() && P->DonneAttributOctet() == 1 && best->DonneAttributOctet() == 1 &&
+        Egal(formeB, formeP, 2) && Egal(formeP, texteP, 2))
+      continue;
 
     // Endings of the same word.
     if (best->DonneAttributOctet() != 0 && std::find(w.begin(), w.end(), P->DonneNoMot()) != w.end()) {

@@ -41,6 +41,22 @@ TEST(CorrigeLecturesCourantes, LigatureOERequise) {
   });
 }
 
+// A word typed without its accents: two re-accentuations at one edit each
+// both reach the parse, which takes the one that fits («après», not
+// «âpres»); a lower-case word that is a proper noun only by its capital
+// («grace», «Grace») is also corrected, and the common word fits.
+TEST(CorrigeLecturesCourantes, AccentsOubliesSurUnMotCourant) {
+  VerifieTrouvees({
+      {"On se voit apres le repas.", {"11-16 apres Ortho_Accent → après"}},
+      {"C'est la meme chose.", {"9-13 meme Ortho_Accent → même"}},
+      {"J'ai fait un reve étrange.", {"13-17 reve Ortho_Accent → rêve"}},
+      {"Nous avons pu le voir grace à toi.", {"22-27 grace Ortho_Accent → grâce"}},
+      {"Elle danse avec grace.", {"16-21 grace Ortho_Accent → grâce"}},
+      {"Je pars pour londres demain.", {"13-20 londres Casse_MajusSurNP → Londres"}},
+      {"Parle t'il français ?", {"0-10 Parle t'il TDURequis_PlutotQuApostrophe_Euphonie → Parle-t-il"}},
+  });
+}
+
 TEST(CorrigeLecturesCourantes, InfinitifApresUnPronomSujet) {
   VerifieTrouvees({
       {"Il manger une pomme.", {"3-9 manger Conjug_2ePP_Ez_PasEr → mange"}},
