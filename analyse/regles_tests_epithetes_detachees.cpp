@@ -17,8 +17,6 @@
 
 namespace {
 
-bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
-
 // A question or exclamation mark.
 bool EstPointInterrogatifOuExclamatif(Mot* m) {
   if (!m->EstCategorie(180)) return false;

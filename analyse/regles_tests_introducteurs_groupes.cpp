@@ -17,8 +17,6 @@
 
 namespace {
 
-bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
-bool MotApresEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotSuivant(p) != nullptr; }
 bool EstVirgule(Mot* m) { return m->EstCategorie(184); }
 
 // No right dependant 25.

@@ -19,8 +19,6 @@
 
 namespace {
 
-bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
-
 // A node of the rightmost chain (last right dependants, incidents skipped)
 // that is not a coordination passes the test with the other node.
 bool ChaineDroitePasse(SArbre* n, SArbre* autre, bool (*test)(SArbre*, SArbre*)) {

@@ -15,13 +15,6 @@
 #include "mots/mot.h"
 #include "reglages/services_reglages.h"
 
-namespace {
-
-// The word before the node passes the predicate.
-bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
-
-}  // namespace
-
 // ---- «ne» -------------------------------------------------------------------------------------------
 
 bool RegleNeAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre*) {

@@ -11,6 +11,9 @@
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_mots_fixes.h"
 
+// A word before / after the node's span passes the test.
+inline bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
+inline bool MotApresEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotSuivant(p) != nullptr; }
 // The head word is the fixed word.
 inline bool EstMotDuNoeud(SArbre* n, NoMotFixe f) { return n && n->mot && n->mot->EstMotFixe(f); }
 // The head word is of the category (or of the group the code names).

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
-bool MotApresEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotSuivant(p) != nullptr; }
 bool DansGroupe(SArbre* n, std::uint16_t groupe) { return EstCategorieDansGroupe(n->DonneCategorie(), groupe); }
 
 bool EstVirgule(Mot* m) { return m->EstCategorie(184); }

@@ -13,9 +13,6 @@
 
 namespace {
 
-bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
-bool MotApresEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotSuivant(p) != nullptr; }
-
 // The subject compatibility of a group 588 with the head's subject.
 bool SujetCompatible(SArbre* sujet, SArbre* groupe) { return !sujet || sujet->EstSujetAccordeAvecEpithete(groupe); }
 
