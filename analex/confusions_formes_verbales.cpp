@@ -187,6 +187,11 @@ bool SuitAuxiliaire(const Analex& a, const Mot* r, Analex::RefPredicat auxiliair
 }
 
 bool EstAuxiliaireAvoir(Mot* m) { return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeAvoir); }
+// A form of «être» other than the third person singular, the one «c'est»
+// takes before an infinitive («Vivre, c'est lutter»).
+bool EstFormeEtreHorsTroisiemeSingulier(Mot* m) {
+  return m->EstMotFixe(MotFixeEtreV) && !((m->DonnePersonnes() & 4) && (m->DonneNombre() & 1));
+}
 
 // `r` follows the auxiliary «avoir», up to three adverbs between.
 bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) { return SuitAuxiliaire(a, r, EstAuxiliaireAvoir); }
@@ -740,7 +745,12 @@ void Confusions::Participe() {
     if (const Mot* c = v ? nullptr : Avant([](Mot* m) { return m->EstCategorie108Ou146A150(); }))
       v = a_.TrouveMotPrecedent(c, EstVerbeAppelantInfinitif, false, false);
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
-    Propose(151, 16, 1, 7, 0, 3, 1, pourcentage, "Conjug_Infinitif_PasPP_1erGroupe");
+    // Heuristic of ours: right after «être» in another person than the
+    // third singular, adverbs between or not, the participle makes the
+    // passive or the compound tense («Ils se sont bien amusés»); the
+    // infinitive would only give «ce sont» an attribute.
+    if (v || !SuitAuxiliaire(a_, r_, EstFormeEtreHorsTroisiemeSingulier))
+      Propose(151, 16, 1, 7, 0, 3, 1, pourcentage, "Conjug_Infinitif_PasPP_1erGroupe");
     PlurielEnEz();
     PresentPourParticipe();
     return;

@@ -85,6 +85,11 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       {"Les maths c’est compliqué.", {}},
       {"La maison c’est écroulée.", {"10-12 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"Le voyage, c’est passé.", {}},
+      // «ce sont» after a plural noun group, past an adverb or not: the
+      // participle never reads as an infinitive attribute of «ce».
+      {"Les enfants ce sont bien amusés.", {"12-14 ce Conf_PDSuj_Ce_Clit_Se → se"}},
+      {"Les filles ce sont levées tôt.", {"11-13 ce Conf_PDSuj_Ce_Clit_Se → se"}},
+      {"Les enfants se sont bien amusés.", {}},
   });
 }
 
