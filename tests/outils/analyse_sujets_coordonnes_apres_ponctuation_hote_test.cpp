@@ -1,8 +1,9 @@
 // verbule analyse --json and corrige on the built dictionary: a clause whose
 // subject is a coordination («le chat et le chien», «ni… ni…») parses whole
 // after a colon or a semicolon, and its agreement is checked there; the
-// adverbial «le plus souvent» before a complement, and «en charge de» after
-// a noun, keep the sentence whole.
+// adverbial «le plus souvent» before a complement, «en charge de» after a
+// noun and the superlative of «à la mode» keep the sentence whole, and
+// «possible» after «le plus souvent» qualifies no noun.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,6 +24,7 @@ TEST(AnalyseSujetsCoordonnesApresPonctuation, PhrasesEntieres) {
           {"Nous mangeons dehors, le plus souvent le dimanche.", "mangeons", 64, "le plus souvent"},
           {"Le professeur en charge des élèves arrive.", "arrive", 295, "professeur"},
           {"La personne en charge des inscriptions répondra demain.", "répondra", 295, "personne"},
+          {"Il habite à Lyon, la ville la plus à la mode.", "ville", 150, "à la mode"},
       },
       "sujets_coordonnes_ponctuation", true);
 }
@@ -38,6 +40,7 @@ TEST(AnalyseSujetsCoordonnesApresPonctuation, AccordsVerifies) {
        {"49-55 rentré AccordPartPasseAvecEtreAvecSujet_MascPlur → rentrés"}},
       {"Le médecin en charge des urgences sont parti.", {"34-38 sont AccordVerbeAvecSujet_P3Sing → est"}},
       {"Le plus souvent, elle arrivent la première.", {"22-30 arrivent AccordVerbeAvecSujet_P3Sing → arrive"}},
+      {"Il vient nous voir le plus souvent possible.", {}},
   });
 }
 
