@@ -2,8 +2,9 @@
 // subject is a coordination («le chat et le chien», «ni… ni…») parses whole
 // after a colon or a semicolon, and its agreement is checked there; the
 // adverbial «le plus souvent» before a complement, «en charge de» after a
-// noun and the superlative of «à la mode» keep the sentence whole, and
-// «possible» after «le plus souvent» qualifies no noun.
+// noun, the superlative of «à la mode» and «non plus» after an opening
+// adverb keep the sentence whole, and «possible» after «le plus souvent»
+// qualifies no noun.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,6 +26,8 @@ TEST(AnalyseSujetsCoordonnesApresPonctuation, PhrasesEntieres) {
           {"Le professeur en charge des élèves arrive.", "arrive", 295, "professeur"},
           {"La personne en charge des inscriptions répondra demain.", "répondra", 295, "personne"},
           {"Il habite à Lyon, la ville la plus à la mode.", "ville", 150, "à la mode"},
+          {"Ici non plus, aucune redondance n'est proposée.", "Ici", 135, "non plus"},
+          {"Hier non plus, il n'est pas venu.", "Hier", 135, "non plus"},
       },
       "sujets_coordonnes_ponctuation", true);
 }
