@@ -25,6 +25,17 @@ bool EstFermeADroite(SArbre* n, ContexteAnalyse* c) {
   return n->TermineLaPhrase(c) || n->TrouveMotSuivant(EstCategGuillemet) != nullptr;
 }
 
+// A coordination's leftmost link, a member or a coordinator before its
+// first member («ni le chat ni le chien»).
+SArbre* PremierDependantACoordination(SArbre* n) {
+  SArbre* premier = nullptr;
+  for (int i = 0; i < n->nbLiens; ++i) {
+    SArbre* d = n->liens[i].dependant;
+    if (d && d != n && (!premier || d->DonneDebut() < premier->DonneDebut())) premier = d;
+  }
+  return premier;
+}
+
 bool NoyauDroitEstVirguleSansTrait26(SArbre* n) { return n->NoyauDroitEstVirgule() && !ADependantDroitTrait26(n); }
 
 }  // namespace
@@ -34,12 +45,18 @@ bool DependantATrait26(SArbre* dependant, SArbre*) { return dependant && dependa
 // By its start (the sentence's or its segment's first token), then by the
 // word of its leftmost head. A coordination has no left link (its members
 // are neither left nor right dependants) and shows its current member's
-// word: its leftmost head is its first member's, whichever member a rule's
-// test is visiting, as its start is.
+// word: its leftmost head is that of its leftmost link (its first member, or
+// the coordinator before it), whichever member a rule's test is visiting, as
+// its start is.
 bool CommenceLaPhrase(SArbre* n) {
   if (!n) return false;
   if (EstEnDebutDePhrase(n)) return true;
   SArbre* gauche = n->DonneNoeudDeTete()->DonneNoyauGauche();
+  while (gauche && gauche->EstCoordination()) {
+    SArbre* premier = PremierDependantACoordination(gauche);
+    if (!premier) break;
+    gauche = premier->DonneNoyauGauche();
+  }
   return gauche && gauche->mot && EstMotEnDebutDePhrase(gauche->mot);
 }
 

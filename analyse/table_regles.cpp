@@ -3097,6 +3097,9 @@ const Regle TableRegles[kNbRegles + 1] = {
     // Heuristic of ours: a notice that has its hour takes the «à» or «de»
     // group of its place closing it («Match à 20 h au stade.»).
     /* 3054 */ {CodeRegle(45, 596, 0, 0), 62, 1, 0, {}, T(RegleLieuDAvisApresHeure)},
+    // Heuristic of ours: «non plus» set off after an opening adverb, as
+    // «aussi» is by rule 2359 («Ici non plus, rien n'est proposé.»).
+    /* 3055 */ {CodeRegle(578, 30, 0, 1), 135, 1, 102, {}, T(RegleComplementDetache)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

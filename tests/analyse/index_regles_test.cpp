@@ -59,16 +59,16 @@ TEST_F(IndexRegles, Chiffres) {
   ASSERT_TRUE(IndexReglesConstruit());
   const std::uint16_t longueur = DonneLongueurListesRegles();
   const std::uint16_t* cellules = DonneListesReglesParPaire();
-  EXPECT_EQ(longueur, 11043);
-  EXPECT_EQ(DonneTablePairesRegles()->capacite, 9901u);
+  EXPECT_EQ(longueur, 11046);
+  EXPECT_EQ(DonneTablePairesRegles()->capacite, 9907u);
   EXPECT_NE(cellules[0] & kDebutListeRegles, 0);
   EXPECT_EQ(cellules[longueur - 1], kDebutListeRegles);
   int debuts = 0;
   for (int i = 0; i + 1 < longueur; ++i) debuts += (cellules[i] & kDebutListeRegles) != 0;
-  EXPECT_EQ(debuts, 7615);
+  EXPECT_EQ(debuts, 7618);
 
   auto index = ContenuIndex();
-  EXPECT_EQ(index.size(), 7615u);
+  EXPECT_EQ(index.size(), 7618u);
   std::size_t entrees = 0, plusLongue = 0;
   int jokersAGauche = 0, jokersADroite = 0;
   std::set<Paire> plusLongues;
@@ -85,7 +85,7 @@ TEST_F(IndexRegles, Chiffres) {
     EXPECT_EQ(std::set<std::uint16_t>(regles.begin(), regles.end()).size(), regles.size()) << "a rule twice";
     reglesIndexees.insert(regles.begin(), regles.end());
   }
-  EXPECT_EQ(entrees, 11042u);
+  EXPECT_EQ(entrees, 11045u);
   EXPECT_EQ(plusLongue, 18u);
   EXPECT_EQ(plusLongues, (std::set<Paire>{{151, 510}}));
   EXPECT_EQ(jokersAGauche, 76);
@@ -99,7 +99,7 @@ TEST_F(IndexRegles, ParticipePasseSuiviDUnNom) {
             (std::vector<std::uint16_t>{734, 1685, 3019, 308, 233, 297, 304, 2787, 3037}));
   const CellulePaireRegles* c = nullptr;
   ASSERT_TRUE(TrouvePaireRegles(*DonneTablePairesRegles(), 208, 45, &c));
-  EXPECT_EQ(c - DonneTablePairesRegles()->cellules.get(), 5116) << "no collision at its home cell";
+  EXPECT_EQ(c - DonneTablePairesRegles()->cellules.get(), 4990) << "no collision at its home cell";
   auto l = Liste(TrouveReglesDePaire(45, 417));
   auto i = std::find(l.begin(), l.end(), 1873);
   ASSERT_NE(i, l.end());
@@ -108,7 +108,7 @@ TEST_F(IndexRegles, ParticipePasseSuiviDUnNom) {
 }
 
 // Stored again in build order (the order of their lists), the pairs fill 77 %
-// of the cells with 1.45 probe steps per pair on average and 45 at most.
+// of the cells with 1.31 probe steps per pair on average and 36 at most.
 TEST_F(IndexRegles, SondagesDeLaConstruction) {
   std::vector<std::pair<std::uint16_t, Paire>> parPosition;
   const TablePairesRegles* index = DonneTablePairesRegles();
@@ -123,8 +123,8 @@ TEST_F(IndexRegles, SondagesDeLaConstruction) {
     total += pas;
     plus = std::max(plus, pas);
   }
-  EXPECT_EQ(plus, 45u);
-  EXPECT_NEAR(static_cast<double>(total) / parPosition.size(), 1.45, 0.05);
+  EXPECT_EQ(plus, 36u);
+  EXPECT_NEAR(static_cast<double>(total) / parPosition.size(), 1.31, 0.05);
   EXPECT_NEAR(static_cast<double>(parPosition.size()) / t.capacite, 0.77, 0.005);
   for (std::uint32_t i = 0; i < t.capacite; ++i) {
     EXPECT_EQ(t.cellules[i].gauche, index->cellules[i].gauche) << i;

@@ -54,7 +54,7 @@ TEST(TableRegles, ReglesPuisLeTerminateur) {
 }
 
 TEST(TableRegles, CotesCategoriesEtResultats) {
-  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1795u);
+  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1796u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 0; }).size(), 1260u);
 
   std::set<int> tetes, dependants, autresResultats;
@@ -74,7 +74,7 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
   EXPECT_TRUE(
       ReglesOu([](const Regle& r) { return r.CategorieTete() == 1023 && r.CategorieDependant() == 1023; }).empty());
 
-  EXPECT_EQ(resultats[0], 1760);
+  EXPECT_EQ(resultats[0], 1761);
   EXPECT_EQ(resultats[34], 244);
   int autres = 0;
   for (int c : autresResultats) autres += resultats[c];
@@ -88,18 +88,18 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
 
 TEST(TableRegles, RechercheDansLaTeteEtFacteursDePoids) {
   auto dedans = ReglesOu([](const Regle& r) { return r.ValeurDedans() != 0; });
-  EXPECT_EQ(dedans.size(), 568u);
+  EXPECT_EQ(dedans.size(), 569u);
   int aGauche = 0;
   for (int i : dedans) {
     EXPECT_EQ(TableRegles[i].ValeurDedans(), 1u) << i;
     aGauche += TableRegles[i].teteAGauche;
   }
-  EXPECT_EQ(aGauche, 463);
+  EXPECT_EQ(aGauche, 464);
   EXPECT_EQ(static_cast<int>(dedans.size()) - aGauche, 105);
 
   std::map<int, int> facteurs;
   for (int i = 0; i < kNbRegles; ++i) ++facteurs[TableRegles[i].facteurPoids];
-  const std::map<int, int> attendus = {{0, 2682}, {108, 134}, {102, 93}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
+  const std::map<int, int> attendus = {{0, 2682}, {108, 134}, {102, 94}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
                                        {121, 6},  {76, 4},    {83, 2},   {32, 2},  {44, 2},   {51, 1}};
   EXPECT_EQ(facteurs, attendus);
 }
