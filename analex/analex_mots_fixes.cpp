@@ -105,8 +105,8 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
     CreeMotsPourChaine(liste, texte, false, perso, speciales, false, typeAnalyse, exigerVariante, 6);
 
     const std::uint16_t c = ref.categorie;
-    const bool parIdent = critere >= 2 && critere <= 5 && !ref.identDico.EstVide();
-    auto memeDico = [&](const Mot* m) { return !parIdent || m->DonneIdentDico() == ref.identDico; };
+    const bool parIdent = critere >= 2 && critere <= 5 && !ref.identDico.empty();
+    auto memeDico = [&](const Mot* m) { return !parIdent || m->DonneIdentDico().Vue() == ref.identDico; };
     auto deCategorie = [&](const Mot* m) { return c == 0 || m->DonneCategorie() == c; };
     Mot* choisi = nullptr;
     Mot* premierActif = nullptr;   // first match of the first rule
@@ -216,8 +216,8 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
   v.push_back(static_cast<char16_t>(no));
   v.push_back(static_cast<char16_t>(no >> 16));
   v.push_back(static_cast<char16_t>(ref.categorie));
-  v.push_back(static_cast<char16_t>(ref.identDico.Longueur()));
-  v.append(ref.identDico.Vue());
+  v.push_back(static_cast<char16_t>(ref.identDico.size()));
+  v.append(ref.identDico);
   EtatHeriteIsole{tolereAccents_, correctionLecturesDouteuses_, correctionLecturesRegionales_, recherchePhonetique_,
                   frequenceLecturesJeton_ > 40, valeurTrait1_, categorieAttendue_}
       .Ecris(v);
@@ -237,7 +237,7 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
 Mot* Analex::CreeMotPourNoMot(int n, std::uint16_t categorie, bool variante) {
   const kdt::ChaineN texte = TexteNoMot(contexte_, n);
   if (texte.EstVide()) return nullptr;
-  return CreeMotSelonCritere(texte, variante ? 3 : 2, {rdico::kIdentDicoPlumeralFR, n, categorie}, 9, true, false);
+  return CreeMotSelonCritere(texte, variante ? 3 : 2, {rdico::kIdentDicoPlumeralFR.Vue(), n, categorie}, 9, true, false);
 }
 
 // ---- Word informations ---------------------------------------------------------------

@@ -42,38 +42,6 @@ void AjouteVarianteLiee(const Mot* v, std::vector<Mot::EntreeTraitLie>& entrees)
     entrees.push_back({DonneNoMotPourMotFixe(MotFixePartie), 2});
 }
 
-// The reference of noun `noMot` of the main dictionary, for the time it
-// lives: the thread's one, whose dictionary name (longer than a short text's
-// inline storage) is copied once, not at each proposal; a nested one (the
-// thread's taken) copies it.
-class ReferenceNomPrincipal {
- public:
-  explicit ReferenceNomPrincipal(int noMot) : prise_(!Prise()) {
-    if (prise_) Prise() = true;
-    ReferenceMot& r = prise_ ? Partagee() : locale_;
-    if (!prise_) r = {rdico::kIdentDicoPlumeralFR, 0, 45};
-    r.noMot = noMot;
-  }
-  ~ReferenceNomPrincipal() {
-    if (prise_) Prise() = false;
-  }
-  ReferenceNomPrincipal(const ReferenceNomPrincipal&) = delete;
-  ReferenceNomPrincipal& operator=(const ReferenceNomPrincipal&) = delete;
-  const ReferenceMot& operator*() const { return prise_ ? Partagee() : locale_; }
-
- private:
-  static ReferenceMot& Partagee() {
-    thread_local ReferenceMot r{rdico::kIdentDicoPlumeralFR, 0, 45};
-    return r;
-  }
-  static bool& Prise() {
-    thread_local bool p = false;
-    return p;
-  }
-  bool prise_;
-  ReferenceMot locale_;
-};
-
 }  // namespace
 
 bool EstVarianteDeGenreAccordeeAuxVoisins(const Mot* m) {
@@ -142,8 +110,7 @@ void ProposeVariantesDeGenre(Analex& a, int p) {
       else
         DonneChainePourNoMot(t, a.DonneContextePerso(), b);
       if (t.EstVide()) continue;
-      const ReferenceNomPrincipal reference(b);
-      Mot* c = a.CreeMotSelonCritere(t, 3, *reference, 9, true, false);
+      Mot* c = a.CreeMotSelonCritere(t, 3, {rdico::kIdentDicoPlumeralFR.Vue(), b, 45}, 9, true, false);
       if (!c) continue;
       if (v->RefuseVarianteDeGenre(c)) {
         delete c;

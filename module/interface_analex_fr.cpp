@@ -191,7 +191,7 @@ void InterfaceAnalexFR::Complete(InterfaceAnalex_MotResultat* m, int mode, int c
         continue;
       if (!mot->nosFlexions_.empty() && !ContientUneFlexion(*f, mot->nosFlexions_)) continue;
       if ((f->InfoMot->Info >> 23) & 1) {
-        Analex::ReferenceMot reference{rdico::kIdentDicoPlumeralFR, mot->noMot_,
+        Analex::ReferenceMot reference{rdico::kIdentDicoPlumeralFR.Vue(), mot->noMot_,
                                        static_cast<std::uint16_t>(mot->categorie_)};
         std::unique_ptr<Mot> lecture(
             DonneAnalex()->CreeMotSelonCritere(f->Forme, static_cast<unsigned>(critere), reference, mode, false, true));
@@ -400,7 +400,7 @@ MotResultatFR* InterfaceAnalexFR::CreeMotResultatParAnalyse(int noMot, int categ
   if (langue != 1) return nullptr;
   const kdt::ChaineN texte = DonneChaineMotPourNo(noMot);
   if (texte.EstVide()) return nullptr;
-  Analex::ReferenceMot reference{kdt::ChaineN(), noMot, static_cast<std::uint16_t>(categorie)};
+  Analex::ReferenceMot reference{{}, noMot, static_cast<std::uint16_t>(categorie)};
   std::unique_ptr<Mot> lecture(DonneAnalex()->CreeMotSelonCritere(texte, 3, reference, b ? 9 : 4, true, false));
   if (!lecture && !b) lecture.reset(DonneAnalex()->CreeMotSelonCritere(texte, 3, reference, 7, true, false));
   if (!lecture) return nullptr;

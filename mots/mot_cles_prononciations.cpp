@@ -142,7 +142,7 @@ std::vector<Mot*>& Mot::DonneHomophones(std::vector<Mot*>& sortie, RelaisAnalex*
       if (!fr || static_cast<std::int32_t>(fr->NoMot) == DonneNoMot()) continue;
       const std::int32_t no = static_cast<std::int32_t>(fr->NoMot);
       std::unique_ptr<Mot> m(analex->CreeMotSelonCritere(
-          fr->Forme, 2, ReferenceMot{DonneIdentDico(), no, fr->NoCateg()}, 11, false, false));
+          fr->Forme, 2, ReferenceMot{DonneIdentDico().Vue(), no, fr->NoCateg()}, 11, false, false));
       if (!m) continue;
       auto [it, nouveau] = parNumero.try_emplace(no);
       if (nouveau) {
@@ -184,7 +184,7 @@ void Mot::DonneSuggestionsTrait(typTrait code, int& compteur, std::vector<Mot*>&
     const Element& e = elements[i];
     Mot* garde = nullptr;
     if (analex && e.no != 0) {
-      std::unique_ptr<Mot> m(analex->CreeMotSelonCritere(e.texte, 1, ReferenceMot{kdt::ChaineN(), e.no, 0}, 9,
+      std::unique_ptr<Mot> m(analex->CreeMotSelonCritere(e.texte, 1, ReferenceMot{{}, e.no, 0}, 9,
                                                          false, false));
       if (m && m->EstCompatiblePourSuggestion(this, e.texte)) {
         TransfereInfoEntreMots(m.get(), false);

@@ -166,7 +166,7 @@ Mot* Mot::DonneParticipeAdjectif() const {
   kdt::ChaineN participe;
   if (!analex_ || !Conjugue(participe, 64, 0, 0, 1, 1, 0x800) || participe.EstVide()) return nullptr;
   std::unique_ptr<Mot> adjectif(
-      analex_->CreeMotSelonCritere(participe, 6, ReferenceMot{kdt::ChaineN(), 0, 51}, 3, false, false));
+      analex_->CreeMotSelonCritere(participe, 6, ReferenceMot{{}, 0, 51}, 3, false, false));
   if (!adjectif || !adjectif->EstFormeDicoMarquee() || !adjectif->ATrait(987)) return nullptr;
   for (NoMotFixe n : {MotFixeMettre, MotFixePrendre, MotFixeLaisser, MotFixePartir})
     if (adjectif->EstMotFixe(n)) return nullptr;

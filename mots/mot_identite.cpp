@@ -18,7 +18,7 @@ constexpr char16_t kPrefixes[] = u"kMGTPEZY";
 // A new reading of `texte` in `categorie`, caller-owned, or null.
 Mot* LectureDeCategorie(RelaisAnalex* analex, const kdt::ChaineN& texte, typCateg categorie) {
   if (!analex || texte.EstVide()) return nullptr;
-  return analex->CreeMotSelonCritere(texte, 6, ReferenceMot{kdt::ChaineN(), 0, categorie}, 3, false, false);
+  return analex->CreeMotSelonCritere(texte, 6, ReferenceMot{{}, 0, categorie}, 3, false, false);
 }
 
 }  // namespace
@@ -48,14 +48,14 @@ Mot* Mot::CreeMotPrincipal(RelaisAnalex* analex) const {
   kdt::ChaineN texte;
   DonneChainePourNoMot(texte, contextePerso_, principal);
   if (texte.EstVide()) return nullptr;
-  return analex->CreeMotSelonCritere(texte, 1, ReferenceMot{kdt::ChaineN(), principal, 0}, 9, false, false);
+  return analex->CreeMotSelonCritere(texte, 1, ReferenceMot{{}, principal, 0}, 9, false, false);
 }
 
 bool Mot::ExisteSousFormeCanonique() const {
   if (DonneClasseForme() > 1) return true;
   if (!analex_) return false;
   const std::unique_ptr<Mot> m(analex_->CreeMotSelonCritere(
-      DonneFormeCanonique(), 2, ReferenceMot{DonneIdentDico(), DonneNoMot(), DonneCategorie()}, 3, false, false));
+      DonneFormeCanonique(), 2, ReferenceMot{DonneIdentDico().Vue(), DonneNoMot(), DonneCategorie()}, 3, false, false));
   return m != nullptr;
 }
 

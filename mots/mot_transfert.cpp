@@ -113,7 +113,7 @@ Mot* Mot::RemplaceParFormePleine() {
   for (typTrait trait : {337, 338, 339, 345, 346, 3184}) {
     const kdt::ChaineN texte = DonneTexteTraitComplet(trait, 7, false, false);
     if (texte.EstVide()) continue;
-    Mot* m = analex_->CreeMotSelonCritere(texte, 6, ReferenceMot{kdt::ChaineN(), 0, DonneCategorie()}, 9, false,
+    Mot* m = analex_->CreeMotSelonCritere(texte, 6, ReferenceMot{{}, 0, DonneCategorie()}, 9, false,
                                           false);
     if (!m) continue;
     analex_->GardeTemporaire(m);
@@ -126,7 +126,7 @@ Mot* Mot::CreeMotSelonTrait(typTrait code) const {
   if (!analex_) return nullptr;
   const kdt::ChaineN texte = DonneTexteTraitComplet(code, 7, false, false);
   if (texte.EstVide()) return nullptr;
-  return analex_->CreeMotSelonCritere(texte, 7, ReferenceMot{kdt::ChaineN(), 0, 0}, 9, false, false);
+  return analex_->CreeMotSelonCritere(texte, 7, ReferenceMot{{}, 0, 0}, 9, false, false);
 }
 
 bool Mot::ContientDetectionSelon(std::vector<int> listes, const std::function<bool(OccurrenceDetection&)>& predicat) {

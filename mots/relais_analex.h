@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "kdt/chaine.h"
@@ -26,8 +27,10 @@ class TablesLexieEnCache;
 using ListeMots = std::vector<Mot*>;
 
 // The lexeme a reading is looked for by: dictionary, word number, category.
+// The dictionary name is a view (empty: any dictionary): its text is the
+// caller's, and must outlive the call that takes the reference.
 struct ReferenceMot {
-  kdt::ChaineN identDico;
+  std::u16string_view identDico;
   int noMot = 0;
   std::uint16_t categorie = 0;
 };

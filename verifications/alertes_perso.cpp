@@ -99,7 +99,7 @@ bool SArbre::AppliqueAlertePersoRemplacement(ContexteAnalyse* c, Maman*) {
     const AlertePerso::MotCorrection& r = a->DonneMotCorrection();
     if (r.forme.EstVide()) continue;
     Analex& analex = c->analyseur->DonneAnalex();
-    Analex::ReferenceMot reference{r.identDico, r.noMot, r.categorie};
+    Analex::ReferenceMot reference{r.identDico.Vue(), r.noMot, r.categorie};
     Mot* x = analex.CreeMotSelonCritere(r.forme, 2, reference, 9, false, false);
     if (!x) continue;
     if ((w->DonneCategorie() == 205 || w->DonneCategorie() == 208) && x->DonneCategorie() == 151)

@@ -201,6 +201,23 @@ TEST(AnalexLectures, RequetesAvantLeTreillis) {
   EXPECT_EQ(a.analex.DonneTexteSegmentEntre(0, 2).PreteUTF8(), "les pommes");
 }
 
+// The walks to the next and the last non-empty token skip an empty token and
+// stop at the segment's bounds, from a position inside or outside the phrase.
+TEST(AnalexLectures, JetonsNonVidesAuxBornes) {
+  DicoAnalexTest dico(kFormes);
+  AnalyseTest a(dico.contexte, "les pommes les");
+  a.Analyse();
+  ASSERT_EQ(a.phrase->NbJetons(), 3);
+  a.phrase->Jetons()[1].texte = kdt::ChaineN("");
+  const struct {
+    int i, suivant, dernier;
+  } cas[] = {{-3, 0, -1}, {0, 2, -1}, {1, 2, 0}, {2, 3, 0}, {9, 3, 2}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(a.analex.DonneJetonSuivantNonVide(c.i), c.suivant) << c.i;
+    EXPECT_EQ(a.analex.DonneDernierJetonNonVide(c.i), c.dernier) << c.i;
+  }
+}
+
 TEST(AnalexLectures, AnalysesImbriquees) {
   DicoAnalexTest dico(kFormes);
   Analex analex(&dico.contexte);

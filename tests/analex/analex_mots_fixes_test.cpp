@@ -108,18 +108,18 @@ TEST(AnalexMotsFixes, LectureSelonCritere) {
     int noMotAttendu;  // 0: no reading
   };
   const Cas cas[] = {
-      {"les", 1, {kdt::ChaineN(), 11, 0}, 11},
-      {"les", 1, {kdt::ChaineN(), 99, 0}, 0},
-      {"leur", 2, {kdt::ChaineN(), 301, 148}, 301},
-      {"leur", 2, {kdt::ChaineN("AutreDico"), 301, 0}, 0},
-      {"leur", 3, {kdt::ChaineN(), 301, 148}, 301},  // no variant: a copy
-      {"les", 6, {kdt::ChaineN(), 0, 148}, 11},
+      {"les", 1, {{}, 11, 0}, 11},
+      {"les", 1, {{}, 99, 0}, 0},
+      {"leur", 2, {{}, 301, 148}, 301},
+      {"leur", 2, {u"AutreDico", 301, 0}, 0},
+      {"leur", 3, {{}, 301, 148}, 301},  // no variant: a copy
+      {"les", 6, {{}, 0, 148}, 11},
       {"leur", 8, {}, 300},
       {"les", 8, {}, 0},
       {"les", 9, {}, 0},
   };
   std::unique_ptr<Mot> variante(
-      p.analex.CreeMotSelonCritere(kdt::ChaineN("clé"), 3, {kdt::ChaineN(), 340, 45}, 9, true, false));
+      p.analex.CreeMotSelonCritere(kdt::ChaineN("clé"), 3, {{}, 340, 45}, 9, true, false));
   ASSERT_NE(variante, nullptr);
   EXPECT_EQ(variante->DonneChaine().PreteUTF8(), "clef");
   for (const Cas& c : cas) {
@@ -255,7 +255,7 @@ TEST(AnalexMotsFixes, LaFormePleineDUneAbreviation) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.abreviation);
     std::unique_ptr<Mot> m(
-        p.analex.CreeMotSelonCritere(kdt::ChaineN(c.abreviation), 6, {kdt::ChaineN(), 0, c.categorie}, 9, true, false));
+        p.analex.CreeMotSelonCritere(kdt::ChaineN(c.abreviation), 6, {{}, 0, c.categorie}, 9, true, false));
     ASSERT_NE(m, nullptr);
     m->MetsPositions(2, 3);
     Mot* longue = m->RemplaceParFormePleine();  // kept by the analyser

@@ -91,9 +91,9 @@ TEST(LecturesIsoleesEnCache, LaLectureRetenueParUnCritereEstCopieeSeule) {
     ReferenceMot reference;
   };
   const Cas cas[] = {
-      {"les", 1, {kdt::ChaineN(), 11, 0}},  {"les", 6, {kdt::ChaineN(), 0, 53}},
-      {"pommes", 7, {kdt::ChaineN(), 0, 0}}, {"pommes", 3, {rdico::kIdentDicoPlumeralFR, 50, 45}},
-      {"les", 6, {kdt::ChaineN(), 0, 45}},  // none
+      {"les", 1, {{}, 11, 0}},  {"les", 6, {{}, 0, 53}},
+      {"pommes", 7, {{}, 0, 0}}, {"pommes", 3, {rdico::kIdentDicoPlumeralFR.Vue(), 50, 45}},
+      {"les", 6, {{}, 0, 45}},  // none
   };
   const auto lis = [&](const Cas& c, const PhraseImpl*& phrase) {
     std::unique_ptr<Mot> m(f.t.analex.CreeMotSelonCritere(kdt::ChaineN(c.texte), c.critere, c.reference, 9, true, false));

@@ -27,7 +27,7 @@ TEST(FormeLongue, LeNoeudPrendLaFormeLongueDeSonMot) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.abreviation);
     std::unique_ptr<Mot> m(
-        analex.CreeMotSelonCritere(kdt::ChaineN(c.abreviation), 6, {kdt::ChaineN(), 0, 45}, 9, true, false));
+        analex.CreeMotSelonCritere(kdt::ChaineN(c.abreviation), 6, {{}, 0, 45}, 9, true, false));
     ASSERT_NE(m, nullptr);
     m->MetsPositions(2, 3);
     SArbre* n = arbres.Noeud(m.get());
