@@ -21,6 +21,9 @@ TEST(CorrigeLocutions, GraphiesFautivesProposeesEntieres) {
       {"Un soit-disant expert est venu.", {"3-14 soit-disant Erreur_Graphie → soi-disant"}},
       {"C’est un soi disant expert.", {"9-19 soi disant Erreur_TDUManquant → soi-disant"}},
       {"Il s’agit d’un problème récurent.", {"24-32 récurent Erreur_Graphie → récurrent"}},
+      // An element of an adverbial locution after its «de».
+      {"Il a agi d’emblée.", {}},
+      {"Ils travaillent d’arrache-pied pour finir.", {}},
       // «nº» glued to its number is the abbreviation, as «n°» is.
       {"Rendez-vous au nº12.", {"15-19 nº12 CM_ApposNumEspRequise → nº 12"}},
   });
