@@ -301,6 +301,16 @@ std::size_t DebutUniteCollee(std::u16string_view t) {
   return p;
 }
 
+std::size_t DebutNumeroColle(std::u16string_view t) {
+  return t.size() > 2 && (t[0] == u'n' || t[0] == u'N') && t[1] == u'\u00BA' && t[2] >= u'0' && t[2] <= u'9' ? 2
+                                                                                                           : 0;
+}
+
+std::size_t DebutPartieCollee(std::u16string_view t) {
+  const std::size_t numero = DebutNumeroColle(t);
+  return numero ? numero : DebutUniteCollee(t);
+}
+
 std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
   const std::u16string& t = texte.U16();
   std::vector<JetonPhrase> jetons;
@@ -353,15 +363,15 @@ std::unique_ptr<PhraseImpl> PhraseImpl::Jetonise(const kdt::ChaineN& texte) {
              !EstDeMot(t[i + 1]))
         i = finSymbole(i + 1);
     }
-    if (const std::size_t unite = DebutUniteCollee(std::u16string_view(t).substr(debut, i - debut))) {
-      JetonPhrase nombre;
-      nombre.texte = kdt::ChaineN(t.substr(debut, unite));
-      nombre.debut = static_cast<int>(debut);
-      jetons.push_back(std::move(nombre));
-      JetonPhrase lettres;
-      lettres.texte = kdt::ChaineN(t.substr(debut + unite, i - debut - unite));
-      lettres.debut = static_cast<int>(debut + unite);
-      jetons.push_back(std::move(lettres));
+    if (const std::size_t unite = DebutPartieCollee(std::u16string_view(t).substr(debut, i - debut))) {
+      JetonPhrase premier;
+      premier.texte = kdt::ChaineN(t.substr(debut, unite));
+      premier.debut = static_cast<int>(debut);
+      jetons.push_back(std::move(premier));
+      JetonPhrase second;
+      second.texte = kdt::ChaineN(t.substr(debut + unite, i - debut - unite));
+      second.debut = static_cast<int>(debut + unite);
+      jetons.push_back(std::move(second));
       continue;
     }
     JetonPhrase j;

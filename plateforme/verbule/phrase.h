@@ -405,6 +405,12 @@ class Segment {
 // endings («2e», «1er», «2nd»), the hour «h» («10h») and address suffixes
 // («12bis») stay glued to their number.
 std::size_t DebutUniteCollee(std::u16string_view mot);
+// The tokeniser's cut of «nº» (with the masculine ordinal indicator, a
+// letter) glued to the figures of its number («nº12»: «nº» and «12»): 2, or 0
+// to keep the word whole.
+std::size_t DebutNumeroColle(std::u16string_view mot);
+// The first of the two cuts above that applies to `mot`, or 0.
+std::size_t DebutPartieCollee(std::u16string_view mot);
 
 // Cuts the phrase into segments: with `auPointVirgule` a semicolon ends its
 // segment (the clause after it is a segment of its own, whose character

@@ -283,6 +283,8 @@ TEST(AnalyseComplements, NombresApresNomEtIntroducteurs) {
           // Glued to its figures, «n°» is read whole as well.
           {"Le dossier n°12 est complet.", {{"n°", 45, "12"}, {"dossier", 40, "n°"}}},
           {"Le N°3 est libre.", {{"N°", 45, "3"}}},
+          {"Rendez-vous au nº12.", {{"nº", 45, "12"}}},
+          {"Le Nº3 est libre.", {{"Nº", 45, "3"}}},
           // «je-ne-sais-quoi» takes «de» and an adjective, as «quelque chose» does.
           {"Il a un je-ne-sais-quoi de charmant.", {{"je-ne-sais-quoi", 115, "charmant"}}},
       },

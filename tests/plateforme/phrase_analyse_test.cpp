@@ -214,6 +214,9 @@ TEST(PhraseAnalyse, UniteColleeAuNombre) {
       {"1er", {"1er"}},        {"2nd", {"2nd"}},             {"10h", {"10h"}},      {"12bis", {"12bis"}},
       {"3ème", {"3ème"}},      {"10Mo", {"10Mo"}},           {"1m80", {"1m80"}},    {"A4", {"A4"}},
       {"20ans", {"20", "ans"}}, {"123456km", {"123456", "km"}},
+      // «nº» (the masculine ordinal indicator is a letter) comes off its figures.
+      {"nº12", {"nº", "12"}},  {"Nº3.", {"Nº", "3", "."}},  {"nºs", {"nºs"}},     {"2º", {"2º"}},
+      {"nºA", {"nºA"}},
   };
   for (const auto& c : cas) {
     const auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(c.texte));

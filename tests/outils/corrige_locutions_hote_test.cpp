@@ -1,0 +1,55 @@
+// verbule corrige on the built dictionary: common locutions and idioms, and
+// their common misspellings. A misspelt locution is flagged whole with the
+// right form; the right one, and its words where they stand apart, stay
+// silent and parse.
+#include <gtest/gtest.h>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(CorrigeLocutions, GraphiesFautivesProposeesEntieres) {
+  VerifieTrouvees({
+      {"Au fur à mesure, il comprend.", {"0-15 Au fur à mesure Erreur_Graphie → Au fur et à mesure"}},
+      {"Au fur et mesure, il apprend.", {"0-16 Au fur et mesure Erreur_Graphie → Au fur et à mesure"}},
+      {"Il a réussi tant bien que mâle.", {"12-30 tant bien que mâle Erreur_Oral → tant bien que mal"}},
+      {"C’est tout a fait normal.", {"6-17 tout a fait Erreur_Accent → tout à fait"}},
+      {"Vous avez tout a fait raison.", {"10-21 tout a fait Erreur_Accent → tout à fait"}},
+      {"C’est dors et déjà fini.", {"6-18 dors et déjà Erreur_Graphie → d’ores et déjà"}},
+      {"D’ors et déjà, nous savons.", {"0-13 D’ors et déjà Erreur_Graphie → D’ores et déjà"}},
+      {"C’est un soit-disant expert.", {"9-20 soit-disant Erreur_Graphie → soi-disant"}},
+      {"Un soit-disant expert est venu.", {"3-14 soit-disant Erreur_Graphie → soi-disant"}},
+      {"C’est un soi disant expert.", {"9-19 soi disant Erreur_TDUManquant → soi-disant"}},
+      {"Il s’agit d’un problème récurent.", {"24-32 récurent Erreur_Graphie → récurrent"}},
+      // An element of an adverbial locution after its «de».
+      {"Il a agi d’emblée.", {}},
+      {"Ils travaillent d’arrache-pied pour finir.", {}},
+      // «nº» glued to its number is the abbreviation, as «n°» is.
+      {"Rendez-vous au nº12.", {"15-19 nº12 CM_ApposNumEspRequise → nº 12"}},
+  });
+}
+
+TEST(CorrigeLocutions, LocutionsJustesMuettes) {
+  VerifieTrouvees({
+      {"Il apprend au fur et à mesure.", {}},
+      {"Au fur et à mesure des années, il a changé.", {}},
+      {"Il a réussi tant bien que mal.", {}},
+      {"C’est tout à fait normal.", {}},
+      // The words of a misspelling where they stand apart, meant so.
+      {"Tout a fait défaut.", {}},
+      {"C’est d’ores et déjà fini.", {}},
+      // «soi-disant» before its noun, in a subject group.
+      {"Ce soi-disant médecin est un escroc.", {}},
+      {"Les soi-disant experts sont partis.", {}},
+      {"Il est parti soi-disant pour travailler.", {}},
+      {"Ils récurent les casseroles.", {}},
+      {"Il s’agit d’un problème récurrent.", {}},
+      {"Il faut bien que jeunesse se passe.", {}},
+      {"Il faut que jeunesse se passe.", {}},
+      {"Il a tout de même raison.", {}},
+      {"Tout de même, tu exagères.", {}},
+      {"Rendez-vous au nº 12.", {}},
+  });
+}
+
+}  // namespace
