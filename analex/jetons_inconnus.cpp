@@ -508,7 +508,8 @@ bool Analex::EssaieComposeMalEcrit(int i) {
     const ChaineN& texte = *texteChaine;
     kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
     ListeMots& trouvees = *listeTrouvees;
-    CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
+    // The dictionary's walk first: most chains are no entry as typed.
+    if (PeutTrouverMotsSeuls(texte, false)) CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
     entree = !trouvees.empty();
     Vide(trouvees);
     if (entree) return false;
