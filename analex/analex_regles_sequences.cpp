@@ -136,15 +136,20 @@ void Analex::VerifieConfusionsLexicales(ContexteAnalyse* contexte) {
     while (i < liste.size()) {
       Mot* m = liste[i];
       Mot* suivant = i + 1 < liste.size() ? liste[i + 1] : nullptr;
-      if (m->EstNonElimine() && !m->EstSegmentFormate1(false) &&
+      // Most lexemes have none of the paronym traits: one test of their filter.
+      static constexpr std::array<std::uint64_t, 2> kTraitsParonymes = Lexie::MasqueTraits(
+          {1428, 1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs,
+           kTraitAdjectifPourAdverbeDePrix, kTraitAdjectifPourAdverbeApresSentir, kTraitPartenaireHomophone});
+      // The lexeme's traits first: most readings are neither triggers nor
+      // paronyms, and skip the span's tests.
+      const bool declencheur = m->EstNonElimine() &&
+                               (m->ATrait(1425) || NoMotDeclencheur(m) != m->DonneNoMot()) && !m->ATrait(4058);
+      const Lexie* lexie = m->DonneLexie();
+      const bool aParonymes = m->EstNonElimine() && lexie && lexie->PeutAvoirUnTraitDe(kTraitsParonymes);
+      if ((declencheur || aParonymes) && !m->EstSegmentFormate1(false) &&
           (m->DonneAttributOctet() == 0 || m->ATraitLexical20())) {
-        if ((m->ATrait(1425) || NoMotDeclencheur(m) != m->DonneNoMot()) && !m->ATrait(4058))
-          AppliqueReglesSequences(contexte, m);
-        // Most lexemes have none of the paronym traits: one test of their filter.
-        static constexpr std::array<std::uint64_t, 2> kTraitsParonymes = Lexie::MasqueTraits(
-            {1428, 1427, 1426, 3462, 3838, 3463, 3464, 3688, kTraitPlurielPourMotEnEs,
-             kTraitAdjectifPourAdverbeDePrix, kTraitAdjectifPourAdverbeApresSentir, kTraitPartenaireHomophone});
-        if (const Lexie* lexie = m->DonneLexie(); lexie && lexie->PeutAvoirUnTraitDe(kTraitsParonymes)) {
+        if (declencheur) AppliqueReglesSequences(contexte, m);
+        if (aParonymes) {
           // A reading that is itself an uncertain «-ant» paronym is not looked at again.
           if (m->ATrait(1428) && !(m->DonneOrigine() == 3 && m->DonneCodeFormeVerbale() == 2))
             VerifieParonyme(m, 1428);

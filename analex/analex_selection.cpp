@@ -37,13 +37,13 @@ Mot* IterateurLecturesCorrigees::Suivant() {
 Mot* IterateurNomPropre(const Analex& analex, const ListeMots& liste, bool regleMajuscule) {
   Mot* meilleur = nullptr;
   for (Mot* x : liste) {
-    if (!x->EstNonElimine() || x->ContientCar(u' ')) continue;
+    if (!x->EstNonElimine()) continue;
     const kdt::ChaineN& w = x->DonneChaineTexte();
     const bool capitale =
         regleMajuscule && !w.EstVide() && kdt::UniCaractere::EstMajuscule(w[0]) && x->DonneEtatCasse() != 2;
     // The tests up to the first return only pass readings over: the cheap
-    // one that most readings fail comes first.
-    if (!(x->EstCategorie(68) || capitale) || x->EstDrapeauMorpho4()) continue;
+    // one that most readings fail comes first, the walk of the form after.
+    if (!(x->EstCategorie(68) || capitale) || x->EstDrapeauMorpho4() || x->ContientCar(u' ')) continue;
     const typCateg c = x->DonneCategorie();
     if (EstCategoriePronom(c)) {
       if (!x->EstDrapeauMorpho2() || x->DonneDrapeauxMorpho30() != 0) continue;

@@ -200,12 +200,9 @@ bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) { return SuitAuxiliaire(
 // finished, `commeActive` treats an inactive «ai» as active.
 class Confusions {
  public:
-  // `forme` is the caller's buffer, given the reading's form in lower case.
-  Confusions(Analex& a, Mot* r, int k, bool commeActive, kdt::ChaineN& forme)
-      : a_(a), r_(r), k_(k), commeActive_(commeActive), forme_(forme) {
-    kdt::CopieTexte(forme, r->DonneChaine());
-    forme.Minusculise();
-  }
+  // `forme` is the reading's form in lower case (the caller's buffer).
+  Confusions(Analex& a, Mot* r, int k, bool commeActive, const kdt::ChaineN& forme)
+      : a_(a), r_(r), k_(k), commeActive_(commeActive), forme_(forme) {}
 
   void Examine();
 
@@ -1176,6 +1173,15 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
   const std::u16string_view tapee = r->DonneChaine().Vue();
   if (tapee.empty() || (tapee.back() != u's' && tapee.back() != u'S' && tapee.back() != u'e' && tapee.back() != u'E'))
     return;
+  // The stem's last letter, read in lower case from the typed form, before
+  // any copy: most words end in none of «é», «i», «u» there.
+  {
+    const auto minuscule = [tapee](std::size_t k) { return kdt::UniCaractere::Minuscule(tapee[tapee.size() - 1 - k]); };
+    const std::size_t lettres = tapee.size() >= 2 && minuscule(0) == u's' && minuscule(1) == u'e' ? 2 : 1;
+    if (tapee.size() < lettres + 2) return;
+    const char16_t d = minuscule(lettres);
+    if (d != u'\u00e9' && d != u'i' && d != u'u') return;
+  }
   kdt::TexteEmprunte tampon;
   kdt::ChaineN& forme = *tampon;
   kdt::CopieTexte(forme, r->DonneChaine());
@@ -1243,9 +1249,20 @@ bool Analex::CreeVarianteFormeVerbale(Mot* r, Mot*& nouvelle, const kdt::ChaineN
 void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
   // A proposed form is conjugated to test it, then again by its new reading.
   const ConjugaisonsRetenues retenues;
-  // Every examined reading's form goes through this one buffer, kept from segment to segment.
-  kdt::TexteEmprunte tampon;
+  // Every examined reading's form goes through this one buffer, kept from
+  // segment to segment; the readings of a position mostly share their form,
+  // which is lowered once for them.
+  kdt::TexteEmprunte tampon, tamponSource;
   kdt::ChaineN& forme = *tampon;
+  kdt::ChaineN& source = *tamponSource;
+  const auto formeEnMinuscules = [&](const Mot* r) -> const kdt::ChaineN& {
+    if (!(r->DonneChaine() == source)) {
+      kdt::CopieTexte(source, r->DonneChaine());
+      kdt::CopieTexte(forme, source);
+      forme.Minusculise();
+    }
+    return forme;
+  };
   int k = 0;
   for (int p = debutPlage_; p < finPlage_; ++p) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;
@@ -1299,7 +1316,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       // A cited word, or a piece of a command or file name («debian-installer»):
       // it keeps the form it was typed in.
       if (r->EstAutonyme(false) || morceau(r)) continue;
-      Confusions(*this, r, k, commeActive, forme).Examine();
+      Confusions(*this, r, k, commeActive, formeEnMinuscules(r)).Examine();
     }
     ++k;
   }

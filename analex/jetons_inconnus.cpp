@@ -166,16 +166,17 @@ bool Analex::EssaieTraitDUnionManquant(int i) {
   if (etat_ <= 4 || i <= debutSegment_ || i >= finSegment_ || phrase_->DonneNbBlancsOrig(i - 1) == 0 ||
       !uc::EstLettre(DonneCarDebutJeton(i)))
     return false;
-  const int p = DonneDernierJetonNonVide(i);
-  if (p < 0 || DonneLgJeton(p) <= 0) return false;
-  const std::u16string_view tp = DonneTexteOrigAPosition(p);
-  if (!uc::EstLettre(tp[static_cast<std::size_t>(DonneLgJeton(p)) - 1])) return false;
   // The closest correction (greatest percentage, the first among equals): the
-  // first one listed may be a farther form («monnaies» for «monaie»).
+  // first one listed may be a farther form («monnaies» for «monaie»). Most
+  // tokens have none: the word before is read only for the others.
   Mot* r = nullptr;
   for (Mot* m : LecturesParDebut(i))
     if (EstLectureCorrigee(m) && (!r || m->DonnePourcentage() > r->DonnePourcentage())) r = m;
   if (!r) return false;
+  const int p = DonneDernierJetonNonVide(i);
+  if (p < 0 || DonneLgJeton(p) <= 0) return false;
+  const std::u16string_view tp = DonneTexteOrigAPosition(p);
+  if (!uc::EstLettre(tp[static_cast<std::size_t>(DonneLgJeton(p)) - 1])) return false;
   // The word before that may take the hyphen.
   auto joignable = [](const Mot* g) {
     const ChaineN& fg = g->DonneChaine();
@@ -508,7 +509,8 @@ bool Analex::EssaieComposeMalEcrit(int i) {
     const ChaineN& texte = *texteChaine;
     kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
     ListeMots& trouvees = *listeTrouvees;
-    CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
+    // The dictionary's walk first: most chains are no entry as typed.
+    if (PeutTrouverMotsSeuls(texte, false)) CreeMotsPourChaine(trouvees, texte, false, true, false, true, 9, false, 0);
     entree = !trouvees.empty();
     Vide(trouvees);
     if (entree) return false;
