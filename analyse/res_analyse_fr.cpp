@@ -359,14 +359,14 @@ bool EstPropositionDeConfusion(const Mot* m) {
 }
 
 // The participle proposed for an infinitive typed as it is spelt (not for
-// a misspelt or unknown word the spelling search read as one).
+// a misspelt or unknown word the spelling search read as one): the typed
+// text is its verb's infinitive, whatever the verb's group.
 bool EstParticipePourInfinitifTape(const Mot& m) {
-  if (m.DonneAttributOctet() != 0) return false;
-  for (const auto& d : m.Detections(0)) {
-    const char* nom = d ? NomDetectionLexicale(*d) : nullptr;
-    if (nom && std::string_view(nom) == "Conjug_PP_PasInfEr") return true;
-  }
-  return false;
+  if (m.DonneAttributOctet() != 0 || !(m.DonneModes() & 64)) return false;
+  const kdt::ChaineN infinitif = m.DonneFormeModeTemps(16, 0);
+  if (infinitif.EstVide()) return false;
+  kdt::ChaineN tape = m.DonneChaineTexte();
+  return tape.Minusculise() == infinitif;
 }
 
 // A participle proposed for a typed infinitive is sure as the epithet right
