@@ -339,6 +339,7 @@ class Confusions {
   bool AppelleDeuxiemePluriel() const;
   void PresentApresSujet();
   void PresentApresSujetNominal();
+  void ParticipeDeProposition();
   void PresentPourParticipe();
   void PlurielEnEz();
   void NomPourVerbe();
@@ -700,6 +701,20 @@ void Confusions::PresentApresSujetNominal() {
   Propose(151, 1, 1, 4, 0, nombre, 1, 75, "Conjug_PasInfinitif");
 }
 
+// Heuristic of ours: an infinitive of another group than the first right
+// after the noun that opens the sentence with its determiner, and closed by
+// a comma, is the participle of a participle clause («La réunion finir,
+// nous sommes rentrés» for «finie»): proposed in the noun's gender and
+// number, beside the present PresentApresSujetNominal proposes.
+void Confusions::ParticipeDeProposition() {
+  if (EntreBalises() || NommeUnLibelle() || !Apres(EstCategVirgule)) return;
+  const Mot* nom = SujetNominalAGauche(a_, r_);
+  if (!nom || nom->DonneCategorie() != 45) return;
+  const std::uint8_t g = nom->DonneGenre(), n = nom->DonneNombre();
+  AjouteCopieParticipe(
+      Propose(205, 64, 0, 0, g == 2 ? 2 : 1, n == 2 ? 2 : 1, 3, 85, "Conjug_PP_PasVConjug_2eOu3eGroupe"));
+}
+
 // Heuristic of ours: a participle in «-é» right after a subject pronoun that
 // is neither an object one nor a stressed one, past «ne» and object clitics,
 // is the present of that pronoun («Il mangé une pomme», «Je ne parlé pas»).
@@ -903,6 +918,7 @@ void Confusions::Verbe() {
   if (modes & 16) {
     if (!FinitPar(s, {u"er"})) {
       if (FinitPar(s, {u"mettre"})) Propose(151, 3, 1, 4, 0, 2, 12, 50, "Conjug_3ePP_PasInfEnMettre");
+      ParticipeDeProposition();
       PresentApresSujet();
     } else if (!EntreBalises() && !NommeUnLibelle() && !ListeSansPronom()) {
       PresentApresSujetNominal();

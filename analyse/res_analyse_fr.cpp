@@ -358,17 +358,6 @@ bool EstPropositionDeConfusion(const Mot* m) {
   return m->EstOrigine1() && m->EstDrapeau25() && m->DonnePrecisionOrigine() != 0;
 }
 
-// The participle proposed for an infinitive typed as it is spelt (not for
-// a misspelt or unknown word the spelling search read as one): the typed
-// text is its verb's infinitive, whatever the verb's group.
-bool EstParticipePourInfinitifTape(const Mot& m) {
-  if (m.DonneAttributOctet() != 0 || !(m.DonneModes() & 64)) return false;
-  const kdt::ChaineN infinitif = m.DonneFormeModeTemps(16, 0);
-  if (infinitif.EstVide()) return false;
-  kdt::ChaineN tape = m.DonneChaineTexte();
-  return tape.Minusculise() == infinitif;
-}
-
 // A participle proposed for a typed infinitive is sure as the epithet right
 // after a noun that is the subject before its verb, or the object of a verb
 // no infinitive follows («Le colis envoyer hier est arrivé.», «Voici le
@@ -384,7 +373,7 @@ bool PropositionsToutesSures(Maman* lien, int profondeur) {
     if (!PropositionsToutesSures(&fille, profondeur + 1)) return false;
   }
   if (!n->mot || !EstPropositionDeConfusion(n->mot)) return true;
-  if (!EstParticipePourInfinitifTape(*n->mot)) return false;
+  if (!n->mot->EstParticipePourInfinitifTape()) return false;
   const Maman* nom = lien->mere;
   const SArbre* tete = nom ? nom->noeud : nullptr;
   if (lien->relation != 150 || !n->mot->EstCategorie(208) || !tete || !tete->mot || tete->EstCoordination() ||
