@@ -292,6 +292,8 @@ TEST(AccordsGroupeNominal, EgaliteTrancheeParLeVerbeDuSujet) {
       // A plural determiner after «c'est» is not outvoted by it.
       {"C'est les vacance.", "vacance", "vacances", 1},
       {"Il y a un problème avec ma commandes.", "ma", "mes", 1},
+      // An ordinal after the verb is said of the subject, in its number.
+      {"Il est arrivé le premiers.", "premiers", "premier", 1},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -375,6 +377,9 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Elle porte des chaussures marron.",
       "Tu as un aide précieux.",
       "Merci pour ton aide précieuse.",
+      // A person noun of both genders after a plural determiner.
+      "Les aides dévoués sont partis.", "Mes aides sont partis.",
+      "Ils sont arrivés les premiers.",
       "Mets une espace fine avant le point-virgule.",
       "Il faut un grand espace vert.",
       "Il mange une moule farcie.",
