@@ -705,10 +705,23 @@ void Confusions::PresentApresSujetNominal() {
 // after the noun that opens the sentence with its determiner, and closed by
 // a comma, is the participle of a participle clause («La réunion finir,
 // nous sommes rentrés» for «finie»): proposed in the noun's gender and
-// number, beside the present PresentApresSujetNominal proposes.
+// number, beside the present PresentApresSujetNominal proposes; so after
+// «une fois».
 void Confusions::ParticipeDeProposition() {
   if (EntreBalises() || NommeUnLibelle() || !Apres(EstCategVirgule)) return;
   const Mot* nom = SujetNominalAGauche(a_, r_);
+  // «une» opening the sentence before «fois» («Une fois la réunion finir»).
+  if (!nom)
+    if (const Mot* n = Avant([](Mot* m) { return m->DonneCategorie() == 45; }))
+      if (const Mot* d = a_.TrouveMotPrecedent(n, [](Mot* m) { return m->DonneCategorie() == 53; }, true, false))
+        if (const Mot* fois = a_.TrouveMotPrecedent(d, [](Mot* m) { return m->EstMotFixe(MotFixeFois); }, true, false))
+          if (a_.TrouveMotPrecedent(
+                  fois,
+                  [this](Mot* m) {
+                    return (m->EstMotFixe(MotFixeUnDet) || m->EstMotFixe(MotFixeUnNumCard)) && OuvreLaPhrase(a_, m);
+                  },
+                  true, false))
+            nom = n;
   if (!nom || nom->DonneCategorie() != 45) return;
   const std::uint8_t g = nom->DonneGenre(), n = nom->DonneNombre();
   AjouteCopieParticipe(

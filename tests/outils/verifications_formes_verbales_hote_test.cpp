@@ -94,6 +94,7 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"La réunion finir, nous sommes rentrés.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finie"},
       {"La lettre écrire, il est parti.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "écrite"},
       {"Les travaux finir, nous sommes rentrés.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finis"},
+      {"Une fois la réunion finir, nous sommes rentrés.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finie"},
       // A noun subject after the comma does not make the group its fellow subject.
       {"Le repas terminer, les enfants sont sortis.", "Conjug_PP_PasInfEr", "terminé"},
       {"Les devoirs terminer, les enfants jouent.", "Conjug_PP_PasInfEr", "terminés"},
