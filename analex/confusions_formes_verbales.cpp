@@ -1181,8 +1181,8 @@ void Confusions::ProposeInterjection(const Mot& imperatif) {
   }
 }
 
-// A word typed after «avoir» (an adverb between or not) as an always
-// invariable participle with an agreement ending, a word of its own too
+// A word typed after «avoir», or the «être» of a pronominal verb (an adverb
+// between or not), as an always invariable participle with an agreement ending, a word of its own too
 // («ils ont marchés», «ils ont dormis»): that participle is read there, as
 // typed, so that the agreement check names it. Heuristic of ours: the
 // reading «étés» has, for every participle that never agrees; the tree
@@ -1207,7 +1207,12 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
   if (!radical.ends_with(u"\u00e9") && !radical.ends_with(u"i") && !radical.ends_with(u"u")) return;
   // A participle reading already there agrees or is the grammar's to check.
   if (r->TrouveMotSelon([](Mot* m) { return m->DonneCategorie() == 205; }, false, true)) return;
-  if (!SuitAuxiliaireAvoir(a, r)) return;
+  // So after the «être» of a pronominal verb («Elles se sont souries»).
+  const auto etrePronominal = [&a](Mot* m) {
+    return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeEtreV) &&
+           a.TrouveMotPrecedent(m, [](Mot* c) { return c->DonneCategorie() == 108; }, true, false);
+  };
+  if (!SuitAuxiliaireAvoir(a, r) && !SuitAuxiliaire(a, r, etrePronominal)) return;
   kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
   ListeMots& lus = *listeLus;
   a.CreeMotsPourChaine(lus, kdt::ChaineN(radical.data(), radical.size()), false, true, false, false, 11, false, 0);
