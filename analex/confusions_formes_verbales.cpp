@@ -341,6 +341,7 @@ class Confusions {
   bool AppelleDeuxiemePluriel() const;
   void PresentApresSujet();
   void PresentApresSujetNominal();
+  void ParticipeDeProposition();
   void PresentPourParticipe();
   void PlurielEnEz();
   void NomPourVerbe();
@@ -702,6 +703,33 @@ void Confusions::PresentApresSujetNominal() {
   Propose(151, 1, 1, 4, 0, nombre, 1, 75, "Conjug_PasInfinitif");
 }
 
+// Heuristic of ours: an infinitive of another group than the first right
+// after the noun that opens the sentence with its determiner, and closed by
+// a comma, is the participle of a participle clause («La réunion finir,
+// nous sommes rentrés» for «finie»): proposed in the noun's gender and
+// number, beside the present PresentApresSujetNominal proposes; so after
+// «une fois».
+void Confusions::ParticipeDeProposition() {
+  if (EntreBalises() || NommeUnLibelle() || !Apres(EstCategVirgule)) return;
+  const Mot* nom = SujetNominalAGauche(a_, r_);
+  // «une» opening the sentence before «fois» («Une fois la réunion finir»).
+  if (!nom)
+    if (const Mot* n = Avant([](Mot* m) { return m->DonneCategorie() == 45; }))
+      if (const Mot* d = a_.TrouveMotPrecedent(n, [](Mot* m) { return m->DonneCategorie() == 53; }, true, false))
+        if (const Mot* fois = a_.TrouveMotPrecedent(d, [](Mot* m) { return m->EstMotFixe(MotFixeFois); }, true, false))
+          if (a_.TrouveMotPrecedent(
+                  fois,
+                  [this](Mot* m) {
+                    return (m->EstMotFixe(MotFixeUnDet) || m->EstMotFixe(MotFixeUnNumCard)) && OuvreLaPhrase(a_, m);
+                  },
+                  true, false))
+            nom = n;
+  if (!nom || nom->DonneCategorie() != 45) return;
+  const std::uint8_t g = nom->DonneGenre(), n = nom->DonneNombre();
+  AjouteCopieParticipe(
+      Propose(205, 64, 0, 0, g == 2 ? 2 : 1, n == 2 ? 2 : 1, 3, 85, "Conjug_PP_PasVConjug_2eOu3eGroupe"));
+}
+
 // Heuristic of ours: a participle in «-é» right after a subject pronoun that
 // is neither an object one nor a stressed one, past «ne» and object clitics,
 // is the present of that pronoun («Il mangé une pomme», «Je ne parlé pas»).
@@ -910,6 +938,7 @@ void Confusions::Verbe() {
   if (modes & 16) {
     if (!FinitPar(s, {u"er"})) {
       if (FinitPar(s, {u"mettre"})) Propose(151, 3, 1, 4, 0, 2, 12, 50, "Conjug_3ePP_PasInfEnMettre");
+      ParticipeDeProposition();
       PresentApresSujet();
     } else if (!EntreBalises() && !NommeUnLibelle() && !ListeSansPronom()) {
       PresentApresSujetNominal();
@@ -1159,8 +1188,8 @@ void Confusions::ProposeInterjection(const Mot& imperatif) {
   }
 }
 
-// A word typed after «avoir» (an adverb between or not) as an always
-// invariable participle with an agreement ending, a word of its own too
+// A word typed after «avoir», or the «être» of a pronominal verb (an adverb
+// between or not), as an always invariable participle with an agreement ending, a word of its own too
 // («ils ont marchés», «ils ont dormis»): that participle is read there, as
 // typed, so that the agreement check names it. Heuristic of ours: the
 // reading «étés» has, for every participle that never agrees; the tree
@@ -1194,7 +1223,12 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
   if (!radical.ends_with(u"\u00e9") && !radical.ends_with(u"i") && !radical.ends_with(u"u")) return;
   // A participle reading already there agrees or is the grammar's to check.
   if (r->TrouveMotSelon([](Mot* m) { return m->DonneCategorie() == 205; }, false, true)) return;
-  if (!SuitAuxiliaireAvoir(a, r)) return;
+  // So after the «être» of a pronominal verb («Elles se sont souries»).
+  const auto etrePronominal = [&a](Mot* m) {
+    return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeEtreV) &&
+           a.TrouveMotPrecedent(m, [](Mot* c) { return c->DonneCategorie() == 108; }, true, false);
+  };
+  if (!SuitAuxiliaireAvoir(a, r) && !SuitAuxiliaire(a, r, etrePronominal)) return;
   kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
   ListeMots& lus = *listeLus;
   a.CreeMotsPourChaine(lus, kdt::ChaineN(radical.data(), radical.size()), false, true, false, false, 11, false, 0);

@@ -303,8 +303,7 @@ bool ContexteAnalyse::VerifieGroupeDetacheAvecComplement(SArbre* n, bool a) {
   // the participle proposed for an infinitive typed in its place, which the
   // spelling search did not guess («Le travail terminer, nous irons au
   // parc»).
-  const bool participeDInfinitifTape = e && e->mot && e->mot->EstOrigine1() && e->MotDrapeau25() &&
-                                       e->mot->DonneChaineTexte().TerminePar(u"er");
+  const bool participeDInfinitifTape = e && e->mot && e->mot->EstParticipePourInfinitifTape();
   const bool participe = e && (e->DonneCategorie() == 208 || (a && ACategorieDeMot(e, 51))) &&
                          (a || !(e->mot && e->mot->EstOrigineEntre1Et6(false)) || participeDInfinitifTape);
   if (participe) {

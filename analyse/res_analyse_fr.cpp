@@ -358,17 +358,6 @@ bool EstPropositionDeConfusion(const Mot* m) {
   return m->EstOrigine1() && m->EstDrapeau25() && m->DonnePrecisionOrigine() != 0;
 }
 
-// The participle proposed for an infinitive typed as it is spelt (not for
-// a misspelt or unknown word the spelling search read as one).
-bool EstParticipePourInfinitifTape(const Mot& m) {
-  if (m.DonneAttributOctet() != 0) return false;
-  for (const auto& d : m.Detections(0)) {
-    const char* nom = d ? NomDetectionLexicale(*d) : nullptr;
-    if (nom && std::string_view(nom) == "Conjug_PP_PasInfEr") return true;
-  }
-  return false;
-}
-
 // A participle proposed for a typed infinitive is sure as the epithet right
 // after a noun that is the subject before its verb, or the object of a verb
 // no infinitive follows («Le colis envoyer hier est arrivé.», «Voici le
@@ -384,7 +373,7 @@ bool PropositionsToutesSures(Maman* lien, int profondeur) {
     if (!PropositionsToutesSures(&fille, profondeur + 1)) return false;
   }
   if (!n->mot || !EstPropositionDeConfusion(n->mot)) return true;
-  if (!EstParticipePourInfinitifTape(*n->mot)) return false;
+  if (!n->mot->EstParticipePourInfinitifTape()) return false;
   const Maman* nom = lien->mere;
   const SArbre* tete = nom ? nom->noeud : nullptr;
   if (lien->relation != 150 || !n->mot->EstCategorie(208) || !tete || !tete->mot || tete->EstCoordination() ||

@@ -1034,6 +1034,10 @@ class Mot : protected LiensMot, protected TextesMot, protected ChampsMot, protec
   // The verb in mood `modes` and tense `temps` with the reading's own
   // person, gender and number; the null text for other readings.
   kdt::ChaineN DonneFormeModeTemps(std::uint8_t modes, std::uint8_t temps) const;
+  // A participle the verb-form confusion pass proposed for an infinitive
+  // typed as it is spelt, of any group (not for a misspelt or unknown word
+  // the spelling search read as one): the typed text is its infinitive.
+  bool EstParticipePourInfinitifTape() const;
   // For «avoir» the same form (mood, tense, person, number) of «être», and
   // conversely; the null text for any other word.
   kdt::ChaineN DonneFormeAutreAuxiliaire() const;

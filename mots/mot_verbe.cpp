@@ -139,6 +139,14 @@ kdt::ChaineN Mot::DonneFormeModeTemps(std::uint8_t modes, std::uint8_t temps) co
   return texte;
 }
 
+bool Mot::EstParticipePourInfinitifTape() const {
+  if (!EstOrigine1() || !EstDrapeau25() || DonneAttributOctet() != 0 || !(DonneModes() & 64)) return false;
+  const kdt::ChaineN infinitif = DonneFormeModeTemps(16, 0);
+  if (infinitif.EstVide()) return false;
+  kdt::ChaineN tape = DonneChaineTexte();
+  return tape.Minusculise() == infinitif;
+}
+
 kdt::ChaineN Mot::DonneFormeAutreAuxiliaire() const {
   const bool avoir = EstMotFixe(MotFixeAvoir);
   if (!avoir && !EstMotFixe(MotFixeEtreV)) return kdt::ChaineN();

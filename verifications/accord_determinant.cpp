@@ -11,6 +11,7 @@
 #include "mots/lexie.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_noms.h"
 #include "verifications/accord.h"
 #include "verifications/accord_formes.h"
 
@@ -72,7 +73,12 @@ bool EstDemiCompose(const Mot* w) {
 // record; 0 when there is none or it is not marked.
 std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
   if (!m || !m->mere || m->mere->noeud != nom || !m->mere->mere) return 0;
-  if (m->mere->relation != 295 && m->mere->relation != 50) return 0;
+  // Heuristic of ours: an ordinal read as the real subject or a complement
+  // of time is said of the subject, in its number («Il est arrivé le
+  // premiers»: «premier»).
+  const bool ordinal = (m->mere->relation == 297 || m->mere->relation == 292) && nom->mot &&
+                       (nom->mot->EstCategorie(75) || nom->mot->AAutreLectureDeCategorie(75));
+  if (m->mere->relation != 295 && m->mere->relation != 50 && !ordinal) return 0;
   SArbre* verbe = m->mere->mere->noeud;
   const std::uint8_t n = verbe && verbe->mot ? verbe->DonneNombreLex() : 0;
   return EstNet(n) ? n : 0;
@@ -191,7 +197,11 @@ std::uint8_t GenreDAccordDuNom(SArbre* nom, bool apresLeNom) {
     if (!apresLeNom) return EstNet(gD) ? g : 2;
     if (EstNet(gD) && DeterminantVarie(d, false)) return gD;
   }
-  return rare ? 2 : g;
+  // A person noun of both genders keeps both after a plural determiner,
+  // which never tells the gender («Les aides dévoués sont partis»); in the
+  // singular the usual sense stays («ton aide précieux»: «précieuse»).
+  const bool personnesAuPluriel = d && d->DonneNombreLex() == 2 && EstNomDePersonne(nom->mot);
+  return rare && !personnesAuPluriel ? 2 : g;
 }
 
 bool SArbre::VarieEnNombre() const { return mot && mot->VarieEnNombre(); }

@@ -7,6 +7,8 @@
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/participe_accorde.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
@@ -161,6 +163,16 @@ bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) 
   return false;
 }
 
+// Heuristic of ours: a bare epithet right after the noun of a group that
+// opens the sentence, before its comma, that also reads as a present
+// participle, is that participle in a participle clause («Les années
+// passant, il a oublié»): it agrees with nothing.
+bool EstParticipePresentDeProposition(SArbre* nom, SArbre* a) {
+  return a->mot->DonneDebut() == nom->mot->DonneFin() && a->EstSansDependantPropre(false) &&
+         CommenceLaPhrase(nom) && ArbreEstMotSuivantCategVirgule(a) &&
+         a->mot->TrouveMotSelon([](Mot* w) { return w->EstCategorie(151) && w->DonneModes() == 32; }, false, false);
+}
+
 // The words that agree as epithets: adjectives, participles and ordinals
 // («sa première dent»).
 bool EstCategorieEpithete(Mot* m) {
@@ -288,8 +300,8 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   // The participle proposed for an infinitive typed after the noun («les
   // documents demander»): its proposal takes the noun's gender and number
   // («demandés»), with no finding of its own.
-  if (m->relation == 150 && a->mot->EstOrigine1() && a->mot->EstCategorie(208) &&
-      a->mot->DonneChaineTexte().TerminePar(u"er") && !EstLectureDouteusePourAccord(nom)) {
+  if (m->relation == 150 && a->mot->EstCategorie(208) && a->mot->EstParticipePourInfinitifTape() &&
+      !EstLectureDouteusePourAccord(nom)) {
     if (genre) a->ImposeGenre(genre, false);
     if (nombre) a->ImposeNombre(nombre, false);
     return;
@@ -303,6 +315,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;
+  if (m->relation == 150 && EstParticipePresentDeProposition(nom, a)) return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);
 }

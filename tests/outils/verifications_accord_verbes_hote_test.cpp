@@ -270,6 +270,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"J'ai souris à la caissière.", "AccordPartPasseSansCOD_Invariable", 5, 11, "souri",
        "J'ai souri à la caissière."},
       {"Il a souris à sa mère.", "AccordPartPasseSansCOD_Invariable", 5, 11, "souri", "Il a souri à sa mère."},
+      // So after the «être» of a pronominal verb.
+      {"Nous nous sommes souris.", "AccordPartPassePronominalSansCOD_Invariable1", 17, 23, "souri",
+       "Nous nous sommes souri."},
       // A word that is also an adverb, after a first-person clitic that the full verb «avoir» seldom takes.
       {"Ces films m'ont beaucoup plus.", "AccordPartPasseSansCOD_Invariable", 25, 29, "plu",
        "Ces films m'ont beaucoup plu."},

@@ -194,6 +194,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Versez la pâte dans un moule beurrée.", "AccordAdjEtNom_Masculin", "beurrée", "beurré"},
       {"Il mange une moule farci.", "AccordAdjEtNom_Feminin", "farci", "farcie"},
       {"Merci pour ton aide précieux.", "AccordAdjEtNom_Feminin", "précieux", "précieuse"},
+      // A present participle's form read as an adjective agrees outside a participle clause.
+      {"Les rues passant sont bruyantes.", "AccordAdjEtNom_FemPlur", "passant", "passantes"},
       {"C'est une grande espace vert.", "AccordDetNom_DetAuMasc", "une", "un"},
       {"C'est une grande espace vert.", "AccordAdjEtNom_Masculin", "grande", "grand"},
       // «cher» opening a letter agrees with the person it addresses, a title or a first name.
@@ -292,6 +294,8 @@ TEST(AccordsGroupeNominal, EgaliteTrancheeParLeVerbeDuSujet) {
       // A plural determiner after «c'est» is not outvoted by it.
       {"C'est les vacance.", "vacance", "vacances", 1},
       {"Il y a un problème avec ma commandes.", "ma", "mes", 1},
+      // An ordinal after the verb is said of the subject, in its number.
+      {"Il est arrivé le premiers.", "premiers", "premier", 1},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -375,6 +379,11 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Elle porte des chaussures marron.",
       "Tu as un aide précieux.",
       "Merci pour ton aide précieuse.",
+      // A person noun of both genders after a plural determiner.
+      "Les aides dévoués sont partis.", "Mes aides sont partis.",
+      "Ils sont arrivés les premiers.",
+      // A present participle closing a participle clause.
+      "Les années passant, il a oublié.", "Les jours passant, elle a guéri.",
       "Mets une espace fine avant le point-virgule.",
       "Il faut un grand espace vert.",
       "Il mange une moule farcie.",

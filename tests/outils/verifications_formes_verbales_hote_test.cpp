@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<DetectionHote> FormesVerbales(const std::string& texte) {
-  return DetectionsHote(texte, {"Conjug_PP_PasInf", "Conjug_Infinitif", "Conjug_2ePP"});
+  return DetectionsHote(texte, {"Conjug_PP_PasInf", "Conjug_PP_PasVConjug", "Conjug_Infinitif", "Conjug_2ePP"});
 }
 
 TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
@@ -90,6 +90,11 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Le travail terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminé"},
       {"La porte fermer, nous sommes partis.", "Conjug_PP_PasInfEr", "fermée"},
       {"Les devoirs terminer, nous irons au parc.", "Conjug_PP_PasInfEr", "terminés"},
+      // So is the participle of another group, in the noun's gender and number.
+      {"La réunion finir, nous sommes rentrés.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finie"},
+      {"La lettre écrire, il est parti.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "écrite"},
+      {"Les travaux finir, nous sommes rentrés.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finis"},
+      {"Une fois la réunion finir, nous sommes rentrés.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finie"},
       // A noun subject after the comma does not make the group its fellow subject.
       {"Le repas terminer, les enfants sont sortis.", "Conjug_PP_PasInfEr", "terminé"},
       {"Les devoirs terminer, les enfants jouent.", "Conjug_PP_PasInfEr", "terminés"},
@@ -140,6 +145,8 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Je laisse les pâtes refroidir.",
                         // The familiar «avoir été» for «être allé», with the infinitive's complement.
                         "Il a été chercher du pain.", "J'ai été faire les courses.", "Il a été se promener.",
+                        // A participle clause typed right.
+                        "La réunion finie, nous sommes rentrés.", "La lettre écrite, il est parti.",
                         // A noun of a word or a command names the infinitive after it.
                         "Le verbe finir est du deuxième groupe.", "Cliquez sur le bouton modifier.",
                         // An unknown word the spelling search reads as an infinitive is no typed one.
