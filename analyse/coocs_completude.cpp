@@ -227,10 +227,13 @@ bool SArbre::EstImperatifAmbiguAvecNom() {
     if (d->DonneDebut() < DonneFin() || !d->mot) continue;
     if ((CategorieMot(d, 146) || CategorieMot(d, 150)) && EstImmediatementAvant(d, false)) return false;
   }
-  // Heuristic of ours: the attribute of a copula and the adverb are the
-  // imperative's («Restes tranquille.», «Marches plus vite.»), not an epithet
-  // the noun would have to disagree with.
-  if (DonneDependantDroite(50) || DonneDependantDroite(64)) return false;
+  // Heuristic of ours: the attribute of a copula and the adverb that reads as
+  // an adjective too are the imperative's («Restes tranquille.», «Marches
+  // plus vite.»), not an epithet the noun would have to disagree with.
+  if (DonneDependantDroite(50)) return false;
+  if (SArbre* adverbe = DonneDependantDroite(64);
+      adverbe && adverbe->mot && adverbe->mot->TrouveLectureDeCategorie(51, false))
+    return false;
   SArbre* objet = DonneDependantDroite(81);
   return !objet || objet->DonneCategorie() != 468;
 }

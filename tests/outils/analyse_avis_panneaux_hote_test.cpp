@@ -36,7 +36,8 @@ TEST(AvisPanneauxHote, Detections) {
     const char* suggestion;
   };
   for (const Cas& c : {Cas{"Restes tranquille.", "Reste"}, Cas{"Marches vite.", "Marche"},
-                       Cas{"Regardes par la fenêtre.", "Regarde"}, Cas{"Manges ta soupe.", "Mange"}}) {
+                       Cas{"Regardes par la fenêtre.", "Regarde"}, Cas{"Manges ta soupe.", "Mange"},
+                       Cas{"Marches plus vite.", "Marche"}, Cas{"Parles moins fort.", "Parle"}}) {
     const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
     ASSERT_EQ(d.size(), 1u) << c.phrase;
     EXPECT_EQ(d[0].suggestion, c.suggestion) << c.phrase;
