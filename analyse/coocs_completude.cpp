@@ -205,8 +205,20 @@ bool SArbre::EstSujetImplicite() {
   return CommenceLaPhrase(auxiliaire);
 }
 
+namespace {
+
+// The typed «s» of the imperative, flagged already or, before the check that
+// flags it has run on this tree, the one it will flag.
+bool ASEuphoniqueEcrit(SArbre* n) {
+  if (n->MotDrapeauMorpho2()) return true;
+  const auto* verbe = dynamic_cast<const Mot_Verbe*>(n->mot);
+  return verbe && verbe->ASEuphoniqueEcrit(n->mot->TrouveMotADroite([](Mot*) { return true; }, false, true));
+}
+
+}  // namespace
+
 bool SArbre::EstImperatifAmbiguAvecNom() {
-  if (!EstVerbe() || !(DonneTraitsVerbaux() & 8) || !mot || !MotDrapeauMorpho2()) return false;
+  if (!EstVerbe() || !(DonneTraitsVerbaux() & 8) || !mot || !ASEuphoniqueEcrit(this)) return false;
   if (!AAutreLectureMemeEtendue([](Mot* autre, void*) { return EstNomProbable(autre); }, nullptr)) return false;
   if (TousDependantsParmi(this, {238})) return true;
   if (!CommenceLaPhrase(this)) return false;
@@ -215,6 +227,13 @@ bool SArbre::EstImperatifAmbiguAvecNom() {
     if (d->DonneDebut() < DonneFin() || !d->mot) continue;
     if ((CategorieMot(d, 146) || CategorieMot(d, 150)) && EstImmediatementAvant(d, false)) return false;
   }
+  // Heuristic of ours: the attribute of a copula and the adverb that reads as
+  // an adjective too are the imperative's («Restes tranquille.», «Marches
+  // plus vite.»), not an epithet the noun would have to disagree with.
+  if (DonneDependantDroite(50)) return false;
+  if (SArbre* adverbe = DonneDependantDroite(64);
+      adverbe && adverbe->mot && adverbe->mot->TrouveLectureDeCategorie(51, false))
+    return false;
   SArbre* objet = DonneDependantDroite(81);
   return !objet || objet->DonneCategorie() != 468;
 }

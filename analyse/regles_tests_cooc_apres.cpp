@@ -306,6 +306,15 @@ bool RegleCoocApresCategorie632(ContexteAnalyse* c, SArbre* h, SArbre* d) {
         return false;
     }
   }
+  // Heuristic of ours: a bare hour closing the sentence is no object of
+  // «avoir» after a name opening it that reads as a common noun too: that is
+  // a notice with «à» typed «a» («Réunion a 9 h.»).
+  if (EstMotDuNoeud(h, MotFixeAvoir) && ACategorieDeMot(d, 90) && d->EstSansDependantPropre(false) &&
+      d->TermineLaPhrase(c) && h->mot)
+    if (Mot* nom = h->mot->TrouveMotAGauche([](Mot*) { return true; }, false, true);
+        nom && nom->EstEnDebutDePhrase(false) && nom->TrouveLectureDeCategorie(68, false) &&
+        nom->TrouveLectureDeCategorie(45, false))
+      return false;
   // 5-6. The result category: an attribute of «être», or the head's own.
   SArbre* attribut = nullptr;
   if (c->DonneAttributAccordable(h, d, &attribut)) {

@@ -2007,6 +2007,9 @@ class Mot_Verbe : public Mot {
   void VerifieEuphonie(ContexteAnalyse* contexte, Mot* suivant, bool signale, bool accepte) override;
   // Flag 2 of an imperative typed with the «s» its form lacks («manges», «vas»).
   void MarqueSEuphoniqueEcrit(const Mot* suivant);
+  // Whether that «s» is typed and the place is the imperative's, the reading's
+  // modes and flags aside: the tree's weighing asks it before the flag is set.
+  bool ASEuphoniqueEcrit(const Mot* suivant) const;
   // The imperative second person singular's form with its euphonic «s» when `s`, without it otherwise.
   kdt::ChaineN DonneFormeImperatifSelonS(kdt::ChaineN t, bool s) const;
   void MetsMorphoVerbe(std::uint8_t modes, std::uint8_t temps, std::uint8_t personnes, std::uint8_t genre,

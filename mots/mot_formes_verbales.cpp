@@ -126,17 +126,21 @@ bool EstMarqueAvantProposition(Mot* g) {
 // the start of a sentence or after a comma («ne» and clitics may stand
 // between), with a word after it.
 void Mot_Verbe::MarqueSEuphoniqueEcrit(const Mot* suivant) {
-  if (EstDrapeauMorpho2() || EstDrapeauAccord2() || DonneModes() != 8 || DonnePersonnes() != 2 || DonneNombre() != 1 ||
-      !suivant)
-    return;
-  if (suivant->EstCategorie(113) || (suivant->DonneCategorie() >= 176 && suivant->DonneCategorie() <= 199)) return;
+  if (EstDrapeauMorpho2() || EstDrapeauAccord2() || DonneModes() != 8 || !ASEuphoniqueEcrit(suivant)) return;
+  MetsDrapeauMorpho2(true);
+  MetsDrapeauAccord2(true);
+}
+
+bool Mot_Verbe::ASEuphoniqueEcrit(const Mot* suivant) const {
+  if (DonnePersonnes() != 2 || DonneNombre() != 1 || !suivant) return false;
+  if (suivant->EstCategorie(113) || (suivant->DonneCategorie() >= 176 && suivant->DonneCategorie() <= 199)) return false;
   kdt::ChaineN tape = DonneChaineTexte();
   tape.Minusculise();
-  if (tape.Longueur() < 2 || tape[tape.Longueur() - 1] != u's') return;
+  if (tape.Longueur() < 2 || tape[tape.Longueur() - 1] != u's') return false;
   kdt::ChaineN imperatif;
-  if (!Conjugue(imperatif, 8, 1, 2, 0, 1, 0)) return;
+  if (!Conjugue(imperatif, 8, 1, 2, 0, 1, 0)) return false;
   imperatif.Minusculise();
-  if (imperatif != tape.SousChaine(0, tape.Longueur() - 1)) return;
+  if (imperatif != tape.SousChaine(0, tape.Longueur() - 1)) return false;
   // Any reading of the word before counts: a comma also reads as a plain sign (180).
   // The «ne» of a negative imperative and the clitics after it are stepped
   // over: «N'oublies pas», «Ne t'inquiètes pas».
@@ -148,11 +152,8 @@ void Mot_Verbe::MarqueSEuphoniqueEcrit(const Mot* suivant) {
     clitique = g;
   }
   if (const Mot* ne = clitique->TrouveMotAGauche([](Mot* g) { return g->EstCategorie(20); }, false, true)) debut = ne;
-  if (debut->TrouveMotAGauche([](Mot*) { return true; }, false, true) &&
-      !debut->TrouveMotAGauche(EstMarqueAvantProposition, false, true))
-    return;
-  MetsDrapeauMorpho2(true);
-  MetsDrapeauAccord2(true);
+  return !debut->TrouveMotAGauche([](Mot*) { return true; }, false, true) ||
+         debut->TrouveMotAGauche(EstMarqueAvantProposition, false, true);
 }
 
 kdt::ChaineN Mot_Verbe::DonneFormeImperatifSelonS(kdt::ChaineN t, bool s) const {
