@@ -65,9 +65,13 @@ bool EstNomDeCommandeJuxtapose(std::uint16_t relation, SArbre* dependant) {
 }
 
 // What a rule's test reads and writes of the context: the rule state, the
-// co-occurrence marks and the fixed-structure and rule flags.
+// co-occurrence marks and the fixed-structure and rule flags. Left
+// uninitialised until Prends fills it (every trial makes two).
 struct EtatEssai {
-  EtatContexteAnalyse regle;
+  EtatEssai() {}
+  union {
+    EtatContexteAnalyse regle;
+  };
   std::uint16_t marquesCoocs[2];
   std::uint8_t rattachementFige, figeVu, drapeauxRegles;
 
@@ -120,6 +124,13 @@ bool RefusPrefiltre(ContexteAnalyse* c, const Regle* regle, SArbre* tete, SArbre
   return p(c, tete, dependant);
 }
 
+// The lists of admissible heads of the two trees refuse the pair.
+[[gnu::always_inline]] inline bool RefuseParTetesAdmises(SArbre* tete, SArbre* dependant, std::uint16_t r,
+                                                         bool teteAGauche, std::uint32_t modeRattachement) {
+  if (dependant->arbresLies && !(teteAGauche && r == 2 && EstTeteLiee(*dependant->arbresLies, tete))) return true;
+  return tete->arbresLies && modeRattachement == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
+}
+
 // A veto refuses the trial: the trace records the pair when the rule's test
 // accepts it (`testAccepte`: already known).
 void NoteRefusParVeto(TraceVetos& trace, ContexteAnalyse* c, const Regle* regle, std::uint16_t indice, SArbre* tete,
@@ -127,6 +138,24 @@ void NoteRefusParVeto(TraceVetos& trace, ContexteAnalyse* c, const Regle* regle,
   EtatEssai avant, apres;
   if (testAccepte || !regle->test || TestAccepteSansVetos(c, regle, tete, dependant, &avant, &apres))
     trace.Note(indice, regle->relation, regle->teteAGauche != 0, veto, tete, dependant);
+}
+
+// A veto refuses the trial (false), recorded when a trace is open. The pair
+// veto may refuse before the trait mask and the admissible heads are asked:
+// a pair that these refuse too is not recorded. Out of line: the trials that
+// a veto refuses are few, and the trial builds no closure for them.
+[[gnu::noinline]] bool RefusParVeto(ContexteAnalyse* c, const Regle* regle, const Regle* table, SArbre* tete,
+                                    SArbre* dependant, VetoAttachement veto, bool testAccepte, bool distribue,
+                                    std::uint32_t modeRattachement) {
+  TraceVetos* trace = TraceVetos::Courante();
+  if (!trace ||
+      (veto == VetoAttachement::kPaire && !testAccepte &&
+       ((!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) ||
+        (!distribue &&
+         RefuseParTetesAdmises(tete, dependant, regle->relation, regle->teteAGauche != 0, modeRattachement)))))
+    return false;
+  NoteRefusParVeto(*trace, c, regle, static_cast<std::uint16_t>(regle - table), tete, dependant, veto, testAccepte);
+  return false;
 }
 
 }  // namespace
@@ -247,22 +276,10 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   // state, which a refusal drops). The admissible heads come after the
   // distribution of common dependants whenever it runs.
   bool distribue = !testCoordinationFait_ && r == 2 && teteAGauche;
-  auto refuseParTetesAdmises = [&] {
-    if (dependant->arbresLies && !(teteAGauche && r == 2 && EstTeteLiee(*dependant->arbresLies, tete))) return true;
-    return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
-  };
-  // A veto refuses the trial (false), recorded when a trace is open. The
-  // pair veto may refuse before the trait mask and the admissible heads are
-  // asked: a pair that these refuse too is not recorded.
+  auto refuseParTetesAdmises = [&] { return RefuseParTetesAdmises(tete, dependant, r, teteAGauche, modeRattachement_); };
   auto refusParVeto = [&](VetoAttachement veto, bool testAccepte) {
-    TraceVetos* trace = TraceVetos::Courante();
-    if (!trace || (veto == VetoAttachement::kPaire && !testAccepte &&
-                   ((!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) ||
-                    (!distribue && refuseParTetesAdmises()))))
-      return false;
-    NoteRefusParVeto(*trace, c, regle, static_cast<std::uint16_t>(regle - (regles_ ? regles_ : TableRegles)), tete,
-                     dependant, veto, testAccepte);
-    return false;
+    return RefusParVeto(c, regle, regles_ ? regles_ : TableRegles, tete, dependant, veto, testAccepte, distribue,
+                        modeRattachement_);
   };
   if (RefusParTraits(regle, tete, dependant)) return false;
   // The distribution of common dependants attaches nothing under a head
