@@ -113,6 +113,15 @@ bool TestAccepteSansVetos(ContexteAnalyse* c, const Regle* regle, SArbre* tete, 
   return accepte;
 }
 
+// When the context is as the test found it (`avant`), puts back what the
+// test left (`apres`) and answers true. Out of line: the states are filled
+// only on the paths that call it, which the trial's flow alone shows.
+[[gnu::noinline]] bool RemetsCeQueLeTestALaisse(ContexteAnalyse& c, EtatEssai& avant, EtatEssai& apres) {
+  if (!avant.EstCeluiDe(c)) return false;
+  apres.Remets(c);
+  return true;
+}
+
 // The rule's pre-filter refuses the pair where its test would be called
 // once on the pair as it stands: a relation 2 or 3 (their tests are not
 // asked member by member) or two trees that are not coordinations.
@@ -219,7 +228,9 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
   }
 }
 
-void Analyseur::EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, SArbre** interne) {
+// Flattened: the trial and its test of the rule make one frame (a call
+// per trial saved; the test stays a member for its own callers).
+[[gnu::flatten]] void Analyseur::EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, SArbre** interne) {
   ++travail_;  // one unit of the segment's work budget
   ContexteAnalyse* c = contexte_analyse_.get();
   c->ReinitialiseEtat();
@@ -339,9 +350,8 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   if (r != 9) {
     if (tete->VetoAttachementTete(dependant, teteAGauche, r)) return refusParVeto(VetoAttachement::kTeteVerbale, testFait);
     *aTest = regle->test != nullptr;
-    if (testFait && avantTest.EstCeluiDe(*c))
-      apresTest.Remets(*c);
-    else if (regle->test && !tete->EvalueRegle(c, regle, dependant))
+    if (!(testFait && RemetsCeQueLeTestALaisse(*c, avantTest, apresTest)) && regle->test &&
+        !tete->EvalueRegle(c, regle, dependant))
       return false;
   }
   if (regle->ValeurDedans() != 0 && !collecteRattachement_) {
