@@ -157,11 +157,10 @@ void NoteRefusParVeto(TraceVetos& trace, ContexteAnalyse* c, const Regle* regle,
                                     SArbre* dependant, VetoAttachement veto, bool testAccepte, bool distribue,
                                     std::uint32_t modeRattachement) {
   TraceVetos* trace = TraceVetos::Courante();
-  if (!trace ||
-      (veto == VetoAttachement::kPaire && !testAccepte &&
-       ((!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) ||
-        (!distribue &&
-         RefuseParTetesAdmises(tete, dependant, regle->relation, regle->teteAGauche != 0, modeRattachement)))))
+  if (!trace || (veto == VetoAttachement::kPaire && !testAccepte &&
+                 ((!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) ||
+                  (!distribue && RefuseParTetesAdmises(tete, dependant, regle->relation, regle->teteAGauche != 0,
+                                                       modeRattachement)))))
     return false;
   NoteRefusParVeto(*trace, c, regle, static_cast<std::uint16_t>(regle - table), tete, dependant, veto, testAccepte);
   return false;
@@ -287,7 +286,9 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   // state, which a refusal drops). The admissible heads come after the
   // distribution of common dependants whenever it runs.
   bool distribue = !testCoordinationFait_ && r == 2 && teteAGauche;
-  auto refuseParTetesAdmises = [&] { return RefuseParTetesAdmises(tete, dependant, r, teteAGauche, modeRattachement_); };
+  auto refuseParTetesAdmises = [&] {
+    return RefuseParTetesAdmises(tete, dependant, r, teteAGauche, modeRattachement_);
+  };
   auto refusParVeto = [&](VetoAttachement veto, bool testAccepte) {
     return RefusParVeto(c, regle, regles_ ? regles_ : TableRegles, tete, dependant, veto, testAccepte, distribue,
                         modeRattachement_);
