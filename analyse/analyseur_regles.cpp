@@ -211,10 +211,16 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
   // the context is restored after each head (RattacheAuxTetes).
   const bool horsAttente = collecteRattachement_ && relationAttendue_ != 0 && modeRattachement_ == 1 &&
                            !gauche->EstCoordination() && !droite->EstCoordination();
-  for (std::size_t i = 0; i < liste.size(); ++i) {
-    const Regle* regle = &(regles_ ? regles_ : TableRegles)[liste[i]];
-    if (sautable && (i + 1 < liste.size() || !derniere) && regle->relation != 2 && regle->relation != 9 &&
-        (regles_ ? regle->test && EstTestRefusantTout(regle->test) : EstRegleRefusantTout(liste[i])))
+  // The rule table (set before any parse) and a copy of the list that the
+  // trials cannot reach: both stay in registers across the trials' calls.
+  const Regle* const table = regles_ ? regles_ : TableRegles;
+  const bool tablePropre = regles_ != nullptr;
+  const ReglesDePaire regles = liste;
+  const std::size_t nb = regles.size();
+  for (std::size_t i = 0; i < nb; ++i) {
+    const Regle* regle = &table[regles[i]];
+    if (sautable && (i + 1 < nb || !derniere) && regle->relation != 2 && regle->relation != 9 &&
+        (tablePropre ? regle->test && EstTestRefusantTout(regle->test) : EstRegleRefusantTout(regles[i])))
       continue;
     if (horsAttente && !EstRelationRecueillie(relationAttendue_, regle->relation) &&
         !EstRelationAutreLien(regle->relation))
