@@ -178,17 +178,18 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
   const std::uint16_t b = droite->DonneCategorie();
   const ReglesPourArbres listes =
       trouvePaire_ ? TrouveReglesPourArbres(a, b, trouvePaire_) : TrouveReglesPourArbres(a, b);
-  const ReglesDePaire* derniere = nullptr;
-  for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
-    if (!l->empty()) derniere = l;
-  if (!derniere) return;
+  const ReglesDePaire* const suite[3] = {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite};
+  int derniere = -1;  // the last list that is not empty
+  for (int i = 0; i < 3; ++i)
+    if (!suite[i]->empty()) derniere = i;
+  if (derniere < 0) return;
   const VueArbrePaire vuesAvant[2] = {vuesPaire[0], vuesPaire[1]};
   // Only a pair whose trees have lists of admissible heads asks them.
   std::optional<PaireTetesLiees> paireTetesLiees;
   if (gauche->arbresLies || droite->arbresLies) paireTetesLiees.emplace();
   PrepareVuesPaire(gauche, droite);
-  for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
-    if (!l->empty()) EssaieReglesDePaire(gauche, droite, *l, l == derniere);
+  for (int i = 0; i <= derniere; ++i)
+    if (!suite[i]->empty()) EssaieReglesDePaire(gauche, droite, *suite[i], i == derniere);
   vuesPaire[0] = vuesAvant[0];
   vuesPaire[1] = vuesAvant[1];
 }
