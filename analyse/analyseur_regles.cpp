@@ -65,9 +65,13 @@ bool EstNomDeCommandeJuxtapose(std::uint16_t relation, SArbre* dependant) {
 }
 
 // What a rule's test reads and writes of the context: the rule state, the
-// co-occurrence marks and the fixed-structure and rule flags.
+// co-occurrence marks and the fixed-structure and rule flags. Left
+// uninitialised until Prends fills it (every trial makes two).
 struct EtatEssai {
-  EtatContexteAnalyse regle;
+  EtatEssai() {}
+  union {
+    EtatContexteAnalyse regle;
+  };
   std::uint16_t marquesCoocs[2];
   std::uint8_t rattachementFige, figeVu, drapeauxRegles;
 
@@ -109,6 +113,15 @@ bool TestAccepteSansVetos(ContexteAnalyse* c, const Regle* regle, SArbre* tete, 
   return accepte;
 }
 
+// When the context is as the test found it (`avant`), puts back what the
+// test left (`apres`) and answers true. Out of line: the states are filled
+// only on the paths that call it, which the trial's flow alone shows.
+[[gnu::noinline]] bool RemetsCeQueLeTestALaisse(ContexteAnalyse& c, EtatEssai& avant, EtatEssai& apres) {
+  if (!avant.EstCeluiDe(c)) return false;
+  apres.Remets(c);
+  return true;
+}
+
 // The rule's pre-filter refuses the pair where its test would be called
 // once on the pair as it stands: a relation 2 or 3 (their tests are not
 // asked member by member) or two trees that are not coordinations.
@@ -120,6 +133,13 @@ bool RefusPrefiltre(ContexteAnalyse* c, const Regle* regle, SArbre* tete, SArbre
   return p(c, tete, dependant);
 }
 
+// The lists of admissible heads of the two trees refuse the pair.
+[[gnu::always_inline]] inline bool RefuseParTetesAdmises(SArbre* tete, SArbre* dependant, std::uint16_t r,
+                                                         bool teteAGauche, std::uint32_t modeRattachement) {
+  if (dependant->arbresLies && !(teteAGauche && r == 2 && EstTeteLiee(*dependant->arbresLies, tete))) return true;
+  return tete->arbresLies && modeRattachement == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
+}
+
 // A veto refuses the trial: the trace records the pair when the rule's test
 // accepts it (`testAccepte`: already known).
 void NoteRefusParVeto(TraceVetos& trace, ContexteAnalyse* c, const Regle* regle, std::uint16_t indice, SArbre* tete,
@@ -127,6 +147,23 @@ void NoteRefusParVeto(TraceVetos& trace, ContexteAnalyse* c, const Regle* regle,
   EtatEssai avant, apres;
   if (testAccepte || !regle->test || TestAccepteSansVetos(c, regle, tete, dependant, &avant, &apres))
     trace.Note(indice, regle->relation, regle->teteAGauche != 0, veto, tete, dependant);
+}
+
+// A veto refuses the trial (false), recorded when a trace is open. The pair
+// veto may refuse before the trait mask and the admissible heads are asked:
+// a pair that these refuse too is not recorded. Out of line: the trials that
+// a veto refuses are few, and the trial builds no closure for them.
+[[gnu::noinline]] bool RefusParVeto(ContexteAnalyse* c, const Regle* regle, const Regle* table, SArbre* tete,
+                                    SArbre* dependant, VetoAttachement veto, bool testAccepte, bool distribue,
+                                    std::uint32_t modeRattachement) {
+  TraceVetos* trace = TraceVetos::Courante();
+  if (!trace || (veto == VetoAttachement::kPaire && !testAccepte &&
+                 ((!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) ||
+                  (!distribue && RefuseParTetesAdmises(tete, dependant, regle->relation, regle->teteAGauche != 0,
+                                                       modeRattachement)))))
+    return false;
+  NoteRefusParVeto(*trace, c, regle, static_cast<std::uint16_t>(regle - table), tete, dependant, veto, testAccepte);
+  return false;
 }
 
 }  // namespace
@@ -141,17 +178,18 @@ void Analyseur::EssaiePaire(SArbre* gauche, SArbre* droite) {
   const std::uint16_t b = droite->DonneCategorie();
   const ReglesPourArbres listes =
       trouvePaire_ ? TrouveReglesPourArbres(a, b, trouvePaire_) : TrouveReglesPourArbres(a, b);
-  const ReglesDePaire* derniere = nullptr;
-  for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
-    if (!l->empty()) derniere = l;
-  if (!derniere) return;
+  const ReglesDePaire* const suite[3] = {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite};
+  int derniere = -1;  // the last list that is not empty
+  for (int i = 0; i < 3; ++i)
+    if (!suite[i]->empty()) derniere = i;
+  if (derniere < 0) return;
   const VueArbrePaire vuesAvant[2] = {vuesPaire[0], vuesPaire[1]};
   // Only a pair whose trees have lists of admissible heads asks them.
   std::optional<PaireTetesLiees> paireTetesLiees;
   if (gauche->arbresLies || droite->arbresLies) paireTetesLiees.emplace();
   PrepareVuesPaire(gauche, droite);
-  for (const ReglesDePaire* l : {&listes.exacte, &listes.jokerAGauche, &listes.jokerADroite})
-    if (!l->empty()) EssaieReglesDePaire(gauche, droite, *l, l == derniere);
+  for (int i = 0; i <= derniere; ++i)
+    if (!suite[i]->empty()) EssaieReglesDePaire(gauche, droite, *suite[i], i == derniere);
   vuesPaire[0] = vuesAvant[0];
   vuesPaire[1] = vuesAvant[1];
 }
@@ -174,10 +212,16 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
   // the context is restored after each head (RattacheAuxTetes).
   const bool horsAttente = collecteRattachement_ && relationAttendue_ != 0 && modeRattachement_ == 1 &&
                            !gauche->EstCoordination() && !droite->EstCoordination();
-  for (std::size_t i = 0; i < liste.size(); ++i) {
-    const Regle* regle = &(regles_ ? regles_ : TableRegles)[liste[i]];
-    if (sautable && (i + 1 < liste.size() || !derniere) && regle->relation != 2 && regle->relation != 9 &&
-        (regles_ ? regle->test && EstTestRefusantTout(regle->test) : EstRegleRefusantTout(liste[i])))
+  // The rule table (set before any parse) and a copy of the list that the
+  // trials cannot reach: both stay in registers across the trials' calls.
+  const Regle* const table = regles_ ? regles_ : TableRegles;
+  const bool tablePropre = regles_ != nullptr;
+  const ReglesDePaire regles = liste;
+  const std::size_t nb = regles.size();
+  for (std::size_t i = 0; i < nb; ++i) {
+    const Regle* regle = &table[regles[i]];
+    if (sautable && (i + 1 < nb || !derniere) && regle->relation != 2 && regle->relation != 9 &&
+        (tablePropre ? regle->test && EstTestRefusantTout(regle->test) : EstRegleRefusantTout(regles[i])))
       continue;
     if (horsAttente && !EstRelationRecueillie(relationAttendue_, regle->relation) &&
         !EstRelationAutreLien(regle->relation))
@@ -190,7 +234,9 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
   }
 }
 
-void Analyseur::EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, SArbre** interne) {
+// Flattened: the trial and its test of the rule make one frame (a call
+// per trial saved; the test stays a member for its own callers).
+[[gnu::flatten]] void Analyseur::EssaieRegle(const Regle* regle, SArbre* gauche, SArbre* droite, SArbre** interne) {
   ++travail_;  // one unit of the segment's work budget
   ContexteAnalyse* c = contexte_analyse_.get();
   c->ReinitialiseEtat();
@@ -248,21 +294,11 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   // distribution of common dependants whenever it runs.
   bool distribue = !testCoordinationFait_ && r == 2 && teteAGauche;
   auto refuseParTetesAdmises = [&] {
-    if (dependant->arbresLies && !(teteAGauche && r == 2 && EstTeteLiee(*dependant->arbresLies, tete))) return true;
-    return tete->arbresLies && modeRattachement_ == 0 && (!teteAGauche || r == 3 || tete->ATraitSyntaxique(37));
+    return RefuseParTetesAdmises(tete, dependant, r, teteAGauche, modeRattachement_);
   };
-  // A veto refuses the trial (false), recorded when a trace is open. The
-  // pair veto may refuse before the trait mask and the admissible heads are
-  // asked: a pair that these refuse too is not recorded.
   auto refusParVeto = [&](VetoAttachement veto, bool testAccepte) {
-    TraceVetos* trace = TraceVetos::Courante();
-    if (!trace || (veto == VetoAttachement::kPaire && !testAccepte &&
-                   ((!regle->masque.EstVide() && !tete->ATraitsMasque(regle->masque)) ||
-                    (!distribue && refuseParTetesAdmises()))))
-      return false;
-    NoteRefusParVeto(*trace, c, regle, static_cast<std::uint16_t>(regle - (regles_ ? regles_ : TableRegles)), tete,
-                     dependant, veto, testAccepte);
-    return false;
+    return RefusParVeto(c, regle, regles_ ? regles_ : TableRegles, tete, dependant, veto, testAccepte, distribue,
+                        modeRattachement_);
   };
   if (RefusParTraits(regle, tete, dependant)) return false;
   // The distribution of common dependants attaches nothing under a head
@@ -322,9 +358,8 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   if (r != 9) {
     if (tete->VetoAttachementTete(dependant, teteAGauche, r)) return refusParVeto(VetoAttachement::kTeteVerbale, testFait);
     *aTest = regle->test != nullptr;
-    if (testFait && avantTest.EstCeluiDe(*c))
-      apresTest.Remets(*c);
-    else if (regle->test && !tete->EvalueRegle(c, regle, dependant))
+    if (!(testFait && RemetsCeQueLeTestALaisse(*c, avantTest, apresTest)) && regle->test &&
+        !tete->EvalueRegle(c, regle, dependant))
       return false;
   }
   if (regle->ValeurDedans() != 0 && !collecteRattachement_) {

@@ -365,18 +365,56 @@ SArbre* SArbre::RattachePourGenreCooc(ContexteAnalyse* c, SArbre* d, unsigned ge
 
 // ---- The category filter and the code evaluation -------------------------------------------
 
+namespace {
+
+// The category lists of AccepteCategorieSelonRelation, as switches: every
+// co-occurrence check of a dependant asks them.
+bool EstCategorieExclueHorsSujet(std::uint16_t c) {
+  switch (c) {
+    case 113:
+    case 114:
+    case 117:
+    case 118:
+    case 122:
+    case 130:
+    case 359:
+    case 373:
+    case 374:
+      return true;
+    default:
+      return false;
+  }
+}
+bool EstCategorieExclueHorsGenres6Et14(std::uint16_t c) {
+  switch (c) {
+    case 413:
+    case 143:
+    case 33:
+    case 35:
+    case 37:
+    case 38:
+    case 94:
+    case 349:
+    case 458:
+    case 459:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool SArbre::AccepteCategorieSelonRelation(int k, std::uint16_t c, std::uint8_t* arret) {
   auto exclut = [&] {
     if (arret) *arret = 1;
     return false;
   };
   // Departure: a fronted «lequel» (114) is also the object («Lequel préfères-tu ?»).
-  if (k != 0 && !(k == 1 && c == 114 && EstLequelObjet(this)) &&
-      Parmi(c, {113, 114, 117, 118, 122, 130, 359, 373, 374}))
-    return exclut();
+  if (k != 0 && !(k == 1 && c == 114 && EstLequelObjet(this)) && EstCategorieExclueHorsSujet(c)) return exclut();
   bool etape5 = false;
   if (k != 6 && k != 14) {
-    if (Parmi(c, {413, 143, 33, 35, 37, 38, 94, 349, 458, 459})) return exclut();
+    if (EstCategorieExclueHorsGenres6Et14(c)) return exclut();
     if (c == 36) {
       if (k != 1 && k != 8) return exclut();
       etape5 = true;

@@ -268,6 +268,8 @@ void ConstruisIndexRegles() {
   reglesRefusantTout.assign(kNbRegles, 0);
   for (int i = 0; i < kNbRegles; ++i)
     reglesRefusantTout[static_cast<std::size_t>(i)] = TableRegles[i].test && EstTestRefusantTout(TableRegles[i].test);
+  index_regles_detail::reglesRefusantTout = reglesRefusantTout.data();
+  index_regles_detail::nbReglesRefusantTout = reglesRefusantTout.size();
   ConstruisPrefiltresRegles();
 }
 
@@ -282,9 +284,10 @@ bool EstTestRefusantTout(FonctionRegle test) {
   return std::binary_search(tests.begin(), tests.end(), test, std::less<>());
 }
 
-bool EstRegleRefusantTout(std::uint16_t numero) {
-  return numero < reglesRefusantTout.size() && reglesRefusantTout[numero];
-}
+namespace index_regles_detail {
+const std::uint8_t* reglesRefusantTout = nullptr;
+std::size_t nbReglesRefusantTout = 0;
+}  // namespace index_regles_detail
 
 void InitialiseGroupesCategories() {
   ConstruisMasquesGroupesCategories();

@@ -102,8 +102,17 @@ ReglesPourArbres TrouveReglesPourArbres(std::uint16_t a, std::uint16_t b,
 // attach, so the parser may leave it out.
 bool EnregistreTestRefusantTout(FonctionRegle test);  // returns true
 bool EstTestRefusantTout(FonctionRegle test);
-// Rule `numero` of TableRegles has such a test (known from ConstruisIndexRegles on).
-bool EstRegleRefusantTout(std::uint16_t numero);
+// Rule `numero` of TableRegles has such a test (known from ConstruisIndexRegles
+// on). Inline: the parser asks it of most rules it tries.
+namespace index_regles_detail {
+// By rule number, 1 when the rule's test refuses every pair; null before the
+// first build.
+extern const std::uint8_t* reglesRefusantTout;
+extern std::size_t nbReglesRefusantTout;
+}  // namespace index_regles_detail
+inline bool EstRegleRefusantTout(std::uint16_t numero) {
+  return numero < index_regles_detail::nbReglesRefusantTout && index_regles_detail::reglesRefusantTout[numero];
+}
 
 // The built index, or null (and 0) before the build and after the release.
 const TablePairesRegles* DonneTablePairesRegles();

@@ -138,6 +138,10 @@ struct TableVues {
 };
 thread_local TableVues vues;
 thread_local std::unique_ptr<VueNoeud[]> stockageVues;
+// The thread's table, through a call: the compiler keeps the address it
+// returns, where it would compute the thread-local address again at each
+// use of the table (twice per look-up).
+[[gnu::noinline]] TableVues& TableDuFil() { return vues; }
 [[gnu::noinline]] void AgranditVues(TableVues& t, std::uint32_t numero) {
   std::uint32_t taille = t.entrees ? t.masque + 1 : kMinVues;
   while (taille <= numero && taille < kMaxVues) taille *= 2;
@@ -169,7 +173,7 @@ thread_local std::unique_ptr<VueNoeud[]> stockageVues;
 [[gnu::always_inline]] inline bool VueDeLaPaire(Analyseur::VueArbrePaire& v, SArbre* n, std::uint32_t& bits) {
   if (v.arbre != n || !v.vueGardee || v.mot != n->mot || n->attributs) return false;
   if (!v.prete) {
-    v.bits = Vue(vues, n);
+    v.bits = Vue(TableDuFil(), n);
     v.prete = true;
   }
   bits = v.bits;
@@ -185,7 +189,7 @@ thread_local std::unique_ptr<VueNoeud[]> stockageVues;
     d = VueDeLaPaire(p[1], dep, vd) || VueDeLaPaire(p[0], dep, vd);
     if (t && d) return;
   }
-  TableVues& table = vues;
+  TableVues& table = TableDuFil();
   if (!t) vt = Vue(table, tete);
   if (!d) vd = Vue(table, dep);
 }
@@ -771,7 +775,7 @@ namespace {
 [[gnu::always_inline]] inline std::uint32_t VueDuDependant(SArbre* n, Analyseur::VueArbrePaire* paire) {
   std::uint32_t bits;
   if (paire && VueDeLaPaire(*paire, n, bits)) return bits;
-  return Vue(vues, n);
+  return Vue(TableDuFil(), n);
 }
 
 // A noun or proper-noun reading ends right where the reading starts, and its

@@ -280,10 +280,20 @@ int AjouteMot(Mot* mot, SArbre*, void* sortie, std::int32_t, std::int32_t) {
   return 1;
 }
 
+// This thread's buffer of a mention's words, kept from call to call (every
+// mention of every candidate tree asks). Reached through a call, whose answer
+// the compiler keeps, where it would compute the thread-local address again
+// at each use.
+[[gnu::noinline]] std::vector<Mot*>& MotsDeMentionDuFil() {
+  thread_local std::vector<Mot*> mots;
+  return mots;
+}
+
 }  // namespace
 
 kdt::ChaineN TexteDeMention(SArbre* n) {
-  std::vector<Mot*> mots;
+  std::vector<Mot*>& mots = MotsDeMentionDuFil();
+  mots.clear();
   n->DonneNoeudPorteur()->VisiteMotsDansLOrdre(&mots, AjouteMot, 0, 0, false);
   // The commas that set the mention off («Ces fleurs, je les ai…») are not
   // part of it; between its words stand the blanks typed after each.
@@ -291,9 +301,14 @@ kdt::ChaineN TexteDeMention(SArbre* n) {
   while (debut < fin && EstCategVirgule(mots[debut])) ++debut;
   while (fin > debut && EstCategVirgule(mots[fin - 1])) --fin;
   kdt::ChaineN t;
+  if (debut == fin) return t;
+  std::size_t longueur = fin - debut;
+  for (std::size_t i = debut; i < fin; ++i) longueur += mots[i]->DonneChaine().Longueur();
+  std::u16string& texte = t.Tampon();
+  texte.reserve(longueur);
   for (std::size_t i = debut; i < fin; ++i) {
-    if (i > debut) t += mots[i - 1]->DonneBlancsApres();
-    t += mots[i]->DonneChaine();
+    if (i > debut) texte += mots[i - 1]->DonneBlancsApres().U16();
+    texte += mots[i]->DonneChaine().U16();
   }
   return t;
 }
