@@ -122,10 +122,10 @@ void EmpreintePosition::Lis() const {
     d_->traitsLexicaux = d_->traitsLexicaux | m->DonneTraitsLexicaux();
     d_->jointe = d_->jointe || m->TesteDrapeauMorpho4();
     if (const Lexie* l = m->DonneLexie()) {
-      for (const AttributLexie& a : l->Attributs()) {
-        const auto code = static_cast<typTrait>(a.code);
-        d_->traits[(code >> 6) & 1u] |= std::uint64_t{1} << (code & 63u);
-      }
+      // The lexeme's filter holds the bit of each of its attribute codes.
+      const std::array<std::uint64_t, 2> filtre = l->FiltreTraits();
+      d_->traits[0] |= filtre[0];
+      d_->traits[1] |= filtre[1];
       for (const DescripteurSemantique& d : l->Descripteurs()) d_->descripteurs |= Bit(d.Code2);
     }
   }
