@@ -114,9 +114,6 @@ class Analex final : public RelaisAnalex {
     int finIntervalle = 0;
   };
 
-  // A test of one reading passed by reference (kdt::RefFonction).
-  using RefPredicat = kdt::RefFonction<bool(Mot*)>;
-
   explicit Analex(const ContextePerso* contexte);
   ~Analex() override;
   Analex(const Analex&) = delete;
@@ -516,7 +513,7 @@ class Analex final : public RelaisAnalex {
   Mot* TrouveMotFinissantAPositionSimple(int position, PredicatSimple p, bool exclureDouteux,
                                          bool sauteGuillemet) const override;
   // Another reading (not `mot`) starting where `mot` starts.
-  Mot* TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const override;
+  Mot* TrouveAutreLecture(const Mot* mot, RefPredicat p, bool accepteInactifs, bool exclureDouteux) const override;
   // The readings of the next / previous position (at the reading's end / start).
   Mot* TrouveMotSuivant(const Mot* mot, RefPredicat p, bool exclureDouteux, bool sauteGuillemet) const;
   Mot* TrouveMotPrecedent(const Mot* mot, RefPredicat p, bool exclureDouteux, bool sauteGuillemet) const;
@@ -551,12 +548,12 @@ class Analex final : public RelaisAnalex {
   Mot* TrouveMotInclus(const Mot* mot, const Predicat& p) const;
   // A reading (not `mot`) ending at `fin`, starting between debut - portee and
   // debut (the full form with no same-word and no inactive option).
-  Mot* TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
+  Mot* TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, RefPredicat p,
                              bool exclureDouteux) const override;
   // A reading covering `mot` (active unless `accepteInactifs`), leftmost start
   // first, starting at most 10 positions before it.
-  Mot* TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool accepteInactifs) const override;
-  Mot* TrouveMotEnglobantDepuisGauche(const Mot* mot, const Predicat& p, bool exclureDouteux,
+  Mot* TrouveMotEnglobant(const Mot* mot, RefPredicat p, bool exclureDouteux, bool accepteInactifs) const override;
+  Mot* TrouveMotEnglobantDepuisGauche(const Mot* mot, RefPredicat p, bool exclureDouteux,
                                       bool accepteInactifs) const {
     return TrouveMotEnglobant(mot, p, exclureDouteux, accepteInactifs);
   }
@@ -626,9 +623,9 @@ class Analex final : public RelaisAnalex {
   // number and category; for verbs also the same modes or a text equal to
   // its form) is taken. Inactive readings pass with `accepteInactifs` or
   // during the phonetic search.
-  Mot* TrouveVarianteMemeFin(int debut, int fin, const Predicat& p, const Mot* reference, bool exclureDouteux,
+  Mot* TrouveVarianteMemeFin(int debut, int fin, RefPredicat p, const Mot* reference, bool exclureDouteux,
                              bool memeMot, int portee, bool accepteInactifs) const override;
-  Mot* TrouveVarianteDuMot(const Mot* mot, const Predicat& p, bool exclureDouteux, bool memeMot, int portee,
+  Mot* TrouveVarianteDuMot(const Mot* mot, RefPredicat p, bool exclureDouteux, bool memeMot, int portee,
                            bool accepteInactifs) const override;
   // An active reading covering `mot` that ends furthest right (at most 10
   // positions after it).

@@ -169,7 +169,7 @@ Mot* Analex::ChercheMotAGauche(int position, RefPredicat p, bool exclureDouteux,
   return nullptr;
 }
 
-Mot* Analex::TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs, bool exclureDouteux) const {
+Mot* Analex::TrouveAutreLecture(const Mot* mot, RefPredicat p, bool accepteInactifs, bool exclureDouteux) const {
   if (etat_ <= 4 || !mot) return nullptr;
   for (Mot* m : LecturesParDebut(mot->DonneDebut())) {
     if (m == mot) continue;
@@ -237,12 +237,12 @@ Mot* Analex::TrouveMotFixeAPosition(int noFixe, const Mot* exclu, int position, 
   return nullptr;
 }
 
-Mot* Analex::TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
+Mot* Analex::TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, RefPredicat p,
                                    bool exclureDouteux) const {
   return TrouveVarianteMemeFin(debut, fin, p, mot, exclureDouteux, false, portee, false);
 }
 
-Mot* Analex::TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux, bool accepteInactifs) const {
+Mot* Analex::TrouveMotEnglobant(const Mot* mot, RefPredicat p, bool exclureDouteux, bool accepteInactifs) const {
   if (etat_ <= 4 || !mot) return nullptr;
   for (int d = std::max(mot->DonneDebut() - 10, DebutSegmentRequetes()); d <= mot->DonneDebut(); ++d)
     for (Mot* m : LecturesParDebut(d))

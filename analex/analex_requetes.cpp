@@ -111,7 +111,7 @@ Mot* Analex::TrouveAutreLectureSelonCode(const Mot* mot, std::uint8_t code,
       mot, [&](Mot* m) { return p(m, code); }, false, exclureDouteux);
 }
 
-Mot* Analex::TrouveVarianteMemeFin(int debut, int fin, const Predicat& p, const Mot* reference, bool exclureDouteux,
+Mot* Analex::TrouveVarianteMemeFin(int debut, int fin, RefPredicat p, const Mot* reference, bool exclureDouteux,
                                    bool memeMot, int portee, bool accepteInactifs) const {
   if (etat_ < 5) return nullptr;
   for (int i = std::max(debut - portee, DebutSegmentRequetes()); i <= debut; ++i)
@@ -132,7 +132,7 @@ Mot* Analex::TrouveVarianteMemeFin(int debut, int fin, const Predicat& p, const 
   return nullptr;
 }
 
-Mot* Analex::TrouveVarianteDuMot(const Mot* mot, const Predicat& p, bool exclureDouteux, bool memeMot, int portee,
+Mot* Analex::TrouveVarianteDuMot(const Mot* mot, RefPredicat p, bool exclureDouteux, bool memeMot, int portee,
                                  bool accepteInactifs) const {
   if (!mot) return nullptr;
   return TrouveVarianteMemeFin(mot->DonneDebut(), mot->DonneFin(), p, mot, exclureDouteux, memeMot, portee,

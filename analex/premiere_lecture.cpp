@@ -7,6 +7,17 @@
 
 namespace {
 
+// The set bits of x, inlined: built without the popcount instruction,
+// std::popcount is a library call, and the index below asks it for every
+// listed reading whose number is a fixed word's.
+constexpr std::uint32_t CompteBits(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<std::uint32_t>((x * 0x0101010101010101u) >> 56);
+}
+static_assert(CompteBits(0) == 0 && CompteBits(~std::uint64_t{0}) == 64 && CompteBits(0x8000000000000101u) == 3);
+
 // The fixed words of every word number that is one, grouped by number in
 // increasing order, a bit per number that is one (most numbers asked are
 // none: one test), and the rank of a number among them from the bits: the
@@ -42,7 +53,7 @@ struct IndexMotsFixes {
     std::uint32_t compte = 0;
     for (std::size_t b = 0; b < presents.size(); ++b) {
       avant[b] = compte;
-      compte += static_cast<std::uint32_t>(std::popcount(presents[b]));
+      compte += CompteBits(presents[b]);
     }
   }
 
@@ -51,7 +62,7 @@ struct IndexMotsFixes {
     if (no < 0 || bloc >= presents.size()) return {};
     const std::uint64_t bits = presents[bloc], bit = std::uint64_t{1} << (no % 64);
     if (!(bits & bit)) return {};
-    const std::uint32_t rang = avant[bloc] + static_cast<std::uint32_t>(std::popcount(bits & (bit - 1)));
+    const std::uint32_t rang = avant[bloc] + CompteBits(bits & (bit - 1));
     return {mots.data() + debuts[rang], debuts[rang + 1] - debuts[rang]};
   }
 };
@@ -111,10 +122,10 @@ void EmpreintePosition::Lis() const {
     d_->traitsLexicaux = d_->traitsLexicaux | m->DonneTraitsLexicaux();
     d_->jointe = d_->jointe || m->TesteDrapeauMorpho4();
     if (const Lexie* l = m->DonneLexie()) {
-      for (const AttributLexie& a : l->Attributs()) {
-        const auto code = static_cast<typTrait>(a.code);
-        d_->traits[(code >> 6) & 1u] |= std::uint64_t{1} << (code & 63u);
-      }
+      // The lexeme's filter holds the bit of each of its attribute codes.
+      const std::array<std::uint64_t, 2> filtre = l->FiltreTraits();
+      d_->traits[0] |= filtre[0];
+      d_->traits[1] |= filtre[1];
       for (const DescripteurSemantique& d : l->Descripteurs()) d_->descripteurs |= Bit(d.Code2);
     }
   }

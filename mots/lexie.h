@@ -249,13 +249,19 @@ class Lexie : public ChainesPourFlexion {
   // bit `code & 63`) against a mask of codes: false when the lexeme has none
   // of them, which one test tells for a whole set of traits.
   bool PeutAvoirUnTraitDe(const std::array<std::uint64_t, 2>& masque) const {
-    if (nbTraits_ == 0) return false;
+    const std::array<std::uint64_t, 2> f = FiltreTraits();
+    return ((f[0] & masque[0]) | (f[1] & masque[1])) != 0;
+  }
+  // The filter itself in that layout: the bits of every code of Attributs()
+  // (none without codes).
+  std::array<std::uint64_t, 2> FiltreTraits() const {
+    if (nbTraits_ == 0) return {};
     const typTrait* f = tables_->traits.data();
     const auto mot = [f](int i) {
       return std::uint64_t{f[i]} | std::uint64_t{f[i + 1]} << 16 | std::uint64_t{f[i + 2]} << 32 |
              std::uint64_t{f[i + 3]} << 48;
     };
-    return ((mot(0) & masque[0]) | (mot(4) & masque[1])) != 0;
+    return {mot(0), mot(4)};
   }
   // The mask of PeutAvoirUnTraitDe for the codes (none of them 0).
   static constexpr std::array<std::uint64_t, 2> MasqueTraits(std::initializer_list<typTrait> codes) {

@@ -24,6 +24,7 @@
 
 #include "constantes/traits_lexicaux.h"
 #include "kdt/chaine.h"
+#include "kdt/ref_fonction.h"
 #include "kdt/stockages_gardes.h"
 #include "mots/lexie.h"
 #include "constantes/no_mot_fixe.h"
@@ -73,6 +74,8 @@ using PredicatMotDonnees = bool (*)(Mot*, void*, void*);
 using PredicatMotRappel = bool (*)(Mot*, std::intptr_t);
 using PredicatMotCode = bool (*)(Mot*, int);
 using FonctionMot = std::function<bool(Mot*)>;
+// A test the search only calls while it runs (kdt::RefFonction; empty: any reading).
+using RefFonctionMot = kdt::RefFonction<bool(Mot*)>;
 
 // The fields of a reading that a copy does not take as they are, each with
 // its own copy rule: the lexeme, the detections, the memo and the node
@@ -1115,10 +1118,10 @@ class Mot : protected LiensMot, protected TextesMot, protected ChampsMot, protec
   Mot* TrouveAutreLectureSelonCode(int code, PredicatMotCode p, bool excl) const;
   Mot* TrouveAutreLectureSelonReference(Mot* tiers, PredicatMotMot p, bool excl, bool inactifs) const;
   Mot* TrouveAutreLectureSelonMot(PredicatMotMot p, bool excl, bool inactifs) const;
-  Mot* TrouveMotSelon(const FonctionMot& p, bool excl, bool inactifs) const;
-  Mot* TrouveVariante(const FonctionMot& p, int portee, bool excl) const;
+  Mot* TrouveMotSelon(RefFonctionMot p, bool excl, bool inactifs) const;
+  Mot* TrouveVariante(RefFonctionMot p, int portee, bool excl) const;
   Mot* TrouveLectureFinissantA(int debut, int fin, const FonctionMot& p, bool excl) const;
-  Mot* TrouveMotEnglobant(const FonctionMot& p, bool excl, bool inactifs) const;
+  Mot* TrouveMotEnglobant(RefFonctionMot p, bool excl, bool inactifs) const;
   // Readings covering this one, ending at most 10 positions after it, furthest end first.
   Mot* TrouveMotEnglobantDepuisDroite(const FonctionMot& p, bool excl) const;
   Mot* TrouveMotEnglobantSelonMot(PredicatMotMot p, bool excl) const;

@@ -188,7 +188,8 @@ bool Mot::DeclareCombinaison256AvecPrecedent(bool* alternative) const {
 }
 
 bool Mot::EstCandidatCombinaison() const {
-  if (EstMotFixe(MotFixeAN593) || !LexieADrapeau0() || !EstNomPropreRecevable()) return false;
+  // The lexeme's flag first: the cheapest test, and most readings fail it.
+  if (!LexieADrapeau0() || EstMotFixe(MotFixeAN593) || !EstNomPropreRecevable()) return false;
   if (!EstMotFixe(MotFixeServant)) return true;
   // «servant à», «servant de» are the verb; «un homme servant» may be the noun.
   if (TrouveMotADroite([](Mot* m) { return EstPrepositionA(m) || EstPrepositionDe(m); }, false, true)) return false;

@@ -97,7 +97,7 @@ Mot* Mot::TrouveLectureDeCategorie(typCateg c, bool excl) const {
   return PorteOuverte() ? analex_->TrouveCategA(c, debut_, fin_, excl, nullptr) : nullptr;
 }
 
-Mot* Mot::TrouveMotSelon(const FonctionMot& p, bool excl, bool inactifs) const {
+Mot* Mot::TrouveMotSelon(RefFonctionMot p, bool excl, bool inactifs) const {
   return PorteOuverte() ? analex_->TrouveAutreLecture(this, p, inactifs, excl) : nullptr;
 }
 
@@ -114,7 +114,7 @@ Mot* Mot::TrouveAutreLectureSelonMot(PredicatMotMot p, bool excl, bool inactifs)
   return TrouveMotSelon([moi, p](Mot* m) { return p(m, moi); }, excl, inactifs);
 }
 
-Mot* Mot::TrouveVariante(const FonctionMot& p, int portee, bool excl) const {
+Mot* Mot::TrouveVariante(RefFonctionMot p, int portee, bool excl) const {
   return PorteOuverte() ? analex_->TrouveVarianteMemeFin(this, debut_, fin_, portee, p, excl) : nullptr;
 }
 
@@ -122,7 +122,7 @@ Mot* Mot::TrouveLectureFinissantA(int debut, int fin, const FonctionMot& p, bool
   return PorteOuverte() ? analex_->TrouveVarianteMemeFin(nullptr, debut, fin, 10, p, excl) : nullptr;
 }
 
-Mot* Mot::TrouveMotEnglobant(const FonctionMot& p, bool excl, bool inactifs) const {
+Mot* Mot::TrouveMotEnglobant(RefFonctionMot p, bool excl, bool inactifs) const {
   return PorteOuverte() ? analex_->TrouveMotEnglobant(this, p, excl, inactifs) : nullptr;
 }
 

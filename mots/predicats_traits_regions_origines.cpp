@@ -75,11 +75,18 @@ constexpr auto kMasqueTraitsRegionaux = [] {
   for (const typTrait t : kTraitsRegionaux) masque[t >> 6] |= std::uint64_t{1} << (t & 63u);
   return masque;
 }();
+// The same codes in the lexeme's filter of its codes (Lexie::PeutAvoirUnTraitDe):
+// most lexemes have none of them, and one test then spares the walk.
+constexpr auto kFiltreTraitsRegionaux = [] {
+  std::array<std::uint64_t, 2> masque{};
+  for (const typTrait t : kTraitsRegionaux) masque[(t >> 6) & 1u] |= std::uint64_t{1} << (t & 63u);
+  return masque;
+}();
 }  // namespace
 
 bool PeutAvoirTraitRegional(const Mot* m) {
   const Lexie* l = m->DonneLexie();
-  if (!l) return false;
+  if (!l || !l->PeutAvoirUnTraitDe(kFiltreTraitsRegionaux)) return false;
   for (const AttributLexie& a : l->Attributs()) {
     const auto code = static_cast<std::uint16_t>(a.code);
     if ((code >> 6) < kMasqueTraitsRegionaux.size() && ((kMasqueTraitsRegionaux[code >> 6] >> (code & 63u)) & 1u))

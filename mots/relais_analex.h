@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kdt/chaine.h"
+#include "kdt/ref_fonction.h"
 
 class ContexteAnalyse;
 class ContextePerso;
@@ -41,6 +42,9 @@ class RelaisAnalex {
   // A plain predicate: the neighbour queries of the parser's rule trials
   // take it without wrapping it at each call.
   using PredicatSimple = bool (*)(Mot*);
+  // A test passed by reference to the walks that only call it while they
+  // run: nothing is built per query (kdt::RefFonction; empty: any reading).
+  using RefPredicat = kdt::RefFonction<bool(Mot*)>;
 
   virtual ~RelaisAnalex() = default;
 
@@ -91,19 +95,19 @@ class RelaisAnalex {
                                         bool sauteGuillemet) const = 0;
   virtual Mot* TrouveMotFinissantAPositionSimple(int position, PredicatSimple p, bool exclureDouteux,
                                                  bool sauteGuillemet) const = 0;
-  virtual Mot* TrouveAutreLecture(const Mot* mot, const Predicat& p, bool accepteInactifs,
+  virtual Mot* TrouveAutreLecture(const Mot* mot, RefPredicat p, bool accepteInactifs,
                                   bool exclureDouteux) const = 0;
   virtual void ParcourtCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
                               bool filtreRegion, const std::function<bool(Mot*)>& puits) const = 0;
   virtual Mot* TrouveCategA(std::uint16_t categorie, int position, int fin, bool exclureDouteux, const Mot* exclu,
                             bool filtreRegion = false) const = 0;
-  virtual Mot* TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, const Predicat& p,
+  virtual Mot* TrouveVarianteMemeFin(const Mot* mot, int debut, int fin, int portee, RefPredicat p,
                                      bool exclureDouteux) const = 0;
-  virtual Mot* TrouveVarianteMemeFin(int debut, int fin, const Predicat& p, const Mot* reference, bool exclureDouteux,
+  virtual Mot* TrouveVarianteMemeFin(int debut, int fin, RefPredicat p, const Mot* reference, bool exclureDouteux,
                                      bool memeMot, int portee, bool accepteInactifs) const = 0;
-  virtual Mot* TrouveVarianteDuMot(const Mot* mot, const Predicat& p, bool exclureDouteux, bool memeMot, int portee,
+  virtual Mot* TrouveVarianteDuMot(const Mot* mot, RefPredicat p, bool exclureDouteux, bool memeMot, int portee,
                                    bool accepteInactifs) const = 0;
-  virtual Mot* TrouveMotEnglobant(const Mot* mot, const Predicat& p, bool exclureDouteux,
+  virtual Mot* TrouveMotEnglobant(const Mot* mot, RefPredicat p, bool exclureDouteux,
                                   bool accepteInactifs) const = 0;
   virtual Mot* TrouveMotEnglobantDepuisDroite(const Mot* mot, const Predicat& p, bool exclureDouteux) const = 0;
   // New lists of the analyser's readings.

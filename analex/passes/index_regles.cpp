@@ -86,16 +86,31 @@ void IndexRegles::Indexe(std::size_t i, const Declencheur& d) {
   }
   if (toujours) Ajoute(toujours_, i);
   tous_.Ajoute(i);
+  nbMots_ = std::max(nbMots_, i / 64 + 1);
 }
 
 IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
+  // The words past the last rule's are 0 in every mask: none is or-ed.
+  switch (nbMots_) {
+    case 1:
+      return PossiblesSur<1>(x);
+    case 2:
+      return PossiblesSur<2>(x);
+    default:
+      return PossiblesSur<kMots>(x);
+  }
+}
+
+template <std::size_t N>
+IndexRegles::Masque IndexRegles::PossiblesSur(const Position& x) const {
+  static_assert(N <= kMots);
   const EmpreintePosition::Cles e = x.Empreinte().DonneCles();
   Masque m = toujours_;
-  for (const NoMotFixe n : e.motsFixes) Ou(m, parMotFixe_[n]);
-  if (e.tous) Ou(m, parUnMotFixe_);
+  for (const NoMotFixe n : e.motsFixes) Ou<N>(m, parMotFixe_[n]);
+  if (e.tous) Ou<N>(m, parUnMotFixe_);
   // Each print's set bits that some rule asks, and the rules of each.
   const auto parBits = [&m](std::uint64_t bits, const std::array<Masque, 64>& par) {
-    for (; bits; bits &= bits - 1) Ou(m, par[static_cast<std::size_t>(std::countr_zero(bits))]);
+    for (; bits; bits &= bits - 1) Ou<N>(m, par[static_cast<std::size_t>(std::countr_zero(bits))]);
   };
   parBits(e.categories & categoriesUtiles_, parCategorie_);
   parBits(e.initiales & initialesUtiles_, parInitiale_);
@@ -103,14 +118,14 @@ IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
   // The list's origins are walked only for an index that asks them.
   if (originesUtiles_) parBits(x.OriginesListees() & originesUtiles_, parOrigine_);
   if (codesFormeUtiles_) parBits(x.CodesFormeListes() & codesFormeUtiles_, parCodeForme_);
-  if (e.jointe) Ou(m, parJointe_);
+  if (e.jointe) Ou<N>(m, parJointe_);
   // Most positions hold none of the rare lexical traits asked.
   if (e.traitsLexicaux.Intersecte(traitsLexicauxUtiles_))
     for (const ParTraitsLexicaux& t : parTraitsLexicaux_)
       if (e.traitsLexicaux.Intersecte(t.masque)) Ajoute(m, t.regle);
   for (std::size_t k = 0; k < 2; ++k)
     for (std::uint64_t t = e.traits[k] & traitsUtiles_[k]; t; t &= t - 1)
-      Ou(m, parTrait_[k * 64 + static_cast<std::size_t>(std::countr_zero(t))]);
+      Ou<N>(m, parTrait_[k * 64 + static_cast<std::size_t>(std::countr_zero(t))]);
   return m;
 }
 

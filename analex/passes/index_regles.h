@@ -95,12 +95,17 @@ class IndexRegles {
 
  private:
   static void Ajoute(Masque& m, std::size_t regle) { m[regle / 64] |= std::uint64_t{1} << (regle % 64); }
+  // The first N words of n into m.
+  template <std::size_t N = kMots>
   static void Ou(Masque& m, const Masque& n) {
-    for (std::size_t i = 0; i < kMots; ++i) m[i] |= n[i];
+    for (std::size_t i = 0; i < N; ++i) m[i] |= n[i];
   }
   void Indexe(std::size_t regle, const Declencheur& d);
   // The rules the position's prints let through.
   Masque Possibles(const Position& x) const;
+  // The same over the first N words of the masks, those the rules fill.
+  template <std::size_t N>
+  Masque PossiblesSur(const Position& x) const;
   // Some of the rules, and the words of the masks they fill.
   struct Etendue {
     Masque bits{};
@@ -113,6 +118,7 @@ class IndexRegles {
   template <class F>
   bool Parcourt(const Position& x, Masque& possibles, std::uint64_t& version, const Etendue& dans, F appelle) const;
 
+  std::size_t nbMots_ = 0;  // the words of the masks that hold a rule
   std::vector<Regle> regles_;
   std::vector<Maillon> maillons_;
   std::vector<Etendue> dans_;  // by chain, its links

@@ -256,7 +256,7 @@ struct Position {
   Mot* AGauche(const T& t, bool sures, bool saut = true) const {
     return a.TrouveMotFinissantAPositionSimple(p, static_cast<PredicatMot>(t), sures, saut);
   }
-  Mot* Autre(const Mot* m, const Predicat& t, bool sures = false, bool inactifs = false) const {
+  Mot* Autre(const Mot* m, Analex::RefPredicat t, bool sures = false, bool inactifs = false) const {
     return a.TrouveAutreLecture(m, t, inactifs, sures);
   }
   // Set aside at r the readings passing t (state 3 with `fort`).
