@@ -1005,9 +1005,16 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         suggestion.texte = EstEliseDevant(*t.mot, *t.suite) ? FormeElidee(premier) + t.suite->DonneChaine()
                                                             : premier + kdt::ChaineN(u" ") + t.suite->DonneChaine();
       }
-      // «l homme» → «l’homme»: the elided form welded to the words after it.
-      if (t.soudee && EstEliseSansBlanc(t.mot, phrase_))
-        suggestion.texte += phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
+      // «l homme» → «l’homme»: the elided form welded to the words after it,
+      // as the tree corrected them («l ecole» → «l’école»).
+      if (t.soudee && EstEliseSansBlanc(t.mot, phrase_)) {
+        const auto seul = std::find_if(tous.begin(), tous.end(), [&](const Mot* w) {
+          return w->DonneDebut() == t.mot->DonneFin() && w->DonneFin() == t.fin;
+        });
+        suggestion.texte += seul != tous.end() && DiffereDuTexteTape(**seul)
+                                ? (*seul)->DonneChaine()
+                                : phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);
+      }
       // «C'a» → «Ça a»: the full form, a blank, the words after it.
       if (t.soudee && !suggestion.texte.EstVide() && EstDeselideParCorrection(t.mot, phrase_))
         suggestion.texte += kdt::ChaineN(u" ") + phrase_->DonneChaineOrigAnalyse(t.mot->DonneFin(), t.fin);

@@ -1,6 +1,7 @@
 // The agreement messages of pronouns: disjoint and relative pronouns with
 // what they stand for, «nous-mêmes» under the pronoun setting, «ça» and «ce»
 // before a vowel, the pronoun «tout», «partie» in «tout ou partie».
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,23 @@ ResultatMessage* MessagePronomRelatif(ResultatMessage* out, CorrectionCandidateF
   return MessageMemeGenreNombre(out, o, genre, nombre, G_AccordPronRel, ePrismeFR::ErreursGrammairePronom, IdReglage());
 }
 
+// The suggestion of a message `r` on a pronoun typed as one of the first
+// forms of `autres`: the second form, with the typed capital.
+ResultatMessage* SuggereAutreGenre(ResultatMessage* r, const CorrectionCandidateFR& o,
+                                   std::span<const std::pair<std::u16string_view, std::u16string_view>> autres) {
+  if (!r || r->EstVide() || !o.premierMot) return r;
+  const kdt::ChaineN tape = o.premierMot->DonneChaineTexte();
+  kdt::ChaineN minuscule = tape;
+  minuscule.Minusculise();
+  for (const auto& [forme, autre] : autres)
+    if (minuscule.Vue() == forme) {
+      kdt::ChaineN texte{std::u16string(autre)};
+      if (!tape.EstVide() && kdt::UniCaractere::EstMajuscule(tape[0])) texte.MajusculisePremiereLettre();
+      r->suggestion = TypeSuggestion{texte};
+    }
+  return r;
+}
+
 ResultatMessage* MessageToutNeutreInvariable(ResultatMessage* out, CorrectionCandidateFR& o, bool entierement) {
   return RemplisLigne(
       out, o,
@@ -77,8 +95,13 @@ ResultatMessage* MessageAccordPronDisj_FemPlur(ResultatMessage* out, CorrectionC
 ResultatMessage* MessageAccordPronDisj_Pluriel(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessagePronomDisjoint(out, o, false, true);
 }
+// «auquel» and «duquel» of the other gender are two words, which no
+// agreement of the pronoun's own reading writes: the suggestion names them
+// («auquel» → «à laquelle», «de laquelle» → «duquel»).
 ResultatMessage* MessageAccordPronRelatAntecedent_Feminin(ResultatMessage* out, CorrectionCandidateFR& o) {
-  return MessagePronomRelatif(out, o, true, false);
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kAutreGenre[] = {
+      {u"auquel", u"à laquelle"}, {u"à laquelle", u"auquel"}, {u"duquel", u"de laquelle"}, {u"de laquelle", u"duquel"}};
+  return SuggereAutreGenre(MessagePronomRelatif(out, o, true, false), o, kAutreGenre);
 }
 ResultatMessage* MessageAccordPronRelatAntecedent_FemPlur(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessagePronomRelatif(out, o, true, true);
@@ -89,21 +112,11 @@ ResultatMessage* MessageAccordPronRelatAntecedent_Pluriel(ResultatMessage* out, 
 // «lequel» and its forms of the other gender, which no agreement of the
 // pronoun's own reading writes: the suggestion names it («Laquelle» → «Lequel»).
 ResultatMessage* MessageAccordPronAvecCompl_Feminin(ResultatMessage* out, CorrectionCandidateFR& o) {
-  ResultatMessage* r =
-      MessageMemeGenreNombre(out, o, true, false, G_ComplDuPronom, ePrismeFR::ErreursGrammairePronom, IdReglage());
-  if (!r || r->EstVide() || !o.premierMot) return r;
   static constexpr std::pair<std::u16string_view, std::u16string_view> kAutreGenre[] = {
       {u"lequel", u"laquelle"}, {u"laquelle", u"lequel"}, {u"lesquels", u"lesquelles"}, {u"lesquelles", u"lesquels"}};
-  kdt::ChaineN tape = o.premierMot->DonneChaineTexte();
-  kdt::ChaineN minuscule = tape;
-  minuscule.Minusculise();
-  for (const auto& [forme, autre] : kAutreGenre)
-    if (minuscule.Vue() == forme) {
-      kdt::ChaineN texte{std::u16string(autre)};
-      if (!tape.EstVide() && kdt::UniCaractere::EstMajuscule(tape[0])) texte.MajusculisePremiereLettre();
-      r->suggestion = TypeSuggestion{texte};
-    }
-  return r;
+  return SuggereAutreGenre(
+      MessageMemeGenreNombre(out, o, true, false, G_ComplDuPronom, ePrismeFR::ErreursGrammairePronom, IdReglage()),
+      o, kAutreGenre);
 }
 ResultatMessage* MessageAccordPronToutAutreRel_Invariable(ResultatMessage* out, CorrectionCandidateFR& o) {
   return MessageToutNeutreInvariable(out, o, false);

@@ -38,4 +38,15 @@ TEST(CorrigeElisionsSoudees, MajusculeDuMotSoude) {
   });
 }
 
+// A blank typed for the apostrophe: the elision's suggestion welds the next
+// word as the tree corrected it, so applying it gives the same text as the
+// spelling finding on that word.
+TEST(CorrigeElisionsSoudees, BlancPourApostropheAvecMotCorrige) {
+  VerifieTrouvees({
+      {"Je vais à l ecole.",
+       {"10-17 l ecole Soudure_ApostropheRequise → l’école", "12-17 ecole Ortho_Accent → école"}},
+      {"Je vais à l école.", {"10-17 l école Soudure_ApostropheRequise → l’école"}},
+  });
+}
+
 }  // namespace

@@ -14,14 +14,16 @@ TEST(RelatifsAntecedentHote, LePronomPrendLeGenreEtLeNombreDuNom) {
     const char* phrase;
     const char* nom;
     const char* texte;
-    const char* suggestion;  // empty: the form does not exist («à laquelle» would be needed)
+    const char* suggestion;
   };
   const std::vector<Cas> cas = {
       {"Ce sont des problèmes auquel il faut réfléchir.", "AccordPronRelatAntecedent_Pluriel", "auquel", "auxquels"},
       {"Le problème auxquels je pense est grave.", "AccordPronRelatAntecedent_Singulier", "auxquels", "auquel"},
       {"Les villes dans lequel j'ai vécu sont belles.", "AccordPronRelatAntecedent_FemPlur", "lequel", "lesquelles"},
       {"Voici la maison dans lequel j'ai grandi.", "AccordPronRelatAntecedent_Feminin", "lequel", "laquelle"},
-      {"La personne auquel je pense est là.", "AccordPronRelatAntecedent_Feminin", "auquel", ""},
+      {"La personne auquel je pense est là.", "AccordPronRelatAntecedent_Feminin", "auquel", "à laquelle"},
+      {"Le garçon à laquelle j'ai écrit m'a répondu.", "AccordPronRelatAntecedent_Masculin", "à laquelle", "auquel"},
+      {"La maison près duquel nous habitons est belle.", "AccordPronRelatAntecedent_Feminin", "duquel", "de laquelle"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
