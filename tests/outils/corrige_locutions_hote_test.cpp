@@ -24,6 +24,7 @@ TEST(CorrigeLocutions, GraphiesFautivesProposeesEntieres) {
       {"Va s’y, je te suis.", {"0-6 Va s’y Erreur_Graphie → Vas-y"}},
       {"Joyeux noel à tous.", {"0-11 Joyeux noel Erreur_Casse → Joyeux Noël"}},
       {"Je vous souhaite un joyeux noel.", {"20-31 joyeux noel Erreur_Casse → joyeux Noël"}},
+      {"Il est vénères.", {"7-14 vénères AccordAttributAvecAgent_Singulier → vénère"}},
       // An element of an adverbial locution after its «de».
       {"Il a agi d’emblée.", {}},
       {"Ils travaillent d’arrache-pied pour finir.", {}},
@@ -58,6 +59,11 @@ TEST(CorrigeLocutions, LocutionsJustesMuettes) {
       {"C’est ouf !", {}},
       {"Ce film est ouf.", {}},
       {"Ouf, il est parti.", {}},
+      // Informal «à toute» and «vénère»; the verb «vénérer» stays.
+      {"À toute !", {}},
+      {"Je viens à toute vitesse.", {}},
+      {"Elles sont vénères.", {}},
+      {"Il vénère son grand-père.", {}},
   });
 }
 
