@@ -22,6 +22,7 @@ TEST(CorrigeLocutions, GraphiesFautivesProposeesEntieres) {
       {"C’est un soi disant expert.", {"9-19 soi disant Erreur_TDUManquant → soi-disant"}},
       {"Il s’agit d’un problème récurent.", {"24-32 récurent Erreur_Graphie → récurrent"}},
       {"Va s’y, je te suis.", {"0-6 Va s’y Erreur_Graphie → Vas-y"}},
+      {"Vas-s’y, fonce.", {"0-7 Vas-s’y Erreur_Graphie → Vas-y"}},
       {"Joyeux noel à tous.", {"0-11 Joyeux noel Erreur_Casse → Joyeux Noël"}},
       {"Je vous souhaite un joyeux noel.", {"20-31 joyeux noel Erreur_Casse → joyeux Noël"}},
       {"Il est vénères.", {"7-14 vénères AccordAttributAvecAgent_Singulier → vénère"}},
