@@ -717,10 +717,10 @@ bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t* certitude, std::uint8_t* co
   // Our «un» is a noun as well as the determiner: «c'est un résumé» stays.
   if (!n || n->AAutreLectureDeCategorie(53)) return false;
   if (EstNonNulSansFormeCompatible(n) && n->CommenceParVoyelle()) return true;
-  // Heuristic of ours: a plural noun on a vowel right before a verb in the
-  // third person plural is the subject of that verb, not an attribute of «est»
-  // («C'est amis sont venus»: «ces»).
-  if (n->DonneNombre() == 2 && n->CommenceParVoyelle() && Suivant(n, [](Mot* v) {
+  // Heuristic of ours: a plural noun right before a verb in the third person
+  // plural is the subject of that verb, not an attribute of «est» («C'est amis
+  // sont venus», «C'est livres sont à moi»: «ces»).
+  if (n->DonneNombre() == 2 && Suivant(n, [](Mot* v) {
         return (v->EstCategorie(151) || v->EstCategorie(206)) && (v->DonneModes() & 3) &&
                (v->DonnePersonnes() & 4) && v->DonneNombre() == 2;
       }))

@@ -21,6 +21,11 @@ TEST(CorrigeLocutions, GraphiesFautivesProposeesEntieres) {
       {"Un soit-disant expert est venu.", {"3-14 soit-disant Erreur_Graphie → soi-disant"}},
       {"C’est un soi disant expert.", {"9-19 soi disant Erreur_TDUManquant → soi-disant"}},
       {"Il s’agit d’un problème récurent.", {"24-32 récurent Erreur_Graphie → récurrent"}},
+      {"Va s’y, je te suis.", {"0-6 Va s’y Erreur_Graphie → Vas-y"}},
+      {"Vas-s’y, fonce.", {"0-7 Vas-s’y Erreur_Graphie → Vas-y"}},
+      {"Joyeux noel à tous.", {"0-11 Joyeux noel Erreur_Casse → Joyeux Noël"}},
+      {"Je vous souhaite un joyeux noel.", {"20-31 joyeux noel Erreur_Casse → joyeux Noël"}},
+      {"Il est vénères.", {"7-14 vénères AccordAttributAvecAgent_Singulier → vénère"}},
       // An element of an adverbial locution after its «de».
       {"Il a agi d’emblée.", {}},
       {"Ils travaillent d’arrache-pied pour finir.", {}},
@@ -49,6 +54,17 @@ TEST(CorrigeLocutions, LocutionsJustesMuettes) {
       {"Il a tout de même raison.", {}},
       {"Tout de même, tu exagères.", {}},
       {"Rendez-vous au nº 12.", {}},
+      {"Vas-y, je te suis.", {}},
+      {"Il va s’y habituer.", {}},
+      // Informal «ouf» as an invariable adjective; the interjection stays.
+      {"C’est ouf !", {}},
+      {"Ce film est ouf.", {}},
+      {"Ouf, il est parti.", {}},
+      // Informal «à toute» and «vénère»; the verb «vénérer» stays.
+      {"À toute !", {}},
+      {"Je viens à toute vitesse.", {}},
+      {"Elles sont vénères.", {}},
+      {"Il vénère son grand-père.", {}},
   });
 }
 

@@ -494,6 +494,8 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"C'est enfant est sage.", "Conf_C_Est_Cet", "C'est", "Cet", "C'est un enfant sage."},
       // A plural noun right before a plural verb is that verb's subject.
       {"C'est amis sont venus hier.", "Conf_C_Est_Cet", "C'est", "Ces", "C'est mes amis qui sont venus."},
+      {"C'est livres sont à moi.", "Conf_C_Est_Cet", "C'est", "Ces", "C'est des livres à moi."},
+      {"C'est chaussures sont neuves.", "Conf_C_Est_Cet", "C'est", "Ces", "Ce sont des chaussures neuves."},
       // After a preposition, a plural noun asks for «ces», an adjective reading of the noun or a consonant
       // notwithstanding.
       {"Il est venu avec c'est amis.", "Conf_C_Est_Cet", "c'est", "ces", "Il est venu avec, c'est vrai, ses amis."},
