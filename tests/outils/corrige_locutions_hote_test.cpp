@@ -31,6 +31,7 @@ TEST(CorrigeLocutions, GraphiesFautivesProposeesEntieres) {
       {"Il est rentré sein et sauf.", {"14-26 sein et sauf Erreur_Graphie → sain et sauf"}},
       {"Ils sont partis de leur plein grès.", {"24-34 plein grès Erreur_Graphie → plein gré"}},
       {"Il se plaint à tout bout de chant.", {"13-33 à tout bout de chant Erreur_Graphie → à tout bout de champ"}},
+      {"Quant-à moi, je reste.", {"0-7 Quant-à Ortho_TDUDeTrop → Quant à"}},
       // «nº» glued to its number is the abbreviation, as «n°» is.
       {"Rendez-vous au nº12.", {"15-19 nº12 CM_ApposNumEspRequise → nº 12"}},
   });
@@ -56,6 +57,8 @@ TEST(CorrigeLocutions, LocutionsJustesMuettes) {
       {"Il a tout de même raison.", {}},
       {"Tout de même, tu exagères.", {}},
       {"Rendez-vous au nº 12.", {}},
+      {"Il a des doutes quant à son avenir.", {}},
+      {"Le projet est strict quant à fournir des logiciels libres.", {}},
       {"En fait, il a raison.", {}},
       // «en» and «fait» apart, the pronoun and its verb.
       {"Il en fait trop.", {}},
