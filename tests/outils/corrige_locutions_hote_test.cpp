@@ -29,6 +29,16 @@ TEST(CorrigeLocutions, GraphiesFautivesProposeesEntieres) {
       // An element of an adverbial locution after its «de».
       {"Il a agi d’emblée.", {}},
       {"Ils travaillent d’arrache-pied pour finir.", {}},
+      {"Je reviens toute de suite.", {"11-25 toute de suite Erreur_Graphie → tout de suite"}},
+      {"En faite, il a raison.", {"0-8 En faite Erreur_Graphie → En fait"}},
+      {"Temps mieux, il a gagné.", {"0-11 Temps mieux Erreur_Graphie → Tant mieux"}},
+      {"Il parle cent cesse.", {"9-19 cent cesse Erreur_Graphie → sans cesse"}},
+      {"Il est rentré sein et sauf.", {"14-26 sein et sauf Erreur_Graphie → sain et sauf"}},
+      {"Elle est revenue seine et sauve.", {"17-31 seine et sauve Erreur_Graphie → saine et sauve"}},
+      {"Ils sont rentrés seins et saufs.", {"17-31 seins et saufs Erreur_Graphie → sains et saufs"}},
+      {"Ils sont partis de leur plein grès.", {"24-34 plein grès Erreur_Graphie → plein gré"}},
+      {"Il se plaint à tout bout de chant.", {"13-33 à tout bout de chant Erreur_Graphie → à tout bout de champ"}},
+      {"Quant-à moi, je reste.", {"0-7 Quant-à Ortho_TDUDeTrop → Quant à"}},
       // «nº» glued to its number is the abbreviation, as «n°» is.
       {"Rendez-vous au nº12.", {"15-19 nº12 CM_ApposNumEspRequise → nº 12"}},
   });
@@ -65,6 +75,25 @@ TEST(CorrigeLocutions, LocutionsJustesMuettes) {
       {"Je viens à toute vitesse.", {}},
       {"Elles sont vénères.", {}},
       {"Il vénère son grand-père.", {}},
+      {"Il a des doutes quant à son avenir.", {}},
+      {"Le projet est strict quant à fournir des logiciels libres.", {}},
+      {"En fait, il a raison.", {}},
+      // «en» and «fait» apart, the pronoun and its verb.
+      {"Il en fait trop.", {}},
+      {"Elle en fait partie.", {}},
+      {"Il est rentré sain et sauf.", {}},
+      {"Elle est revenue saine et sauve.", {}},
+      {"Les filles sont rentrées saines et sauves.", {}},
+      {"Elle est venue de son plein gré.", {}},
+      {"Il se plaint à tout bout de champ.", {}},
+      {"Il faut réussir coûte que coûte.", {}},
+      {"Il range au fur et à mesure que les cartons arrivent.", {}},
+      // Locutions whose «à» or «en» takes no such adverb alone.
+      {"Il avance à tâtons dans le noir.", {}},
+      {"Il marche à reculons.", {}},
+      {"Ils se sont mariés en catimini.", {}},
+      {"Il a pris le problème à bras-le-corps.", {}},
+      {"Il m’a posé la question à brûle-pourpoint.", {}},
   });
 }
 
