@@ -3,6 +3,7 @@
 
 #include "analyse/sequences_tests.h"
 
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/sequences_predicats.h"
 #include "mots/mot.h"
 #include "mots/predicats_pronoms_que.h"
@@ -296,7 +297,12 @@ bool EstPrecedeDeTu(Mot* m, std::uint8_t*, std::uint8_t*) { return Precedent(m, 
 
 bool EstSuiviDeDe(Mot* m, std::uint8_t*, std::uint8_t*) { return Suivant(m, EstCategPrepositionDeSaufOrigine1A5); }
 
-bool TesteSurSansAccentPourSur(Mot* m, std::uint8_t*, std::uint8_t*) { return !Precedent(m, EstMotBienAdv); }
+// Heuristic of ours: before a relative pronoun that follows a preposition
+// («quelqu'un sur qui compter», «la table sur laquelle») «sur» is that
+// preposition.
+bool TesteSurSansAccentPourSur(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return !Precedent(m, EstMotBienAdv) && !Suivant(m, EstPronomRelatifCompose);
+}
 
 bool EstPlurielSuiviDeQue(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneNombre() == 2 && Suivant(m, EstCategConjonctionDeSubordinationQue);

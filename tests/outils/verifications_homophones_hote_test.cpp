@@ -555,6 +555,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Je ne suis pas sur.", "Conf_Adj_SurSansACCENT_Adj_SurAvecACCENT", "sur", "sûr", "Je compte sur toi."},
       // No focus on «de toi»: «sur» is no focusing preposition.
       {"Tu es sur de toi ?", "Conf_Adj_SurSansACCENT_Adj_SurAvecACCENT", "sur", "sûr", "Tu comptes sur lui ?"},
+      // Before a relative pronoun, «sur» is the preposition it follows.
+      {"Je suis sur qu'il viendra.", "Conf_Adj_SurSansACCENT_Adj_SurAvecACCENT", "sur", "sûr",
+       "C'est quelqu'un sur qui on peut compter."},
       // A verb proposed for several persons is spelled with its subject's.
       {"Il faut qu'il aille fini.", "Conf_V_Aller_V_Avoir", "aille", "ait", "Il faut qu'il aille au marché."},
       {"Il faut que j'aille fini.", "Conf_V_Aller_V_Avoir", "aille", "aie", "Il faut que j'aille au marché."},
