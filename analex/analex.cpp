@@ -210,6 +210,11 @@ void Analex::EmpileEtat(std::uint32_t mode) {
   texteTravail_ = TexteLibre();
   texteSegment_ = TexteLibre();
   rechercheCorrections_ = false;
+  // The caller's special-form spans wait in the slot of this depth, whose
+  // buffer the nested analysis takes emptied.
+  const std::size_t profondeur = pileEtats_.size() - 1;
+  if (plagesSauvees_.size() <= profondeur) plagesSauvees_.resize(profondeur + 1);
+  plagesSauvees_[profondeur].swap(plagesFormesSpeciales_);
   plagesFormesSpeciales_.clear();
   drapeauxJetons_[0] = (drapeauxJetons_[0] & ~(7u << 14)) | (1u << 13);
   plusPetitEcart_ = 30000;
@@ -250,6 +255,8 @@ void Analex::DepileEtat() {
   typeMotIntroducteur_ = e.typeMotIntroducteur;
   valeurTrait1_ = e.valeurTrait1;
   pileEtats_.pop_back();
+  // The nested analysis's spans go with it; its buffer stays in the slot.
+  plagesFormesSpeciales_.swap(plagesSauvees_[pileEtats_.size()]);
   drapeauxLibres_.push_back(std::move(drapeauxJetons_));
   drapeauxJetons_ = std::move(pileDrapeaux_.back().first);
   plusPetitEcart_ = pileDrapeaux_.back().second;

@@ -226,8 +226,8 @@ class Analex final : public RelaisAnalex {
   void ReactiveLecture(Mot* m);
 
   // Nested single-word analyses: EmpileEtat saves the working state (state 2
-  // when bits 8-11 of the mode hold 1, else 1; typeAnalyse = mode & 0xF0FF);
-  // DepileEtat restores it.
+  // when bits 8-11 of the mode hold 1, else 1; typeAnalyse = mode & 0xF0FF;
+  // no special-form span); DepileEtat restores it, the caller's spans included.
   void EmpileEtat(std::uint32_t mode) override;
   void DepileEtat() override;
 
@@ -1324,6 +1324,9 @@ class Analex final : public RelaisAnalex {
   // An empty text on a kept buffer, if any.
   kdt::ChaineN TexteLibre();
   std::vector<std::pair<int, int>> plagesFormesSpeciales_;
+  // The callers' spans while a nested analysis runs, one slot per depth of
+  // pileEtats_ (EmpileEtat / DepileEtat).
+  std::vector<std::vector<std::pair<int, int>>> plagesSauvees_;
   // The special-form detector of the segments, its storage kept from one
   // segment to the next (made at its first use).
   std::unique_ptr<DetecteurFormesSpecialesFR> detecteurFormes_;

@@ -224,12 +224,11 @@ Mot* Analex::CreeMotSelonCritere(const kdt::ChaineN& texte, unsigned critere, co
   v.append(texte.Vue());
   cle.Mets();
   if (const LecturesIsoleesEnCache::Entree* e = cache->Trouve(cle)) {
-    e->Restitue(DonneReglagesFR(), optionFiltreForme1_, optionFiltreForme2_, plagesFormesSpeciales_);
+    LecturesIsoleesEnCache::Entree::Restitue(DonneReglagesFR(), optionFiltreForme1_, optionFiltreForme2_);
     return e->lectures.empty() ? nullptr : e->lectures.front()->Clone(this, 8);
   }
   Mot* choisi = choisis();
   LecturesIsoleesEnCache::Entree& e = cache->Insere(cle);
-  e.plages = plagesFormesSpeciales_;
   if (choisi) e.lectures.emplace_back(choisi->Clone(this, 8));
   return choisi;
 }

@@ -868,7 +868,7 @@ void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bo
   v.append(texte.Vue());
   cle.Mets();
   if (const LecturesIsoleesEnCache::Entree* e = cache.Trouve(cle)) {
-    e->Restitue(DonneReglagesFR(), optionFiltreForme1_, optionFiltreForme2_, plagesFormesSpeciales_);
+    LecturesIsoleesEnCache::Entree::Restitue(DonneReglagesFR(), optionFiltreForme1_, optionFiltreForme2_);
     // Reserved, not traded for a spare list: `sortie` may be a caller's own
     // list, which would take the spare's storage away from the thread.
     sortie.reserve(e->lectures.size());
@@ -877,7 +877,6 @@ void Analex::CreeMotsPourChaine(ListeMots& sortie, const kdt::ChaineN& texte, bo
   }
   analyse(sortie);
   LecturesIsoleesEnCache::Entree& e = cache.Insere(cle);
-  e.plages = plagesFormesSpeciales_;
   // A kept entry's list keeps its storage for the entry that reuses its
   // node: a floor on it spares most later entries a new block.
   e.lectures.reserve(std::max(sortie.size(), LecturesIsoleesEnCache::kLecturesMin));

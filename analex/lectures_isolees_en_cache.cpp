@@ -15,13 +15,11 @@ LecturesIsoleesEnCache::Cle& LecturesIsoleesEnCache::PrendsCle() {
 
 void LecturesIsoleesEnCache::Entree::Prepare() { lectures.reserve(kLecturesMin); }
 
-void LecturesIsoleesEnCache::Entree::Restitue(const ReglagesFR* reglages, bool& filtreForme1, bool& filtreForme2,
-                                              std::vector<std::pair<int, int>>& plagesFormesSpeciales) const {
+void LecturesIsoleesEnCache::Entree::Restitue(const ReglagesFR* reglages, bool& filtreForme1, bool& filtreForme2) {
   if (reglages) {
     filtreForme1 = reglages->ImposeGraphieRectifiee();
     filtreForme2 = reglages->ImposeGraphieTraditionnelle();
   }
-  plagesFormesSpeciales = plages;
 }
 
 void EtatHeriteIsole::Ecris(std::u16string& cle) const {

@@ -21,7 +21,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "kdt/cache_deux_generations.h"
@@ -32,22 +31,16 @@ class ReglagesFR;
 struct ReponsesDicoEnCache;
 
 struct LecturesIsoleesEnCache {
-  // One kept answer: the readings as the nested analysis left them, and the
-  // special-form spans it left to its caller.
+  // One kept answer: the readings as the nested analysis left them.
   struct Entree {
     std::vector<std::unique_ptr<Mot>> lectures;
-    std::vector<std::pair<int, int>> plages;
-    void clear() {
-      lectures.clear();
-      plages.clear();
-    }
+    void clear() { lectures.clear(); }
     // The list's storage of a filled entry (kLecturesMin readings).
     void Prepare();
     // What the analysis leaves to its caller besides its readings, given
     // back on a hit: the spelling filters AnalyseChaineIsolee reads from the
-    // settings, and the nested state's special-form spans.
-    void Restitue(const ReglagesFR* reglages, bool& filtreForme1, bool& filtreForme2,
-                  std::vector<std::pair<int, int>>& plagesFormesSpeciales) const;
+    // settings (the caller's special-form spans come back from its state).
+    static void Restitue(const ReglagesFR* reglages, bool& filtreForme1, bool& filtreForme2);
   };
   // The keys (flags, reference, state, then the text) run to some 80 units.
   using Cle = kdt::CleHachee<std::u16string, std::hash<std::u16string>, 80>;

@@ -39,7 +39,7 @@ class CacheDeuxGenerations {
     if (const auto it = actuelles_.find(cle); it != actuelles_.end()) return &it->second;
     auto noeud = precedentes_.extract(cle);
     if (noeud.empty()) return nullptr;
-    Renouvelle();
+    Renouvelle(1);
     return &actuelles_.insert(std::move(noeud)).position->second;
   }
   // The value kept under the key that `vue` stands for, or null.
@@ -51,7 +51,7 @@ class CacheDeuxGenerations {
     const auto it = precedentes_.find(vue);
     if (it == precedentes_.end()) return nullptr;
     auto noeud = precedentes_.extract(it);
-    Renouvelle();
+    Renouvelle(1);
     return &actuelles_.insert(std::move(noeud)).position->second;
   }
 
@@ -76,7 +76,7 @@ class CacheDeuxGenerations {
   std::pair<Valeur*, bool> TrouveOuInsere(const Cle& cle) {
     if (const auto it = actuelles_.find(cle); it != actuelles_.end()) return {&it->second, false};
     if (auto noeud = precedentes_.extract(cle); !noeud.empty()) {
-      Renouvelle();
+      Renouvelle(1);
       return {&actuelles_.insert(std::move(noeud)).position->second, false};
     }
     Renouvelle();
@@ -102,7 +102,9 @@ class CacheDeuxGenerations {
 
   // Makes the current generation the previous one when it is full; the
   // nodes of the generation dropped go to libres_, their values emptied.
-  void Renouvelle() {
+  // `enMain`: nodes taken out of the previous generation for the new one
+  // (an entry asked again), which need no kept node.
+  void Renouvelle(std::size_t enMain = 0) {
     if (actuelles_.size() < max_) return;
     // Room for every node kept, at once rather than by doubling.
     if (libres_.capacity() < max_) libres_.reserve(max_);
@@ -116,7 +118,7 @@ class CacheDeuxGenerations {
     // renewal (no generation dropped yet), they keep the nodes at two
     // generations' worth, so that no later insertion lacks one. A key or a
     // value that sizes its storage (Prepare) gets it now, as a reused node's has it.
-    while (libres_.size() < max_) {
+    while (libres_.size() + enMain < max_) {
       libres_.push_back(precedentes_.extract(precedentes_.try_emplace(Cle{}).first));
       if constexpr (requires(Cle& c) { c.Prepare(); }) libres_.back().key().Prepare();
       if constexpr (requires(Valeur& v) { v.Prepare(); }) libres_.back().mapped().Prepare();

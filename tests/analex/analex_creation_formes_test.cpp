@@ -193,6 +193,35 @@ TEST(CreeMotsPourResultats, CriblageDesFormes) {
   }
 }
 
+// A nested analysis starts with no special-form span and leaves the caller's
+// as they were: its own spans go with it (twice, so that the second level
+// reuses the storage of the first).
+TEST(CreeMotsPourResultats, PlagesFormesSpecialesApresUneAnalyseImbriquee) {
+  essai::Phrase p({"x"});
+  InfoFormeLexie f = Forme("12", 45, 500);
+  f->Debut = 2;
+  f->Fin = 4;
+  const kdt::ChaineN t("x 12ab");
+  const std::function<char16_t(long)> car = [&](long k) { return t[static_cast<std::size_t>(k)]; };
+  p.analex.MetsEtat(6);
+  p.analex.AjoutePlageFormeSpeciale(1, 3);
+  for (int fois = 0; fois < 2; ++fois) {
+    p.analex.EmpileEtat(9);
+    p.analex.MetsEtat(6);
+    // The caller's span does not reach the nested look-up; its own does.
+    EXPECT_FALSE(p.analex.EcarteFormeResultat(*f, car, 0, false)) << fois;
+    p.analex.AjoutePlageFormeSpeciale(3, 5);
+    EXPECT_TRUE(p.analex.EcarteFormeResultat(*f, car, 0, false)) << fois;
+    p.analex.EmpileEtat(9);
+    p.analex.AjoutePlageFormeSpeciale(2, 4);
+    p.analex.DepileEtat();
+    p.analex.DepileEtat();
+    p.analex.MetsEtat(6);
+    // The form starts inside the caller's span («2» of «12ab» from 1 to 3).
+    EXPECT_TRUE(p.analex.EcarteFormeResultat(*f, car, 0, false)) << fois;
+  }
+}
+
 // The tests of a created reading: each rule with a reading it deletes and one it keeps.
 TEST(CreeMotsPourResultats, SuppressionsDesLecturesCreees) {
   const std::int32_t nouveauNe = DonneNoMotPourMotFixe(MotFixeNouveauNeN);
