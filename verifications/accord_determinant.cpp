@@ -116,15 +116,30 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   return v.deux >= v.un ? 2 : 1;
 }
 
+// Heuristic of ours: the gender of the verb an ordinal is set forth by
+// (relation 142) or is the real subject of (297), `m` being the
+// determiner's record: the ordinal is said of the subject («Elle est
+// arrivée la premier»: «première»); 0 when there is none or it is not marked.
+std::uint8_t GenreDuVerbeDeLOrdinal(Maman* m, SArbre* nom) {
+  if (!m || !m->mere || m->mere->noeud != nom || !m->mere->mere || !nom->mot) return 0;
+  if (m->mere->relation != 142 && m->mere->relation != 297) return 0;
+  if (!nom->mot->EstCategorie(75) && !nom->mot->AAutreLectureDeCategorie(75)) return 0;
+  SArbre* verbe = m->mere->mere->noeud;
+  const std::uint8_t g = verbe && verbe->mot ? verbe->DonneGenreLex() : 0;
+  return EstNet(g) ? g : 0;
+}
+
 // The group's gender: the noun's when it has one gender, else the majority,
 // the noun's on a tie (the determiner's for a noun whose genders are two
-// words: «la capital» is «la capitale»).
-std::uint8_t GenreDuGroupe(SArbre* nom, SArbre* d) {
+// words: «la capital» is «la capitale», or that agrees with the verb's
+// subject for an ordinal).
+std::uint8_t GenreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   const std::uint8_t g = nom->DonneGenreLex();
   if (!nom->VarieEnGenre()) return g;
   if (!DeterminantVarie(d, false)) return d->DonneGenreLex();
   const Votes v = CompteGroupe(
       nom, d, [](SArbre* x) { return x->DonneGenreLex(); }, [](SArbre* x) { return x->VarieEnGenre(); });
+  if (v.un == v.deux && GenreDuVerbeDeLOrdinal(m, nom) == d->DonneGenreLex()) return d->DonneGenreLex();
   if (v.un == v.deux) return nom->ATrait(kTraitGenresDeDeuxMots) ? d->DonneGenreLex() : g;
   return v.deux > v.un ? 2 : 1;
 }
@@ -435,7 +450,7 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   if (nom->mot->TrouveMotSelon(EstPropositionDeSequence, false, true))
     MultipliePoidsArbre(nom, m, 40, "homophone propose");
   const std::uint8_t nombre = !nombreDiffere ? 0 : noyauFixe ? nN : NombreDuGroupe(m, nom, d);
-  const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe || gE || usuel ? gN : GenreDuGroupe(nom, d);
+  const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe || gE || usuel ? gN : GenreDuGroupe(m, nom, d);
   // The determiner: the values of the group it lacks.
   const std::uint8_t genreDet = genreDiffere && gD != genre && DeterminantVarie(d, false) ? genre : 0;
   const std::uint8_t nombreDet = nombreDiffere && nD != nombre && DeterminantVarie(d, true) ? nombre : 0;

@@ -296,6 +296,8 @@ TEST(AccordsGroupeNominal, EgaliteTrancheeParLeVerbeDuSujet) {
       {"Il y a un problème avec ma commandes.", "ma", "mes", 1},
       // An ordinal after the verb is said of the subject, in its number.
       {"Il est arrivé le premiers.", "premiers", "premier", 1},
+      // ... and in its gender when the determiner has it.
+      {"Elle est arrivée la premier.", "premier", "première", 1},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
