@@ -15,6 +15,7 @@
 #include "mots/operations_lectures.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_lectures_sequences.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 
 namespace {
 
@@ -158,6 +159,8 @@ bool TesteDePourDes(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   // «des» never determines a singular determiner: «des mon retour», «des le début».
   if (Suivant(m, [](Mot* x) { return EstCategDeterminant53(x) && x->DonneNombre() == 1; }))
     return Ecris(certitude, confiance, 1, 75);
+  // Dice are counted before, not after: «dés 50 euros» is a threshold, «dès 50 euros».
+  if (Suivant(m, EstCategNombre69)) return Ecris(certitude, confiance, 0, 75);
   const Mot* determinant = Suivant(m, EstCategDeterminant53);
   if (determinant && Suivant(determinant, EstContexteDesQue)) return Ecris(certitude, confiance, 0, 40);
   return false;

@@ -198,6 +198,17 @@ TEST(CorrigeLecturesCourantes, VerbePourAdjectifApresUneCopule) {
   });
 }
 
+// Plural dice right before a number are the threshold «dès»; counted dice
+// stay.
+TEST(CorrigeLecturesCourantes, DesAccentueDevantUnNombre) {
+  VerifieTrouvees({
+      {"Livraison gratuite dés 50 euros.", {"19-22 dés Conf_N_De_Prep_Des → dès"}},
+      {"Ouvert dés 8 heures.", {"7-10 dés Conf_N_De_Prep_Des → dès"}},
+      {"Livraison gratuite dès 50 euros.", {}},
+      {"J'ai lancé les dés 3 fois.", {}},
+  });
+}
+
 // A present subjunctive singular after its subject pronoun, with no «que»
 // before it, is the indicative it sounds like; a clause opened by «que»,
 // even a few words before the subject, keeps it.
