@@ -132,4 +132,14 @@ TEST_F(ConstructionsPhrases, RepriseEnMemeEtPartitifSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// «quelqu'un» + preposition + «qui»: the relative hangs from the pronoun,
+// whole at the first stage («quelqu'» is not split off as a determiner).
+TEST_F(ConstructionsPhrases, QuelquUnEtRelativePrepositionnelleSansRelance) {
+  const Cas cas[] = {
+      {"C'est quelqu'un avec qui on peut parler.", "peut", "quelqu'un", 271},
+      {"C'est quelqu'un à qui je parle.", "parle", "quelqu'un", 271},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
