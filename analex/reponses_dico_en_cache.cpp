@@ -8,6 +8,7 @@
 #include "analex/lectures_isolees_en_cache.h"
 #include "dico/formes/graphies_flexion.h"
 #include "dico/formes/info_forme_dico_francais.h"
+#include "kdt/stockages_gardes.h"
 #include "mots/mot.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/recherche_dico.h"
@@ -139,6 +140,9 @@ void ReponsesDicoEnCache::Garde(const Formes& formes) {
 
 void ReponsesDicoEnCache::Copie(const Formes& formes, Formes& sortie) {
   sortie.reserve(sortie.size() + formes.size());
+  // Kept long: the copies' blocks and texts are not the reserve's (kdt::HorsReserveDe).
+  const kdt::AllocateurGarde<rdico::InfoFormeDicoFrancais>::HorsReserve horsReserveFormes;
+  const kdt::StockagesGardes<std::u16string>::HorsReserve horsReserveTextes;
   for (const auto& f : formes) sortie.push_back(f->Clone());
 }
 

@@ -10,6 +10,7 @@
 #include "kdt/exceptions.h"
 #include "kdt/fichiers_partages.h"
 #include "kdt/serialiseurs.h"
+#include "kdt/stockages_gardes.h"
 
 namespace rdico {
 
@@ -318,6 +319,9 @@ class CacheInfosFormes {
     cle_.hache = vue_.hache;
     std::vector<InfoFormeFR>& gardees = cache_.Insere(cle_);
     gardees.reserve(n);
+    // Kept long: the copies' blocks and texts are not the reserve's (kdt::HorsReserveDe).
+    const kdt::AllocateurGarde<InfoFormeDicoFrancais>::HorsReserve horsReserveFormes;
+    const kdt::StockagesGardes<std::u16string>::HorsReserve horsReserveTextes;
     for (std::size_t i = 0; i < n; ++i) gardees.push_back(tels ? formes[i] : formes[i]->Clone());
   }
 

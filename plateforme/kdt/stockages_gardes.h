@@ -182,9 +182,18 @@ class StockagesGardes {
   using HorsReserve = HorsReserveDe<Reserve>;
 };
 
+namespace detail {
+// The count that the HorsReserve of every AllocateurGarde shares.
+struct HorsReserveAllocateursGardes {
+  unsigned horsReserve = 0;
+};
+}  // namespace detail
+
 // An allocator whose one-object blocks come from and go back to the thread's
 // reserve of blocks of T (std::allocate_shared: the record and its counts in
-// one block). Stateless: any two compare equal.
+// one block). Stateless: any two compare equal. Objects kept long (a cache's)
+// are made under a HorsReserve, so that they leave the kept blocks to the
+// short-lived ones.
 template <typename T>
 class AllocateurGarde {
  public:
@@ -195,7 +204,7 @@ class AllocateurGarde {
 
   T* allocate(std::size_t n) {
     if (n == 1)
-      if (Reserve* r = LaReserve(); r && !r->blocs.empty()) {
+      if (Reserve* r = LaReserve(); r && !r->blocs.empty() && !HorsReserveVivant()) {
         T* b = r->blocs.back();
         r->blocs.pop_back();
         return b;
@@ -225,6 +234,15 @@ class AllocateurGarde {
     }
   };
   static Reserve* LaReserve() noexcept { return ReserveDuFil<Reserve>::Donne(); }
+  static bool HorsReserveVivant() noexcept {
+    const detail::HorsReserveAllocateursGardes* h = ReserveDuFil<detail::HorsReserveAllocateursGardes>::Donne();
+    return h && h->horsReserve;
+  }
+
+ public:
+  // Blocks allocated while one lives come from the heap, for every T
+  // (HorsReserveDe): std::allocate_shared allocates through a rebound type.
+  using HorsReserve = HorsReserveDe<detail::HorsReserveAllocateursGardes>;
 };
 
 // The raw blocks of a family of classes (F: its base, whose operator new and

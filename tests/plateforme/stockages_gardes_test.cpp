@@ -198,6 +198,32 @@ TEST(AllocateurGarde, UnBlocLibereSertLObjetSuivant) {
   EXPECT_EQ(vivants, 1);
 }
 
+// While a HorsReserve lives, a new object takes a block from the heap and
+// leaves the kept one to the next object made without it; freed, its block
+// joins the reserve as any other.
+TEST(AllocateurGarde, HorsReserveLaisseLesBlocsGardesAuxAutresObjets) {
+  std::thread fil([] {  // a thread of its own: its reserve starts empty
+    int vivants = 0;
+    const kdt::AllocateurGarde<Compte> allocateur;
+    auto premier = std::allocate_shared<Compte>(allocateur, &vivants);
+    const void* garde = premier.get();
+    premier.reset();
+    std::shared_ptr<Compte> durable;
+    {
+      const kdt::AllocateurGarde<Compte>::HorsReserve horsReserve;
+      durable = std::allocate_shared<Compte>(allocateur, &vivants);
+    }
+    EXPECT_NE(static_cast<const void*>(durable.get()), garde);
+    auto suivant = std::allocate_shared<Compte>(allocateur, &vivants);
+    EXPECT_EQ(static_cast<const void*>(suivant.get()), garde) << "the kept block waited for an object made without it";
+    const void* blocDurable = durable.get();
+    durable.reset();
+    auto apres = std::allocate_shared<Compte>(allocateur, &vivants);
+    EXPECT_EQ(static_cast<const void*>(apres.get()), blocDurable);
+  });
+  fil.join();
+}
+
 // A family of classes of two sizes whose base takes its blocks from the reserve.
 struct Base {
   virtual ~Base() = default;
