@@ -264,14 +264,16 @@ void Analex::RechercheMotsDuSegment() {
       // its capital («grace» → «Grace») is searched with corrections too:
       // without a language model nothing else offers the common word its
       // accents give («grâce»), and the parse chooses between them.
-      const bool nomPropreParCasseSeul =
-          kdt::UniCaractere::EstMinuscule(DonneCarDebutJeton(p)) && !analyseur_->ScoreLesTextes() &&
-          TrouveLectureAPosition(
-              p, [](Mot* m) { return m->EstCategorie(68, false) && m->ATraitLexical20(); }, false) &&
-          !TrouveLectureAPosition(
-              p, [](Mot* m) { return !m->EstCategorie(68, false) || !m->ATraitLexical20(); }, false);
+      // (Asked last: only a position otherwise satisfied needs it.)
+      const auto nomPropreParCasseSeul = [&] {
+        return kdt::UniCaractere::EstMinuscule(DonneCarDebutJeton(p)) && !analyseur_->ScoreLesTextes() &&
+               TrouveLectureAPosition(
+                   p, [](Mot* m) { return m->EstCategorie(68, false) && m->ATraitLexical20(); }, false) &&
+               !TrouveLectureAPosition(
+                   p, [](Mot* m) { return !m->EstCategorie(68, false) || !m->ATraitLexical20(); }, false);
+      };
       const bool satisfait = copie.drapeaux[0] && (portee >= etendueNP || copie.drapeaux[4]) && copie.drapeaux[1] &&
-                             copie.drapeaux[2] && copie.drapeaux[3] && !nomPropreParCasseSeul;
+                             copie.drapeaux[2] && copie.drapeaux[3] && !nomPropreParCasseSeul();
       bool reste = true;
       if (!satisfait && !(SepareElisionSansApostrophe(p, &reste) && !reste)) {
         DeplaceBlancMalPlace(p);

@@ -1204,23 +1204,17 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
     return;
   // The stem's last letter, read in lower case from the typed form, before
   // any copy: most words end in none of «é», «i», «u» there.
-  {
-    const auto minuscule = [tapee](std::size_t k) { return kdt::UniCaractere::Minuscule(tapee[tapee.size() - 1 - k]); };
-    const std::size_t lettres = tapee.size() >= 2 && minuscule(0) == u's' && minuscule(1) == u'e' ? 2 : 1;
-    if (tapee.size() < lettres + 2) return;
-    const char16_t d = minuscule(lettres);
-    if (d != u'\u00e9' && d != u'i' && d != u'u') return;
-  }
+  const auto minuscule = [tapee](std::size_t k) { return kdt::UniCaractere::Minuscule(tapee[tapee.size() - 1 - k]); };
+  const std::size_t fin = tapee.size() >= 2 && minuscule(0) == u's' && minuscule(1) == u'e' ? 2 : 1;
+  if (tapee.size() < fin + 2) return;
+  const char16_t d = minuscule(fin);
+  if (d != u'\u00e9' && d != u'i' && d != u'u') return;
   kdt::TexteEmprunte tampon;
   kdt::ChaineN& forme = *tampon;
   kdt::CopieTexte(forme, r->DonneChaine());
   forme.Minusculise();
   const std::u16string_view f = forme.Vue();
-  const std::size_t fin = f.ends_with(u"es") ? 2 : (f.ends_with(u"s") || f.ends_with(u"e")) ? 1 : 0;
-  if (fin == 0 || f.size() < fin + 2) return;
-  // The stem's ending first: the walks below are dearer.
   const std::u16string_view radical = f.substr(0, f.size() - fin);
-  if (!radical.ends_with(u"\u00e9") && !radical.ends_with(u"i") && !radical.ends_with(u"u")) return;
   // A participle reading already there agrees or is the grammar's to check.
   if (r->TrouveMotSelon([](Mot* m) { return m->DonneCategorie() == 205; }, false, true)) return;
   // So after the «être» of a pronominal verb («Elles se sont souries»).
