@@ -1071,10 +1071,11 @@ void Confusions::Verbe() {
 // the typed form «être», verb and auxiliary; «ne» and object pronouns may
 // stand between («nous ne somme pas», «nous nous somme»). «Il nous somme de
 // partir» keeps «sommer»: its «nous» follows the subject. A subject ending in
-// «et moi» («Paul et moi somme partis») is a «nous» too.
+// «et moi» («Paul et moi somme partis») is a «nous» too. A coordinating
+// conjunction opens the clause without its comma («… et nous somme rentrés»).
 void Confusions::SommePourSommes() {
   auto ouvreProposition = [this](Mot* m) {
-    return m->EstEnDebutDePhrase(false) || a_.TrouveMotPrecedent(m, EstMotFrontiere, false, false);
+    return m->EstEnDebutDePhrase(false) || a_.TrouveMotPrecedent(m, EstMotFrontiereEtendue, false, false);
   };
   auto sujetNous = [this, &ouvreProposition](Mot* m) {
     if (EstNousSujet(m)) return ouvreProposition(m);
