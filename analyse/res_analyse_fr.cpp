@@ -149,6 +149,15 @@ const Mot* OrigineDesTransferts(const Mot* m) {
   return m;
 }
 
+// The product of the weights of those readings that a lexical sequence rule
+// made, on the scale of 128 (at least 1).
+int PoidsDesLecturesDeSequences(const std::vector<Mot*>& mots) {
+  int p = 128;
+  for (const Mot* w : mots)
+    if (w->EstOrigine3(false) && w->DonneRegleSequence() >= 0) p = p * w->DonnePourcentage() / 128;
+  return std::max(p, 1);
+}
+
 }  // namespace
 
 void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate* candidat, std::uint8_t ratio) {
@@ -161,9 +170,14 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
   // A forced tree, or one that checks lowered below half its weight, vouches
   // for no reading the verb-form confusion pass proposed, but for a
-  // participle where an infinitive cannot stand.
+  // participle where an infinitive cannot stand. Heuristic of ours: what the
+  // readings of the lexical sequence rules weigh («nous avons du attendre»:
+  // «dû» enters at half weight) is no lowering by the checks: it is taken
+  // out, so that such a mended error does not hide another one.
   Maman racine{nullptr, candidat->arbre, 0, 0, 0};
-  const bool douteux = candidat->arbre && candidat->arbre->poids < 64 && !PropositionsToutesSures(&racine, 0);
+  const bool douteux = candidat->arbre && candidat->arbre->poids < 64 &&
+                       candidat->arbre->poids * 128 < 64 * PoidsDesLecturesDeSequences(mots) &&
+                       !PropositionsToutesSures(&racine, 0);
   // The error-list validation (setting 2,0,15): a word whose findings it
   // refuses shows none of them. A word followed by a token of no text as
   // typed is not validated.
