@@ -131,6 +131,8 @@ const std::uint64_t kGardeTempsSegment = 60 * 60;
 namespace {
 constexpr std::uint64_t kTravailArbre = 25;
 constexpr std::uint64_t kTravailCandidat = 400;
+// The lowest weight of an accepted candidate.
+constexpr std::uint8_t kPoidsCandidatMinimal = 19;
 }  // namespace
 
 // ---- Driver ---------------------------------------------------------------------------------
@@ -545,7 +547,9 @@ bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>
   if (evaluable) {
     SArbre* precedent = nullptr;
     arbre->ChaineLesMots(&precedent);
-    if (PreVerifs(arbre, c) || !provisoire) {
+    // A candidate below 19 is refused: the pre-checks stop a tree of several
+    // words once they leave it below (one word may still be accepted below).
+    if (PreVerifs(arbre, c, provisoire ? kPoidsCandidatMinimal : 0) || !provisoire) {
       arbre->EvalueArbre(c, anaphores, phrase_);
       if (ctrl_->DemandeVerificationPieceJointe()) arbre->VerifiePieceJointe(c);
       arbre->CalculeMessagesArbre(c);
@@ -554,7 +558,8 @@ bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>
         c->evaluationEnCours = 0;
         return true;
       }
-      if (arbre->AppliquePoidsFinal(c) && VerifieAvantEvaluation(arbre, true, c, candidat) && arbre->poids >= 19)
+      if (arbre->AppliquePoidsFinal(c) && VerifieAvantEvaluation(arbre, true, c, candidat) &&
+          arbre->poids >= kPoidsCandidatMinimal)
         accepte = true;
     }
   }

@@ -55,7 +55,7 @@ PreVerifParTraitFonction DonnePreVerifParTrait(unsigned trait) {
 // ---- The pass
 // ------------------------------------------------------------------------------
 
-bool PreVerifs(SArbre* arbre, ContexteAnalyse* c) {
+bool PreVerifs(SArbre* arbre, ContexteAnalyse* c, std::uint8_t plancher) {
   const bool secours = c->arbreDeSecours;
   if (ATraitDeRejet(arbre)) return false;
   Maman racine{nullptr, arbre, 0, 0, 0};
@@ -67,9 +67,11 @@ bool PreVerifs(SArbre* arbre, ContexteAnalyse* c) {
       {PreVerifCoocs, false},     {PreVerifPoidsCoocs, false}, {PreVerifParRelation, true},
       {PreVerifCoocsVerbe, true}, {PreVerifParTrait, false},   {PreVerifPronominal, false},
   };
+  const bool plusieursMots = arbre->nbLiens > 0 || arbre->EstCoordination();
   for (const Passe& passe : kPasses) {
     if (secours && !passe.pourSecours) continue;
     if (!arbre->VisiteNoeudsTantQueAvecValeurEtDrapeau(c, &racine, !secours, passe.rappel)) return false;
+    if (plusieursMots && arbre->poids < plancher) return false;
   }
   return true;
 }

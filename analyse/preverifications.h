@@ -25,8 +25,10 @@ PreVerifParTraitFonction DonnePreVerifParTrait(unsigned trait);
 
 // True when the tree may be evaluated. Reads the context's fallback-tree
 // flag: for the fallback tree only the per-relation and verb co-occurrence
-// walks run, and with the check flag clear.
-bool PreVerifs(SArbre* arbre, ContexteAnalyse* contexte);
+// walks run, and with the check flag clear. With a floor, a tree of several
+// words (or a coordination) whose weight a walk leaves below it is refused
+// at once: the walks after it and the evaluation only lower a weight.
+bool PreVerifs(SArbre* arbre, ContexteAnalyse* contexte, std::uint8_t plancher = 0);
 
 // The walk callbacks of PreVerifs, in their order (node, context, record, check flag).
 bool PreVerifCoocs(SArbre* noeud, ContexteAnalyse* contexte, Maman* relation, bool drapeau);

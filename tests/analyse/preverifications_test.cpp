@@ -46,6 +46,20 @@ TEST_F(PreVerifications, LeTrait19RejetteSaufLArbreDeSecours) {
   EXPECT_TRUE(PreVerifs(n, &c));
 }
 
+// Below the floor a tree of several words is refused; one word is not (it
+// may still be accepted below it), and without a floor nothing changes.
+TEST_F(PreVerifications, LePlancherRefuseLArbreDePlusieursMotsEnDessous) {
+  SArbre* n = a.Noeud(a.Lecture("dort", 151, 1), {Gauche(a.Feuille("il", 113, 0), 295)});
+  n->MetsTraitSyntaxique(33, true);
+  n->poids = 18;
+  EXPECT_TRUE(PreVerifs(n, &c));
+  EXPECT_TRUE(PreVerifs(n, &c, 18));
+  EXPECT_FALSE(PreVerifs(n, &c, 19));
+  SArbre* mot = a.Feuille("dort", 151, 0);
+  mot->poids = 18;
+  EXPECT_TRUE(PreVerifs(mot, &c, 19));
+}
+
 // An object pronoun stands apart from its subject by person, then by number;
 // a third-person pronoun never tells, a missing node always does.
 TEST_F(PreVerifications, PronomConjointDiscordantDuSujet) {
