@@ -214,10 +214,14 @@ TEST(CorrigeLecturesCourantes, AdjectifEnAntApresUnAdverbeDeDegre) {
 }
 
 // An infinitive in «-er» after «très», or after a degree adverb that follows
-// a noun, is the participle; a degree adverb before a verb's infinitive stays.
+// a noun (an object or a copula's attribute), is the participle; a degree
+// adverb before a verb's infinitive stays.
 TEST(CorrigeLecturesCourantes, InfinitifEnErApresUnAdverbeDeDegre) {
   VerifieTrouvees({
       {"J'ai un problème très compliquer.", {"22-32 compliquer Conjug_PP_PasInfEr → compliqué"}},
+      // The noun attribute of a copula takes no infinitive either.
+      {"C'est un problème très compliquer.", {"23-33 compliquer Conjug_PP_PasInfEr → compliqué"}},
+      {"C'est une femme très fatiguer.", {"21-29 fatiguer Conjug_PP_PasInfEr → fatiguée"}},
       {"Les enfants très fatiguer dorment.", {"17-25 fatiguer Conjug_PP_PasInfEr → fatigués"}},
       {"Il est très fatiguer.", {"12-20 fatiguer Conjug_PP_PasInfEr → fatigué"}},
       {"J'aime trop manger.", {}},
