@@ -352,6 +352,9 @@ class Confusions {
   void VerbePourAdjectif();
   // Whether the stem with «», «s», «e» or «es» reads as an adjective.
   bool EpelleUnAdjectif(std::u16string_view radical);
+  // The stem of the «-ant» adjective of a verb stem («intéress», «fatig» for
+  // «fatigu», «provoc» for «provoqu»).
+  static std::u16string RadicalAdjectifEnAnt(std::u16string_view radical);
   // Proposes the readings of `g` of the category that `garde` keeps, for the
   // typed word.
   // The readings of the spelling a + b + c.
@@ -553,6 +556,15 @@ bool Confusions::FormeFiniePourParticipe() {
   // Not where its stem spells an adjective, which a copula may want instead («étaient désertent»: «désertes»),
   // when that adjective is proposed (the word reads only as a verb).
   if (seulPluriel && seulVerbe && EpelleUnAdjectif(f.substr(0, f.size() - 3))) return false;
+  // Heuristic of ours: nor after «être» where the stem makes an «-ant»
+  // adjective, which VerbePourAdjectif proposes («Ce livre est très
+  // intéressent» is «intéressant» rather than «intéressé»), a singular
+  // «être» and a degree adverb before the word: else the participle is meant
+  // as often («Ils sont arrivent», «Il est parlent»).
+  if (seulVerbe && f.ends_with(u"ent") && aux->EstMotFixe(MotFixeEtreV) && aux->DonneNombre() == 1 &&
+      Avant([](Mot* m) { return m->ATrait(374); }) &&
+      EpelleUnAdjectif(RadicalAdjectifEnAnt(f.substr(0, f.size() - 3)) + u"ant"))
+    return false;
   const Mot* sujet = a_.TrouveMotPrecedent(aux, [](Mot* m) { return m->DonneCategorie() == 113; }, false, false);
   const Mot* que =
       sujet ? a_.TrouveMotPrecedent(sujet, [](Mot* m) { return m->DonneCategorie() == 126; }, false, false) : nullptr;
@@ -586,6 +598,28 @@ void Confusions::VerbePourAdjectif() {
   const std::u16string_view radical = s.substr(0, s.size() - 3);
   for (const char16_t* fin : {u"", u"s", u"e", u"es"})
     ProposeLecture(radical, fin, {}, 51, [](const Mot* m) { return (m->DonneNombre() & 2) != 0; });
+  // Heuristic of ours: so the verb's «-ant» adjective after a singular
+  // copula and a degree adverb, in any gender and number, the plural being
+  // the verb's only («Ce livre est très intéressent», «C'est trop fatiguent»
+  // for «fatigant»); elsewhere the participle is meant as often («Ils sont
+  // arrivent», «Il est parlent»).
+  if (!Avant([](Mot* m) { return m->ATrait(374); }) || !SuitAuxiliaire(a_, r_, [](Mot* m) {
+        return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && EstCopule(m) && m->DonneNombre() == 1;
+      }))
+    return;
+  const std::u16string radicalEnAnt = RadicalAdjectifEnAnt(radical);
+  for (const char16_t* fin : {u"ant", u"ants", u"ante", u"antes"})
+    ProposeLecture(radicalEnAnt, fin, {}, 51, [](const Mot*) { return true; });
+}
+
+std::u16string Confusions::RadicalAdjectifEnAnt(std::u16string_view radical) {
+  std::u16string r(radical);
+  if (r.ends_with(u"gu")) r.pop_back();
+  else if (r.ends_with(u"qu")) {
+    r.pop_back();
+    r.back() = u'c';
+  }
+  return r;
 }
 
 bool Confusions::EpelleUnAdjectif(std::u16string_view radical) {
@@ -946,7 +980,17 @@ void Confusions::Verbe() {
       if (!InfinitifApresDe()) {
         std::uint8_t genre = 1, nombre = 1;
         CommeParticipeCoordonne(genre, nombre);
-        AjouteCopieParticipe(Propose(205, 64, 0, 0, genre, nombre, 3, 85, "Conjug_PP_PasInfEr"));
+        Mot* participe = Propose(205, 64, 0, 0, genre, nombre, 3, 85, "Conjug_PP_PasInfEr");
+        AjouteCopieParticipe(participe);
+        // Heuristic of ours: no infinitive takes «très», nor a degree adverb
+        // after a noun («un problème très compliquer», «un homme trop
+        // presser»): there the typed reading gives way to the participle
+        // («j'aime trop manger» keeps it).
+        const Mot* degre = Avant([](Mot* m) { return m->ATrait(374); });
+        if (participe && degre &&
+            (degre->EstMotFixe(MotFixeTres) ||
+             a_.TrouveMotPrecedent(degre, [](Mot* m) { return m->DonneCategorie() == 45; }, false, false)))
+          r_->AppliquePourcentage(50);
       }
     }
     return;

@@ -375,7 +375,8 @@ bool EstPropositionDeConfusion(const Mot* m) {
 // A participle proposed for a typed infinitive is sure as the epithet right
 // after a noun that is the subject before its verb, or the object of a verb
 // no infinitive follows («Le colis envoyer hier est arrivé.», «Voici le
-// rapport demander.»), or the complement of a noun: no infinitive stands there. Whether every proposal
+// rapport demander.»), the complement of a noun or the attribute of a copula:
+// no infinitive stands there. Whether every proposal
 // of the tree below `lien`'s node is sure.
 bool PropositionsToutesSures(Maman* lien, int profondeur) {
   const SArbre* n = lien->noeud;
@@ -396,6 +397,9 @@ bool PropositionsToutesSures(Maman* lien, int profondeur) {
   // Heuristic of ours: nor after a noun that completes another noun through
   // a preposition («Versez la pâte dans un moule beurrer.»).
   if (nom->relation == 92 && nom->noeud->DonneDependantGauche(244)) return true;
+  // Heuristic of ours: nor after the noun attribute of a copula, which no
+  // infinitive follows («C'est un problème très compliquer.»).
+  if (nom->relation == 50) return true;
   const SArbre* verbe = nom->mere->noeud;
   if (nom->relation == 295) return tete->DonneFin() <= verbe->mot->DonneDebut();
   // Heuristic of ours: nor in a participle clause before its verb, the

@@ -198,6 +198,37 @@ TEST(CorrigeLecturesCourantes, VerbePourAdjectifApresUneCopule) {
   });
 }
 
+// A plural present after a singular copula and a degree adverb is the
+// verb's «-ant» adjective («fatig-», «provoc-» for «fatigu-», «provoqu-»);
+// without the adverb or after a plural copula, the participle stays.
+TEST(CorrigeLecturesCourantes, AdjectifEnAntApresUnAdverbeDeDegre) {
+  VerifieTrouvees({
+      {"Ce livre est très intéressent.", {"18-29 intéressent Conf_HomoGeneral → intéressant"}},
+      {"Cette histoire est trop intéressent.", {"24-35 intéressent Conf_HomoGeneral → intéressante"}},
+      {"C'est assez fatiguent.", {"12-21 fatiguent Conf_HomoGeneral → fatigant"}},
+      {"Il est très provoquent.", {"12-22 provoquent Conf_HomoGeneral → provocant"}},
+      {"Ce livre est intéressent.", {"13-24 intéressent Conjug_PP_PasVConjug_2eOu3eGroupe → intéressé"}},
+      {"Ces livres sont très intéressent.", {"21-32 intéressent Conjug_PP_PasVConjug_2eOu3eGroupe → intéressés"}},
+      {"Ce livre est très intéressant.", {}},
+  });
+}
+
+// An infinitive in «-er» after «très», or after a degree adverb that follows
+// a noun (an object or a copula's attribute), is the participle; a degree
+// adverb before a verb's infinitive stays.
+TEST(CorrigeLecturesCourantes, InfinitifEnErApresUnAdverbeDeDegre) {
+  VerifieTrouvees({
+      {"J'ai un problème très compliquer.", {"22-32 compliquer Conjug_PP_PasInfEr → compliqué"}},
+      // The noun attribute of a copula takes no infinitive either.
+      {"C'est un problème très compliquer.", {"23-33 compliquer Conjug_PP_PasInfEr → compliqué"}},
+      {"C'est une femme très fatiguer.", {"21-29 fatiguer Conjug_PP_PasInfEr → fatiguée"}},
+      {"Les enfants très fatiguer dorment.", {"17-25 fatiguer Conjug_PP_PasInfEr → fatigués"}},
+      {"Il est très fatiguer.", {"12-20 fatiguer Conjug_PP_PasInfEr → fatigué"}},
+      {"J'aime trop manger.", {}},
+      {"Il ne faut pas trop manger.", {}},
+  });
+}
+
 // Plural dice right before a number are the threshold «dès»; counted dice
 // stay.
 TEST(CorrigeLecturesCourantes, DesAccentueDevantUnNombre) {

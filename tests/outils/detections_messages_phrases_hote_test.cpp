@@ -154,7 +154,7 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
       // The first verb's object is missing and «où» would bring it.
       {"Je ne sais pas ou il habite.", "ou", "Conf_Conj_Ou_Adv_Ou_Pron_Ou",
        "Ne pas confondre «ou» (conjonction indiquant un choix) et «où» (pronom relatif ou adverbe de lieu)."},
-      {"Il est allé la bas.", "la", "Conf_N_La_Adv_La_PA_La",
+      {"Il est allé la.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
       // After «être», at the end of the clause and before a time complement.
       {"Je suis la.", "la", "Conf_N_La_Adv_La_PA_La",

@@ -1,7 +1,7 @@
 // verbule corrige on the built dictionary: common misspellings of everyday
 // sentences get the one finding that names them, with the right suggestion
 // (an unaccented capital before a short word, «la plus part», «parceque»,
-// «eux même»).
+// «eux même», «la bas»).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -198,6 +198,22 @@ TEST(GraphiesCourantesHote, EuxMemesSansTraitDUnion) {
       {"Tais-toi même si tu as raison.", "", "", ""},
       {"Je viendrai avec vous même s'il pleut.", "", "", ""},
       {"C'est pour elle même si elle ne le sait pas.", "", "", ""},
+  });
+}
+
+// «là-bas», «là-haut» typed with neither accent nor hyphen: «la» before the
+// masculine «bas», «haut» is no determiner; «la» the pronoun before a verb stays.
+TEST(GraphiesCourantesHote, LaBasSansAccentNiTraitDUnion) {
+  VerifieDetectionsUniques({
+      {"Il habite la bas.", "Erreur_Graphie", "la bas", "là-bas"},
+      {"C'est la bas que je l'ai vu.", "Erreur_Graphie", "la bas", "là-bas"},
+      {"La bas, il fait froid.", "Erreur_Graphie", "La bas", "Là-bas"},
+      {"Il habite la-bas.", "Erreur_Graphie", "la-bas", "là-bas"},
+      {"Il est la haut.", "Erreur_Graphie", "la haut", "là-haut"},
+      {"Regarde la haut !", "Erreur_Graphie", "la haut", "là-haut"},
+      {"Il est là-bas.", "", "", ""},
+      {"Je la bats.", "", "", ""},
+      {"Il la hait.", "", "", ""},
   });
 }
 
