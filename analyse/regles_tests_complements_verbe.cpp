@@ -614,9 +614,10 @@ bool EstVerbeDAnnonceEnTete(Mot* m) {
          EstMotEnDebutDePhrase(m);
 }
 
-// A common noun with no determiner, that reads as no pronoun («Donne moi ça» is no ad).
+// A common noun with no determiner, that reads as no pronoun («Donne moi ça» is no ad); heuristic: typed
+// with a capital, it is a title the verb names («voir Réponses aux bogues»), no bare object.
 bool EstNomSansDeterminant(SArbre* n) {
-  return ACategorieDeMot(n, 45) && !n->DonneDependantGauche(122) &&
+  return ACategorieDeMot(n, 45) && !n->mot->TexteCommenceParMajuscule() && !n->DonneDependantGauche(122) &&
          !n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() >= 108 && m->DonneCategorie() <= 150; },
                                       nullptr);
 }
