@@ -608,7 +608,8 @@ bool RegleComplementFinal603(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 
 namespace {
 
-// A verb of the ads' list in the first person opening the sentence («Vends», «Cherche», «Loue»).
+// A verb of the ads' list in the first person (or the infinitive) opening the sentence («Vends», «Cherche»,
+// «Loue», «Voir»).
 bool EstVerbeDAnnonceEnTete(Mot* m) {
   return m && m->EstCategorie(151) && EstVerbeDeLaListe(m, kListeVerbesDAnnonce) && (m->DonnePersonnes() & 1) &&
          EstMotEnDebutDePhrase(m);
