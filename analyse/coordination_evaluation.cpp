@@ -632,6 +632,13 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
   switch (t) {
     case 1:
       if (EvalueMembresInterjections(tete, membre)) return true;
+      // Heuristic of ours: a formula of wishes takes after «et» the imperative that closes the sentence
+      // («Bonne nuit et fais de beaux rêves», «Bon courage et tiens bon»).
+      if (etOu && nb == 1 && tete->ATrait(2539) && membre->EstVerbe() && (membre->DonneTraitsVerbaux() & 8) &&
+          membre->TermineLaPhrase(this)) {
+        MetsResultat(this, 1);
+        return true;
+      }
       return c == 1;
     case 21:
       if (!(coord::EstGenre(tete, 8) && c == 21 && MotFixe(tete, MotFixePeuAdv) && membre->ATrait(1042))) return false;

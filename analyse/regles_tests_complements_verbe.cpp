@@ -608,15 +608,17 @@ bool RegleComplementFinal603(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 
 namespace {
 
-// A verb of the ads' list in the first person opening the sentence («Vends», «Cherche», «Loue»).
+// A verb of the ads' list in the first person (or the infinitive) opening the sentence («Vends», «Cherche»,
+// «Loue», «Voir»).
 bool EstVerbeDAnnonceEnTete(Mot* m) {
   return m && m->EstCategorie(151) && EstVerbeDeLaListe(m, kListeVerbesDAnnonce) && (m->DonnePersonnes() & 1) &&
          EstMotEnDebutDePhrase(m);
 }
 
-// A common noun with no determiner, that reads as no pronoun («Donne moi ça» is no ad).
+// A common noun with no determiner, that reads as no pronoun («Donne moi ça» is no ad); heuristic: typed
+// with a capital, it is a title the verb names («voir Réponses aux bogues»), no bare object.
 bool EstNomSansDeterminant(SArbre* n) {
-  return ACategorieDeMot(n, 45) && !n->DonneDependantGauche(122) &&
+  return ACategorieDeMot(n, 45) && !n->mot->TexteCommenceParMajuscule() && !n->DonneDependantGauche(122) &&
          !n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() >= 108 && m->DonneCategorie() <= 150; },
                                       nullptr);
 }

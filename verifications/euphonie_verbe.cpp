@@ -38,9 +38,9 @@ bool EstVerbeModeBit16(Mot* m, Mot*) { return EstVerbeOuAuxiliaireModeTempsBit16
 bool EstNomProbablePluriel(Mot* m, Mot*) { return EstNomProbable(m) && m->DonneNombre() == 2; }
 
 // Heuristic of ours: a plural noun opening the sentence before an adverb of
-// restriction of the lemma list («uniquement», «seulement», «exclusivement»)
-// heads a notice («Visites uniquement sur rendez-vous», «Commandes seulement
-// en ligne»), no imperative.
+// restriction or of place of the lemma list («uniquement», «seulement», «à
+// gauche», «là-bas») heads a notice («Visites uniquement sur rendez-vous»,
+// «Toilettes à gauche»), no imperative.
 bool OuvreUnAvis(Mot_Verbe* v, const Mot* f) {
   return v->EstEnDebutDePhrase(false) && v->TrouveAutreLectureSelonMot(EstNomProbablePluriel, false, false) &&
          EstDansListe(f, kListeAdverbesDAvis);

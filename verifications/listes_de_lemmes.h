@@ -23,7 +23,8 @@ enum ListeDeLemmes : std::int32_t {
   kListeNomsPlurielsApresEn = 32,
   // Nouns that «en» takes bare in the singular only («en hausse», «en colère»).
   kListeNomsSinguliersApresEn = 64,
-  // Adverbs of restriction after the plural noun that heads a notice («Visites uniquement sur rendez-vous»).
+  // Adverbs of restriction or of place after the plural noun that heads a notice («Visites uniquement sur
+  // rendez-vous», «Toilettes à gauche»).
   kListeAdverbesDAvis = 128,
   // Verbs of wish or preference («J'aurais aimé venir»).
   kListeVerbesDeSouhait = 256,
@@ -49,7 +50,8 @@ enum ListeDeLemmes : std::int32_t {
   kListeAdjectifsDuSubjonctif = 262144,
   // Nouns attribute of «être» whose «que» clause is in the subjunctive («il est dommage que», «il est temps que»).
   kListeNomsDuSubjonctif = 524288,
-  // Verbs that open a classified ad, with no subject and a bare object («Vends vélo enfant», «Cherche studio»).
+  // Verbs that open a classified ad or a reference, with no subject and a bare object («Vends vélo enfant»,
+  // «Cherche studio», «Voir pièce jointe»).
   kListeVerbesDAnnonce = 1048576,
   // Verbs of naming, whose object's attribute is a name («on surnomme ce joueur le Magicien»).
   kListeVerbesDeNomination = 2097152,

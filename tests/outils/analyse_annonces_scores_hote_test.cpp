@@ -1,6 +1,6 @@
 // verbule analyse and corrige on the built dictionary: the telegraphic French
 // of classified ads (a subjectless verb of the ads' list, its bare object and
-// that object's detached apposition), a noun that also reads as a preposition
+// that object's detached apposition; «voir» sending to a reference likewise), a noun that also reads as a preposition
 // before a proper noun («3 à 1 contre Lyon»), a place named by its number in
 // words («porte douze»), «de» before «avant» or «après» with its adverb («celle
 // d'encore avant»), names of ours (aptitude, Debian Edu), and a clause after «et»
@@ -24,6 +24,9 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Loue studio meublé.", "Loue", 81, "studio"},
       {"Recrute serveur expérimenté.", "Recrute", 81, "serveur"},
       {"Échange appartement contre maison.", "Échange", 81, "appartement"},
+      // «voir» sending the reader to a reference takes its bare object as an ad's verb does.
+      {"Voir pièce jointe.", "Voir", 81, "pièce"},
+      {"Voir conditions en magasin.", "Voir", 81, "conditions"},
       {"Ils ont gagné 3 à 1 contre Lyon.", "gagné", 62, "Lyon"},
       {"Ils ont gagné 2 à 0 contre Marseille.", "gagné", 62, "Marseille"},
       {"Elle a voté contre Dupont.", "voté", 62, "Dupont"},

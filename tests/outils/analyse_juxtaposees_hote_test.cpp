@@ -3,7 +3,8 @@
 // (relation 180), an imperative one first or last among them, two clauses joined by a semicolon are two segments that
 // each parse whole, a subordinate clause opening the sentence is not read
 // as a clause of its own, a verb of saying with its object is a clause, and
-// so is a direct question after the comma.
+// so is a direct question after the comma; a notice's warning and a formula
+// of wishes join the clause after them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -240,6 +241,20 @@ TEST(AnalyseJuxtaposees, SalutationEnApostrophe) {
       {"Bonjour Madame, nous arrivons.", "Bonjour", 39, "Madame"},
   };
   VerifieLiens(cas, "salutation_apostrophe", true);
+}
+
+// A warning interjection before the instruction of a notice, and a formula of
+// wishes joined by «et» to the imperative that closes the sentence.
+TEST(AnalyseJuxtaposees, AvisEtFormulesDeVoeux) {
+  const std::vector<CasLien> cas = {
+      {"Danger, ne pas toucher.", "toucher", 168, "Danger"},
+      {"Danger, ne touchez pas.", "Danger", 180, "touchez"},
+      {"Silence, ne pas déranger.", "déranger", 168, "Silence"},
+      {"Bonne nuit et fais de beaux rêves.", "fais", 2, "Bonne nuit"},
+      {"Bonne journée et ne t'inquiète pas.", "inquiète", 2, "Bonne journée"},
+      {"Bonne soirée et amuse-toi bien.", "amuse", 2, "Bonne soirée"},
+  };
+  VerifieLiens(cas, "avis_formules", true);
 }
 
 }  // namespace

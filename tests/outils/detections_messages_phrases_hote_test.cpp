@@ -485,6 +485,11 @@ TEST(MessagesPhrases, SEuphoniqueDeLImperatif) {
       // A plural noun before «uniquement» or «seulement» heads a notice.
       {"Visites uniquement sur rendez-vous."},
       {"Commandes seulement par téléphone."},
+      // So does it before a place of the notice.
+      {"Toilettes à gauche."},
+      {"Douches à droite, après la caisse."},
+      {"Toilettes là-bas."},
+      {"Tournes à gauche.", "Euphonie_Imperatif_S_Fautif", "Tournes", "Tourne"},
       {"Marches plus vite.", "Euphonie_Imperatif_S_Fautif", "Marches", "Marche"},
   };
   VerifieDetectionUniqueOuAucune(cas);
