@@ -45,6 +45,13 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"venues", 327, "venue", 45, {20}},
     {"ma", 328, "", 53, {19}},
     {"pour", 329, "pour", 4},
+    {"foi", 330, "foi", 45, {19}, {}, {{4989, "foie:45|fois:45"}}},
+    {"fois", 330, "foi", 45, {20}},
+    {"foie", 331, "foie", 45, {17}},
+    {"fois", 332, "fois", 45, {19, 20}},
+    {"la", 333, "", 53, {19}},
+    {"dernière", 334, "dernier", 51, {19}},
+    {"chaque", 335, "chaque", 53, {17, 19}},
 });
 
 }  // namespace
@@ -123,4 +130,33 @@ TEST(AnalexParonymes, ConditionsDuTrait) {
   a.analex.VerifieParonyme(verbe, 1428);
   EXPECT_EQ(compte(), avant);
   EXPECT_EQ(avant, 1);
+}
+
+TEST(AnalexParonymes, PartenairesMultiples) {
+  DicoAnalexTest dico(kFormes);
+  const auto actives = [](AnalyseTest& a, int position, int mot) {
+    int n = 0;
+    for (Mot* m : a.analex.LecturesParDebut(position))
+      n += m->EstNonElimine() && m->DonneNoMot() == mot;
+    return n;
+  };
+  // «fois» counted: it alone replaces the typed reading; «foie» is not proposed.
+  for (const char* phrase : {"La dernière foi.", "Chaque foi."}) {
+    AnalyseTest a(dico.contexte, phrase);
+    a.Analyse();
+    const int position = phrase[0] == 'L' ? 2 : 1;
+    Mot* p = a.Lecture(position, "fois", 45);
+    ASSERT_NE(p, nullptr) << phrase;
+    EXPECT_EQ(p->DonneNoMot(), 332) << phrase;
+    EXPECT_TRUE(ADetectionLexicale(*p, "Conf_HomoGeneral")) << phrase;
+    EXPECT_EQ(actives(a, position, 330), 0) << phrase;
+    EXPECT_EQ(actives(a, position, 331), 0) << phrase;
+  }
+  // Elsewhere «foie» alone, beside the typed reading; «fois», also a plural
+  // of «foi», gives no reading of «foi» with the detection.
+  AnalyseTest a(dico.contexte, "Les enfants foi.");
+  a.Analyse();
+  EXPECT_NE(a.Lecture(2, "foie", 45), nullptr);
+  EXPECT_EQ(actives(a, 2, 332), 0);
+  EXPECT_EQ(actives(a, 2, 330), 1);
 }
