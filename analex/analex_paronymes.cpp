@@ -264,17 +264,33 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
 }
 
 // Heuristic of ours: «foi» stands for «fois» after «chaque», «quelques»,
-// «plusieurs», «maintes», an ordinal or «seul» («la dernière foi», «une
-// seule foi»), in «il était une foi», and before «de plus» ending its group
-// («une foi de plus», not «de plus en plus» nor «de plus d’un»): faith is
-// hardly counted. Elsewhere «fois» is no partner of «foi»: a numeral before
-// it has its own agreement check («trois foi»).
+// «plusieurs», «maintes», an ordinal or «seul» that no possessive opens
+// («la dernière foi», «une seule foi», not «sa seule foi»), in «il était une
+// foi», and before «de plus» ending its group («une foi de plus», not «de
+// plus en plus» nor «de plus d’un»): faith is hardly counted. An adjective
+// after it that may qualify it («la première foi chrétienne») keeps faith.
+// Elsewhere «fois» is no partner of «foi»: a numeral before it has its own
+// agreement check («trois foi»).
 bool EstPlaceDeFois(const Mot* m) {
-  const auto compte = [](Mot* x) {
+  if (m->TrouveMotADroiteSelonFonction(
+          [](Mot* x) {
+            return x->EstCategorie(51) && (x->DonneGenre() == 0 || (x->DonneGenre() & 2)) &&
+                   (x->DonneNombre() == 0 || (x->DonneNombre() & 1));
+          },
+          false, false))
+    return false;
+  const auto possessif = [](Mot* x) {
     const std::u16string_view l = x->DonneFormeCanonique().Vue();
-    if (x->EstCategorie(51))
-      return l == u"premier" || l == u"dernier" || l == u"prochain" || l == u"seul" || l == u"second";
-    return x->EstCategorie(75) || l == u"chaque" || l == u"quelque" || l == u"plusieurs" || l == u"maint";
+    return x->EstCategorie(53) &&
+           (l == u"mon" || l == u"ton" || l == u"son" || l == u"notre" || l == u"votre" || l == u"leur");
+  };
+  const auto compte = [possessif](Mot* x) {
+    const std::u16string_view l = x->DonneFormeCanonique().Vue();
+    if (x->EstCategorie(51) || x->EstCategorie(75))
+      return (x->EstCategorie(75) || l == u"premier" || l == u"dernier" || l == u"prochain" || l == u"seul" ||
+              l == u"second") &&
+             !x->TrouveMotAGaucheSelonFonction(possessif, false, false);
+    return l == u"chaque" || l == u"quelque" || l == u"plusieurs" || l == u"maint";
   };
   if (m->TrouveMotAGaucheSelonFonction(compte, false, false)) return true;
   const auto estTexte = [](std::u16string_view t) {

@@ -3,6 +3,7 @@
 // ending stands for, over its span, with the trait's detection, origin and
 // confusion-kind code; a reading the trait's conditions exclude gets none.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analex/detections_lexicales.h"
@@ -52,6 +53,7 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"la", 333, "", 53, {19}},
     {"dernière", 334, "dernier", 51, {19}},
     {"chaque", 335, "chaque", 53, {17, 19}},
+    {"chrétienne", 336, "chrétien", 51, {19}},
 });
 
 }  // namespace
@@ -152,11 +154,15 @@ TEST(AnalexParonymes, PartenairesMultiples) {
     EXPECT_EQ(actives(a, position, 330), 0) << phrase;
     EXPECT_EQ(actives(a, position, 331), 0) << phrase;
   }
-  // Elsewhere «foie» alone, beside the typed reading; «fois», also a plural
-  // of «foi», gives no reading of «foi» with the detection.
-  AnalyseTest a(dico.contexte, "Les enfants foi.");
-  a.Analyse();
-  EXPECT_NE(a.Lecture(2, "foie", 45), nullptr);
-  EXPECT_EQ(actives(a, 2, 332), 0);
-  EXPECT_EQ(actives(a, 2, 330), 1);
+  // Elsewhere, or before an adjective that qualifies it, «foie» alone, beside
+  // the typed reading; «fois», also a plural of «foi», gives no reading of
+  // «foi» with the detection.
+  for (const auto& [phrase, position] :
+       std::vector<std::pair<const char*, int>>{{"Les enfants foi.", 2}, {"La dernière foi chrétienne.", 2}}) {
+    AnalyseTest a(dico.contexte, phrase);
+    a.Analyse();
+    EXPECT_NE(a.Lecture(position, "foie", 45), nullptr) << phrase;
+    EXPECT_EQ(actives(a, position, 332), 0) << phrase;
+    EXPECT_EQ(actives(a, position, 330), 1) << phrase;
+  }
 }
