@@ -3,6 +3,8 @@
 // stands for («fatiguant» / «fatigant», «travail» / «travaille»), each with
 // the trait's detection, weight and confusion-kind code.
 
+#include <boost/container/small_vector.hpp>
+
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "analex/predicats_lectures.h"
@@ -24,6 +26,7 @@ struct Paronyme {
   std::uint16_t categorie = 0, autreCategorie = 0;
   int pourcentage = 0, code = 0, origine = 2;
   const char* detection = nullptr;
+  bool seul = false;  // the partner alone goes where the typed reading stands
 };
 
 constexpr const char* kVerbePourNom = "Conf_ProtoInfYER_VE_V";
@@ -254,62 +257,146 @@ Paronyme Construit(const Mot* m, std::uint16_t trait) {
         fixe(35, 100, 0, 3, kAdjectifPourAdverbe);
       }
       break;
-    case kTraitPartenaireHomophone: {
-      // «sensé» for «censé»: the partner's lemma with the typed form's
-      // ending past its own lemma («sensées» → «censées»).
-      kdt::TexteEmprunte lu;  // the trait's text, on a kept buffer
-      if (!m->EcritTexteTrait(trait, 3, *lu)) break;
-      std::u16string_view partenaire = lu->Vue();
-      const kdt::ChaineN& lemme = m->DonneLemme();
-      if (partenaire.empty() || !s.CommencePar(lemme)) break;
-      // A noun's partner is an adjective («salle» for «sale»), unless the
-      // text names its category after a colon («lieue» for «lieu:45»).
-      std::uint16_t categorie = m->DonneCategorie() == 45 ? 51 : m->DonneCategorie();
-      if (const std::size_t deuxPoints = partenaire.find(u':'); deuxPoints != std::u16string_view::npos) {
-        categorie = 0;
-        for (char16_t ch : partenaire.substr(deuxPoints + 1))
-          if (ch >= u'0' && ch <= u'9') categorie = static_cast<std::uint16_t>(categorie * 10 + (ch - u'0'));
-        partenaire = partenaire.substr(0, deuxPoints);
-        if (categorie == 0 || partenaire.empty()) break;
-      }
-      r.texte.Assigne(partenaire, s.Vue().substr(lemme.Longueur()));
-      fixe(categorie, 50, 0, 3, kConfHomoGeneral);
-      break;
-    }
     default:
       break;
   }
   return r;
 }
 
+// Heuristic of ours: «foi» stands for «fois» after «chaque», «quelques»,
+// «plusieurs», «maintes», an ordinal or «seul» that no possessive opens
+// («la dernière foi», «une seule foi», not «sa seule foi»), in «il était une
+// foi», and before «de plus» ending its group («une foi de plus», not «de
+// plus en plus» nor «de plus d’un»): faith is hardly counted. An adjective
+// after it that may qualify it («la première foi chrétienne») keeps faith.
+// Elsewhere «fois» is no partner of «foi»: a numeral before it has its own
+// agreement check («trois foi»).
+bool EstPlaceDeFois(const Mot* m) {
+  if (m->TrouveMotADroiteSelonFonction(
+          [](Mot* x) {
+            return x->EstCategorie(51) && (x->DonneGenre() == 0 || (x->DonneGenre() & 2)) &&
+                   (x->DonneNombre() == 0 || (x->DonneNombre() & 1));
+          },
+          false, false))
+    return false;
+  const auto possessif = [](Mot* x) {
+    const std::u16string_view l = x->DonneFormeCanonique().Vue();
+    return x->EstCategorie(53) &&
+           (l == u"mon" || l == u"ton" || l == u"son" || l == u"notre" || l == u"votre" || l == u"leur");
+  };
+  const auto compte = [possessif](Mot* x) {
+    const std::u16string_view l = x->DonneFormeCanonique().Vue();
+    if (x->EstCategorie(51) || x->EstCategorie(75))
+      return (x->EstCategorie(75) || l == u"premier" || l == u"dernier" || l == u"prochain" || l == u"seul" ||
+              l == u"second") &&
+             !x->TrouveMotAGaucheSelonFonction(possessif, false, false);
+    return l == u"chaque" || l == u"quelque" || l == u"plusieurs" || l == u"maint";
+  };
+  if (m->TrouveMotAGaucheSelonFonction(compte, false, false)) return true;
+  const auto estTexte = [](std::u16string_view t) {
+    return [t](Mot* x) { return x->DonneChaineTexte().Vue() == t; };
+  };
+  if (const Mot* une = m->TrouveMotAGaucheSelonFonction(estTexte(u"une"), false, false))
+    if (const Mot* etait = une->TrouveMotAGaucheSelonFonction(estTexte(u"était"), false, false))
+      if (etait->TrouveMotAGaucheSelonFonction(
+              [](Mot* x) { return x->DonneChaineTexte().Vue() == u"il" || x->DonneChaineTexte().Vue() == u"Il"; },
+              false, false))
+        return true;
+  const Mot* de = m->TrouveMotADroiteSelonFonction(estTexte(u"de"), false, false);
+  const Mot* plus = de ? de->TrouveMotADroiteSelonFonction(estTexte(u"plus"), false, false) : nullptr;
+  return plus && !plus->TrouveMotADroiteSelonFonction(
+                     [](Mot* x) { return x->EstCategorie(45) || x->EstCategorie(5) || x->EstCategorie(6) ||
+                                         x->EstCategorie(4) || x->EstCategorie(53) || x->EstCategorie(35); },
+                     false, false);
+}
+
+// The paronym of `m` for one partner of its trait kTraitPartenaireHomophone
+// («sensé» for «censé»): the partner's lemma with the typed form's ending
+// past its own lemma («sensées» → «censées»).
+Paronyme ConstruitPartenaire(const Mot* m, std::u16string_view partenaire) {
+  Paronyme r;
+  const kdt::ChaineN& s = m->DonneChaine();
+  const kdt::ChaineN& lemme = m->DonneLemme();
+  if (partenaire.empty() || !s.CommencePar(lemme)) return r;
+  // A noun's partner is an adjective («salle» for «sale»), unless the
+  // text names its category after a colon («lieue» for «lieu:45»).
+  std::uint16_t categorie = m->DonneCategorie() == 45 ? 51 : m->DonneCategorie();
+  if (const std::size_t deuxPoints = partenaire.find(u':'); deuxPoints != std::u16string_view::npos) {
+    categorie = 0;
+    for (char16_t ch : partenaire.substr(deuxPoints + 1))
+      if (ch >= u'0' && ch <= u'9') categorie = static_cast<std::uint16_t>(categorie * 10 + (ch - u'0'));
+    partenaire = partenaire.substr(0, deuxPoints);
+    if (categorie == 0 || partenaire.empty()) return r;
+  }
+  r.texte.Assigne(partenaire, s.Vue().substr(lemme.Longueur()));
+  r.categorie = categorie;
+  if (partenaire == u"fois") {
+    if (!EstPlaceDeFois(m)) return Paronyme{};
+    r.seul = true;
+  }
+  r.pourcentage = r.seul ? 100 : 50;
+  r.origine = 3;
+  r.detection = kConfHomoGeneral;
+  return r;
+}
+
 }  // namespace
 
 void Analex::VerifieParonyme(Mot* lecture, std::uint16_t trait) {
-  const Paronyme p = Construit(lecture, trait);
-  // An empty text (a condition met but not the letters it needs) finds no
-  // reading: it is not looked up.
-  if (p.texte.EstVide() || !p.detection) return;
-  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
-  ListeMots& trouvees = *listeTrouvees;
-  CreeMotsPourChaine(trouvees, p.texte, false, false, false, false, 9, false, 6);
-  for (Mot* m : trouvees) {
-    // Category 0: every reading of the text.
-    if (p.categorie != 0 && m->DonneCategorie() != p.categorie &&
-        (p.autreCategorie == 0 || m->DonneCategorie() != p.autreCategorie)) {
-      delete m;
-      continue;
+  // `autreMot`: only the readings of another word than the typed one
+  // («fois» is also the plural of «foi»).
+  const auto installe = [this, lecture](const Paronyme& p, bool autreMot) {
+    // An empty text (a condition met but not the letters it needs) finds no
+    // reading: it is not looked up.
+    if (p.texte.EstVide() || !p.detection) return;
+    kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+    ListeMots& trouvees = *listeTrouvees;
+    CreeMotsPourChaine(trouvees, p.texte, false, false, false, false, 9, false, 6);
+    for (Mot* m : trouvees) {
+      // Category 0: every reading of the text.
+      if ((p.categorie != 0 && m->DonneCategorie() != p.categorie &&
+           (p.autreCategorie == 0 || m->DonneCategorie() != p.autreCategorie)) ||
+          (autreMot && m->DonneNoMot() == lecture->DonneNoMot())) {
+        delete m;
+        continue;
+      }
+      m->RemplaceChaines(lecture->DonneDebut(), lecture->DonneFin());
+      TransmetsInfoMots(lecture, nullptr, m, 0, true, static_cast<std::uint16_t>(p.origine), nullptr);
+      m->MetsEspaceApres(lecture->DonneDrapeauxMorpho30(), lecture->DonneTypeEspaceApres());
+      m->AppliquePourcentage(p.pourcentage);
+      m->MetsCodeFormeVerbale(p.code);
+      // The typed reading, which the confusion message names.
+      m->MetsLectureSource(lecture);
+      AjouteDetectionLexicale(*m, p.detection);
+      RetireLectureEquivalente(m);
+      if (!AjouteLecture(m)) delete m;
     }
-    m->RemplaceChaines(lecture->DonneDebut(), lecture->DonneFin());
-    TransmetsInfoMots(lecture, nullptr, m, 0, true, static_cast<std::uint16_t>(p.origine), nullptr);
-    m->MetsEspaceApres(lecture->DonneDrapeauxMorpho30(), lecture->DonneTypeEspaceApres());
-    m->AppliquePourcentage(p.pourcentage);
-    m->MetsCodeFormeVerbale(p.code);
-    // The typed reading, which the confusion message names.
-    m->MetsLectureSource(lecture);
-    AjouteDetectionLexicale(*m, p.detection);
-    RetireLectureEquivalente(m);
-    if (!AjouteLecture(m)) delete m;
+  };
+  if (trait != kTraitPartenaireHomophone) {
+    installe(Construit(lecture, trait), false);
+    return;
   }
+  // The trait's text: one partner, or several separated by «|»
+  // («foie:45|fois:45»), on a kept buffer.
+  kdt::TexteEmprunte lu;
+  if (!lecture->EcritTexteTrait(trait, 3, *lu)) return;
+  const std::u16string texte(lu->Vue());
+  boost::container::small_vector<Paronyme, 2> partenaires;
+  bool seul = false;  // a partner that alone goes where the typed reading stands
+  for (std::u16string_view reste = texte; !reste.empty();) {
+    const std::size_t barre = reste.find(u'|');
+    Paronyme p = ConstruitPartenaire(lecture, reste.substr(0, barre));
+    if (!p.texte.EstVide()) {
+      seul = seul || p.seul;
+      partenaires.push_back(std::move(p));
+    }
+    reste = barre == std::u16string_view::npos ? std::u16string_view() : reste.substr(barre + 1);
+  }
+  for (const Paronyme& p : partenaires)
+    if (p.seul || !seul) installe(p, true);
+  // Heuristic of ours: where only a partner goes, the typed reading gives
+  // way to it.
+  if (seul) ElimineLecture(lecture, [](Mot*) { return true; }, true, false, false, false, false);
 }
 
 void Analex::RetireLectureEquivalente(const Mot* nouvelle) {

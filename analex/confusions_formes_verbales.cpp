@@ -801,8 +801,15 @@ void Confusions::Participe() {
     int pourcentage = 75;
     // The calling verb may stand before the infinitive's object pronoun («Il faut les appeler»).
     Mot* v = Avant(EstVerbeAppelantInfinitif);
-    if (const Mot* c = v ? nullptr : Avant([](Mot* m) { return m->EstCategorie108Ou146A150(); }))
-      v = a_.TrouveMotPrecedent(c, EstVerbeAppelantInfinitif, false, false);
+    const Mot* c = Avant([](Mot* m) { return m->EstCategorie108Ou146A150(); });
+    if (c && !v) v = a_.TrouveMotPrecedent(c, EstVerbeAppelantInfinitif, false, false);
+    // Heuristic of ours: after «falloir» and an object clitic, which may
+    // also read as an article, the participle's noun reading («Il faut les
+    // appelés», «les invités») is seldom meant: it gives way to the
+    // infinitive.
+    if (c && a_.TrouveMotPrecedent(
+                 c, [](Mot* m) { return m->DonneFormeCanonique().Vue() == u"falloir"; }, false, false))
+      a_.AjustePourcentageLectures(r_, [](Mot* m) { return m->EstCategorie(45); }, 50, false);
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
     // Heuristic of ours: right after «être» in another person than the
     // third singular, adverbs between or not, the participle makes the

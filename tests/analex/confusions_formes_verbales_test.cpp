@@ -101,6 +101,22 @@ TEST_F(ConfusionsFormesVerbales, ParticipePourInfinitif) {
   EXPECT_LT(autre->DonnePourcentage(), infinitif->DonnePourcentage());
 }
 
+// After «il faut» and a clitic that is also an article, the participle's
+// noun reading gives way to the infinitive; elsewhere it keeps its weight.
+TEST_F(ConfusionsFormesVerbales, NomDuParticipeApresIlFaut) {
+  const auto poidsDuNom = [this](const char* phrase, int position) {
+    AnalyseTest a(contexte_, phrase);
+    a.Analyse();
+    Mot* nom = Trouve(a, position, 45);
+    EXPECT_NE(Trouve(a, position, 151, 16, "Conjug_Infinitif_PasPP_1erGroupe"), nullptr) << phrase;
+    return nom ? int(nom->DonnePourcentage()) : -1;
+  };
+  const int apresIlFaut = poidsDuNom("Il faut les invités.", 3);
+  const int ailleurs = poidsDuNom("Je vais les invités.", 3);
+  ASSERT_GT(apresIlFaut, 0);
+  EXPECT_LT(apresIlFaut, ailleurs);
+}
+
 TEST_F(ConfusionsFormesVerbales, AiPourAit) {
   AnalyseTest a(contexte_, "Il faut qu'il ai raison.");
   a.Analyse();

@@ -3,6 +3,7 @@
 // ending stands for, over its span, with the trait's detection, origin and
 // confusion-kind code; a reading the trait's conditions exclude gets none.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analex/detections_lexicales.h"
@@ -45,6 +46,14 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"venues", 327, "venue", 45, {20}},
     {"ma", 328, "", 53, {19}},
     {"pour", 329, "pour", 4},
+    {"foi", 330, "foi", 45, {19}, {}, {{4989, "foie:45|fois:45"}}},
+    {"fois", 330, "foi", 45, {20}},
+    {"foie", 331, "foie", 45, {17}},
+    {"fois", 332, "fois", 45, {19, 20}},
+    {"la", 333, "", 53, {19}},
+    {"dernière", 334, "dernier", 51, {19}},
+    {"chaque", 335, "chaque", 53, {17, 19}},
+    {"chrétienne", 336, "chrétien", 51, {19}},
 });
 
 }  // namespace
@@ -123,4 +132,37 @@ TEST(AnalexParonymes, ConditionsDuTrait) {
   a.analex.VerifieParonyme(verbe, 1428);
   EXPECT_EQ(compte(), avant);
   EXPECT_EQ(avant, 1);
+}
+
+TEST(AnalexParonymes, PartenairesMultiples) {
+  DicoAnalexTest dico(kFormes);
+  const auto actives = [](AnalyseTest& a, int position, int mot) {
+    int n = 0;
+    for (Mot* m : a.analex.LecturesParDebut(position))
+      n += m->EstNonElimine() && m->DonneNoMot() == mot;
+    return n;
+  };
+  // «fois» counted: it alone replaces the typed reading; «foie» is not proposed.
+  for (const char* phrase : {"La dernière foi.", "Chaque foi."}) {
+    AnalyseTest a(dico.contexte, phrase);
+    a.Analyse();
+    const int position = phrase[0] == 'L' ? 2 : 1;
+    Mot* p = a.Lecture(position, "fois", 45);
+    ASSERT_NE(p, nullptr) << phrase;
+    EXPECT_EQ(p->DonneNoMot(), 332) << phrase;
+    EXPECT_TRUE(ADetectionLexicale(*p, "Conf_HomoGeneral")) << phrase;
+    EXPECT_EQ(actives(a, position, 330), 0) << phrase;
+    EXPECT_EQ(actives(a, position, 331), 0) << phrase;
+  }
+  // Elsewhere, or before an adjective that qualifies it, «foie» alone, beside
+  // the typed reading; «fois», also a plural of «foi», gives no reading of
+  // «foi» with the detection.
+  for (const auto& [phrase, position] :
+       std::vector<std::pair<const char*, int>>{{"Les enfants foi.", 2}, {"La dernière foi chrétienne.", 2}}) {
+    AnalyseTest a(dico.contexte, phrase);
+    a.Analyse();
+    EXPECT_NE(a.Lecture(position, "foie", 45), nullptr) << phrase;
+    EXPECT_EQ(actives(a, position, 332), 0) << phrase;
+    EXPECT_EQ(actives(a, position, 330), 1) << phrase;
+  }
 }
