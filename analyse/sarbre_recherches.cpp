@@ -47,34 +47,36 @@ template <class Essaie>
 const LienArbre* ChercheLiensPropres(SArbre* c, Parcours parcours, Essaie& essaie) {
   const LienArbre* liens = c->liens;
   const int nb = c->nbLiens;
-  int premier = nb, dernier = -1;
-  for (int i = 0; i < nb; ++i)
-    if (liens[i].relation == 2) {
-      if (premier == nb) premier = i;
-      dernier = i;
-    }
   auto propre = [&](int i) { return liens[i].relation != 3 && essaie(liens[i]); };
+  // The walks that start on the side of the members stop at the first one;
+  // the others look for it first.
   switch (parcours) {
     case Parcours::kTous:
       for (int i = 0; i < nb; ++i)
         if (liens[i].relation != 2 && propre(i)) return &liens[i];
       break;
     case Parcours::kDroiteDepuisFin:
-      for (int i = nb - 1; i > dernier; --i)
+      for (int i = nb - 1; i >= 0 && liens[i].relation != 2; --i)
         if (propre(i)) return &liens[i];
       break;
-    case Parcours::kDroiteEnOrdre:
+    case Parcours::kDroiteEnOrdre: {
+      int dernier = nb - 1;
+      while (dernier >= 0 && liens[dernier].relation != 2) --dernier;
       for (int i = dernier + 1; i < nb; ++i)
         if (propre(i)) return &liens[i];
       break;
+    }
     case Parcours::kGaucheEnOrdre:
-      for (int i = 0; i < premier; ++i)
+      for (int i = 0; i < nb && liens[i].relation != 2; ++i)
         if (propre(i)) return &liens[i];
       break;
-    case Parcours::kGaucheDepuisFin:
+    case Parcours::kGaucheDepuisFin: {
+      int premier = 0;
+      while (premier < nb && liens[premier].relation != 2) ++premier;
       for (int i = premier - 1; i >= 0; --i)
         if (propre(i)) return &liens[i];
       break;
+    }
   }
   return nullptr;
 }
