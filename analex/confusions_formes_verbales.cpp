@@ -13,6 +13,7 @@
 #include "analex/copie_lectures.h"
 #include "analex/detections_lexicales.h"
 #include "analex/predicats_lectures.h"
+#include "analex/propositions_graphies.h"
 #include "analex/propositions_position.h"
 #include "analex/transfert_lectures.h"
 #include "constantes/groupes_categories.h"
@@ -1289,6 +1290,7 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
     p->MetsTexte(r->DonneChaineTexte());
     p->MetsDrapeau25(true);
     p->MetsOrigine(1);
+    p->MetsPrecisionOrigine(kPrecisionParticipeInvariableAccorde);
     p->AppliquePourcentage(85);
     const int finMot = r->DonneFin();
     if (espaces && finMot > 0)

@@ -26,6 +26,10 @@ struct TexteDePosition;
 void ProposeVariantesDeGenre(Analex& analex, int position);
 inline constexpr std::uint32_t kPrecisionVarianteFeminine = 28;
 inline constexpr std::uint32_t kPrecisionVarianteMasculine = 29;
+// The code of an always invariable participle read with the agreement ending
+// typed after «avoir» or a pronominal «être» («elles se sont souries»,
+// analex/confusions_formes_verbales.cpp): the agreement check names it.
+inline constexpr std::uint32_t kPrecisionParticipeInvariableAccorde = 30;
 // A reading so proposed right after a determiner of its gender alone, for a
 // typed word that is no adverb or verb form, whose first adjective or
 // participle within three words to the right, if any, may take its gender

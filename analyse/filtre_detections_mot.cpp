@@ -3,6 +3,7 @@
 // around the word and the settings, over the word's own rules.
 #include "analyse/filtre_detections_mot.h"
 
+#include "analex/propositions_graphies.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/predicats_autres_structures.h"
@@ -409,7 +410,11 @@ bool Mot::PondereSelonDetections(ContexteAnalyse* contexte, std::uint8_t* facteu
     if (((categorie_ == 108 && p == 4) || (categorie_ == 53 && (ATrait(1066) || ATrait(1068)))) &&
         DonneNombreAccord() == 1 && !Bit(a, 2) && !(g == DonneGenreAccord() && n == 1 && !Bit(dm, 2)))
       return false;
-    if (DonneGenreAccord() == 2 && g == 1 && (VarieEnGenre() || ATrait(18))) return false;
+    // The typed agreement ending read on an always invariable participle
+    // contradicts its masculine form on purpose, for the check to name it.
+    if (DonneGenreAccord() == 2 && g == 1 && (VarieEnGenre() || ATrait(18)) &&
+        DonnePrecisionOrigine() != kPrecisionParticipeInvariableAccorde)
+      return false;
     if (EstOrigine6(false) && TrouveAutreLectureSelonMot(&EstLectureSansEcartCompatible, false, false) &&
         TrouveMotADroite(&EstLectureProposeeAvecJumelle, false, true))
       return false;

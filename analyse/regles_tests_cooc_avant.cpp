@@ -13,6 +13,7 @@
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_formes_verbales.h"
+#include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_reglages_espaces.h"
 
@@ -463,6 +464,12 @@ bool RegleCoocAvantPronomPossessif(ContexteAnalyse* c, SArbre* h, SArbre* d) {
 
 bool RegleCoocAvantPronomIndefini131(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (h->EstParticipeSansAuxiliaire() && !d->FinitAvecSonMot(false)) return false;
+  // Heuristic of ours: «quelqu'un» or «quelque chose» before a preposition is
+  // no object of the infinitive after it, but the antecedent of its relative
+  // («Je cherche quelqu'un sur qui compter.»).
+  if (h->DonneTraitsVerbaux() == 16 && (EstMotDuNoeud(d, MotFixeQuelquUn) || EstMotDuNoeud(d, MotFixeQuelqueChose)) &&
+      d->TrouveMotSuivant(EstPrepositionSimple))
+    return false;
   if (EstVerbeSuiviDeComplement(h)) return true;
   if (h->EstParticipeSansAuxiliaire() && h->ATraitSyntaxique(78)) {
     c->EnleveTrait(78);

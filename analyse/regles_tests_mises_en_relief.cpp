@@ -240,6 +240,13 @@ bool RegleGroupeMisEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 bool RegleSubordonneeMiseEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   const std::uint8_t mode = dependant->DonneTraitsVerbaux();
   if (dependant->DonneCategorie() == 151 && mode != 16) return false;
+  // Heuristic of ours: the present proposed for an infinitive typed before
+  // the comma, where the participle proposed for it stands too, makes no
+  // clause set forward: the participle clause does («Le travail finir, il
+  // est rentré chez lui.» for «fini»).
+  if (const Mot* v = dependant->mot; v && v->EstOrigine1() && v->EstCategorie(151) &&
+      v->TrouveMotSelon([](Mot* m) { return m->EstParticipePourInfinitifTape(); }, false, false))
+    return false;
   if (mode == 16) {
     SArbre* r64 = dependant->DonneDependantGauche(64);
     if ((r64 && r64->ATrait(1035)) || !tete->DonneDependant(295)) return false;

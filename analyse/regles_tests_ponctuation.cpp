@@ -1,5 +1,6 @@
 #include "analyse/regles_tests.h"
 
+#include "analex/detections_lexicales.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_symboles_intervalles.h"
@@ -171,6 +172,12 @@ bool RegleDegreComparatif(ContexteAnalyse* c, SArbre* tete, SArbre* adverbe) {
   // before the «que» of its comparison («il a plus pendant la nuit» is «plu»).
   if ((tete->IntroducteurEstMot(MotFixePendantPrep) || tete->IntroducteurEstMot(MotFixeDurant)) &&
       !tete->TrouveMotSuivant(EstCategConjonctionDeSubordinationQue))
+    return false;
+  // Heuristic of ours: an adverb inside an interjection read for a miswritten
+  // one grades nothing there («Temps mieux pour toi.» for «Tant mieux»).
+  if (adverbe->mot && adverbe->mot->TrouveMotEnglobant(
+                          [](Mot* m) { return m->EstCategorie(1) && ADetectionLexicale(*m, "Erreur_Graphie"); },
+                          false, false))
     return false;
   // 2. What the coordinator test would take is no degree; it leaves no trace.
   EtatContexteAnalyse etat;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analex/detections_lexicales.h"
+#include "analex/propositions_graphies.h"
 #include "analex/regles_sequences.h"
 #include "analyse/sequences_actions.h"
 #include "analyse/predicats_verbes.h"
@@ -367,9 +368,11 @@ bool ResAnalyseFR::SignaleRuptures() const { return LisBooleen(IdReglage(2, 0, 2
 namespace {
 
 // A reading of the verb-form confusion pass: made in place of the typed
-// form, marked, with the code of the confusion it stands for.
+// form, marked, with the code of the confusion it stands for (not the typed
+// form's own agreement ending read on an invariable participle).
 bool EstPropositionDeConfusion(const Mot* m) {
-  return m->EstOrigine1() && m->EstDrapeau25() && m->DonnePrecisionOrigine() != 0;
+  return m->EstOrigine1() && m->EstDrapeau25() && m->DonnePrecisionOrigine() != 0 &&
+         m->DonnePrecisionOrigine() != kPrecisionParticipeInvariableAccorde;
 }
 
 // A participle proposed for a typed infinitive is sure as the epithet right

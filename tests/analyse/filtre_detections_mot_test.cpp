@@ -2,6 +2,7 @@
 // weighting of a candidate tree by the detections of its words.
 #include <gtest/gtest.h>
 
+#include "analex/propositions_graphies.h"
 #include "constantes/categories_etiquetees.h"
 #include "detections/correction_candidate_fr.h"
 #include "detections/types_detection_table.h"
@@ -343,6 +344,24 @@ TEST(PonderationDetections, LecturesProposees) {
   EXPECT_EQ(verbe(MotFixeEtreV, 1, 1), 128);
   EXPECT_EQ(verbe(MotFixeVivreV, 2, 1), 108);
   EXPECT_EQ(verbe(MotFixeVivreV, 2, 2), 128);
+}
+
+TEST(PonderationDetections, ParticipeProposeAuFemininTape) {
+  // A proposed participle committed feminine whose form is masculine is refused,
+  // save the always invariable one read with the typed agreement ending.
+  essai::Arbres a;
+  Maman relation{nullptr, nullptr, 0, 0, 0};
+  for (const bool tape : {false, true}) {
+    Mot_Verbe* p = a.Lecture<Mot_Verbe>("souri", 205, 0, {});
+    p->MetsOrigine(1);
+    p->MetsGenre(2);
+    p->MetsNombre(1);
+    p->CopieDrapeauxMorphoDansAccord();
+    p->MetsGenre(1);
+    if (tape) p->MetsPrecisionOrigine(kPrecisionParticipeInvariableAccorde);
+    std::uint8_t facteur = 128;
+    EXPECT_EQ(p->PondereSelonDetections(nullptr, &facteur, &relation), tape);
+  }
 }
 
 TEST(NoeudLieAdmissible, SelonLaTeteDuNoeud) {

@@ -20,6 +20,9 @@ TEST(AnalyseAntecedentsQuoi, Liens) {
       {"Voici ce à quoi il faut penser.", "ce", 271, "faut"},
       {"C'est ce en quoi je crois.", "ce", 271, "crois"},
       {"Il n'y a rien à quoi je tienne.", "rien", 271, "tienne"},
+      // So «quelqu'un» of a relative infinitive, not the object of that infinitive.
+      {"Je cherche quelqu'un sur qui compter.", "quelqu'un", 271, "compter"},
+      {"Je cherche quelqu'un sur qui compter.", "cherche", 81, "quelqu'un"},
       {"C'est ce à quoi je me fie.", "fie", 84, "quoi"},
       {"Je me fie à toi.", "fie", 84, "toi"},
       // «s'attendre à» likewise; without the reflexive the clitic is the object.

@@ -273,6 +273,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // So after the «être» of a pronominal verb.
       {"Nous nous sommes souris.", "AccordPartPassePronominalSansCOD_Invariable1", 17, 23, "souri",
        "Nous nous sommes souri."},
+      // A feminine agreement ending too, the typed form a subjunctive of its own.
+      {"Elles se sont souries.", "AccordPartPassePronominalSansCOD_Invariable1", 14, 21, "souri",
+       "Elles se sont souri."},
+      {"Elle s'est sourie.", "AccordPartPassePronominalSansCOD_Invariable1", 11, 17, "souri", "Elle s'est souri."},
+      {"Elle a sourie.", "AccordPartPasseSansCOD_Invariable", 7, 13, "souri", "Elle a souri."},
       // A word that is also an adverb, after a first-person clitic that the full verb «avoir» seldom takes.
       {"Ces films m'ont beaucoup plus.", "AccordPartPasseSansCOD_Invariable", 25, 29, "plu",
        "Ces films m'ont beaucoup plu."},

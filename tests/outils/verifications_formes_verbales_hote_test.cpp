@@ -95,6 +95,10 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"La lettre écrire, il est parti.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "écrite"},
       {"Les travaux finir, nous sommes rentrés.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finis"},
       {"Une fois la réunion finir, nous sommes rentrés.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finie"},
+      // A complement after the verb does not make the present's clause one set forward.
+      {"Le travail finir, il est rentré chez lui.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "fini"},
+      {"La réunion finir, il est rentré chez lui.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finie"},
+      {"Le livre lire, il l'a rangé.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "lu"},
       // A noun subject after the comma does not make the group its fellow subject.
       {"Le repas terminer, les enfants sont sortis.", "Conjug_PP_PasInfEr", "terminé"},
       {"Les devoirs terminer, les enfants jouent.", "Conjug_PP_PasInfEr", "terminés"},
