@@ -183,7 +183,7 @@ void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
   // with the correction's form as suggestion («debi» → «Dei»); a correction
   // that only restores an accent or a cedilla keeps the typed word, and its
   // capital is due all the same («ca va ?» → «Ça»). A whole path read as an
-  // identifier keeps its case as its pieces do («pool/», «stable/main»).
+  // identifier keeps its case as its parts do («pool/», «stable/main»).
   const std::u16string_view texte = w->DonneChaineTexte().Vue();
   const bool chemin = w->EstCategorie(84) && std::any_of(texte.begin(), texte.end(), EstSigneColleDIdentifiant);
   if (CodeCasseTexte(w->DonneChaineTexte()) != 1 || !kdt::UniCaractere::EstLettre(w->DonneChaineTexte()[0]) ||
