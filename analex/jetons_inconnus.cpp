@@ -563,6 +563,14 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
   });
   if (k < 0) return false;
   const int fin = DonneJetonSuivantNonVide(i);
+  // A word of the lexicon as typed over the whole chain («debian-installer») is no unknown compound (an
+  // identifier over it, «--bind», is a special form, not a word).
+  const ListeMots& ici = LecturesParDebut(k);
+  if (std::any_of(ici.begin(), ici.end(), [fin](const Mot* m) {
+        return m->EstNonElimine() && m->DonneAttributOctet() == 0 && !m->EstDrapeau8() && !m->EstCategorie(84) &&
+               m->DonneFin() == fin;
+      }))
+    return false;
   kdt::TexteEmprunte texte;  // a copy in a kept buffer
   CopieDans(*texte, TrancheDe(texteSegment_, static_cast<std::size_t>(DonneDebutJetonDansTexte(k)),
                               static_cast<std::size_t>(longueur)));

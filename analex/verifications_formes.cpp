@@ -330,8 +330,13 @@ void Analex::VerifieIdentificateurs() {
             return !m->EstDrapeauEtat1() && !m->EstDrapeau8() && !m->EstCategorie(2) && !m->EstCategorie(3);
           };
           const Predicat heure = [](Mot* m) { return m->EstCategorie(90); };
-          if ((finitA(s->DonneDebut(), v->DonneDebut(), sansSupp1) &&
-               finitA(v->DonneFin(), s->DonneFin(), sansSupp1)) ||
+          // The word after starts past the sign: neither the sign nor the
+          // identifier stands for it («pool/», «dists/ et pool/»).
+          const int apresSigne = s->DonneFin();
+          const Predicat apres = [&sansSupp1, apresSigne](Mot* m) {
+            return m->DonneDebut() >= apresSigne && sansSupp1(m);
+          };
+          if ((finitA(s->DonneDebut(), v->DonneDebut(), sansSupp1) && finitA(v->DonneFin(), s->DonneFin(), apres)) ||
               finitA(s->DonneDebut(), v->DonneDebut(), heure)) {
             ecarte = true;
             break;

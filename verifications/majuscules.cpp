@@ -2,6 +2,9 @@
 // case that applies to a node's word, the generic unjustified-capital test,
 // the alert on capitals that only some senses justify, and the capital of
 // the first word of a punctuated sentence.
+#include <algorithm>
+#include <string_view>
+
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
@@ -179,9 +182,13 @@ void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
   // reported as such: its capital would be a second finding on the same word,
   // with the correction's form as suggestion («debi» → «Dei»); a correction
   // that only restores an accent or a cedilla keeps the typed word, and its
-  // capital is due all the same («ca va ?» → «Ça»).
+  // capital is due all the same («ca va ?» → «Ça»). A whole path read as an
+  // identifier keeps its case as its parts do («pool/», «stable/main»).
+  const std::u16string_view texte = w->DonneChaineTexte().Vue();
+  const bool chemin = w->EstCategorie(84) && std::any_of(texte.begin(), texte.end(), EstSigneColleDIdentifiant);
   if (CodeCasseTexte(w->DonneChaineTexte()) != 1 || !kdt::UniCaractere::EstLettre(w->DonneChaineTexte()[0]) ||
-      EstMorceauDIdentifiant(w) || w->EstDrapeau8() || (w->DonneAttributOctet() > 0 && !w->DifferenceAccentSeule()))
+      EstMorceauDIdentifiant(w) || chemin || w->EstDrapeau8() ||
+      (w->DonneAttributOctet() > 0 && !w->DifferenceAccentSeule()))
     return;
   SignaleSurNoeud(n, "Casse_CorrigePremierMot_Majus");
   Marque(n);

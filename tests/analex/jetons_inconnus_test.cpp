@@ -55,6 +55,14 @@ TEST(AnalexJetonsInconnus, ComposeInconnu) {
   AnalyseTest b(dico.contexte, "les porte-zorglub mangent");
   ASSERT_EQ(b.Analyse(), 0);
   EXPECT_EQ(LectureSur(b, 1, 4, 51), nullptr);
+  // The whole chain a word of the dictionary («debian-installer»): that
+  // word, and no presumed compound beside it.
+  DicoAnalexTest connu(AvecFormesDeBase({{"blablu-zorglub", 74, "", 68, {17, 19}}}));
+  AnalyseTest c(connu.contexte, "les blablu-zorglub mangent");
+  ASSERT_EQ(c.Analyse(), 0);
+  EXPECT_NE(LectureSur(c, 1, 4, 68), nullptr);
+  EXPECT_EQ(LectureSur(c, 1, 4, 51), nullptr);
+  EXPECT_EQ(LectureSur(c, 1, 4, 45), nullptr);
 }
 
 TEST(AnalexJetonsInconnus, SyllabeRedoublee) {

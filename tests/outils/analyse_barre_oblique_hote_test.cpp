@@ -37,6 +37,20 @@ TEST(AnalyseBarreOblique, IdentifiantGardeSaBarre) {
     EXPECT_TRUE(d.empty()) << d.front().nom << " «" << d.front().texte << "»";
 }
 
+// A known word before the slash with no word of its own after it («pool/»,
+// «apt-get/binary-architecture»): the sign and the identifier do not stand
+// for that second word, and the identifier stays whole.
+TEST(AnalyseBarreOblique, IdentifiantApresUnMotConnu) {
+  const std::vector<CasLien> cas = {
+      {"Le répertoire racine contient deux répertoires : dists/ et pool/.", nullptr, 288, "/"},
+      {"Le répertoire contient pool/ et dists/ ici.", nullptr, 288, "/"},
+      {"Ils sont dans un répertoire apt-get/binary-architecture.", nullptr, 288, "/"},
+  };
+  VerifieLiens(cas, "analyse_identifiant_mot_connu", true);
+  for (const auto& d : DetectionsHoteParParagraphe({cas[0].phrase, cas[1].phrase, cas[2].phrase}))
+    EXPECT_TRUE(d.empty()) << d.front().nom << " «" << d.front().texte << "»";
+}
+
 // A version glued by a slash to a noun («HTTP/1.0») is set beside the noun:
 // it determines no noun after it, so nothing asks that noun to agree with it.
 TEST(AnalyseBarreOblique, VersionApposeeAuNom) {

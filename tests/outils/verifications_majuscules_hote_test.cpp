@@ -53,6 +53,10 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
   for (const char* t :
        {"uupdate est un outil.", "postgrey installé, il se présente comme un démon.", "debi installe le paquet."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << Majuscules(t)[0].nom;
+  // A whole path or address read as one identifier keeps its case.
+  for (const char* t : {"pool/ est un répertoire.", "stable/contrib/ : ce répertoire contient des paquets.",
+                        "debian-devel-announce@lists.debian.org, pour les annonces."})
+    EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << Majuscules(t)[0].nom;
   // A correction that only restores an accent or a cedilla keeps the typed
   // word: its capital is due, and shows in the one finding that proposes the
   // same text («ca» → «Ça»).
