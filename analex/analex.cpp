@@ -279,6 +279,13 @@ int Analex::Analyse(ContexteAnalyse* contexte, Segment* segment) {
   // Passes ask the same conjugations again; nothing here changes the
   // dictionaries or the user context.
   const ConjugaisonsRetenues retenues;
+  // The censure setting, read once; the caller's (a nested Analyse) given back at the end.
+  struct CensureRetenue {
+    std::int8_t& valeur;
+    const std::int8_t avant;
+    ~CensureRetenue() { valeur = avant; }
+  } censure{censure_, censure_};
+  censure_ = EstCensureDemandee(contexte_) ? 1 : 0;
   while (etat_ != 10) {
     switch (etat_) {
       case 4:

@@ -244,6 +244,9 @@ class Analex final : public RelaisAnalex {
   // analyser's accents, censorship and imposed token.
   std::uint64_t CleOptionsRecherche(bool modeMot, bool corrections, int maxErreurs, bool exactLigatures, bool tolerant,
                                     bool prefixeMemeSiJetonEntier) const;
+  // EstCensureDemandee of the user context: read once per Analyse (the
+  // context does not change while one runs), else asked of the context.
+  bool CensureDemandee() const;
   // The same on the text [debut, fin): tolerant, ligatures ignored / exact
   // search, ligatures exact with `ligaturesExactes`.
   void ChercheDansTexte(const char16_t* debut, const char16_t* fin, bool dicosPerso, bool prefixeMemeSiJetonEntier);
@@ -1303,6 +1306,8 @@ class Analex final : public RelaisAnalex {
   bool correctionLecturesDouteuses_ = false;
   bool correctionLecturesRegionales_ = false;
   bool tolereAccents_ = false;
+  // CensureDemandee's answer while Analyse runs, -1 outside.
+  std::int8_t censure_ = -1;
   int etat_ = 0;
   std::uint16_t typeAnalyse_ = 0;
   kdt::ChaineN texteAttache_;

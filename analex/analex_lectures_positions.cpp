@@ -61,6 +61,6 @@ bool Analex::RejetteEnModeMot1(const Mot* m) const {
   if (c == 133 && m->DonneGenreMorpho() == 2 && m->DonneNombreMorpho() == 1) return true;
   if (c == 38 || m->ATrait(1218)) return true;
   // A word of no usage list, or a coarse word the user hides.
-  if (m->EstFormeDicoOrdinaire() || (EstCensureDemandee(contexte_) && m->EstFormeDicoDrapeau6())) return true;
+  if (m->EstFormeDicoOrdinaire() || (CensureDemandee() && m->EstFormeDicoDrapeau6())) return true;
   return m->ATrait(3167) && !EstRegionQuebecCanada(contexte_);
 }

@@ -93,12 +93,14 @@ const rdico::OptionsRechercheDico& OptionsPour(std::uint64_t cle) {
 
 }  // namespace
 
+bool Analex::CensureDemandee() const { return censure_ >= 0 ? censure_ != 0 : EstCensureDemandee(contexte_); }
+
 std::uint64_t Analex::CleOptionsRecherche(bool modeMot, bool corrections, int maxErreurs, bool exactLigatures,
                                           bool tolerant, bool prefixeMemeSiJetonEntier) const {
   std::uint64_t cle = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(maxErreurs)) << 32);
   if (modeMot) cle |= kModeMot;
   if (corrections) cle |= kCorrections;
-  if (EstCensureDemandee(contexte_)) cle |= kCensure;
+  if (CensureDemandee()) cle |= kCensure;
   if (tolereAccents_) cle |= kAccents;
   if (tolerant) cle |= kTolerant;
   if (prefixeMemeSiJetonEntier) cle |= kPrefixeMemeSiJetonEntier;

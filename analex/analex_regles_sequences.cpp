@@ -317,6 +317,7 @@ void AjouteLocutionsDuAPropose(Analex& analex, Mot* a, const kdt::ChaineN& propo
     avant.Joins(texte->Vue(), u" ", apres->Vue());
   }
   const kdt::ChaineN& lue = motsApres ? *avant : *texte;
+  if (!analex.PeutTrouverMotsSeuls(lue, false)) return;
   kdt::ListePretee<Mot*> listeLues, listeRejetees;
   ListeMots& l = *listeLues;
   ListeMots& rejetees = *listeRejetees;

@@ -164,8 +164,14 @@ class StockagesGardes {
     if (!r || r->nombre >= kMaxStockagesGardes) return;
     const unsigned k = Classe(c.capacity());
     c.clear();
+    std::vector<T>& g = r->classes[k];
     try {
-      r->classes[k].push_back(std::move(c));
+      // A class's list takes room for the whole reserve at once, then never
+      // grows: a burst given back once the thread has settled (a cache's
+      // generation dropped) asks the heap for nothing. Its storage is left
+      // untouched until filled.
+      if (g.size() == g.capacity()) g.reserve(kMaxStockagesGardes);
+      g.push_back(std::move(c));
     } catch (...) {
       return;  // No room to keep it: freed with its owner.
     }

@@ -184,6 +184,21 @@ TEST(AnalexRechercheDicos, OptionsDesAppelants) {
   d.dico.contexte.DonneSourcePrefs().EcrisEntier(kPrefMotsGrossiers, 0);
   d.Chaine("pommes", false);
   EXPECT_EQ(d.notee->options.back().Valeur(rdico::AvecCensure), 0u);
+  // Read once per analysis: the walk follows the preference set before it, and
+  // a change made after it holds for the same analyser's next look-ups.
+  d.dico.contexte.DonneSourcePrefs().EcrisEntier(kPrefMotsGrossiers, 1);
+  d.notee->Oublie();
+  AnalyseTest censuree(d.dico.contexte, "Les pommes.");
+  ASSERT_EQ(censuree.Analyse(), 0);
+  ASSERT_FALSE(d.notee->options.empty());
+  EXPECT_EQ(d.notee->options.front().Valeur(rdico::AvecCensure), 1u);
+  d.dico.contexte.DonneSourcePrefs().EcrisEntier(kPrefMotsGrossiers, 0);
+  d.notee->Oublie();
+  ListeMots lues;
+  censuree.analex.CreeMotsPourChaine(lues, kdt::ChaineN("poires"), false, false, false, false, 9, false, 0);
+  for (Mot* m : lues) delete m;
+  ASSERT_FALSE(d.notee->options.empty());
+  EXPECT_EQ(d.notee->options.back().Valeur(rdico::AvecCensure), 0u);
 }
 
 TEST(AnalexRechercheDicos, DecoupesDuTexteIsole) {
