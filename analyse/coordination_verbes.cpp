@@ -209,7 +209,20 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
     // the one reading left, so it costs little more than one opening the
     // sentence («Il pleut, donc viens manger.»).
     const auto sansPersonne = [](SArbre* m) { return EstVerbeSansPersonne(m); };
-    MultipliePoids((h ? h->IterMembresRec(sansPersonne) : sansPersonne(tete)) ? 115 : 76);
+    // Heuristic of ours: right after «et», with no comma before it, a
+    // singular imperative after a member whose subject is «nous» or «vous»
+    // is likelier that subject's verb mistyped («Nous chantons et danse.»:
+    // «dansons»): it costs more than the pair its forms exclude. Not when a
+    // word of either member speaks to «tu» («Nous t'aimons et ne l'oublie pas»).
+    SArbre* et = tete->DonneDependant(3);
+    SArbre* premier = h ? h->DonnePremierMembreSimple() : tete;
+    SArbre* sujet = premier ? premier->DonneDependantGauche(295) : nullptr;
+    const bool apresNousOuVous = et && MotFixe(et, MotFixeEt) && !et->DonneDependantGauche(322) &&
+                                 dependant->DonneNombreLex() == 1 && MotCateg(sujet, 113) &&
+                                 (sujet->DonnePersonne() & 3) && (sujet->DonneNombreLex() & 2) &&
+                                 !tete->ADescendantSelon(ArbreEstPersonneTu, false) &&
+                                 !dependant->ADescendantSelon(ArbreEstPersonneTu, false);
+    MultipliePoids((h ? h->IterMembresRec(sansPersonne) : sansPersonne(tete)) ? 115 : apresNousOuVous ? 40 : 76);
     SArbre* q = tete->DonneDependantDroite(3);
     if (coord::EstGenre(tete, 4) && q && q->ATraitSyntaxique(28) && EvalueVerbeEtSujet(dependant, false, false))
       MultipliePoids(108);

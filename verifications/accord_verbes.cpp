@@ -496,6 +496,18 @@ bool VerbeEntreParenthesesSansSonSujet(SArbre* verbe, SArbre* sujet) {
   return false;
 }
 
+// Heuristic of ours: a member read as a verb of a finite mood without an
+// auxiliary, after a first member read so too, is a verb sharing their
+// subject, whatever participle reading its form also has («Les enfants
+// crient et fait du bruit»; «Ils ont mangé et bu» has an auxiliary).
+bool MembresVerbesConjuguesSimples(SArbre* coordination, SArbre* membre) {
+  auto simple = [](SArbre* n) {
+    return n && n->mot && n->mot->EstCategorie(151) && !n->DonneDependant(52) &&
+           (n->mot->DonneModes() & (kModeIndicatif | kModeSubjonctif | kModeConditionnel));
+  };
+  return simple(membre) && simple(static_cast<Coordonnant*>(coordination)->DonnePremierMembreSimple());
+}
+
 // Heuristic of ours: the wish «vive» that opens a sentence before its
 // subject is also written invariable («Vive les vacances !», as «Vivent les
 // vacances !»; «Que vivent les enfants !» agrees).
@@ -560,7 +572,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     if (sujetPropre ? membre->poids < (discordant ? 32 : 64)
                     : !racine || !racine->noeud || !EstMembreVerbalSur(verbe, racine, faux))
       return;
-    if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) && (!racine || !racine->noeud || racine->noeud->poids < 128))
+    if (membre->mot && membre->mot->AAutreLectureDeCategorie(208) &&
+        (!racine || !racine->noeud || racine->noeud->poids < 128) && !MembresVerbesConjuguesSimples(verbe, membre))
       return;
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&

@@ -211,6 +211,9 @@ TEST(GraphiesCourantesHote, LaBasSansAccentNiTraitDUnion) {
       {"Il habite la-bas.", "Erreur_Graphie", "la-bas", "là-bas"},
       {"Il est la haut.", "Erreur_Graphie", "la haut", "là-haut"},
       {"Regarde la haut !", "Erreur_Graphie", "la haut", "là-haut"},
+      // After the familiar quantity «plein» («il y en a plein»), not the preposition of «plein les poches».
+      {"Il y en a plein la bas.", "Erreur_Graphie", "la bas", "là-bas"},
+      {"Il y en a plein là-bas.", "", "", ""},
       {"Il est là-bas.", "", "", ""},
       {"Je la bats.", "", "", ""},
       {"Il la hait.", "", "", ""},

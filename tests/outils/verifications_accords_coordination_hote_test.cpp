@@ -109,6 +109,39 @@ TEST(AccordsCoordinationHote, ParticipesEnumeres) {
   EXPECT_TRUE(Accords("Les correctifs peuvent être appliqués, enlevés, rafraîchis, etc.").empty());
 }
 
+// A member that is also a participle («fait»), read as a verb with no
+// auxiliary after a first member so read, shares that member's subject;
+// after a compound tense or among participles it stays a participle.
+TEST(AccordsCoordinationHote, MembreQuiEstAussiUnParticipe) {
+  const std::vector<CasFauteHote> cas = {
+      {"Les voitures roulent vite et fait du bruit.", "AccordVerbeAvecSujet_P3Plur", 29, 33, "font",
+       "Les voitures roulent vite et font du bruit."},
+      {"Les enfants mangent et fait.", "AccordVerbeAvecSujet_P3Plur", 23, 27, "font", "Les enfants mangent et font."},
+      {"Nous mangeons et fait la vaisselle.", "AccordVerbeAvecSujet_P1Plur", 17, 21, "faisons",
+       "Nous mangeons et faisons la vaisselle."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"Ils ont mangé et bu.", "Ils sont partis et revenus.",
+                            "Les enfants ont mangé et fait la vaisselle.",
+                            "Elles ont acheté des robes et les ont portées le soir même."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+// A singular form that is also an imperative, right after «et», shares the
+// subject «nous» or «vous» of the member before it; after a comma, or where
+// «tu» is spoken to, the imperative stays.
+TEST(AccordsCoordinationHote, ImperatifApresNousOuVous) {
+  const std::vector<CasFauteHote> cas = {
+      {"Nous chantons et danse.", "AccordVerbeAvecSujet_P1Plur", 17, 22, "dansons", "Nous chantons et dansons."},
+      {"Vous chantez et danse.", "AccordVerbeAvecSujet_P2Plur", 16, 21, "dansez", "Vous chantez et dansez."},
+      {"Nous mangeons et bois.", "AccordVerbeAvecSujet_P1Plur", 17, 21, "buvons", "Nous mangeons et buvons."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"Nous partons, et toi, reste ici.", "Nous t'aimons et ne l'oublie jamais.",
+                            "Chante et danse !"})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
 // The message names the whole coordinated group, members and coordinators
 // in text order, each member with its own determiner.
 TEST(AccordsCoordinationHote, MessageNommeLeGroupe) {
