@@ -243,8 +243,11 @@ bool RegleAppositionDetacheeDeVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* a
     if (attribut) return s->AInfoFlexionSauf(1645);
     return c->PenaliseNombreDesDeterminants(appose, s) && s->EstSujetCompatibleEpithete(verbe, appose);
   }
+  // Heuristic of ours: a noun group opening the sentence detached before an infinitive is a notice and its
+  // instruction («Peinture fraîche, ne pas toucher», «Chien méchant, ne pas entrer sans sonner»).
+  const bool consigne = verbe->DonneTraitsVerbaux() == 16 && CommenceLaPhrase(appose);
   if ((!ACategorieDeMot(appose, 45) || appose->EstEnonceIndependant(c) || attribut) &&
-      (verbe->DonneTraitsVerbaux() & 7) && PropageTrait(c, 74, verbe) && PropageTrait(c, 75, verbe) &&
+      ((verbe->DonneTraitsVerbaux() & 7) || consigne) && PropageTrait(c, 74, verbe) && PropageTrait(c, 75, verbe) &&
       (attribut || PropageTrait(c, 6, verbe))) {
     SArbre* r244 = appose->DonneDependantGauche(244);
     if (!(CommenceLaPhrase(appose) && r244 && r244->ATrait(1410) &&

@@ -152,6 +152,11 @@ bool Mot_Verbe::ASEuphoniqueEcrit(const Mot* suivant) const {
     clitique = g;
   }
   if (const Mot* ne = clitique->TrouveMotAGauche([](Mot* g) { return g->EstCategorie(20); }, false, true)) debut = ne;
+  // Heuristic of ours: so may an interjection opening the sentence and a coordinating conjunction: a
+  // formula closed by an imperative has no subject to share («Merci et passe une bonne journée»,
+  // «Bonne journée et ne t'inquiète pas»).
+  if (const Mot* et = debut->TrouveMotAGauche([](Mot* g) { return g->EstCategorie(157); }, false, true))
+    if (const Mot* i = et->TrouveMotAGauche([](Mot* g) { return g->EstCategorie(1); }, false, true)) debut = i;
   return !debut->TrouveMotAGauche([](Mot*) { return true; }, false, true) ||
          debut->TrouveMotAGauche(EstMarqueAvantProposition, false, true);
 }

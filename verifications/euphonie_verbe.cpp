@@ -11,6 +11,7 @@
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verifications/listes_de_lemmes.h"
@@ -37,13 +38,37 @@ bool EstNomProbableLecture(Mot* m, Mot*) { return EstNomProbable(m); }
 bool EstVerbeModeBit16(Mot* m, Mot*) { return EstVerbeOuAuxiliaireModeTempsBit16(m); }
 bool EstNomProbablePluriel(Mot* m, Mot*) { return EstNomProbable(m) && m->DonneNombre() == 2; }
 
+bool EstPrepositionAutreLecture(Mot* m, Mot*) { return EstPrepositionSimple(m); }
+// An article read at a preposition's place: «du», «des», not the bare «de».
+bool EstArticleContracte(Mot* m, Mot* = nullptr) { return EstCategDeterminant53(m) && m->DonneLemme().Vue() != u"de"; }
+bool EstAdverbeDAvis(Mot* m) { return EstDansListe(m, kListeAdverbesDAvis); }
+
+// The adverb of the notice lemma list that `f` is, or that follows the complement `f` opens: a preposition, a
+// determiner or none, a noun («Toilettes pour hommes à gauche», «Gardes de nuit à gauche»); not one that also
+// reads as an article, «du» or «des»: «Poses des cartons à gauche» is an imperative.
+const Mot* AdverbeDAvis(Mot* f) {
+  if (EstAdverbeDAvis(f)) return f;
+  if (!EstPrepositionSimple(f) && !f->TrouveAutreLectureSelonMot(EstPrepositionAutreLecture, false, false))
+    return nullptr;
+  if (EstArticleContracte(f) || f->TrouveAutreLectureSelonMot(EstArticleContracte, false, false)) return nullptr;
+  const Mot* n = f->TrouveMotADroite(EstCategNom45, false, false);
+  if (!n)
+    if (const Mot* d = f->TrouveMotADroite(EstCategDeterminant53, false, false))
+      n = d->TrouveMotADroite(EstCategNom45, false, false);
+  return n ? n->TrouveMotADroite(EstAdverbeDAvis, false, false) : nullptr;
+}
+
 // Heuristic of ours: a plural noun opening the sentence before an adverb of
 // restriction or of place of the lemma list («uniquement», «seulement», «à
 // gauche», «là-bas») heads a notice («Visites uniquement sur rendez-vous»,
-// «Toilettes à gauche»), no imperative.
-bool OuvreUnAvis(Mot_Verbe* v, const Mot* f) {
-  return v->EstEnDebutDePhrase(false) && v->TrouveAutreLectureSelonMot(EstNomProbablePluriel, false, false) &&
-         EstDansListe(f, kListeAdverbesDAvis);
+// «Toilettes à gauche»), no imperative, and so does one whose complement comes before that adverb («Toilettes
+// pour hommes à gauche»); unless the verb is one of way and place right before a place adverb, where its
+// imperative is the likely reading («Passes à droite» → «Passe»; «Passes uniquement en caisse» and «Passes de ski
+// à droite» stay notices).
+bool OuvreUnAvis(Mot_Verbe* v, Mot* f) {
+  const Mot* a = AdverbeDAvis(f);
+  return a && v->EstEnDebutDePhrase(false) && v->TrouveAutreLectureSelonMot(EstNomProbablePluriel, false, false) &&
+         !(a == f && EstDansListe(v, kListeCheminEtLieu) && EstDansListe(a, kListeCheminEtLieu));
 }
 
 bool EstPrepositionEn(const Mot* f) {

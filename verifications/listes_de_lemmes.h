@@ -57,6 +57,10 @@ enum ListeDeLemmes : std::int32_t {
   kListeVerbesDeNomination = 2097152,
   // Adverbs that invert a clitic subject at the head of their clause («peut-être viendra-t-il»).
   kListeAdverbesDInversion = 4194304,
+  // Verbs of way and place, mostly used in the imperative before a place («Passe à droite», «Reste à gauche»), and
+  // the place adverbs of a notice: such a verb's plural noun opening the sentence before such an adverb heads no
+  // notice.
+  kListeCheminEtLieu = 8388608,
   // Verbs that seldom go without their object («prendre», «mettre», «envoyer»): after an opening «puis», the group
   // that follows is their object («Puis prend le bus» is «prends»); a «que» after the noun before them is their
   // relative object, not the noun's completive («la demande que j'ai déposée»).

@@ -243,13 +243,18 @@ TEST(AnalyseJuxtaposees, SalutationEnApostrophe) {
   VerifieLiens(cas, "salutation_apostrophe", true);
 }
 
-// A warning interjection before the instruction of a notice, and a formula of
-// wishes joined by «et» to the imperative that closes the sentence.
+// A warning interjection or a noun group before the instruction of a notice,
+// and a formula of wishes joined by «et» to the imperative that closes the
+// sentence.
 TEST(AnalyseJuxtaposees, AvisEtFormulesDeVoeux) {
   const std::vector<CasLien> cas = {
       {"Danger, ne pas toucher.", "toucher", 168, "Danger"},
       {"Danger, ne touchez pas.", "Danger", 180, "touchez"},
       {"Silence, ne pas déranger.", "déranger", 168, "Silence"},
+      {"Danger de mort, ne pas toucher.", "toucher", 168, "Danger de mort"},
+      // A noun group detached before the infinitive that closes the sentence.
+      {"Peinture fraîche, ne pas toucher.", "toucher", 43, "Peinture"},
+      {"Chien méchant, ne pas entrer.", "entrer", 43, "Chien"},
       {"Bonne nuit et fais de beaux rêves.", "fais", 2, "Bonne nuit"},
       {"Bonne journée et ne t'inquiète pas.", "inquiète", 2, "Bonne journée"},
       {"Bonne soirée et amuse-toi bien.", "amuse", 2, "Bonne soirée"},

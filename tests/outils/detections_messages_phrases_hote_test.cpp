@@ -491,6 +491,24 @@ TEST(MessagesPhrases, SEuphoniqueDeLImperatif) {
       {"Toilettes là-bas."},
       {"Tournes à gauche.", "Euphonie_Imperatif_S_Fautif", "Tournes", "Tourne"},
       {"Marches plus vite.", "Euphonie_Imperatif_S_Fautif", "Marches", "Marche"},
+      // Or after a complement of its own before that place, even the noun of a verb of way; an article «des» or
+      // «du» opens none.
+      {"Toilettes pour hommes à gauche."},
+      {"Toilettes pour dames là-bas."},
+      {"Gardes de nuit à gauche."},
+      {"Poses des cartons à gauche.", "Euphonie_Imperatif_S_Fautif", "Poses", "Pose"},
+      {"Poses du carrelage à gauche.", "Euphonie_Imperatif_S_Fautif", "Poses", "Pose"},
+      // A verb of way and place stays an imperative before a place, its plural noun notwithstanding; not before
+      // an adverb of restriction.
+      {"Passes à droite.", "Euphonie_Imperatif_S_Fautif", "Passes", "Passe"},
+      {"Restes là-bas.", "Euphonie_Imperatif_S_Fautif", "Restes", "Reste"},
+      {"Gardes à gauche.", "Euphonie_Imperatif_S_Fautif", "Gardes", "Garde"},
+      {"Passes uniquement en caisse."},
+      // After a formula that opens the sentence and «et»; not in a clause whose subject «et» shares.
+      {"Merci et passes une bonne journée.", "Euphonie_Imperatif_S_Fautif", "passes", "passe"},
+      {"Bonne journée et ne t'inquiètes pas.", "Euphonie_Imperatif_S_Fautif", "inquiètes", "inquiète"},
+      {"Merci et passe une bonne journée."},
+      {"Tu dis merci et passes ton chemin."},
   };
   VerifieDetectionUniqueOuAucune(cas);
 }
