@@ -240,6 +240,7 @@ bool RegleGroupeMisEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dep
 bool RegleSubordonneeMiseEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   const std::uint8_t mode = dependant->DonneTraitsVerbaux();
   if (dependant->DonneCategorie() == 151 && mode != 16) return false;
+  if (EstParticipeApresUneFoisLuFini(dependant)) return false;
   if (mode == 16) {
     SArbre* r64 = dependant->DonneDependantGauche(64);
     if ((r64 && r64->ATrait(1035)) || !tete->DonneDependant(295)) return false;
