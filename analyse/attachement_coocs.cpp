@@ -1177,6 +1177,13 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
                                                  d->DonneDebut() == u->DonneFin() && u->mot &&
                                                  u->mot->AAutreLectureDeCategorie(4))
       MultipliePoids(25);
+    // Heuristic of ours: so does an adverb after the verb, modified or not,
+    // that may be the preposition introducing the noun group («ils se sont
+    // levé bien avant l'aube»).
+    if (SArbre* u = h->DonneDernierLienSiDependantDroite(64);
+        u && ACategorieDeMot(u, 35) && d->DonneDebut() == u->DonneFin() && u->mot->AAutreLectureDeCategorie(4) &&
+        EstCategorieDansGroupe(d->DonneCategorie(), 632))
+      MultipliePoids(25);
     if (d->DonneCategorie() == 45 && d->MotADrapeauMorpho4(true)) return false;
     return !d->ATraitSyntaxique(58) || d->DonneCategorie() != 510 || !EstMotFixe(h, 1569) ||
            !(h->DonneTraitsVerbaux() & 1);

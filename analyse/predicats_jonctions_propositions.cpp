@@ -417,3 +417,18 @@ bool Maman::EstCoordinationDeuxMembresTrait2681AvecSujetDistribue() {
   const LienArbre& dernier = suivant->liens[suivant->nbLiens - 1];
   return dernier.relation == 81 && (dernier.indicateurs & kLienADroite);
 }
+
+// Heuristic of ours: «une fois» opening the sentence right before the
+// subject of a finite verb whose participle a lexical correction proposes is
+// the absolute construction, that participle typed wrong («Une fois le gâteau
+// refroidit, démoulez-le.»).
+bool EstParticipeApresUneFoisLuFini(SArbre* tete) {
+  SArbre* sujet = tete->DonneDependantGauche(295);
+  SArbre* fois = tete->DonneDependantGauche(64);
+  if (!sujet || sujet->DonneCategorie() != 510 || !fois || !EstMotDuNoeud(fois, MotFixeUneFois) ||
+      !CommenceLaPhrase(fois) || fois->DonneFin() != sujet->DonneDebut() ||
+      !tete->DependantsTousParmiCodes(false, {295, 64, 321}))
+    return false;
+  return tete->AAutreLectureMemeEtendue(
+      [](Mot* m, void*) { return m->EstCategorie(208) && m->EstOrigineEntre1Et5(false); }, nullptr);
+}

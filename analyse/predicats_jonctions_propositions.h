@@ -31,3 +31,6 @@ bool EstTrait2681EtConditionSaufProprieteNiPropriete(SArbre* n);
 bool ArbreEstSansPonctuationInterne(SArbre* n);
 // (type, kind) either is 0, or they are equal; or one is 3 and the other 1 or 2 …
 bool SontTypesCompatibles(std::uint16_t type, std::uint16_t genre);
+// «une fois» opening the sentence right before the subject of the node's finite verb, whose
+// participle a lexical correction proposes: the absolute construction with that participle …
+bool EstParticipeApresUneFoisLuFini(SArbre* tete);

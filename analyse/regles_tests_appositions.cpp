@@ -10,6 +10,7 @@
 #include "analyse/controles_complements.h"
 #include "analyse/controles_epithetes.h"
 #include "analyse/predicats_coordinations_liens.h"
+#include "analyse/predicats_jonctions_propositions.h"
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
@@ -720,6 +721,7 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
       !SontEnoncesJuxtaposables(c, tete, dependant))
     return false;
   if (verbe && !c->EvalueProposition(dependant, tete, true)) return false;
+  if (EstParticipeApresUneFoisLuFini(tete)) return false;
   // Departure: an imperative after a statement («Il fait froid, ferme la
   // fenêtre.») is no incise, and has no subject for the incident checks; it
   // follows nothing else.

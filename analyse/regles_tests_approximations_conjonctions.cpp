@@ -284,7 +284,11 @@ bool RegleUnSeulCoordonne(ContexteAnalyse*, SArbre* tete, SArbre* conjonction) {
 
 bool RegleExclamatifApresVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* exclamatif) {
   if (exclamatif->EstTeteAdjectivaleBonOuJoyeux()) return false;
-  if (exclamatif->DonneCategorie() == 1 &&
+  // Heuristic of ours: «merci» ending the sentence right after the clause is
+  // that interjection with its comma missing («Je vais bien merci.»), which
+  // the word checks raise.
+  const bool merciFinal = EstMotDuNoeud(exclamatif, MotFixeMerciInterj) && exclamatif->TermineLaPhrase(c);
+  if (exclamatif->DonneCategorie() == 1 && !merciFinal &&
       (!(exclamatif->ATrait(1096) ||
          (exclamatif->AInfoFlexion(1665) && exclamatif->TrouveMotSuivant(EstCategSigneDePonctuation180EtTrait1232))) ||
        exclamatif->ATrait(1093)))

@@ -114,6 +114,11 @@ bool ALectureAdjectivaleMemeEtendue(SArbre* n) {
 bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // 1-2.
   if ((tete->DonneTraitsVerbaux() & 8) && dependant->MotADrapeauMorpho4(false)) return false;
+  // Heuristic of ours: «voire» with the reading «voir» that the sequence rule
+  // adds when no comma precedes is that infinitive typed wrong («il faut
+  // voire ce film»), not an adverb of the verb before it.
+  if (dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(MotFixeVoir); }, nullptr))
+    return false;
   if (tete->EstAdjectifApresAttributAdverbe(dependant) || c->VerifieAdverbeNonOuSi(dependant, tete) ||
       c->EstLocutionAvoirDroit(tete, dependant) || c->EstComplementDeSuivreOuSerrer(tete, dependant) ||
       tete->EstAdjectifApresPlus(dependant) || tete->EstEtrePresA(dependant) || tete->EstIlEnEst(dependant) ||

@@ -247,6 +247,7 @@ bool RegleSubordonneeMiseEnEvidenceAvant(ContexteAnalyse* c, SArbre* tete, SArbr
   if (const Mot* v = dependant->mot; v && v->EstOrigine1() && v->EstCategorie(151) &&
       v->TrouveMotSelon([](Mot* m) { return m->EstParticipePourInfinitifTape(); }, false, false))
     return false;
+  if (EstParticipeApresUneFoisLuFini(dependant)) return false;
   if (mode == 16) {
     SArbre* r64 = dependant->DonneDependantGauche(64);
     if ((r64 && r64->ATrait(1035)) || !tete->DonneDependant(295)) return false;

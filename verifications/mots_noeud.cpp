@@ -17,6 +17,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
+#include "constantes/ensembles_categories.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
@@ -299,6 +300,12 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   if (w->EstMotFixe(MotFixeChatain)) w->VerifiePlurielChatain();
   if (w->EstMotFixe(MotFixeEsperluette)) VerifieEsperluette(c, m, w);
   if (w->EstMotFixe(MotFixeEntre)) c->VerifieLienIntroducteur(m);
+  // «merci» after the clause with no comma before it («Je vais bien merci.»):
+  // the comma goes after the word before it.
+  if (r == 168 && n->DonneCategorie() == 1 && w->EstMotFixe(MotFixeMerciInterj))
+    if (Mot* avant = n->TrouveMotPrecedent([](Mot*) { return true; });
+        avant && !EstCategoriePonctuation(avant->DonneCategorie()))
+      SignaleSurMot(avant, "VirguleRequise_InterjIncidente", w);
   if (n->DonneCategorie() == 365) m->VerifieTelQueComme();
   if (categorie == 208 && n->DonneCategorie() == 234) VerifieParticipeApresComme(n, m);
   if (r == 261 && (categorie == 45 || categorie == 205 || categorie == 208)) VerifieParticipeApresQueComparatif(n, m);

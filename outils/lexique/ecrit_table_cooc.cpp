@@ -112,10 +112,11 @@ const std::set<std::string> kVerbesDeMouvement = {"aller",     "venir",  "passer
                                                   "courir",    "partir", "repartir"};
 // Verbs of giving and telling whose «à» object the lexicon does not mark
 // («il me prête son parapluie», «raconter une histoire à ses enfants», «je
-// te le recommande», «je t'interdis de sortir», «je te reproche de mentir»).
-const std::set<std::string> kVerbesObjetIndirectA = {"prêter",   "emprunter",   "raconter",     "proposer",
+// te le recommande», «je t'interdis de sortir», «je te reproche de mentir»,
+// «veuillez nous retourner le produit»).
+const std::set<std::string> kVerbesObjetIndirectA = {"prêter",    "emprunter",   "raconter",     "proposer",
                                                      "enseigner", "recommander", "déconseiller", "interdire",
-                                                     "reprocher"};
+                                                     "reprocher", "retourner",   "renvoyer"};
 // Verbs whose «à» object is a determined group or a pronoun, never a bare
 // noun («ça arrive à tout le monde», «il m'arrive de douter», but «il est
 // arrivé à temps»).

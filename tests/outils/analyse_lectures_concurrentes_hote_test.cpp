@@ -1,0 +1,48 @@
+// verbule corrige on the built dictionary: a tree that reads the typed words
+// another way no longer hides the error they hold: an object after a
+// modified adverb that may be a preposition, a finite verb after «une fois»,
+// a dative clitic read as reflexive, «voire» after a verb, «merci» without
+// its comma.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+TEST(LecturesConcurrentesHote, LErreurNeSeCachePlus) {
+  const std::vector<CasDetectionUnique> cas = {
+      // «bien avant» + group: the preposition's group, not the verb's object.
+      {"Ils se sont levé bien avant l'aube.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", "levé", "levés"},
+      {"Elles se sont réveillé bien avant le jour.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", "réveillé",
+       "réveillées"},
+      {"Ils se sont couché juste après minuit.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", "couché",
+       "couchés"},
+      {"Ils se sont levés bien avant l'aube.", "", "", nullptr},
+      // An adverb before «de» + infinitive keeps its reading: the object is the infinitive.
+      {"Il pleut des cordes, alors attend un peu avant de sortir.", "Conjug_Imperatif2ePS", "attend", "attends"},
+      // «une fois» + subject + a finite form in «-it»: the participle of the absolute construction.
+      {"Une fois le gâteau refroidit, démoulez-le.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "refroidit", "refroidi"},
+      {"Une fois le repas finit, nous sommes partis.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finit", "fini"},
+      {"Une fois le gâteau refroidi, démoulez-le.", "", "", nullptr},
+      {"Une fois, le chat finit son repas.", "", "", nullptr},
+      // «nous» before «retourner» is its dative, not a reflexive.
+      {"Si vous souhaiter obtenir un remboursement, veuillez nous retourner le produit.", "Conjug_2ePP_Ez_PasEr",
+       "souhaiter", "souhaitez"},
+      {"Veuillez nous renvoyer le produit.", "", "", nullptr},
+      // «voire» right after a verb is its infinitive typed wrong.
+      {"Il faut voire ce film.", "Conf_Conj_Voire_V_Voir", "voire", "voir"},
+      {"Viens voire !", "Conf_Conj_Voire_V_Voir", "voire", "voir"},
+      {"Cela prend des jours voire des semaines.", "", "", nullptr},
+      {"C'est utile voire indispensable.", "", "", nullptr},
+      // «merci» after the clause asks for its comma, after the word before it.
+      {"Je vais bien merci.", "VirguleRequise_InterjIncidente", "bien", nullptr},
+      {"Ça va merci.", "VirguleRequise_InterjIncidente", "va", nullptr},
+      {"Je vais bien, merci.", "", "", nullptr},
+      {"Je te dis merci.", "", "", nullptr},
+  };
+  VerifieDetectionsUniques(cas);
+}
+
+}  // namespace
