@@ -734,7 +734,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Il ne faut pas vendre la peau de l'ours avant de l'avoir tué.",
         "La voisine a trouvé le chat, elle l'a ramené.", "J'ai emprunté le livre de ma sœur et je l'ai lu.",
         // «même» after a floating «tous» before more of the clause, or with «y», stays the adverb.
-        "Ils sont tous même partis.", "Ils y sont tous même.", "Ils sont tous les mêmes."})
+        "Ils sont tous même partis.", "Ils y sont tous même.", "Ils sont tous les mêmes.",
+        "Ils sont tous même contents."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
