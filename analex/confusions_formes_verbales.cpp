@@ -1275,7 +1275,13 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
     return m->DonneCategorie() == 206 && m->EstMotFixe(MotFixeEtreV) &&
            a.TrouveMotPrecedent(m, [](Mot* c) { return c->DonneCategorie() == 108; }, true, false);
   };
-  if (!SuitAuxiliaireAvoir(a, r) && !SuitAuxiliaire(a, r, etrePronominal)) return;
+  // Heuristic of ours: a subject pronoun inverted after its hyphen stands between too («Se sont-elles
+  // souries ?», «Ont-ils marchés ?»).
+  const Mot* apres = a.TrouveMotPrecedent(
+      r, [&a](Mot* m) { return m->DonneCategorie() == 113 && a.DonneCarDebutJeton(m->DonneDebut()) == u'-'; }, true,
+      false);
+  if (!apres) apres = r;
+  if (!SuitAuxiliaireAvoir(a, apres) && !SuitAuxiliaire(a, apres, etrePronominal)) return;
   kdt::ListePretee<Mot*> listeLus;  // lent: kept with its storage
   ListeMots& lus = *listeLus;
   a.CreeMotsPourChaine(lus, kdt::ChaineN(radical.data(), radical.size()), false, true, false, false, 11, false, 0);

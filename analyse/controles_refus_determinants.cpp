@@ -24,6 +24,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
+#include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -317,6 +318,11 @@ bool ContexteAnalyse::RefuseQuantifiant(SArbre* nom, SArbre* quantite) {
     const std::int64_t v = dernier ? DonneValeurNumerale(dernier) : 0;
     if (coordination->NbMembres == 2 && v >= -1 && v <= 1 && v != 0) return true;
   }
+  // Heuristic of ours: after a floating «tous deux», «toutes trois», a noun that «avoir» takes bare is that
+  // bare object («Ils ont tous deux raison.»), the cardinal belonging to «tous».
+  if (nom->mot && EstNomPrisNuParAvoir(nom->mot) && EstNombreCardinal(quantite) &&
+      quantite->TrouveMotPrecedent(EstMotToutPluriel))
+    return true;
   // 5: a number.
   if (quantite->DonneCategorie() == 69) {
     if (quantite->mot && quantite->mot->DonneDrapeauxMorpho30() == 0 && nom->AInfoFlexion(1674) && nom->mot &&

@@ -21,6 +21,14 @@ bool EstNombreCardinal(SArbre* n) {
   return m->EstCategorie(69) || m->EstCategorie(70) || (m->EstCategorie(71) && !EstNumeralOrdinal(n));
 }
 
+bool EstMotToutPluriel(Mot* m) {
+  if (!m || !m->EstCategorie(63)) return false;
+  const auto forme = m->DonneFormeCanonique().Vue();
+  return forme == u"tous" || forme == u"toutes";
+}
+
+bool EstDeterminantToutPluriel(SArbre* n) { return n && EstMotToutPluriel(n->mot); }
+
 bool EstMinusculeAutorisee(Mot* m) { return m && m->EstMinusculeAutorisee(); }
 
 bool EstNombreDifferentDeUn(SArbre* n) {

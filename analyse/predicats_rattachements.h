@@ -20,6 +20,9 @@ bool EstNombreDifferentDeUn(SArbre* n);
 // A cardinal: node category 71 or 466, or a word of category 69 or 70, or of
 // 71 that is not an ordinal.
 bool EstNombreCardinal(SArbre* n);
+// A plural determiner «tous» or «toutes» (category 63), of the word or of the node's word.
+bool EstMotToutPluriel(Mot* m);
+bool EstDeterminantToutPluriel(SArbre* n);
 // The word may be written with a lower-case initial (Mot::EstMinusculeAutorisee).
 bool EstMinusculeAutorisee(Mot* m);
 // A number reading (71, 69 or 76) other than «un», of a value other than 1.

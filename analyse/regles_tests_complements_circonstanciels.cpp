@@ -152,6 +152,14 @@ bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (EstAdverbeTapePourParticipeApresAvoir(tete, dependant)) c->DivisePoidsParDeux();
   // 6.
   if (EstMotDuNoeud(dependant, 378)) {
+    // Heuristic of ours: «même» closing «être» right after a floating «tous», «toutes» is the adjective
+    // «the same» as attribute («Ils sont tous mêmes.»), not the adverb; also where «étaient» reads as
+    // «étayer»; «y» («Ils y sont tous même.») leaves the adverb.
+    if ((EstMotDuNoeud(tete, MotFixeEtreV) ||
+         tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(MotFixeEtreV); }, nullptr)) &&
+        !tete->DonneDependantGauche(72) && dependant->TrouveMotPrecedent(EstMotToutPluriel) &&
+        (dependant->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(dependant)))
+      return false;
     SArbre* x = tete->DonneDependantDroite(258);
     if (x && x->EstImmediatementAvant(dependant, false) && !ACategorieDeMot(x, 112)) return false;
   }

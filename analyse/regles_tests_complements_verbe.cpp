@@ -5,6 +5,7 @@
 #include "analex/predicats_lectures.h"
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
@@ -653,9 +654,7 @@ bool RegleMentionDInclusion(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
     return false;
   // The one determiner is a plural «tout» («toutes charges comprises», «tous frais inclus»).
   if (SArbre* det = groupe->DonneDependantGauche(122);
-      det && (!det->mot || !det->mot->EstCategorie(63) ||
-              (det->mot->DonneFormeCanonique().Vue() != u"toutes" &&
-               det->mot->DonneFormeCanonique().Vue() != u"tous")))
+      det && !EstDeterminantToutPluriel(det))
     return false;
   SArbre* participe = groupe->DonneDependantDroite(150);
   if (!ACategorieDeMot(participe, 208) || !groupe->mot || participe->DonneDebut() != groupe->mot->DonneFin() ||

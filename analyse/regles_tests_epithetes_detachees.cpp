@@ -51,6 +51,11 @@ bool RegleEpitheteDetacheeSuivantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre
   // The «il» of «falloir» is no one an admitted epithet could qualify: it
   // goes to the infinitive whose subject is understood («il faut venir déguisé»).
   if (EstMotDuNoeud(verbe, MotFixeFalloir) && ArbreATrait3466OuMembres(epithete)) return false;
+  // Heuristic of ours: a bare «même» right before is the adverb on that adjective («Ils sont tous même
+  // contents.»), not an attribute «the same» that the adjective would follow detached.
+  if (SArbre* attribut = verbe->DonneDependantDroite(50);
+      EstMotDuNoeud(attribut, MotFixeMemeAdj) && attribut->EstImmediatementAvant(epithete, false))
+    return false;
   SArbre* sujet = verbe->DonneDependant(295);
   if (sujet && !sujet->EstSujetCompatibleEpithete(verbe, epithete)) return false;
   SArbre* objet = verbe->DonneDependantDroite(81);

@@ -251,6 +251,11 @@ bool RegleIntroductionRepetee(ContexteAnalyse*, SArbre* tete, SArbre* prepositio
 bool RegleIntroductionVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* preposition) {
   // «au», «du» hold their article: they introduce no infinitive («au marcher»).
   if (preposition->mot && preposition->mot->ATrait(1440)) return false;
+  // Heuristic of ours: an interrogative or relative «qui», «quoi» between the preposition and the
+  // infinitive is rather the preposition's own («quelqu'un à qui parler») than the infinitive's direct
+  // object; only lowered, as «personne», «rien» take no infinitive relative.
+  if (SArbre* objet = verbe->DonneDependantGauche(81); ACategorieDeMot(objet, 127) || ACategorieDeMot(objet, 128))
+    c->MultipliePoids(96);
   return c->VerifieComplementVerbalInfinitif(verbe, preposition) &&
          c->PenaliseCoordinationIntroduite(verbe, preposition) && VerifieCompletudeNoeud(c, verbe, preposition);
 }

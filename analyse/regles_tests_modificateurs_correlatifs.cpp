@@ -8,6 +8,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
 #include "analyse/controles_nombres_correlatifs.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_provisoires.h"
@@ -153,6 +154,12 @@ bool RegleIndefiniAvantPronom333(ContexteAnalyse*, SArbre* tete, SArbre*) {
 
 bool RegleIndefiniAvantGroupe632(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // (An indefinite alone in its paragraph is not recognised yet.)
+  // Heuristic of ours: a plural «tous» or «toutes» right before a bare cardinal is the floating «tous deux»
+  // of the subject («Ils ont tous deux raison.»), not the noun's determiner («tous deux raisons»).
+  if (EstDeterminantToutPluriel(dependant)) {
+    SArbre* cardinal = tete->DonneDependantGauche(122);
+    if (cardinal && EstNombreCardinal(cardinal) && cardinal->DonneDebut() == dependant->DonneFin()) return false;
+  }
   if (!c->VerifieDeterminationDuNom(tete, dependant, true)) return false;
   c->categorieResultat = tete->DonneCategorie();
   return true;

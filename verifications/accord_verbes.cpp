@@ -13,6 +13,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_pronoms.h"
+#include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
@@ -904,6 +905,9 @@ TraitsImposes ImposesParLeSujet(SArbre* sujet, SArbre* conjugue) {
     t.genre = t.nombre = 1;
     return t;
   }
+  // Heuristic of ours: a floating plural «tous», «toutes» makes the polite-or-plural «vous» plural
+  // («Vous êtes tous contents.»).
+  if (t.nombre == 3 && conjugue && EstDeterminantToutPluriel(conjugue->DonneDependantDroite(312))) t.nombre = 2;
   if (t.nombre == 3 && sujet->EstCoordination() && conjugue && conjugue->mot) {
     const std::uint8_t n = conjugue->DonneNombreLex();
     if (n == 1 || n == 2) t.nombre = n;

@@ -33,6 +33,8 @@ TEST(CorrigeLocutions, GraphiesFautivesProposeesEntieres) {
       {"En faite, il a raison.", {"0-8 En faite Erreur_Graphie → En fait"}},
       {"Temps mieux, il a gagné.", {"0-11 Temps mieux Erreur_Graphie → Tant mieux"}},
       {"Temps mieux pour toi.", {"0-11 Temps mieux Erreur_Graphie → Tant mieux"}},
+      // Detached after a comma, where the right spelling reads as an invariable adjective.
+      {"Il a gagné, temps mieux pour lui.", {"12-23 temps mieux Erreur_Graphie → tant mieux"}},
       {"Il parle cent cesse.", {"9-19 cent cesse Erreur_Graphie → sans cesse"}},
       {"Il est rentré sein et sauf.", {"14-26 sein et sauf Erreur_Graphie → sain et sauf"}},
       {"Elle est revenue seine et sauve.", {"17-31 seine et sauve Erreur_Graphie → saine et sauve"}},

@@ -76,6 +76,10 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Les chambres sont propres et spacieuses."},
       {"La maison est grande et lumineux.", "AccordAttributAvecAgent_FemSing", 24, 32, "lumineuse",
        "La maison est grande et lumineuse."},
+      // A floating «tous»: «même» closing the clause is the adjective; «vous» is plural.
+      {"Ils sont tous même.", "AccordAttributAvecAgent_Pluriel", 14, 18, "mêmes", "Ils sont tous mêmes."},
+      {"Elles sont toutes même.", "AccordAttributAvecAgent_Pluriel", 18, 22, "mêmes", "Elles sont toutes mêmes."},
+      {"Vous êtes tous content.", "AccordAttributAvecAgent_Pluriel", 15, 22, "contents", "Vous êtes tous contents."},
       // The attribute of a clitic object agrees with it; the reflexive stands for the subject.
       {"Je la trouve belles.", "AccordAttributAvecAgent_Singulier", 13, 19, "belle", "Je la trouve belle."},
       {"Je me sens fatigués.", "AccordAttributAvecAgent_Singulier", 11, 19, "fatigué", "Je me sens fatigué."},
@@ -278,6 +282,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles se sont souri."},
       {"Elle s'est sourie.", "AccordPartPassePronominalSansCOD_Invariable1", 11, 17, "souri", "Elle s'est souri."},
       {"Elle a sourie.", "AccordPartPasseSansCOD_Invariable", 7, 13, "souri", "Elle a souri."},
+      // The subject pronoun inverted between the auxiliary and the participle.
+      {"Se sont-elles souries ?", "AccordPartPassePronominalSansCOD_Invariable1", 14, 21, "souri",
+       "Se sont-elles souri ?"},
+      {"Ont-ils marchés ?", "AccordPartPasseSansCOD_Invariable", 8, 15, "marché", "Ont-ils marché ?"},
+      {"A-t-il dormis ?", "AccordPartPasseSansCOD_Invariable", 7, 13, "dormi", "A-t-il dormi ?"},
       // A word that is also an adverb, after a first-person clitic that the full verb «avoir» seldom takes.
       {"Ces films m'ont beaucoup plus.", "AccordPartPasseSansCOD_Invariable", 25, 29, "plu",
        "Ces films m'ont beaucoup plu."},
@@ -723,7 +732,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // holding a noun of the other gender leaves its gender open.
         "Ma sœur a acheté un vélo et elle l'a payé cher.", "Ma tante a un fils, elle l'a élevé seule.",
         "Il ne faut pas vendre la peau de l'ours avant de l'avoir tué.",
-        "La voisine a trouvé le chat, elle l'a ramené.", "J'ai emprunté le livre de ma sœur et je l'ai lu."})
+        "La voisine a trouvé le chat, elle l'a ramené.", "J'ai emprunté le livre de ma sœur et je l'ai lu.",
+        // «même» after a floating «tous» before more of the clause, or with «y», stays the adverb.
+        "Ils sont tous même partis.", "Ils y sont tous même.", "Ils sont tous les mêmes.",
+        "Ils sont tous même contents."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

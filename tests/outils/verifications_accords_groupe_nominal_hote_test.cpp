@@ -132,6 +132,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"C'est le livre dont vous avez besoins.", "AccordFigee_Singulier", "besoins", "besoin"},
       {"Ils n'ont pas besoins de nous.", "AccordFigee_Singulier", "besoins", "besoin"},
       {"J'avais faims en rentrant.", "AccordFigee_Singulier", "faims", "faim"},
+      // After a floating «tous deux», the cardinal is not the noun's.
+      {"Ils ont tous deux raisons.", "AccordFigee_Singulier", "raisons", "raison"},
+      {"Nous avions toutes trois faims.", "AccordFigee_Singulier", "faims", "faim"},
       {"Il y avait pleins de gens.", "AccordFigee_Singulier", "pleins", "plein"},
       {"J'ai pleins d'idées.", "AccordFigee_Singulier", "pleins", "plein"},
       // So does the noun of a set phrase after one of its verbs.
@@ -446,6 +449,9 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Il lit le livre, le place sur l'étagère et sort.",
       "Elle prend les clés, les place dans son sac et part.",
       "Il vérifie si un paquet est disponible, le place dans l'archive et régénère les fichiers.",
+      // A floating «tous deux», before a bare noun of «avoir» or a counted noun.
+      "Ils ont tous deux raison.", "Elles avaient toutes deux tort.", "Ils ont tous deux enfants.",
+      "Ils ont deux raisons de partir.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());
