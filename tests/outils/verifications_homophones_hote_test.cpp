@@ -776,3 +776,35 @@ TEST(HomophonesHote, LesSosiesDuStadeLexicalOntLeurMessage) {
     EXPECT_NE(v[0].type, 0) << k.texte;
   }
 }
+
+// «est» between an attribute and a second adjective ending the clause is «et»;
+// a relative clause as subject keeps its main verb.
+TEST(HomophonesHote, EstPourEtEntreDeuxAttributs) {
+  VerifieTrouvees({
+      {"Il fait froid est humide.", {"14-17 est Conf_Conj_Et_V_Etre → et"}},
+      {"Elle est belle est intelligente.", {"15-18 est Conf_Conj_Et_V_Etre → et"}},
+      {"Il fait froid et humide.", {}},
+      {"Ce qui semble simple est compliqué.", {}},
+      {"Ce que tu trouves beau est laid.", {}},
+      {"Rester calme est difficile.", {}},
+  });
+}
+
+// A typed «a était» after a noun: «a» is the auxiliary, not a letter apposed to the noun.
+TEST(HomophonesHote, AEtaitApresUnNom) {
+  VerifieTrouvees({
+      {"Le dossier a était envoyé hier.", {"13-18 était Conf_V_Etait_PP_Ete → été"}},
+      {"Le dossier a été envoyé hier.", {}},
+      {"Le dossier A était complet.", {}},
+  });
+}
+
+// «on» for «ont» before the euphonic «-t-»: the proposal takes the «-t» too.
+TEST(HomophonesHote, OnPourOntAvantLeTEuphonique) {
+  VerifieTrouvees({
+      {"On-t-ils fini ?", {"0-4 On-t Conf_PPS_On_V_Avoir → Ont"}},
+      {"Pourquoi on-t-elles refusé ?", {"9-13 on-t Conf_PPS_On_V_Avoir → ont"}},
+      {"Ont-ils fini ?", {}},
+      {"Va-t-on partir ?", {}},
+  });
+}
