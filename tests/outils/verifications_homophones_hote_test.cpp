@@ -220,6 +220,9 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       {"La réunion à lieu jeudi.", "La réunion a lieu jeudi."},
       {"Le concert à lieu dans le parc.", "Le concert a lieu dans le parc."},
       {"Le chat à faim.", "Le chat a faim."},
+      // or the partitive «du» after «à»
+      {"Le train à du retard.", "Le train a du retard."},
+      {"Mon fils à du mal à dormir.", "Mon fils a du mal à dormir."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
@@ -236,7 +239,8 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
                         "(dans le cas de BSD la nouvelle licence à 3 clauses)",
                         // such a noun read as an adverb or before «de», or a noun of other set phrases
                         "Le lavage à froid.", "Le redémarrage à chaud du serveur.", "Le fromage à raison de deux parts.",
-                        "Le moulin à vent.", "La maison à part."})
+                        "Le moulin à vent.", "La maison à part.", "Il pense à du pain.",
+                        "L'accès à du contenu gratuit est limité."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
