@@ -422,6 +422,8 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
   // words read it as an adverb too, which a comma may set off («Quoiqu'il en
   // soit, je viendrai»): the proposal gets that reading as well.
   if (noMotFixe == MotFixeQuoiQuIlEnSoit) enPlus = 35;
+  // A proposed verb takes the euphonic «-t» typed after the trigger, as a read one does: «On-t-ils» → «Ont-ils».
+  if (p->EstVerbe()) MarqueSujetInverse(p);
   const bool accepte = AjouteLecture(p);
   if (accepte && enPlus != 0) {
     Mot* clone = p->Clone(this, 0);

@@ -1022,11 +1022,15 @@ void PreVerifAnalyseNominaleSN(ContexteAnalyse* c, Maman* m, bool n_, bool group
     const bool nomDAvoirSeul = nomDAvoir && !g->mot->AAutreLectureDeCategorie(51) &&
                                !g->mot->AAutreLectureDeCategorie(35) &&
                                !g->mot->TrouveMotADroite([](Mot* w) { return w->EstCategorie(6); }, false, true);
-    const bool objet = detG ? !detG->ATrait(1066) || complementG : complementG || nomDAvoir;
-    // After the definite article, only an indefinite one after «à» («Le chat
-    // à une maison»): a number there names a kind («la chambre à deux lits»);
-    // or a bare noun of those set phrases, which names none («La fête à lieu»).
-    const bool defini = detX && detX->ATrait(1066) && ((detG && detG->ATrait(1064)) || nomDAvoirSeul);
+    // Heuristic of ours: the partitive «du» after «à» is an object's too
+    // («Le train à du retard»): a noun's complement with «à» rarely takes it.
+    const bool partitif = detG && EstMotDuNoeud(detG, MotFixeDuDet);
+    const bool objet = detG ? !detG->ATrait(1066) || partitif || complementG : complementG || nomDAvoir;
+    // After the definite article, only an indefinite or partitive one after
+    // «à» («Le chat à une maison»): a number there names a kind («la chambre
+    // à deux lits»); or a bare noun of those set phrases, which names none
+    // («La fête à lieu»).
+    const bool defini = detX && detX->ATrait(1066) && ((detG && (detG->ATrait(1064) || partitif)) || nomDAvoirSeul);
     if (((detX && detX->ATrait(1072)) || nomPropre || defini) && objet) {
       MultipliePoidsArbre(x, m, 50,
                           "Le Poids de cet arbre vient d’être baissé de 50% (ASN "

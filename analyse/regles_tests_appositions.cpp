@@ -133,6 +133,20 @@ bool ATraitDeNumero(SArbre* n) {
   return (n->ATrait(1181) && n->DonneDependantDroite(209)) || (n->ATrait(1125) && n->DonneDependantDroite(45));
 }
 
+// Heuristic of ours: a bare one-letter noun that also reads as the auxiliary «a», before the «été» a rule
+// proposes for a typed «était», is the verb of «a été» («Le dossier a était envoyé»), not an apposed label.
+bool EstAAvantEtePropose(SArbre* dependant) {
+  Mot* dw = dependant->mot;
+  return dw && dependant->EstSansDependantPropre(false) && dw->FormeCanoniqueEstUnCaractere() &&
+         dw->AAutreLectureDeCategorie(206) &&
+         dw->TrouveMotADroite(
+             [](Mot* m) {
+               return m->EstMotFixe(MotFixeEtreV) && (m->EstCategorie(205) || m->EstCategorie(207)) &&
+                      m->EstOrigineEntre1Et5(false);
+             },
+             false, false);
+}
+
 }  // namespace
 
 bool RegleAppositionSomme(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
@@ -179,7 +193,8 @@ bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
 }
 
 bool RegleNomApposeSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
-  if (!tete->ATrait(3786) || !tete->EstImmediatementAvant(dependant, false)) return false;
+  if (!tete->ATrait(3786) || !tete->EstImmediatementAvant(dependant, false) || EstAAvantEtePropose(dependant))
+    return false;
   if ((dependant->mot && dependant->MotDrapeauAccord4()) || (tete->mot && tete->MotDrapeauAccord4()) ||
       !dependant->EstSansDependantPropre(false))
     return false;
@@ -455,6 +470,7 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->EstSansDependantPropre(false) &&
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(MotFixeDemain); }, nullptr))
     return false;
+  if (EstAAvantEtePropose(dependant)) return false;
   // 5., 6.
   if (dw->EstOrigineEntre1Et9(false)) {
     Mot* autre = dw->TrouveMotSelon(

@@ -344,6 +344,14 @@ bool EstSujetDeSonVerbe(Mot* x) {
   return c && Suivant(c, EstVerbeConjugue);
 }
 
+// A relative pronoun or a «que» somewhere before the verb: its clause may be a subject.
+bool EstApresSubordonnant(const Mot* verbe) {
+  const auto subordonnant = [](Mot* x) {
+    return EstCategPronomRelatif(x) || EstCategPronomRelatifQue(x) || EstCategConjonctionDeSubordinationQue(x);
+  };
+  return verbe->ChercheMotAGauche(subordonnant, false, 0) != nullptr;
+}
+
 // Heuristic of ours: «est» between two determined nouns, the first the
 // object of a finite verb or of a participle after its auxiliary, with no
 // relative or «que» before that verb to make the group a subject: «J'ai
@@ -360,22 +368,34 @@ bool EstEntreObjetEtNomDetermine(const Mot* est) {
   if (!verbe)
     if (const Mot* participe = Precedent(d, [](Mot* x) { return x->EstCategorie(205, false); }))
       verbe = Precedent(participe, EstVerbeConjugue);
-  if (!verbe) return false;
-  const auto subordonnant = [](Mot* x) {
-    return EstCategPronomRelatif(x) || EstCategPronomRelatifQue(x) || EstCategConjonctionDeSubordinationQue(x);
-  };
-  return !verbe->ChercheMotAGauche(subordonnant, false, 0);
+  return verbe && !EstApresSubordonnant(verbe);
+}
+
+// Heuristic of ours: «est» between two adjectives, the first right after a
+// finite verb with no relative or «que» before it (its attribute), the
+// second ending the clause: «Il fait froid est humide.», «Il est grand est
+// fort.» A relative clause as subject («Ce qui semble simple est compliqué»)
+// keeps «est».
+bool EstEntreAttributEtAdjectif(const Mot* est) {
+  const auto adjectif = [](Mot* x) { return x->EstCategorie(51, false); };
+  const Mot* attribut = Precedent(est, adjectif);
+  const Mot* second = Suivant(est, adjectif);
+  if (!attribut || !second || !Suivant(second, [](Mot* x) { return x->EstCategorie(180, false); })) return false;
+  const Mot* verbe = Precedent(attribut, EstVerbeConjugue);
+  return verbe && !EstApresSubordonnant(verbe);
 }
 
 }  // namespace
 
 // «est» typed for the conjunction «et» before a clause of its own: a subject
 // pronoun and its verb («tôt est elle est rentrée»), a finite verb no
-// attribute can read («dans un saladier est ajoutez»), or a second object.
+// attribute can read («dans un saladier est ajoutez»), a second object, or a
+// second attribute.
 bool TesteEstPourEt(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 1 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   if (m->EstEnDebutDePhrase(false)) return false;
-  return Suivant(m, EstSujetDeSonVerbe) || Suivant(m, EstVerbeConjugueSeulHors3Sg) || EstEntreObjetEtNomDetermine(m);
+  return Suivant(m, EstSujetDeSonVerbe) || Suivant(m, EstVerbeConjugueSeulHors3Sg) || EstEntreObjetEtNomDetermine(m) ||
+         EstEntreAttributEtAdjectif(m);
 }
 bool TesteEtrePourEtait(Mot* m, std::uint8_t*, std::uint8_t*) {
   return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(m) &&

@@ -220,6 +220,9 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       {"La réunion à lieu jeudi.", "La réunion a lieu jeudi."},
       {"Le concert à lieu dans le parc.", "Le concert a lieu dans le parc."},
       {"Le chat à faim.", "Le chat a faim."},
+      // or the partitive «du» after «à»
+      {"Le train à du retard.", "Le train a du retard."},
+      {"Mon fils à du mal à dormir.", "Mon fils a du mal à dormir."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
@@ -236,7 +239,8 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
                         "(dans le cas de BSD la nouvelle licence à 3 clauses)",
                         // such a noun read as an adverb or before «de», or a noun of other set phrases
                         "Le lavage à froid.", "Le redémarrage à chaud du serveur.", "Le fromage à raison de deux parts.",
-                        "Le moulin à vent.", "La maison à part."})
+                        "Le moulin à vent.", "La maison à part.", "Il pense à du pain.",
+                        "L'accès à du contenu gratuit est limité."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
@@ -775,4 +779,36 @@ TEST(HomophonesHote, LesSosiesDuStadeLexicalOntLeurMessage) {
     EXPECT_EQ(v[0].message, k.message) << k.texte;
     EXPECT_NE(v[0].type, 0) << k.texte;
   }
+}
+
+// «est» between an attribute and a second adjective ending the clause is «et»;
+// a relative clause as subject keeps its main verb.
+TEST(HomophonesHote, EstPourEtEntreDeuxAttributs) {
+  VerifieTrouvees({
+      {"Il fait froid est humide.", {"14-17 est Conf_Conj_Et_V_Etre → et"}},
+      {"Elle est belle est intelligente.", {"15-18 est Conf_Conj_Et_V_Etre → et"}},
+      {"Il fait froid et humide.", {}},
+      {"Ce qui semble simple est compliqué.", {}},
+      {"Ce que tu trouves beau est laid.", {}},
+      {"Rester calme est difficile.", {}},
+  });
+}
+
+// A typed «a était» after a noun: «a» is the auxiliary, not a letter apposed to the noun.
+TEST(HomophonesHote, AEtaitApresUnNom) {
+  VerifieTrouvees({
+      {"Le dossier a était envoyé hier.", {"13-18 était Conf_V_Etait_PP_Ete → été"}},
+      {"Le dossier a été envoyé hier.", {}},
+      {"Le dossier A était complet.", {}},
+  });
+}
+
+// «on» for «ont» before the euphonic «-t-»: the proposal takes the «-t» too.
+TEST(HomophonesHote, OnPourOntAvantLeTEuphonique) {
+  VerifieTrouvees({
+      {"On-t-ils fini ?", {"0-4 On-t Conf_PPS_On_V_Avoir → Ont"}},
+      {"Pourquoi on-t-elles refusé ?", {"9-13 on-t Conf_PPS_On_V_Avoir → ont"}},
+      {"Ont-ils fini ?", {}},
+      {"Va-t-on partir ?", {}},
+  });
 }
