@@ -95,6 +95,22 @@ void EcarteClitiquesDansPronomMeme(Analex& a, Mot* s) {
   a.MarqueLecturesCouvertes(s, &clitiqueLibre, 2, false, false);
 }
 
+// Heuristic of ours: a faulty spelling of a noun that «avoir» takes bare
+// (trait 4990: «envi» for «envie») right after «avoir», «donner» or «faire»,
+// or past one adverb after them («ça me donne envi», «je n'ai pas envi»),
+// is that noun: an adverb of the same letters («à l'envi») weighs less.
+bool EstNomNuApresVerbeQuiLePrend(Analex& a, const Mot* r) {
+  if (!r->EstCategorie(45) || !r->ATrait(4990)) return false;
+  const auto verbe = [](Mot* m) {
+    if (!m->EstCategorie(151) && !m->EstCategorie(206)) return false;
+    const std::u16string_view l = m->DonneFormeCanonique().Vue();
+    return l == u"avoir" || l == u"donner" || l == u"faire";
+  };
+  if (a.TrouveMotPrecedent(r, verbe, false, false)) return true;
+  const Mot* adverbe = a.TrouveMotPrecedent(r, [](Mot* m) { return m->EstCategorie(35); }, false, false);
+  return adverbe && a.TrouveMotPrecedent(adverbe, verbe, false, false);
+}
+
 // Rules 3 and 4: `s` replaces `r` with the detection its word or `r`'s
 // traits name; `r` is taken out whether `s` was filed or not.
 void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
@@ -125,6 +141,8 @@ void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
     AjouteDetectionLexicale(*s, detection);
     PrendsEtat(a, s, r);
     if (r->ATrait(3886)) EcarteClitiquesDansPronomMeme(a, s);
+    if (EstNomNuApresVerbeQuiLePrend(a, r))
+      a.AjustePourcentageAutresLectures(s, 25, [](Mot* m) { return !m->EstCategorie(35); }, {});
   }
   EcarteSeul(a, r);
 }

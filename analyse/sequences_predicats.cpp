@@ -328,6 +328,13 @@ bool EstVerbeAvantMot4OuTrait1233(Mot* m) {
   return (EstVerbeFiltre(m) && Apres(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); })) || m->ATrait(1233);
 }
 
+bool EstFormeParmi(const Mot* m, std::initializer_list<std::u16string_view> formes) {
+  const std::u16string_view f = m->DonneFormeCanonique().Vue();
+  for (std::u16string_view x : formes)
+    if (f == x) return true;
+  return false;
+}
+
 bool EstVerbeConjugue(Mot* x) {
   return (x->EstCategorie(151, false) || x->EstCategorie(206, false)) && (x->DonneModes() & (1 | 2 | 4 | 8));
 }

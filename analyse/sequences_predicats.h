@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "analex/predicats_lectures.h"
 #include "analyse/predicats_lectures_passes_impositions.h"
@@ -44,6 +46,8 @@ inline Mot* Precedent(const Mot* m, PredicatMot p) { return m->TrouveMotAGauche(
 inline bool Tout(Mot*) { return true; }
 // A verb or auxiliary in a finite mode.
 bool EstVerbeConjugue(Mot* x);
+// The reading's lemma is one of `formes`.
+bool EstFormeParmi(const Mot* m, std::initializer_list<std::u16string_view> formes);
 
 // Writes the certainty and the confidence of a test; true, so a test can end
 // with it.

@@ -1,7 +1,7 @@
 // Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
 // counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
-// The 357 extracted rows of ReglesSequencesMots and fifteen of ours (marked), in
+// The 357 extracted rows of ReglesSequencesMots and nineteen of ours (marked), in
 // application order (the rows of one trigger word are consecutive). Every
 // field a row does not name is zero or null.
 // clang-format off
@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 375> kRegles = {{
+const std::array<RegleSequenceMots, 376> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -498,6 +498,8 @@ const std::array<RegleSequenceMots, 375> kRegles = {{
     {.noMotDeclencheur = 1161, .testMot = &TesteParPourPart, .propositions = {{1166}}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Nom_Par_N_Part"},
     // 231: par (1461) + CategPronomDemonstratifCe [EstSuiviDeQue] → parce (555) · gate EstHabiletePasMax, uncertain 20 % · Conf_Prep_Par_LConj_Parce
     {.noMotDeclencheur = 1461, .categoriesMotsSuivants = {CategPronomDemonstratifCe}, .testsMotsSuivants = {{&EstSuiviDeQue, nullptr}}, .testReglages = &EstHabiletePasMax, .propositions = {{555}}, .certitude = 0, .confiance = 20, .typeDetection = "Conf_Prep_Par_LConj_Parce"},
+    // 375: par (1461) [TesteParPourParceCausal] + CategPronomDemonstratifCe [EstQueCausalApresCe] → parce (555) · certain 100 % · Conf_Prep_Par_LConj_Parce (a row of ours)
+    {.noMotDeclencheur = 1461, .categoriesMotsSuivants = {CategPronomDemonstratifCe}, .testMot = &TesteParPourParceCausal, .testsMotsSuivants = {{&EstQueCausalApresCe, nullptr}}, .propositions = {{555}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Prep_Par_LConj_Parce"},
     // 232: parce (555) [TesteParcePourParCe] → par (1461) | ce (1392) · gate EstHabiletePasMaxOuMinSelonOption, uncertain 50 % · Conf_LConj_Parce_Prep_Par
     {.noMotDeclencheur = 555, .testMot = &TesteParcePourParCe, .testReglages = &EstHabiletePasMaxOuMinSelonOption, .propositions = {{1461}, {1392}}, .certitude = 0, .confiance = 50, .typeDetection = "Conf_LConj_Parce_Prep_Par"},
     // 233: pat (174) [EstSansMajusculeHorsDebutDePhrase] → par (1461) · certain 85 % · Conf_Adj_Pat_Prep_Par

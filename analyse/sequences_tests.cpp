@@ -6,6 +6,8 @@
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/sequences_predicats.h"
 #include "mots/mot.h"
+#include "mots/predicats_conjonctions.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_pronoms_que.h"
 
 namespace {
@@ -102,6 +104,79 @@ bool TesteQuelquePourQuelquefois(Mot* m, std::uint8_t* certitude, std::uint8_t* 
   return Ecris(certitude, confiance, 1, 100);
 }
 bool EstMotFois(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(962); }
+
+namespace {
+
+bool EstParticipePasse(Mot* m) { return (EstFormeVerbale(m) || m->EstCategorie(208, false)) && (m->DonneModes() & 64); }
+bool EstPonctuation(Mot* m) { return m->EstCategorie(180, false) || m->EstCategorie(176, false); }
+// Verbs followed by «par» + what they begin or end with («il commence par ce
+// qu'il préfère»).
+bool EstVerbeSuiviDePar(Mot* m) {
+  return EstFormeVerbale(m) &&
+         EstFormeParmi(m, {u"commencer", u"finir", u"terminer", u"débuter", u"achever", u"conclure", u"ouvrir",
+                           u"clore", u"passer", u"entamer", u"expliquer", u"traduire", u"justifier", u"caractériser",
+                           u"distinguer", u"définir", u"remplacer", u"résumer"});
+}
+// The participle of a verb conjugated with «être» («il est venu»): no agent.
+bool EstParticipeSansAgent(Mot* m) {
+  return EstParticipePasse(m) &&
+         EstFormeParmi(m, {u"venir", u"aller", u"partir", u"arriver", u"rester", u"sortir", u"entrer", u"rentrer",
+                           u"tomber", u"mourir", u"naître", u"devenir", u"revenir", u"retourner", u"monter",
+                           u"descendre", u"parvenir", u"intervenir"});
+}
+bool EstParticipeOuAdjectif(Mot* m) { return m->EstCategorie(51, false) || EstParticipePasse(m); }
+bool EstSujetDeProposition(Mot* m) {
+  return m->EstCategorie(113, false) || m->EstCategorie(119, false) || m->EstCategorie(122, false);
+}
+bool EstCliticOuNe(Mot* m) { return m->EstCategorie108Ou146A150() || m->EstCategorie(20, false); }
+// A word that fills the place of the object: no relative «ce que» takes it.
+bool EstComplementApresVerbe(Mot* m) {
+  return !EstPonctuation(m) && !m->EstCategorie(35, false) && !m->EstCategorie(21, false) &&
+         !m->EstCategorie(170, false) && !m->EstCategorie(171, false);
+}
+
+// The preposition «par» before `ce` gives way to the proposed «parce» for
+// the first parse (state 3): the relative «ce que» otherwise takes the clause.
+bool ParPourParce(Mot* ce, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (Mot* par = Precedent(ce, [](Mot* x) { return x->EstMotFixe(1461); })) par->MetsEtat(3);
+  return Ecris(certitude, confiance, 1, 100);
+}
+
+}  // namespace
+
+// Heuristic of ours: «par ce que» typed for «parce que» follows a complete
+// clause: not a verb that takes «par» + what it starts or ends with («il
+// commence par ce qu'il préfère»), nor a participle or adjective that takes
+// an agent («je suis touché par ce que tu dis»; «il est venu», «il a crié»
+// have none).
+bool TesteParPourParceCausal(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstMotFixe(1461) || !Precedent(m, Tout) || Precedent(m, EstPonctuation)) return false;
+  if (Precedent(m, EstVerbeSuiviDePar)) return false;
+  if (Precedent(m, EstParticipeSansAgent)) return true;
+  // After «avoir» the participle is active («il a crié»).
+  const Mot* participe = Precedent(m, EstParticipeOuAdjectif);
+  return !participe || Precedent(participe, EstMotAvoir);
+}
+// Heuristic of ours: after «ce que», a subject pronoun and its verb whose
+// object place is taken («qu'il avait faim», «que je suis fatigué») or that
+// takes none («qu'il pleut»): the relative «ce que» finds no place there.
+bool EstQueCausalApresCe(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  const Mot* que = Suivant(m, EstCategConjonctionDeSubordinationQue);
+  const Mot* sujet = que ? Suivant(que, EstSujetDeProposition) : nullptr;
+  if (!sujet) return false;
+  const Mot* verbe = Suivant(sujet, EstVerbeConjugue);
+  for (const Mot* x = sujet; !verbe && x;) {
+    x = Suivant(x, EstCliticOuNe);
+    if (x) verbe = Suivant(x, EstVerbeConjugue);
+  }
+  if (!verbe) return false;
+  if (EstFormeParmi(verbe, {u"pleuvoir", u"neiger"})) return ParPourParce(m, certitude, confiance);
+  // «ce qu'il a vécu» is a relative; «ce que je suis fatigué» is none.
+  if (EstFormeParmi(verbe, {u"avoir"}))
+    if (const Mot* participe = Suivant(verbe, EstParticipePasse)) verbe = participe;
+  if (Suivant(verbe, EstPonctuation) || !Suivant(verbe, EstComplementApresVerbe)) return false;
+  return ParPourParce(m, certitude, confiance);
+}
 bool EstMotSurOuSurMasculinSingulier(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->EstMotFixe(236)) return !(m->DonneNombre() == 1 && m->DonneGenre() == 1);
   return m->EstMotFixe(237);

@@ -55,6 +55,8 @@ bool EstMotPis(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotQuoique(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotSuiteSingulier(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteQuelquePourQuelquefois(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteParPourParceCausal(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool EstQueCausalApresCe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotFois(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotSurOuSurMasculinSingulier(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotTemps(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

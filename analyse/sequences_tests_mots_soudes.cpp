@@ -126,13 +126,6 @@ bool TesteCaPourCaA(Mot* m, std::uint8_t*, std::uint8_t*) {
 
 namespace {
 
-bool EstFormeParmi(const Mot* m, std::initializer_list<std::u16string_view> formes) {
-  const std::u16string_view f = m->DonneFormeCanonique().Vue();
-  for (std::u16string_view x : formes)
-    if (f == x) return true;
-  return false;
-}
-
 // Heuristic of ours: the «que» of «plutôt» followed by a term that only a
 // comparison of time takes («plutôt que prévu», «plutôt que d'habitude»,
 // «plutôt qu'hier»): «plus tôt».

@@ -486,7 +486,39 @@ void AccordeMontantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* montant,
   AccordeNumeralNom(m, nom, montant);
 }
 
+namespace {
+
+// Heuristic of ours: «quelques temps» is the fixed «quelque temps» (a while:
+// «depuis quelques temps», «il a quelques temps libre»), unless something
+// after «temps» makes it a count of tenses or moments: a plural-only epithet
+// or any other complement («quelques temps forts», «quelques temps de
+// l'indicatif»). «quelque» and «temps» take the singular.
+bool AccordeQuelqueTemps(Maman* m, SArbre* nom, SArbre* d, bool complet) {
+  const bool quelques = d->mot->EstMotFixe(MotFixeQuelqueDet) ||
+                        (d->mot->EstCategorie(63) && d->mot->DonneFormeCanonique().Vue() == u"quelque");
+  if (!complet || !quelques || !nom->mot->EstMotFixe(MotFixeTemps) || d->DonneNombreLex() != 2) return false;
+  for (int i = 0; i < nom->nbLiens; ++i) {
+    const SArbre* x = nom->liens[i].dependant;
+    // Its own punctuation («depuis quelques temps, il pleut») says nothing.
+    if (!x || !x->mot || x->DonneDebut() < nom->mot->DonneDebut() || x->mot->EstCategorie(180) ||
+        x->mot->EstCategorie(184))
+      continue;
+    // «quelques temps après» is a while too.
+    if (x->mot->EstCategorie(35)) continue;
+    const bool epithete = x->mot->EstCategorie(51) || x->mot->EstCategorie(205) || x->mot->EstCategorie(208);
+    if (!epithete || x->mot->DonneNombre() == 2) return false;
+  }
+  nom->ImposeNombre(1, false);
+  d->ImposeNombre(1, false);
+  if (const TypeDeDetectionFR* t = TypeDetectionArbre("AccordQuelquesTemps_Singulier"))
+    d->SignaleDetection(t, nom, 10, nullptr, m);
+  return true;
+}
+
+}  // namespace
+
 void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
+  if (d && nom && d->mot && nom->mot && AccordeQuelqueTemps(m, nom, d, complet)) return;
   // «Elle est tout heureuse»: «tout» before a word that elides and also reads as an adjective is the
   // adverb, which stays as it is there.
   if (d && nom && d->mot && nom->mot && EstFormeDeTout(d->mot) && d->DonneGenreLex() == 1 &&

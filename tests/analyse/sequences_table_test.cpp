@@ -33,7 +33,8 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire ||
            r.testMot == &TesteLaPourLAvoir || r.testMot == &TesteLaPourLAs || r.testMot == &TesteLaPourLAi ||
            r.testMot == &TestePlusPourPlutot ||
-           r.testMot == &TesteNiPourNe || r.testMot == &TesteSenPourSens;
+           r.testMot == &TesteNiPourNe || r.testMot == &TesteSenPourSens ||
+           r.testMot == &TesteParPourParceCausal;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -49,7 +50,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 375u);
+  ASSERT_EQ(Regles().size(), 376u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

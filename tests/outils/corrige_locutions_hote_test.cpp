@@ -47,6 +47,14 @@ TEST(CorrigeLocutions, GraphiesFautivesProposeesEntieres) {
       {"Quant-à moi, je reste.", {"0-7 Quant-à Ortho_TDUDeTrop → Quant à"}},
       // «nº» glued to its number is the abbreviation, as «n°» is.
       {"Rendez-vous au nº12.", {"15-19 nº12 CM_ApposNumEspRequise → nº 12"}},
+      // «Moyen Âge» typed without its capitals and accent.
+      {"Au moyen age, on vivait mal.", {"3-12 moyen age Erreur_Accent → Moyen Âge"}},
+      // «envi» after «avoir», «donner», «faire» is the noun «envie», not the adverb of «à l’envi».
+      {"Ça me donne envi.", {"12-16 envi Erreur_Oral → envie"}},
+      {"J’en ai envi.", {"8-12 envi Erreur_Oral → envie"}},
+      {"Je n’ai pas envi de partir.", {"12-16 envi Erreur_Oral → envie"}},
+      {"Ce gâteau me fait envi.", {"18-22 envi Erreur_Oral → envie"}},
+      {"Ils chantaient à l’envi.", {}},
   });
 }
 

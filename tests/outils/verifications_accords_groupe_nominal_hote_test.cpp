@@ -18,7 +18,7 @@ namespace {
 // The agreement detections of each sentence (one paragraph a line), under unlimited time.
 std::vector<std::vector<DetectionHote>> Corrige(const std::vector<std::string>& phrases) {
   return DetectionsHoteParParagraphe(phrases, {"AccordDetNom_", "AccordAdjEtNom_", "AccordDeN_",
-                                               "AccordNomApposaySurAdv_", "AccordParAnnee_", "AccordFigee_",
+                                               "AccordNomApposaySurAdv_", "AccordParAnnee_", "AccordFigee_", "AccordQuelquesTemps_",
                                                "Pluriel_MotInvariable_AdjCouleur"});
 }
 
@@ -116,6 +116,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Nous partirons demain matins.", "AccordNomApposaySurAdv_Singulier", "matins", "matin"},
       {"Il fume dix cigarettes par jours.", "AccordParAnnee_Singulier", "jours", "jour"},
       {"On se voit une fois par semaines.", "AccordParAnnee_Singulier", "semaines", "semaine"},
+      // «quelque temps», a while, keeps «quelque» singular.
+      {"Il a quelques temps libre.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
+      {"Depuis quelques temps, il pleut.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
+      {"Il reviendra dans quelques temps.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
       // A few nouns that «en» takes bare are plural.
       {"Ils sont partis en vacance.", "AccordFigee_MerePlurSiPasDeDet", "vacance", "vacances"},
       {"Elle était en larme.", "AccordFigee_MerePlurSiPasDeDet", "larme", "larmes"},
@@ -346,6 +350,9 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Elle porte une robe blanche.",
       "Ils habitent une grande maison.",
       "Les petites filles chantent.",
+      // Tenses and moments counted: a plural epithet or a complement after «temps».
+      "Il a eu quelques temps forts.", "Ce verbe a quelques temps composés.",
+      "Il connaît quelques temps de l'indicatif.", "Depuis quelque temps, il pleut.",
       "Il voit des chats noirs.",
       "Il a les yeux marron.",
       "Elle porte des chaussettes roses.",

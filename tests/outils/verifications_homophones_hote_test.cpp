@@ -593,6 +593,18 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
        "Bisous, passe une bonne soirée."},
       {"Chéri, n'oublies pas d'acheter du pain.", "Euphonie_Imperatif_S_Fautif", "oublies", "oublie",
        "Chéri, n'oublie pas d'acheter du pain."},
+      // «par ce que» after a complete clause, before a clause whose object place is taken, is «parce que»;
+      // after a verb that takes «par», or a participle with its agent, it is the relative.
+      {"Il est venu par ce qu'il avait faim.", "Conf_Prep_Par_LConj_Parce", "par ce", "parce",
+       "Il commence par ce qu'il préfère."},
+      {"Je reste par ce que j'ai froid.", "Conf_Prep_Par_LConj_Parce", "par ce", "parce",
+       "Je suis touché par ce que tu dis."},
+      {"Nous restons à la maison par ce qu'il pleut.", "Conf_Prep_Par_LConj_Parce", "par ce", "parce",
+       "Je suis impressionné par ce qu'il a fait."},
+      {"Il a crié par ce qu'il avait peur.", "Conf_Prep_Par_LConj_Parce", "par ce", "parce",
+       "Cela s'explique par ce qu'il a vécu."},
+      {"Je ne sors pas par ce que je suis enrhumé.", "Conf_Prep_Par_LConj_Parce", "par ce", "parce",
+       "Il a été puni par ce qu'il a fait."},
   };
   const auto nomme = [](const std::vector<DetectionHote>& v, const char* nom) {
     for (const DetectionHote& d : v)
