@@ -440,9 +440,12 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   // Heuristic of ours: after a comma, «le», «la» or «les» right before a
   // word that is also a verb is more likely that verb's object pronoun
   // («il lit le livre, le place sur l'étagère»): the tree that reads a
-  // determiner at odds with its noun gives way.
+  // determiner at odds with its noun gives way. Not when the group is the
+  // subject of a verb in the determiner's number («Hier, les porte sont
+  // fermées»): the pronoun would leave that verb without its subject.
   if (nom->mot && d->mot->DonneFin() == nom->mot->DonneDebut() && d->mot->AAutreLectureDeCategorie(148) &&
-      nom->mot->AAutreLectureDeCategorie(151) && ArbreEstMotPrecedentCategVirgule(d))
+      nom->mot->AAutreLectureDeCategorie(151) && ArbreEstMotPrecedentCategVirgule(d) &&
+      !(EstNet(nD) && NombreDuVerbeDuSujet(m, nom) == nD))
     MultipliePoidsArbre(nom, m, 40, "pronom objet lu comme determinant");
   // The typed word is more likely the homophone a word-sequence rule
   // proposes for it («Mes parents son malades»: «sont») than a noun at odds

@@ -534,4 +534,28 @@ TEST(AccordsGroupeNominal, PronomInterrogatifEtSonComplement) {
   }
 }
 
+// After a comma, «les» before a singular noun that is also a verb, the group
+// being the subject of a plural verb: the determiner's tree is kept, so the
+// agreements after the verb are judged too.
+TEST(AccordsGroupeNominal, DeterminantApresVirguleSujetDuVerbe) {
+  struct Cas {
+    const char* phrase;
+    const char* attribut;    // the word after the verb to correct
+    const char* suggestion;
+  };
+  const Cas cas[] = {
+      {"Quand il pleut, les rue sont mouillées et glissante.", "glissante", "glissantes"},
+      {"Ce matin, les route étaient glissante.", "glissante", "glissantes"},
+      {"Hier, les porte sont fermée.", "fermée", "fermées"},
+      {"Hier, les porte sont fermées et verrouillée.", "verrouillée", "verrouillées"},
+  };
+  for (const Cas& k : cas) {
+    const auto v = DetectionsHote(k.phrase, {"AccordDetNom_", "AccordAttributAvecAgent_", "AccordPartPasseAvecEtre"});
+    ASSERT_EQ(v.size(), 2u) << k.phrase << " : " << DecritDetections(v);
+    EXPECT_EQ(v[0].nom, "AccordDetNom_NomAuPlur") << k.phrase;
+    EXPECT_EQ(v[1].texte, k.attribut) << k.phrase;
+    EXPECT_EQ(v[1].suggestion, k.suggestion) << k.phrase;
+  }
+}
+
 }  // namespace
