@@ -273,8 +273,11 @@ bool VerifieApostrophe(ContexteAnalyse* c, SArbre* h, SArbre* v, bool f) {
       v->DebuteAvecSonMot(true))
     c->MultipliePoids(108);
   if (modes != 16) return (modes & 15) != 0;
+  // Heuristic of ours: the people opening the sentence before an infinitive that takes «ne» are those a notice's
+  // forbidding instruction addresses («Les élèves, ne pas courir dans les couloirs»).
   if (avant && !(v->ATraitSyntaxique(20) && ACategorieDeMot(v, 68) && AInfo(v, 1783) && v->EstSansDependantPropre(true) &&
-                 CommenceLaPhrase(v)))
+                 CommenceLaPhrase(v)) &&
+      !(CommenceLaPhrase(v) && h->DonneDependantGauche(203)))
     return false;
   if (h->mot->EstOrigine3(true) || !PropageTrait(c, 94, h)) return false;
   c->MultipliePoids(108);

@@ -101,7 +101,10 @@ bool RegleEpitheteDetacheeAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* 
       c->MultipliePoids(76);
     }
   } else if (!c->EstSansMarqueCooc9(verbe)) {
-    if (!(verbe->DonneTraitsVerbaux() & 7) || !PropageTrait(c, 6, verbe) || !PropageTrait(c, 74, verbe) ||
+    // Heuristic of ours: an adjective opening the sentence before an infinitive is a notice on a thing and its
+    // instruction («Fragile, ne pas retourner»).
+    const bool consigne = verbe->DonneTraitsVerbaux() == 16 && CommenceLaPhrase(epithete);
+    if (!((verbe->DonneTraitsVerbaux() & 7) || consigne) || !PropageTrait(c, 6, verbe) || !PropageTrait(c, 74, verbe) ||
         !PropageTrait(c, 75, verbe))
       return false;
     if (!epithete->EstEnonceIndependantVariante(c) || !MotAvantEst(epithete, EstCategPronomRelatifQui))

@@ -117,6 +117,12 @@ bool EstContexteInvCertain(SArbre* x, std::uint16_t r) {
 bool EstConfusionPPInfCertaine(SArbre* x, Mot* w, std::uint16_t r, SArbre* h) {
   if (!x || !w) return false;
   if (w->TrouveMotAGauche(EstIndiceGaucheConfusionPPInf, false, true)) return true;
+  // Heuristic of ours: «ne» and its second part right before the word and
+  // both its own («Attention, ne pas touché»): a participle hardly follows
+  // them, the infinitive is sure wherever the instruction stands.
+  if (const SArbre* pas = x->DonneDependantGauche(26); pas && pas->mot && pas->mot->DonneFin() == w->DonneDebut())
+    if (const SArbre* ne = x->DonneDependantGauche(203); ne && ne->mot && ne->mot->DonneFin() == pas->mot->DonneDebut())
+      return true;
   if (w->EstCategorie(208)) {
     if (r == 304) return true;
     if (r == 150 && x->TrouveRelationsParmi({20, 25}) && !x->DonneDependant(300) &&

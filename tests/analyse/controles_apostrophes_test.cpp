@@ -157,6 +157,19 @@ TEST_F(Apostrophes, VocatifDevantLeVerbe) {
   }
 }
 
+// Those a forbidding notice addresses open the sentence before an
+// infinitive that takes «ne» («Élèves, ne courir»).
+TEST_F(Apostrophes, VocatifDevantLInfinitifNie) {
+  Lectures l({"Élèves", ",", "ne", "courir"});
+  SArbre* v = l.Noeud(l.Ajoute({.categorie = 45, .infos = {1645}}));
+  v->MetsCategorie(306);
+  v->MetsTraitSyntaxique(20, true);
+  l.Ajoute({.categorie = 184, .position = 1});
+  SArbre* ne = l.Noeud(l.Ajoute({.categorie = 20, .position = 2}));
+  SArbre* h = l.Noeud(l.Ajoute({.categorie = 151, .position = 3, .modes = 16}), {Gauche(ne, 203)});
+  EXPECT_TRUE(VerifieApostrophe(&c_, h, v, false));
+}
+
 TEST_F(Apostrophes, VocatifEnTeteNonDetache) {
   // A vocative before its verb, not detached: a name or title starting the
   // sentence right before a subject pronoun («Paul tu viens»).

@@ -51,4 +51,26 @@ TEST(AvisPanneauxHote, Detections) {
   }
 }
 
+// A participle typed for the infinitive right after «ne pas» keeps its
+// finding wherever the instruction stands; the right infinitive, or one
+// past «être», has none.
+TEST(AvisPanneauxHote, InfinitifApresNePas) {
+  struct Cas {
+    const char* phrase;
+    const char* texte;
+    const char* suggestion;
+  };
+  for (const Cas& c : {Cas{"Attention, ne pas touché.", "touché", "toucher"},
+                       Cas{"Peinture fraîche, ne pas touché.", "touché", "toucher"},
+                       Cas{"Attention, ne jamais laissé les enfants seuls.", "laissé", "laisser"},
+                       Cas{"Attention : ne pas touchée.", "touchée", "toucher"}}) {
+    const std::vector<DetectionHote> d = DetectionsHote(c.phrase);
+    ASSERT_EQ(d.size(), 1u) << c.phrase;
+    EXPECT_EQ(d[0].texte, c.texte) << c.phrase;
+    EXPECT_EQ(d[0].suggestion, c.suggestion) << c.phrase;
+  }
+  for (const char* texte : {"Attention, ne pas toucher.", "Attention, ne pas être touché.", "Elle ne l'a pas touché."})
+    EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
+}
+
 }  // namespace

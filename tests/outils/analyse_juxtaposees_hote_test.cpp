@@ -243,9 +243,9 @@ TEST(AnalyseJuxtaposees, SalutationEnApostrophe) {
   VerifieLiens(cas, "salutation_apostrophe", true);
 }
 
-// A warning interjection or a noun group before the instruction of a notice,
-// and a formula of wishes joined by «et» to the imperative that closes the
-// sentence.
+// A warning interjection, a noun group, those addressed or an adjective
+// before the instruction of a notice, and a formula of wishes or leave joined
+// by «et» to the imperative that closes the sentence.
 TEST(AnalyseJuxtaposees, AvisEtFormulesDeVoeux) {
   const std::vector<CasLien> cas = {
       {"Danger, ne pas toucher.", "toucher", 168, "Danger"},
@@ -255,6 +255,11 @@ TEST(AnalyseJuxtaposees, AvisEtFormulesDeVoeux) {
       // A noun group detached before the infinitive that closes the sentence.
       {"Peinture fraîche, ne pas toucher.", "toucher", 43, "Peinture"},
       {"Chien méchant, ne pas entrer.", "entrer", 43, "Chien"},
+      // Those the instruction addresses, and an adjective on the thing.
+      {"Les élèves, ne pas courir dans les couloirs.", "courir", 39, "élèves"},
+      {"Messieurs, ne pas fumer ici.", "fumer", 39, "Messieurs"},
+      {"Fragile, ne pas retourner.", "retourner", 152, "Fragile"},
+      {"Au revoir et reviens vite.", "reviens", 2, "Au revoir"},
       {"Bonne nuit et fais de beaux rêves.", "fais", 2, "Bonne nuit"},
       {"Bonne journée et ne t'inquiète pas.", "inquiète", 2, "Bonne journée"},
       {"Bonne soirée et amuse-toi bien.", "amuse", 2, "Bonne soirée"},
