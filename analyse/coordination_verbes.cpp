@@ -222,7 +222,15 @@ bool ContexteAnalyse::AccepteSujetDePersonne(SArbre* tete, SArbre* dependant, bo
                                  (sujet->DonnePersonne() & 3) && (sujet->DonneNombreLex() & 2) &&
                                  !tete->ADescendantSelon(ArbreEstPersonneTu, false) &&
                                  !dependant->ADescendantSelon(ArbreEstPersonneTu, false);
-    MultipliePoids((h ? h->IterMembresRec(sansPersonne) : sansPersonne(tete)) ? 115 : apresNousOuVous ? 40 : 76);
+    // Heuristic of ours: a «te» of the first member names the one a singular
+    // imperative speaks to («Nous t'attendons et viens vite.»): as likely as
+    // after verbs of no person.
+    const bool adresseATu = dependant->DonneNombreLex() == 1 && (dependant->DonnePersonne() & 2) &&
+                            (h ? !h->IterMembresRec([](SArbre* m) { return !m->ADescendantSelon(ArbreEstPersonneTu, false); })
+                               : tete->ADescendantSelon(ArbreEstPersonneTu, false));
+    MultipliePoids((h ? h->IterMembresRec(sansPersonne) : sansPersonne(tete)) || adresseATu ? 115
+                   : apresNousOuVous                                                         ? 40
+                                                                                             : 76);
     SArbre* q = tete->DonneDependantDroite(3);
     if (coord::EstGenre(tete, 4) && q && q->ATraitSyntaxique(28) && EvalueVerbeEtSujet(dependant, false, false))
       MultipliePoids(108);

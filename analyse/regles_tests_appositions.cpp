@@ -9,6 +9,8 @@
 #include "analyse/controles_appositions_juxtaposees.h"
 #include "analyse/controles_complements.h"
 #include "analyse/controles_epithetes.h"
+#include "analyse/coordination_outils.h"
+#include "analyse/coordonnant.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_jonctions_propositions.h"
 #include "analyse/predicats_mots_controles.h"
@@ -711,6 +713,14 @@ bool EstParticipeAbsoluLuFini(SArbre* tete) {
       !tete->DependantsTousParmiCodes(false, {295, 62}))
     return false;
   if (EstPropositionSurParticipeDesaccorde(tete)) return true;
+  // Heuristic: two participle clauses coordinated («Les travaux finis et le
+  // repas fait, …»): the first member has its participle, and the last verb,
+  // also a participle, does not agree in number with the whole group.
+  Coordonnant* membres = coord::EnCoordination(sujet);
+  if (membres && !(sujet->DonneNombreLex() & tete->DonneNombreLex()) &&
+      membres->ChercheUnMembre([](SArbre* m) { return ACategorieDeMot(m->DonneDependantDroite(150), 208); }) &&
+      tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(208); }, nullptr))
+    return true;
   return tete->mot->EstOrigineEntre1Et5(false) &&
          tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(208); }, nullptr);
 }

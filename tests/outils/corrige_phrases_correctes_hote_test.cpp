@@ -419,6 +419,9 @@ TEST(CorrigePhrasesCorrectes, ParticipeAbsoluEnTete) {
       "Le film fini à minuit, nous partons.", "Le repas fini vers midi, nous sommes sortis.",
       // A finite verb typed as such stays one.
       "Le repas finit, nous partons.",
+      // Two participle clauses, the last participle also a singular verb.
+      "Les travaux finis et le repas fait, ils partent.",
+      "Les enfants couchés et le repas fait, ils se reposent.",
   });
 }
 

@@ -135,10 +135,13 @@ TEST(AccordsCoordinationHote, ImperatifApresNousOuVous) {
       {"Nous chantons et danse.", "AccordVerbeAvecSujet_P1Plur", 17, 22, "dansons", "Nous chantons et dansons."},
       {"Vous chantez et danse.", "AccordVerbeAvecSujet_P2Plur", 16, 21, "dansez", "Vous chantez et dansez."},
       {"Nous mangeons et bois.", "AccordVerbeAvecSujet_P1Plur", 17, 21, "buvons", "Nous mangeons et buvons."},
+      {"Nous attendons et viens vite.", "AccordVerbeAvecSujet_P1Plur", 18, 23, "venons",
+       "Nous attendons et venons vite."},
   };
   VerifieFautesHote(cas, {{"Accord"}});
   for (const char* texte : {"Nous partons, et toi, reste ici.", "Nous t'aimons et ne l'oublie jamais.",
-                            "Chante et danse !"})
+                            "Chante et danse !", "Nous t'attendons et viens vite.", "Nous t'aimons et viens.",
+                            "Ils t'aiment et reviens."})
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
