@@ -1031,7 +1031,10 @@ void PreVerifAnalyseNominaleSN(ContexteAnalyse* c, Maman* m, bool n_, bool group
     // à deux lits»); or a bare noun of those set phrases, which names none
     // («La fête à lieu»).
     const bool defini = detX && detX->ATrait(1066) && ((detG && (detG->ATrait(1064) || partitif)) || nomDAvoirSeul);
-    if (((detX && detX->ATrait(1072)) || nomPropre || defini) && objet) {
+    // The noun's own «à» frame makes the group its complement («L'accès à
+    // une formation gratuite»).
+    const bool regitA = x->mot && i->mot && x->mot->AdmetRegimeAvec(4138, i->mot, true, 5, 2616);
+    if (((detX && detX->ATrait(1072)) || nomPropre || defini) && objet && !regitA) {
       MultipliePoidsArbre(x, m, 50,
                           "Le Poids de cet arbre vient d’être baissé de 50% (ASN "
                           "face à «a» proposé)");

@@ -240,7 +240,10 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
                         // such a noun read as an adverb or before «de», or a noun of other set phrases
                         "Le lavage à froid.", "Le redémarrage à chaud du serveur.", "Le fromage à raison de deux parts.",
                         "Le moulin à vent.", "La maison à part.", "Il pense à du pain.",
-                        "L'accès à du contenu gratuit est limité."})
+                        "L'accès à du contenu gratuit est limité.",
+                        // a verbless title whose noun takes an «à» complement
+                        "L'accès à du contenu gratuit.", "L'accès à une formation gratuite.",
+                        "Le retour à une vie normale.", "Le droit à une vie privée.", "L'appel à une grève générale."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
