@@ -74,6 +74,21 @@ bool EstMotDiscordantDAutreLecture(SArbre* tete, SArbre* dependant) {
              [](Mot* m, void*) { return m->EstCategorie(53) && m->DonneNombre() == 1; }, nullptr);
 }
 
+// heuristic: a singular determiner over a noun alike in both numbers
+// coordinated with a bare last member that also reads as an adjective
+// («Mon fils et malade») is more likely a miswritten «est» before an
+// attribute than one shared group; a singular-only first noun already
+// loses there, and «mon collègue et ami» must stay a group.
+bool EstCoordinationAvecAdjectifNu(SArbre* tete, SArbre* dependant) {
+  if (!tete->EstCoordination() || dependant->DonneNombreLex() != 1) return false;
+  auto* coord = static_cast<Coordonnant*>(tete);
+  SArbre* premier = coord->DonnePremierMembreSimple();
+  SArbre* dernier = coord->DonneDernierMembreSimple();
+  return premier && dernier && premier != dernier && premier->DonneNombreLex() == 3 && dernier->mot &&
+         dernier->EstSansDependantPropre(false) &&
+         dernier->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(51); }, nullptr);
+}
+
 // The determined tail shared by the determiner tests.
 bool Determine(ContexteAnalyse* c, SArbre* tete) {
   c->RetireTrait79SiPresent(tete);
@@ -97,6 +112,7 @@ bool RegleDeterminantDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
   const std::uint8_t genreTete = tete->DonneGenreLex();
   const std::uint8_t genreDet = dependant->DonneGenreLex();
   if (EstMotDiscordantDAutreLecture(tete, dependant)) c->DivisePoidsParDeux();
+  if (EstCoordinationAvecAdjectifNu(tete, dependant)) c->MultipliePoids(83);
   // 3.
   if (!(genreDet & genreTete) || Pluriel(dependant)) {
     SArbre* r92 = tete->DonneDependantDroite(92);

@@ -141,6 +141,12 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Il n’a pas vu ou tu étais.", {"14-16 ou Conf_Conj_Ou_Adv_Ou_Pron_Ou → où"}},
       {"Mon frère et malade depuis lundi.", {"10-12 et Conf_Conj_Et_V_Etre → est"}},
       {"Mon père et absent jusqu’à vendredi.", {"9-11 et Conf_Conj_Et_V_Etre → est"}},
+      // A noun alike in both numbers before «et» and a word that is noun and adjective.
+      {"Mon fils et malade depuis lundi.", {"9-11 et Conf_Conj_Et_V_Etre → est"}},
+      {"Le bras et cassé depuis lundi.", {"8-10 et Conf_Conj_Et_V_Etre → est"}},
+      {"Le temps et beau aujourd'hui.", {"9-11 et Conf_Conj_Et_V_Etre → est"}},
+      {"Mon fils et ma fille sont malades.", {}},
+      {"Le malade et le médecin parlent.", {}},
       {"Alors prend ton écharpe.", {"6-11 prend Conjug_Imperatif2ePS → prends"}},
       {"Ensuite prend ton écharpe.", {"8-13 prend Conjug_Imperatif2ePS → prends"}},
       {"Ils travaillent mais mange peu.", {"21-26 mange AccordVerbeAvecSujet_P3Plur → mangent"}},
