@@ -152,29 +152,36 @@ class EmpreintePosition {
     tous = d_->nbMotsFixes < 0;
     return {d_->motsFixes.data(), tous ? 0 : static_cast<std::size_t>(d_->nbMotsFixes)};
   }
+  // The prints themselves: this object's, or those of the shared print of
+  // the position (EmpreinteCommune).
+  struct Lues {
+    // Declared, so that the optional below may build it while this class is incomplete.
+    Lues() {}
+    std::uint64_t categories = 0, nos = 0, initiales = 0;
+    std::uint64_t descripteurs = 0;  // bit Code2 % 64 of the lexemes' semantic descriptors
+    std::array<std::uint64_t, 2> traits{};  // bit code % 128
+    TraitsLexicaux traitsLexicaux{};        // of the readings (Mot::DonneTraitsLexicaux)
+    bool jointe = false;                    // a reading joined by a hyphen (Mot::TesteDrapeauMorpho4)
+    std::array<std::int32_t, 32> listeNos{};
+    int nbNos = 0;                       // < 0: more readings than listeNos holds, every number may be there
+    std::array<NoMotFixe, 16> motsFixes{};
+    int nbMotsFixes = 0;  // < 0: more than motsFixes holds, any may be there
+    std::uint64_t version = UINT64_MAX;  // no version of the lists: read on the first question
+  };
   // The four prints above, the descriptor print (PeutAvoirInfoFlexion) and
   // the union of the readings' lexical traits at once, and whether a reading
   // is joined to the word before by a hyphen, with one check of the lists'
-  // version. A lexical trait given to a filed reading in place is not seen:
-  // ask only traits a reading has when filed, as 40 (a prefixed reading) and
-  // 33 to 36 (the presumed proper nouns, given theirs before the per-position
-  // checks start). The hyphen is set in place only while the lattice is built
-  // (hyphens attached, special forms, adjacent proper nouns joined), before
-  // those checks.
-  struct Cles {
-    std::uint64_t categories = 0, initiales = 0, descripteurs = 0;
-    std::array<std::uint64_t, 2> traits{};
-    TraitsLexicaux traitsLexicaux{};
-    bool jointe = false;
-    std::span<const NoMotFixe> motsFixes{};
-    bool tous = false;
-  };
-  Cles DonneCles() const {
+  // version; the fixed words are motsFixes[0, nbMotsFixes). A lexical trait
+  // given to a filed reading in place is not seen: ask only traits a reading
+  // has when filed, as 40 (a prefixed reading) and 33 to 36 (the presumed
+  // proper nouns, given theirs before the per-position checks start). The
+  // hyphen is set in place only while the lattice is built (hyphens
+  // attached, special forms, adjacent proper nouns joined), before those
+  // checks. Read in place (this object's or the shared print): valid until
+  // the lists change or the print goes.
+  const Lues& DonneCles() const {
     AJour();
-    Cles c{d_->categories, d_->initiales, d_->descripteurs, d_->traits, d_->traitsLexicaux, d_->jointe, {},
-           d_->nbMotsFixes < 0};
-    if (!c.tous) c.motsFixes = {d_->motsFixes.data(), static_cast<std::size_t>(d_->nbMotsFixes)};
-    return c;
+    return *d_;
   }
   template <class E>
   [[gnu::always_inline]] bool PeutEtreUnDesMotsFixesDe(const E& e) const {
@@ -218,22 +225,6 @@ class EmpreintePosition {
 
   const Analex& analex_;
   const ListeMots& liste_;
-  // The prints themselves: this object's, or those of the shared print of
-  // the position (EmpreinteCommune).
-  struct Lues {
-    // Declared, so that the optional below may build it while this class is incomplete.
-    Lues() {}
-    std::uint64_t categories = 0, nos = 0, initiales = 0;
-    std::uint64_t descripteurs = 0;  // bit Code2 % 64 of the lexemes' semantic descriptors
-    std::array<std::uint64_t, 2> traits{};  // bit code % 128
-    TraitsLexicaux traitsLexicaux{};        // of the readings (Mot::DonneTraitsLexicaux)
-    bool jointe = false;                    // a reading joined by a hyphen (Mot::TesteDrapeauMorpho4)
-    std::array<std::int32_t, 32> listeNos{};
-    int nbNos = 0;                       // < 0: more readings than listeNos holds, every number may be there
-    std::array<NoMotFixe, 16> motsFixes{};
-    int nbMotsFixes = 0;  // < 0: more than motsFixes holds, any may be there
-    std::uint64_t version = UINT64_MAX;  // no version of the lists: read on the first question
-  };
   friend class EmpreinteCommune;
   // Made only without a shared print (most prints are made inside one).
   mutable std::optional<Lues> propres_;

@@ -104,10 +104,13 @@ IndexRegles::Masque IndexRegles::Possibles(const Position& x) const {
 template <std::size_t N>
 IndexRegles::Masque IndexRegles::PossiblesSur(const Position& x) const {
   static_assert(N <= kMots);
-  const EmpreintePosition::Cles e = x.Empreinte().DonneCles();
+  // The print in place, not a copy: nothing below moves the lists.
+  const EmpreintePosition::Lues& e = x.Empreinte().DonneCles();
   Masque m = toujours_;
-  for (const NoMotFixe n : e.motsFixes) Ou<N>(m, parMotFixe_[n]);
-  if (e.tous) Ou<N>(m, parUnMotFixe_);
+  if (e.nbMotsFixes < 0)
+    Ou<N>(m, parUnMotFixe_);
+  else
+    for (int i = 0; i < e.nbMotsFixes; ++i) Ou<N>(m, parMotFixe_[e.motsFixes[static_cast<std::size_t>(i)]]);
   // Each print's set bits that some rule asks, and the rules of each.
   const auto parBits = [&m](std::uint64_t bits, const std::array<Masque, 64>& par) {
     for (; bits; bits &= bits - 1) Ou<N>(m, par[static_cast<std::size_t>(std::countr_zero(bits))]);

@@ -48,6 +48,27 @@ TEST(IndexReglesDesPasses, SeulesLesReglesDontUneCleEstListeeDansLeurOrdre) {
   EXPECT_EQ(Appelees(index, l, 1), (std::vector<int>{2}));  // no reading there
 }
 
+// The fixed words the print holds open their rules; past what it can list,
+// any fixed word may be there and every rule asking one is called.
+TEST(IndexReglesDesPasses, MotsFixesListesOuTropNombreux) {
+  const IndexRegles index({
+      {Note<1>, {.motsFixes = {MotFixeIl}}},
+      {Note<2>, {.motsFixes = {MotFixeJ}}},
+  });
+  essai::Lectures peu({"il"});
+  peu.Ajoute({.categorie = 108, .position = 0, .fixe = MotFixeIl});
+  EXPECT_EQ(Appelees(index, peu, 0), (std::vector<int>{1}));
+  essai::Lectures beaucoup({"mot"});
+  // Fixed words of distinct word numbers, more than the print lists, none MotFixeJ.
+  int ajoutes = 0;
+  for (NoMotFixe n = 1; n <= kNbMotsFixes && ajoutes < 40; ++n) {
+    if (n == MotFixeJ || TableMotsFixes[n].noMot == TableMotsFixes[MotFixeJ].noMot) continue;
+    beaucoup.Ajoute({.categorie = 45, .position = 0, .fixe = n});
+    ++ajoutes;
+  }
+  EXPECT_EQ(Appelees(index, beaucoup, 0), (std::vector<int>{1, 2}));
+}
+
 // The keys read off the readings themselves: a semantic descriptor of the
 // lexeme (a composite class is never refused), an origin, a form code, a
 // lexical trait, a hyphen joining the reading to the word before.
