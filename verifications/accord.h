@@ -49,6 +49,9 @@ void AccordeToutAdjectif(ContexteAnalyse* contexte, Maman* relation, SArbre* adj
                          std::int32_t valeur);
 // The word is «tout», «toute», «tous» or «toutes».
 bool EstFormeDeTout(const Mot* mot);
+// The plural-only adjective «quelques» on a bare «temps» that reads as the fixed «quelque temps»: its
+// tree gives way to the determiner's; false where it does not apply.
+bool AccordeQuelquesTempsEpithete(Maman* relation, SArbre* nom, SArbre* adjectif, bool complet);
 // Relations 150 (after the noun) and 151 (before it): the epithet and its noun.
 void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete, bool complet,
                         std::int32_t valeur);

@@ -496,21 +496,29 @@ namespace {
 // after «temps» makes it a count of tenses or moments: a plural-only epithet
 // or any other complement («quelques temps forts», «quelques temps de
 // l'indicatif»). «quelque» and «temps» take the singular.
-bool AccordeQuelqueTemps(Maman* m, SArbre* nom, SArbre* d, bool complet) {
+bool EstQuelquesTempsFige(SArbre* nom, SArbre* d, bool complet) {
   const bool quelques = d->mot->EstMotFixe(MotFixeQuelqueDet) ||
-                        (d->mot->EstCategorie(63) && d->mot->DonneFormeCanonique().Vue() == u"quelque");
+                        ((d->mot->EstCategorie(63) || d->mot->EstCategorie(51)) &&
+                         d->mot->DonneFormeCanonique().Vue() == u"quelque");
   if (!complet || !quelques || !nom->mot->EstMotFixe(MotFixeTemps) || d->DonneNombreLex() != 2) return false;
   for (int i = 0; i < nom->nbLiens; ++i) {
     const SArbre* x = nom->liens[i].dependant;
+    // After a determiner («les quelques temps forts») it is a count.
+    if (x && x != d && nom->liens[i].relation == 122) return false;
     // Its own punctuation («depuis quelques temps, il pleut») says nothing.
     if (!x || !x->mot || x->DonneDebut() < nom->mot->DonneDebut() || x->mot->EstCategorie(180) ||
         x->mot->EstCategorie(184))
       continue;
-    // «quelques temps après» is a while too.
-    if (x->mot->EstCategorie(35)) continue;
+    // «quelques temps après» is a while too, the adverb read as a noun included.
+    if (x->mot->EstCategorie(35) || x->mot->AAutreLectureDeCategorie(35)) continue;
     const bool epithete = x->mot->EstCategorie(51) || x->mot->EstCategorie(205) || x->mot->EstCategorie(208);
     if (!epithete || x->mot->DonneNombre() == 2) return false;
   }
+  return true;
+}
+
+bool AccordeQuelqueTemps(Maman* m, SArbre* nom, SArbre* d, bool complet) {
+  if (!EstQuelquesTempsFige(nom, d, complet)) return false;
   nom->ImposeNombre(1, false);
   d->ImposeNombre(1, false);
   if (const TypeDeDetectionFR* t = TypeDetectionArbre("AccordQuelquesTemps_Singulier"))
@@ -519,6 +527,16 @@ bool AccordeQuelqueTemps(Maman* m, SArbre* nom, SArbre* d, bool complet) {
 }
 
 }  // namespace
+
+// Heuristic of ours: the plural-only adjective «quelques» read on a bare
+// «temps» («il y a quelques temps, je l'ai vu», «quelques temps après») is
+// the determiner of the fixed «quelque temps»: its tree gives way to the
+// determiner's, which makes the finding.
+bool AccordeQuelquesTempsEpithete(Maman* m, SArbre* nom, SArbre* a, bool complet) {
+  if (!a->mot || !nom->mot || !a->mot->EstCategorie(51) || !EstQuelquesTempsFige(nom, a, complet)) return false;
+  MultipliePoidsArbre(a, m, 40, "«quelques» adjectif sur «temps» nu");
+  return true;
+}
 
 void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
   if (d && nom && d->mot && nom->mot && AccordeQuelqueTemps(m, nom, d, complet)) return;

@@ -238,6 +238,7 @@ bool Maman::AdmetAccordEpithete(SArbre* n, SArbre* h, bool) {
 
 void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bool complet, std::int32_t v) {
   if (!complet || !m || !nom || !a) return;
+  if (m->relation == 151 && AccordeQuelquesTempsEpithete(m, nom, a, complet)) return;
   if (nom->EstCoordination()) {
     // The group itself, or one of its members that the walk made current
     // («des chats noire et des chiens»): the member is the noun.

@@ -120,6 +120,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Il a quelques temps libre.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
       {"Depuis quelques temps, il pleut.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
       {"Il reviendra dans quelques temps.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
+      // Read first as the plural-only adjective on a bare «temps».
+      {"Il y a quelques temps, je l'ai vu.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
+      {"Quelques temps après, il est parti.", "AccordQuelquesTemps_Singulier", "Quelques", "Quelque"},
       // A few nouns that «en» takes bare are plural.
       {"Ils sont partis en vacance.", "AccordFigee_MerePlurSiPasDeDet", "vacance", "vacances"},
       {"Elle était en larme.", "AccordFigee_MerePlurSiPasDeDet", "larme", "larmes"},
@@ -353,6 +356,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // Tenses and moments counted: a plural epithet or a complement after «temps».
       "Il a eu quelques temps forts.", "Ce verbe a quelques temps composés.",
       "Il connaît quelques temps de l'indicatif.", "Depuis quelque temps, il pleut.",
+      "Les quelques temps forts du match.", "Ces quelques temps passés ensemble m'ont plu.",
       "Il voit des chats noirs.",
       "Il a les yeux marron.",
       "Elle porte des chaussettes roses.",
