@@ -380,7 +380,7 @@ void Analex::VerifieParonyme(Mot* lecture, std::uint16_t trait) {
   // («foie:45|fois:45»), on a kept buffer.
   kdt::TexteEmprunte lu;
   if (!lecture->EcritTexteTrait(trait, 3, *lu)) return;
-  const std::u16string texte(lu->Vue());
+  const std::u16string_view texte = lu->Vue();
   boost::container::small_vector<Paronyme, 2> partenaires;
   bool seul = false;  // a partner that alone goes where the typed reading stands
   for (std::u16string_view reste = texte; !reste.empty();) {
