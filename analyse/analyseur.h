@@ -144,6 +144,9 @@ class HorlogesAnalyse {
   virtual std::uint64_t TempsThread();
 };
 
+// The vetoes' table of word facts of one thread (vetos_attachement.cpp).
+struct TableVuesNoeuds;
+
 class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
  public:
   using FabriqueResultat = std::function<ResultatAnalyseur*(Segment*, CtrlCorr*, Analyseur*)>;
@@ -385,8 +388,13 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // with the facts of the pair's trees kept for the pair's other rules.
   bool VetoAttachementDependantDeLaPaire(SArbre* tete, SArbre* dependant, std::uint16_t relation, bool teteADroite);
   // Empties the vetoes' table of word facts of this thread (at each segment:
-  // its numbers and words are the segment's).
-  static void OublieVuesNoeuds();
+  // its numbers and words are the segment's) and gives its address.
+  static TableVuesNoeuds* OublieVuesNoeuds();
+  // That table of the thread running the segment, taken when the segment
+  // starts (a segment runs on one thread; the vetoes run within it), so that
+  // the vetoes need no thread-local look-up; null before the first segment.
+  // Not owned.
+  TableVuesNoeuds* vuesNoeuds = nullptr;
 
   // ---- Recovery and closing ---------------------------------------------------------------
   // 0 another pass, 5 nothing more (2 and 3 passed through).

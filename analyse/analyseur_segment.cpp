@@ -183,7 +183,7 @@ void Analyseur::PrepareSegment(CtrlCorr* ctrl, Segment* segment) {
   seuilAcceptation_ = 19;
   numeroNoeud_ = 1;
   relationDirection_ = false;
-  OublieVuesNoeuds();
+  vuesNoeuds = OublieVuesNoeuds();
   nbArbresAjoutes_ = 0;
   travail_ = 0;
   fileInterne_.clear();

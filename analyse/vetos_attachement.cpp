@@ -131,17 +131,25 @@ std::uint32_t CalculeVue(SArbre* n) {
 // (read without an initialisation guard); its storage belongs to
 // stockageVues, touched only when the table grows.
 constexpr std::uint32_t kMinVues = 1024, kMaxVues = 1u << 18;
-struct TableVues {
+}  // namespace
+struct TableVuesNoeuds {
   VueNoeud* entrees;
   std::uint32_t masque;     // size - 1; 0 before the first use
   std::uint32_t plusHaute;  // highest entry written since the table was last emptied
 };
+namespace {
+using TableVues = TableVuesNoeuds;
 thread_local TableVues vues;
 thread_local std::unique_ptr<VueNoeud[]> stockageVues;
 // The thread's table, through a call: the compiler keeps the address it
 // returns, where it would compute the thread-local address again at each
 // use of the table (twice per look-up).
 [[gnu::noinline]] TableVues& TableDuFil() { return vues; }
+// The table of the thread running the parser's segment, kept by the parser;
+// the thread's own without a parser.
+[[gnu::always_inline]] inline TableVues& TableDe(Analyseur* a) {
+  return a && a->vuesNoeuds ? *a->vuesNoeuds : TableDuFil();
+}
 [[gnu::noinline]] void AgranditVues(TableVues& t, std::uint32_t numero) {
   std::uint32_t taille = t.entrees ? t.masque + 1 : kMinVues;
   while (taille <= numero && taille < kMaxVues) taille *= 2;
@@ -170,10 +178,11 @@ thread_local std::unique_ptr<VueNoeud[]> stockageVues;
 // The view of a tree of the analyser's pair, computed on first use; false
 // when n is not that tree (a coordination's word changes as it loads each
 // member's: the view is the stored word's only).
-[[gnu::always_inline]] inline bool VueDeLaPaire(Analyseur::VueArbrePaire& v, SArbre* n, std::uint32_t& bits) {
+[[gnu::always_inline]] inline bool VueDeLaPaire(Analyseur* a, Analyseur::VueArbrePaire& v, SArbre* n,
+                                                std::uint32_t& bits) {
   if (v.arbre != n || !v.vueGardee || v.mot != n->mot || n->attributs) return false;
   if (!v.prete) {
-    v.bits = Vue(TableDuFil(), n);
+    v.bits = Vue(TableDe(a), n);
     v.prete = true;
   }
   bits = v.bits;
@@ -185,11 +194,11 @@ thread_local std::unique_ptr<VueNoeud[]> stockageVues;
   bool t = false, d = false;
   if (a) {
     Analyseur::VueArbrePaire* p = a->vuesPaire;
-    t = VueDeLaPaire(p[0], tete, vt) || VueDeLaPaire(p[1], tete, vt);
-    d = VueDeLaPaire(p[1], dep, vd) || VueDeLaPaire(p[0], dep, vd);
+    t = VueDeLaPaire(a, p[0], tete, vt) || VueDeLaPaire(a, p[1], tete, vt);
+    d = VueDeLaPaire(a, p[1], dep, vd) || VueDeLaPaire(a, p[0], dep, vd);
     if (t && d) return;
   }
-  TableVues& table = TableDuFil();
+  TableVues& table = TableDe(a);
   if (!t) vt = Vue(table, tete);
   if (!d) vd = Vue(table, dep);
 }
@@ -772,10 +781,10 @@ bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::u
 
 namespace {
 
-[[gnu::always_inline]] inline std::uint32_t VueDuDependant(SArbre* n, Analyseur::VueArbrePaire* paire) {
+[[gnu::always_inline]] inline std::uint32_t VueDuDependant(Analyseur* a, SArbre* n, Analyseur::VueArbrePaire* paire) {
   std::uint32_t bits;
-  if (paire && VueDeLaPaire(*paire, n, bits)) return bits;
-  return Vue(TableDuFil(), n);
+  if (paire && VueDeLaPaire(a, *paire, n, bits)) return bits;
+  return Vue(TableDe(a), n);
 }
 
 // A noun or proper-noun reading ends right where the reading starts, and its
@@ -816,9 +825,9 @@ bool EstAuxiliaireSurAdverbes(Mot* m, int adverbes) {
 bool EstAuxiliaireSurDeuxAdverbes(Mot* m) { return EstAuxiliaireSurAdverbes(m, 2); }
 
 // The pair veto of the dependant n; `paire`, when not null, keeps n's facts
-// for the other rules of the pair under trial.
-[[gnu::always_inline]] inline bool VetoDependant(SArbre* n, SArbre* tete, std::uint16_t c, bool teteADroite,
-                                                 Analyseur::VueArbrePaire* paire) {
+// for the other rules of the pair under trial of `analyseur`.
+[[gnu::always_inline]] inline bool VetoDependant(Analyseur* analyseur, SArbre* n, SArbre* tete, std::uint16_t c,
+                                                 bool teteADroite, Analyseur::VueArbrePaire* paire) {
   Mot* const mot = n->mot;
   // 1
   if (c == 2 || c == 3 || c == 25 || c == 197) return false;
@@ -836,7 +845,7 @@ bool EstAuxiliaireSurDeuxAdverbes(Mot* m) { return EstAuxiliaireSurAdverbes(m, 2
   // only when one of the refusals below can apply to this node.
   const std::uint16_t categorie = n->DonneCategorie();
   const bool refusable = categorie == 109 || categorie == 112 || (EstCategorieDansGroupe(categorie, 632) && c != 193) ||
-                         (mot && mot->EstCategorie(68, false)) || (VueDuDependant(n, paire) & (kF370 | kT1212));
+                         (mot && mot->EstCategorie(68, false)) || (VueDuDependant(analyseur, n, paire) & (kF370 | kT1212));
   auto prepositionAvant = [&] {
     if (!paire) return n->TrouveMotPrecedent(EstPrepositionAvantDependant) != nullptr;
     if (!(paire->faits & kFaitPrepositionAvant)) {
@@ -903,18 +912,19 @@ bool EstAuxiliaireSurDeuxAdverbes(Mot* m) { return EstAuxiliaireSurAdverbes(m, 2
 }  // namespace
 
 bool SArbre::VetoAttachementDependant(SArbre* tete, std::uint16_t c, bool teteADroite) {
-  return VetoDependant(this, tete, c, teteADroite, nullptr);
+  return VetoDependant(nullptr, this, tete, c, teteADroite, nullptr);
 }
 
 bool Analyseur::VetoAttachementDependantDeLaPaire(SArbre* tete, SArbre* dependant, std::uint16_t relation,
                                                   bool teteADroite) {
-  return VetoDependant(dependant, tete, relation, teteADroite, DeLaPaire(this, dependant));
+  return VetoDependant(this, dependant, tete, relation, teteADroite, DeLaPaire(this, dependant));
 }
 
-void Analyseur::OublieVuesNoeuds() {
+TableVuesNoeuds* Analyseur::OublieVuesNoeuds() {
   TableVues& t = vues;
   if (t.entrees) std::fill(t.entrees, t.entrees + t.plusHaute + 1, VueNoeud{});
   t.plusHaute = 0;
+  return &t;
 }
 
 void Analyseur::PrepareVuesPaire(SArbre* gauche, SArbre* droite) {
