@@ -91,6 +91,11 @@ TraitsImposes DeLaCoordination(SArbre* n) {
   t.genre = OuLesDeux(n->DonneGenreLex());
   // «et» joins the subjects; «ou» and «ni» leave the number to the sense.
   t.nombre = n->EstCoordinationGenre4() ? OuLesDeux(n->DonneNombreLex()) : 3;
+  // Heuristic of ours: nouns joined by «et» under one singular determiner
+  // name one being twice («Mon collègue et ami est venu», «le président et
+  // fondateur»): either number.
+  if (t.nombre == 2 && n->EstCoordinationGenre4())
+    if (SArbre* d = n->DonneDependantGauche(122); d && d->mot && d->DonneNombreLex() == 1) t.nombre = 3;
   // Heuristic of ours: under «ou» or «ni», a plural member makes them plural all the same («Ni le
   // directeur ni ses adjoints n'étaient présents»).
   if (t.nombre == 3 && (n->EstCoordinationGenre8() || n->EstCoordinationGenre16())) {

@@ -735,7 +735,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "La voisine a trouvé le chat, elle l'a ramené.", "J'ai emprunté le livre de ma sœur et je l'ai lu.",
         // «même» after a floating «tous» before more of the clause, or with «y», stays the adverb.
         "Ils sont tous même partis.", "Ils y sont tous même.", "Ils sont tous les mêmes.",
-        "Ils sont tous même contents."})
+        "Ils sont tous même contents.",
+        // Nouns joined by «et» under one singular determiner may name one being.
+        "Mon collègue et ami est venu.", "Mon collègue et ami sont venus.",
+        "Le président et fondateur de la société est parti."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
