@@ -808,8 +808,7 @@ void Confusions::Participe() {
     // also read as an article, the participle's noun reading («Il faut les
     // appelés», «les invités») is seldom meant: it gives way to the
     // infinitive.
-    if (c && a_.TrouveMotPrecedent(
-                 c, [](Mot* m) { return m->DonneFormeCanonique().Vue() == u"falloir"; }, false, false))
+    if (c && a_.TrouveMotPrecedent(c, [](Mot* m) { return m->EstMotFixe(MotFixeFalloir); }, false, false))
       a_.AjustePourcentageLectures(r_, [](Mot* m) { return m->EstCategorie(45); }, 50, false);
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
     // Heuristic of ours: right after «être» in another person than the
