@@ -2,6 +2,7 @@
 // participle and subject or direct object.
 #include "analyse/questions_mot_tete.h"
 #include "verifications/accord_verbes.h"
+#include "verifications/verifications.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -426,6 +427,13 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   if (PronomSeulAuSingulier(sujet, conjugue, verbe) || PronomAvantPlurielAudible(sujet, conjugue)) {
     sujet->SignaleDetection(TypeDetectionArbre("AccordSujetAvecVerbe_Pluriel"), conjugue, 10, nullptr, &relation);
     return;
+  }
+  // A form of both the indicative and the subjunctive («viennent») is
+  // corrected in the mood its clause asks («Il faut que l'enfant viennent»:
+  // «vienne», not «vient»).
+  if (lien && lien->noeud == verbe && (conjugue->DonneModesMot() & 3) == 3) {
+    const ExigenceDeMode e = DonneExigenceDeMode(lien);
+    if (e.mode && !e.conseil) conjugue->MetsModes(e.mode);
   }
   conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)),
                              nomme ? nomme : sujet, 0, nullptr, &relation);

@@ -414,57 +414,42 @@ void VerifieSubjonctifImparfaitPrincipal(Maman* m) {
 
 }  // namespace
 
-void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
-  if (!complet || !m || !m->noeud) return;
+ExigenceDeMode DonneExigenceDeMode(Maman* m) {
   SArbre* n = m->noeud;
-  VerifieSubjonctifImparfaitPrincipal(m);
-  if (VerifieTempsAvecSi(m)) return;
-  if (VerifieTempsAvecQuand(m)) return;
-  if (SArbre* locution = LocutionDuSubjonctif(m)) {
-    if (SArbre* v = VerbeALIndicatif(n))
-      v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), locution, 0, nullptr, m);
-    return;
-  }
+  if (SArbre* locution = LocutionDuSubjonctif(m)) return {2, false, "Conjug_Subjonctif", locution};
   SArbre* locution = LocutionDeLIndicatif(m);
   if (!locution) locution = QueDeTempsSurFois(m);
-  if (locution) {
-    if (SArbre* v = VerbeAuSubjonctif(n))
-      v->SignaleDetection(TypeDetectionArbre("AccordVerbeAvecDeclencheurTrIndic_Indicatif"), locution, 0, nullptr, m);
-    return;
-  }
+  if (locution) return {1, false, "AccordVerbeAvecDeclencheurTrIndic_Indicatif", locution};
   // The completive of an attribute of «être»: «il est important que…».
   if ((m->relation == 91 || m->relation == 261) && m->mere && m->mere->mere &&
-      EstCompletiveDeLAdjectif(n, m->mere->noeud)) {
-    if (SArbre* v = VerbeALIndicatif(n))
-      v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_AvecAttr"), m->mere->mere->noeud, 0, nullptr, m);
-    return;
-  }
+      EstCompletiveDeLAdjectif(n, m->mere->noeud))
+    return {2, false, "Conjug_Subjonctif_AvecAttr", m->mere->mere->noeud};
   if ((m->relation == 62 || m->relation == 142 || m->relation == 11) && m->mere && n->DonneCategorie() == 468 &&
-      EstCompletiveApresLAttribut(n, m->mere->noeud)) {
-    if (SArbre* v = VerbeALIndicatif(n))
-      v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif_AvecAttr"), m->mere->noeud, 0, nullptr, m);
-    return;
-  }
-  if (m->relation == 94 && m->mere && n->DonneCategorie() == 468 && EstCompletiveDuNomExclamatif(n, m->mere->noeud)) {
-    if (SArbre* v = VerbeALIndicatif(n))
-      v->SignaleDetection(TypeDetectionArbre("Conjug_Subjonctif"), m->mere->noeud, 0, nullptr, m);
-    return;
-  }
+      EstCompletiveApresLAttribut(n, m->mere->noeud))
+    return {2, false, "Conjug_Subjonctif_AvecAttr", m->mere->noeud};
+  if (m->relation == 94 && m->mere && n->DonneCategorie() == 468 && EstCompletiveDuNomExclamatif(n, m->mere->noeud))
+    return {2, false, "Conjug_Subjonctif", m->mere->noeud};
   // The real subject of «falloir», the object of «vouloir»; the «que» clause
   // of a verb whose construction the lexicon does not give («attendre») is
   // a complement 62.
   const bool completive = m->relation == 297 || m->relation == 81 || (m->relation == 62 && n->DonneCategorie() == 468);
-  if (!m->mere || !completive || !EstIntroduiteParQue(n)) return;
+  if (!m->mere || !completive || !EstIntroduiteParQue(n)) return {};
   SArbre* tete = m->mere->noeud;
-  const char* type = DemandeLeSubjonctif(tete)                   ? "Conjug_Subjonctif_Regime"
-                     : m->relation == 81 && EstOpinionNiee(tete) ? "AlerteVerbeSubjEnComplDUnVEnCtxtNeg"
-                                                                 : nullptr;
-  if (!type) {
-    if (m->relation == 81 && DemandeLIndicatif(tete))
-      if (SArbre* v = VerbeAuSubjonctif(n))
-        v->SignaleDetection(TypeDetectionArbre("Conjug_Indicatif_Regime"), tete, 0, nullptr, m);
-    return;
-  }
+  if (DemandeLeSubjonctif(tete)) return {2, false, "Conjug_Subjonctif_Regime", tete};
+  if (m->relation != 81) return {};
+  if (EstOpinionNiee(tete)) return {2, true, "AlerteVerbeSubjEnComplDUnVEnCtxtNeg", tete};
+  if (DemandeLIndicatif(tete)) return {1, false, "Conjug_Indicatif_Regime", tete};
+  return {};
+}
+
+void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
+  if (!complet || !m || !m->noeud) return;
+  VerifieSubjonctifImparfaitPrincipal(m);
+  if (VerifieTempsAvecSi(m)) return;
+  if (VerifieTempsAvecQuand(m)) return;
+  const ExigenceDeMode e = DonneExigenceDeMode(m);
+  if (!e.type) return;
   // On the conjugated verb: the auxiliary of a compound form («que tu as fini» → «aies»).
-  if (SArbre* v = VerbeALIndicatif(n)) v->SignaleDetection(TypeDetectionArbre(type), tete, 0, nullptr, m);
+  if (SArbre* v = e.mode == 2 ? VerbeALIndicatif(m->noeud) : VerbeAuSubjonctif(m->noeud))
+    v->SignaleDetection(TypeDetectionArbre(e.type), e.declencheur, 0, nullptr, m);
 }

@@ -63,6 +63,18 @@ void VerifieMotGens(ContexteAnalyse* contexte, SArbre* noeud);
 void VerifieNombreDansConstructions(ContexteAnalyse* contexte, Maman* relation, bool complet);
 void VerifieInversionInterrogative(ContexteAnalyse* contexte, Maman* relation, bool complet);
 void VerifieModeVerbal(ContexteAnalyse* contexte, Maman* relation, bool complet);
+// The mood the clause `proposition` must be in, by what introduces or
+// governs it: `mode` 2 the subjunctive, 1 the indicative, 0 none asked;
+// `conseil` when the subjunctive is only advised (after a negated verb of
+// opinion); `type` the detection a verb of the other mood alone raises (null
+// when none is asked) and `declencheur` the word that asks it.
+struct ExigenceDeMode {
+  std::uint8_t mode = 0;
+  bool conseil = false;
+  const char* type = nullptr;
+  SArbre* declencheur = nullptr;
+};
+ExigenceDeMode DonneExigenceDeMode(Maman* proposition);
 void VerifieAccordsDansExpressionsFigees(ContexteAnalyse* contexte, SArbre* noeud, Maman* relation, bool complet);
 void VerifieFaireUnFouDeSoi(ContexteAnalyse* contexte, SArbre* noeud, Maman* relation, bool complet);
 void VerifieQuiQueCeSoit(ContexteAnalyse* contexte, SArbre* noeud);

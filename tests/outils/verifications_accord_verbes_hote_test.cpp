@@ -48,7 +48,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Il mangent une pomme.", "AccordVerbeAvecSujet_P3Sing", 3, 10, "mange", "Ils mangent une pomme."},
       {"Il courent vite.", "AccordVerbeAvecSujet_P3Sing", 3, 10, "court", "Il court vite."},
       {"Il mangeaient tard.", "AccordVerbeAvecSujet_P3Sing_Imparfait", 3, 13, "mangeait", "Il mangeait tard."},
-      {"Il faut qu'il viennent.", "AccordVerbeAvecSujet_P3Sing", 14, 22, nullptr, "Il faut qu'ils viennent."},
+      // A form of both moods is corrected in the mood its clause asks.
+      {"Il faut qu'il viennent.", "AccordVerbeAvecSujet_P3Sing", 14, 22, "vienne", "Il faut qu'ils viennent."},
+      {"Il faut que l'enfant viennent demain.", "AccordVerbeAvecSujet_P3Sing", 21, 29, "vienne",
+       "Il faut que l'enfant vienne demain."},
+      {"Pour que tout le monde comprennent, parle lentement.", "AccordVerbeAvecSujet_P3Sing", 23, 34, "comprenne",
+       "Pour que tout le monde comprenne, parle lentement."},
+      {"Il reste parce que l'enfant viennent demain.", "AccordVerbeAvecSujet_P3Sing", 28, 36, "vient",
+       "Il reste parce que l'enfant vient demain."},
       // A singular «il» before it speaks of one person: the verb is corrected.
       {"Il hésite puis il reviennent.", "AccordVerbeAvecSujet_P3Sing", 18, 28, "revient", "Il hésite puis il revient."},
       // A date before a place: the place goes to the verb, the reflexive is the object.
