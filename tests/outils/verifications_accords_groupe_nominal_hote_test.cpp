@@ -78,6 +78,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Quel belle journée !", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Quel heure est-il ?", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"Aucun idée ne lui vient.", "AccordDetNom_DetAuFem", "Aucun", "Aucune"},
+      {"Il vient à n'importe quel heure.", "AccordDetNom_DetAuFem", "n'importe quel", "n’importe quelle"},
+      {"Prends n'importe quel chaises.", "AccordDetNom_DetAuFemPlur", "n'importe quel", "n’importe quelles"},
       // «aucun» is plural only before a noun without a singular: both go to the singular.
       {"Je n'ai eu aucunes nouvelles.", "AccordDetNom_NomAuSing_Aucun", "nouvelles", "nouvelle"},
       {"Nous n'avons reçu aucuns messages.", "AccordDetNom_NomAuSing_Aucun", "messages", "message"},
@@ -335,6 +337,7 @@ TEST(AccordsGroupeNominal, Messages) {
 TEST(AccordsGroupeNominal, GroupesCorrects) {
   const std::vector<std::string> phrases = {
       "Les enfants jouent dans le jardin.",
+      "Vous pouvez m'appeler à n'importe quel moment.", "Prends n'importe quelle chaise.",
       "Cher Monsieur, veuillez trouver ci-joint mon dossier.",
       "Chère Madame Martin, je vous remercie.",
       "Chère Marie, merci pour ton message.",
