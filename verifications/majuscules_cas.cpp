@@ -290,32 +290,88 @@ void SArbre::VerifiePointCardinalAdjectif(SArbre* h, std::uint16_t relation) {
   Marque(this);
 }
 
+namespace {
+
+// The gentilé after one of the prepositions that take the inhabitants'
+// name: none is listed, so no node qualifies.
+bool EstGentileApresPreposition(SArbre*) { return false; }
+
+// A lower-case gentilé that names the inhabitants, not the language: alone
+// with a determiner of trait 1064, or right before a proper noun it
+// qualifies (relation 43).
+bool EstGentileHabitantEnMinuscule(SArbre* n) {
+  SArbre* det = n->DonneDependantGauche(122);
+  if (det && DependantsParmi(n, {122}) && det->ATrait(1064)) return true;
+  SArbre* e = n->DonneDependantDroite(43);
+  return e && e->mot && e->mot->EstCategorie(68) && Contigus(n, e);
+}
+
+// A lower-case gentilé that may name either the language or the
+// inhabitants: not the object of a verb of speaking or of «comprendre», not
+// the complement of a noun of trait 3692 nor of «erreur» or «faute», not
+// after «en», «le» or a definite determiner.
+bool EstGentileAmbiguEnMinuscule(SArbre* n, SArbre* h, std::uint16_t relation) {
+  if (relation == 92) {
+    if (h && h->ATrait(3692)) return false;
+  } else if (relation == 208 ||
+             (relation == 81 && h && (h->ATrait(2024) || EstMot(h, MotFixeComprendre)))) {
+    return false;
+  }
+  SArbre* en = n->DonneDependantGauche(244);
+  if (en && EstMot(en, MotFixeEnPrep)) return false;
+  SArbre* det = n->DonneDependantGauche(122);
+  if (det && ((det->ATrait(1072) && (det->DonneGenreLex() & 1) && Contigus(det, n)) || det->ATrait(1066)))
+    return false;
+  return !(relation == 92 && n->DonneCategorie() == 404 && h && (EstMot(h, MotFixeErreur) || EstMot(h, MotFixeFaute)));
+}
+
+// A capitalised gentilé that names the language: after a verb of speaking
+// or «comprendre», as the complement of a noun of trait 3692, or after a
+// definite determiner and a dependant 249 as a complement 60 or 69.
+bool EstLangueEnMajuscule(SArbre* n, SArbre* h, std::uint16_t relation) {
+  SArbre* det = n->DonneDependantGauche(122);
+  if (det && det->ATrait(1066) && n->DonneDependantGauche(249) && (relation == 60 || relation == 69)) return true;
+  if (relation == 81 && h && h->ATrait(2024)) {
+    const bool minusculeDeChose = n->mot && !kdt::UniCaractere::EstMajuscule(n->mot->DonneChaine()[0]) &&
+                                  n->AInfoFlexion(1511) && (det || n->DonneDependantGauche(249));
+    if (!minusculeDeChose) return true;
+  }
+  if (relation == 81 && h && EstMot(h, MotFixeComprendre)) return true;
+  return relation == 92 && h && h->ATrait(3692);
+}
+
+}  // namespace
+
 void ContexteAnalyse::VerifieGentileNominal(Maman* m, SArbre* h, std::uint16_t relation) {
   SArbre* n = m->noeud;
   const ReglagesCasse r = LitReglages(n);
   SArbre* p = n->DonneDependantGauche(242);
   if (p && !p->AInfoFlexion(1641)) p = nullptr;
   SArbre* det = n->DonneDependantGauche(122);
+  const bool alertes = !r.nimbeo && r.gentiles;
   if (n->AInfoFlexion(1668) && n->DonneGenreLex() != 2 && n->DonneNombreLex() != 2) {
-    if (Minuscule(n)) {
+    if (EstGentileApresPreposition(n)) {
+      if (Minuscule(n)) SignaleSurNoeud(n, "Casse_CorrigeGentile_Majus", nullptr, m);
+    } else if (Minuscule(n)) {
       if (relation == 181) {
         SignaleSurNoeud(n, "Casse_CorrigeGentile_Majus", nullptr, m);
-      } else if ((det && DependantsParmi(n, {122}) && det->ATrait(1064))) {
+      } else if (EstGentileHabitantEnMinuscule(n)) {
         SignaleSurNoeud(n, "Casse_CorrigeGentile_Majus", nullptr, m);
         if (Minuscule(p)) SignaleSurNoeud(p, "Casse_CorrigeGentile_Majus");
-      } else if (!r.nimbeo && r.gentiles && relation != 208 && !(det && det->ATrait(1066))) {
-        SignaleSurNoeud(n, "AlerteMajusSelonSensGentileNominal", nullptr, m);
-        if (p) SignaleSurNoeud(p, "AlertePrefixeGentileAvecMereGentile", n);
+      } else if (EstGentileAmbiguEnMinuscule(n, h, relation)) {
+        if (alertes) {
+          SignaleSurNoeud(n, "AlerteMajusSelonSensGentileNominal", nullptr, m);
+          if (p) SignaleSurNoeud(p, "AlertePrefixeGentileAvecMereGentile", n);
+        }
       } else if (Majuscule(p) && r.inhabituelles > 0) {
         SignaleSurNoeud(p, "Casse_CorrigeGentilesNominaux_PrefixeLangueMinus", n);
       }
     } else if (Majuscule(n) && relation != 181) {
-      const bool langue = (relation == 81 && h && (h->ATrait(2024) || EstMot(h, MotFixeComprendre))) ||
-                          (relation == 92 && h && h->ATrait(3692));
-      if (langue) {
+      if (EstLangueEnMajuscule(n, h, relation)) {
         if (r.inhabituelles > 0) SignaleSurNoeud(n, "Casse_CorrigeGentilesNominaux_Minus", nullptr, m);
         if (Majuscule(p) && r.inhabituelles > 0) SignaleSurNoeud(p, "Casse_CorrigeGentilesNominaux_PrefixeMinus", n);
-      } else if (!r.nimbeo && r.gentiles && (!det || det->ATrait(1066))) {
+      } else if (alertes && (!det || det->ATrait(1066) ||
+                             ((n->DonneDependantGauche(151) || n->DonneDependantDroite(150)) && !det->ATrait(1064)))) {
         SignaleSurNoeud(n, "AlerteMinusSelonSensGentileNominal", nullptr, m);
         if (p) SignaleSurNoeud(p, "AlertePrefixeGentileAvecMereGentile", n);
       }

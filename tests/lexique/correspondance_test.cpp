@@ -93,11 +93,14 @@ TEST(Correspondance, GentileEtPronoms) {
     EXPECT_EQ(g.lectures[i].categorie, categories[i]);
     EXPECT_EQ(g.lectures[i].numeroteeApres, i > 0);
     EXPECT_EQ(g.lectures[i].drapeauxMot, 1u << 22);
-    EXPECT_TRUE(g.lectures[i].descripteurs.count(1666));
+    EXPECT_TRUE(g.lectures[i].descripteurs.count(1641));
+    EXPECT_TRUE(g.lectures[i].descripteurs.count(1668));
   }
   auto nom = Table().Analyse(":N:m:s#G/*");
   ASSERT_EQ(nom.lectures.size(), 2u);
   EXPECT_EQ(nom.lectures[1].categorie, 45);
+  EXPECT_TRUE(nom.lectures[1].descripteurs.count(1641));
+  EXPECT_FALSE(nom.lectures[1].descripteurs.count(1668));
 
   auto nous = Table().Analyse(":G:Os:O1:e:p/*");
   ASSERT_EQ(nous.lectures.size(), 1u);

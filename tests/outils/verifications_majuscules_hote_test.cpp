@@ -108,8 +108,26 @@ TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
                         // Institutions and heavenly bodies take a capital in that sense, not in the others.
                         "La loi sépare les Églises et l'État.", "Il a joué en Bourse.", "Il siège au Parlement.",
                         "La Terre tourne autour du Soleil.", "Il est dans un état de fatigue.",
-                        "L'église du village est belle."})
+                        "L'église du village est belle.",
+                        // The language after a verb of speaking, «en», «le» or a noun of teaching.
+                        "Il parle français.", "Le français est une belle langue.", "On écrit ce mot en anglais.",
+                        "Le professeur de français est malade.", "Tu as fini tes exercices de français ?"})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
+}
+
+// Inhabitants take a capital, languages none.
+TEST(MajusculesHote, GentilesHabitantsEtLangues) {
+  VerifieFautesHote(
+      {
+          {"Les français aiment le fromage.", "Casse_CorrigeGentile_Majus", 4, 12, "Français",
+           "Les Français aiment le fromage."},
+          {"Les parisiens sont pressés.", "Casse_CorrigeGentile_Majus", 4, 13, "Parisiens", "Les Parisiens sont pressés."},
+          {"Il parle couramment l'Anglais.", "Casse_CorrigeGentilesNominaux_Minus", 22, 29, "anglais",
+           "Il parle couramment l'anglais."},
+          {"Elle enseigne l'Espagnol.", "Casse_CorrigeGentilesNominaux_Minus", 16, 24, "espagnol",
+           "Elle enseigne l'espagnol."},
+      },
+      {{"Casse_", "AlerteMajus", "AlerteMinus"}});
 }
 
 // A compass point after «du» or «de l’» names part of the territory before
