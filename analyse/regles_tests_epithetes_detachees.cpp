@@ -107,7 +107,11 @@ bool RegleEpitheteDetacheeAvantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre* 
     if (!((verbe->DonneTraitsVerbaux() & 7) || consigne) || !PropageTrait(c, 6, verbe) || !PropageTrait(c, 74, verbe) ||
         !PropageTrait(c, 75, verbe))
       return false;
-    if (!epithete->EstEnonceIndependantVariante(c) || !MotAvantEst(epithete, EstCategPronomRelatifQui))
+    // The notice is such an adjective's own use, not a doubt on it: it gives way only to a reading at full
+    // weight («Fragile, manipuler avec soin», not the participle the verb-form confusion pass proposes).
+    if (consigne)
+      c->MultipliePoids(108);
+    else if (!epithete->EstEnonceIndependantVariante(c) || !MotAvantEst(epithete, EstCategPronomRelatifQui))
       c->DivisePoidsParDeux();
   }
   return true;

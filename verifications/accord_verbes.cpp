@@ -476,9 +476,15 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
 // joined to the wrong subject). A member whose forms exclude its personal
 // pronoun subject was kept at half the weight (the parse keeps such a pair
 // so that it can be reported): the weights are then read against that half.
+// The lexical weight of the member's direct object word is its reading's,
+// not a doubt on the member («dit bonjour»: the interjection that is also a
+// noun weighs 115); it is read out of the member's, down to three quarters.
 bool EstMembreVerbalSur(SArbre* verbe, Maman* racine, bool exclu) {
   const unsigned depart = exclu ? 64 : 128;
-  if (racine->noeud->poids * 128u < 81 * depart || verbe->DonneNoeudPorteur()->poids * 128u < 100 * depart)
+  SArbre* membre = verbe->DonneNoeudPorteur();
+  SArbre* objet = membre->DonneDependantDroite(81);
+  const unsigned lexObjet = objet && objet->mot ? std::clamp<unsigned>(objet->mot->DonnePourcentage(), 96, 128) : 128;
+  if (racine->noeud->poids * 128u < 81 * depart || membre->poids * 128u * 128u < 100 * depart * lexObjet)
     return false;
   return static_cast<Coordonnant*>(verbe)->IterMembresRec([](SArbre* membre) {
     SArbre* o = membre->DonneDependantGauche(81);

@@ -23,6 +23,10 @@ TEST(AnalyseAntecedentsQuoi, Liens) {
       // So «quelqu'un» of a relative infinitive, not the object of that infinitive.
       {"Je cherche quelqu'un sur qui compter.", "quelqu'un", 271, "compter"},
       {"Je cherche quelqu'un sur qui compter.", "cherche", 81, "quelqu'un"},
+      // The indefinite pronouns of a number take a relative clause too.
+      {"Il y en a plusieurs qui partent.", "plusieurs", 271, "partent"},
+      {"Il en reste plusieurs qui dorment.", "plusieurs", 271, "dorment"},
+      {"J'en connais certains qui partent.", "certains", 271, "partent"},
       {"C'est ce à quoi je me fie.", "fie", 84, "quoi"},
       {"Je me fie à toi.", "fie", 84, "toi"},
       // «s'attendre à» likewise; without the reflexive the clitic is the object.

@@ -259,6 +259,8 @@ TEST(AnalyseJuxtaposees, AvisEtFormulesDeVoeux) {
       {"Les élèves, ne pas courir dans les couloirs.", "courir", 39, "élèves"},
       {"Messieurs, ne pas fumer ici.", "fumer", 39, "Messieurs"},
       {"Fragile, ne pas retourner.", "retourner", 152, "Fragile"},
+      // Not the participle the verb-form confusion pass proposes for the infinitive.
+      {"Fragile, manipuler avec soin.", "manipuler", 152, "Fragile"},
       {"Au revoir et reviens vite.", "reviens", 2, "Au revoir"},
       {"Bonne nuit et fais de beaux rêves.", "fais", 2, "Bonne nuit"},
       {"Bonne journée et ne t'inquiète pas.", "inquiète", 2, "Bonne journée"},

@@ -19,6 +19,9 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
   const std::vector<CasFauteHote> cas = {
       // The second verb shares the subject of the first.
       {"Ils mangent et boit.", "AccordVerbeAvecSujet_P3Plur", 15, 19, "boivent", "Ils mangent et boivent."},
+      // Its object is an interjection that is also a noun, a reading of lower weight.
+      {"Les filles dansent et dit bonjour.", "AccordVerbeAvecSujet_P3Plur", 22, 25, "disent",
+       "Les filles dansent et disent bonjour."},
       {"Elle chante et dansent.", "AccordVerbeAvecSujet_P3Sing", 15, 22, "danse", "Elle chante et danse."},
       // A member whose person or number excludes the subject, first or last.
       {"Nous mange et dormons.", "AccordVerbeAvecSujet_P1Plur", 5, 10, "mangeons", "Nous mangeons et dormons."},
