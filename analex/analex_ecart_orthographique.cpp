@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
@@ -344,8 +345,32 @@ bool Analex::DeposeDansListe(Mot* m, ListeMots* sortie) {
   return true;
 }
 
+namespace {
+
+using DepotConnu = ReponsesDicoEnCache::VerdictEcart::Depot;
+
+// The deposit facts of the reading the gate deposits next, kept with its
+// verdict (null: none). Taken by the deposit as it starts: a deposit made
+// within it has none.
+thread_local DepotConnu* depotEnCours = nullptr;
+
+// Hands `faits` to the next deposit for the scope's life.
+struct PreteDepot {
+  explicit PreteDepot(DepotConnu& faits) { depotEnCours = &faits; }
+  ~PreteDepot() { depotEnCours = nullptr; }
+  PreteDepot(const PreteDepot&) = delete;
+  PreteDepot& operator=(const PreteDepot&) = delete;
+};
+
+}  // namespace
+
 bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartInitial, bool garderCasse,
                                bool detectionCasse) {
+  // The facts kept with the reading's verdict, read once for its copies.
+  DepotConnu* const gardes = std::exchange(depotEnCours, nullptr);
+  DepotConnu faits;
+  const bool connus = gardes && gardes->connu;
+  if (connus) faits = *gardes;
   int finCouverte = fin;
   if (fin == finSegment_ && fin > 0 && m->DonneCategorie() != 180 && m->TexteEstLocution()) {
     const char16_t c = DonneCarDebutJeton(fin - 1);
@@ -362,7 +387,14 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   const std::uint8_t ecart = m->DonneAttributOctet();
   const typCateg categorie = m->DonneCategorie();
   // Abbreviated gender-number doublet.
-  if (ecart == 0 && (categorie == 208 || categorie == 205 || categorie == 45 || m->EstNominalSansVariante())) {
+  if (!connus)
+    faits.doublet =
+        ecart == 0 && (categorie == 208 || categorie == 205 || categorie == 45 || m->EstNominalSansVariante());
+  // A doublet joined to the reading, or a hyphen reading that the deposit
+  // gives another category, changes it: the facts are then read anew and
+  // not kept.
+  bool change = false;
+  if (faits.doublet) {
     kdt::TexteEmprunte texteLettres, texteSuffixe;  // kept buffers
     kdt::ChaineN &lettres = *texteLettres, &suffixe = *texteSuffixe;
     int compte = 0;
@@ -370,47 +402,62 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
       kdt::TexteEmprunte combine;  // a kept buffer
       TraiteDoubletAbrege(combine.Joins(m->DonneChaine().Vue(), lettres.Vue()), suffixe, m, compte,
                           static_cast<int>(lettres.Longueur()));
+      change = true;
     }
   }
   if (categorie == 85) m->MetsDrapeau2(true);
   const kdt::ChaineN& forme = m->DonneChaine();
-  if (!m->EstDrapeauEtat1() && (ecart == 0 || m->ATraitLexical20()) && forme.Longueur() > 2 &&
-      chaineling::ContientUnChiffre(forme) && chaineling::ContientUneLettre(forme) && !chaineling::ContientBlanc(forme))
-    m->MetsDrapeau2(true);
+  if (!connus || change)
+    faits.chiffresEtLettres = !m->EstDrapeauEtat1() && (ecart == 0 || m->ATraitLexical20()) && forme.Longueur() > 2 &&
+                              chaineling::ContientUnChiffre(forme) && chaineling::ContientUneLettre(forme) &&
+                              !chaineling::ContientBlanc(forme);
+  if (faits.chiffresEtLettres) m->MetsDrapeau2(true);
   m->MetsTraitLexical1(valeurTrait1_ != 0);
   m->MetsTraitLexical19(correctionLecturesDouteuses_);
   if (!AjouteLecture(m)) return false;
+  change |= m->DonneCategorie() != categorie;
   if (garderCasse)
     for (int p = debut; p < fin; ++p) MetsBitsDrapeauxJeton(drapeauxJetons_, p, 1u << 9, true);
   _typInfoPos* info = phrase_ ? DonneInfoPos(debut) : nullptr;
   if (info) {
     info->drapeaux[0] = 1;
-    // A usage value of 0 is none recorded: such a word is not judged rare on it.
-    const int frequence = m->DonneFrequence(true);
-    const bool rare = ((frequence != 0 && frequence <= 20) || m->ATrait(1223) || m->ATrait(1402) || m->ATrait(1225) ||
-                       m->ATrait(3690)) &&
-                      (!m->EstCategorie(68) || m->EstDrapeau8()) && !m->ATrait(3781);
+    if (!connus || change) {
+      // A usage value of 0 is none recorded: such a word is not judged rare on it.
+      const int frequence = m->DonneFrequence(true);
+      faits.rare = ((frequence != 0 && frequence <= 20) || m->ATrait(1223) || m->ATrait(1402) || m->ATrait(1225) ||
+                    m->ATrait(3690)) &&
+                   (!m->EstCategorie(68) || m->EstDrapeau8()) && !m->ATrait(3781);
+      faits.nomAccepte = !faits.rare && NomAccepteMalgreSaCasse(m);
+      faits.sansRegionalisme = !m->EstRegionalismeActif();
+      const auto verbeMarque = [m] {
+        return m->EstCategorie151Ou204A208() && m->DonneLexie() && m->DonneLexie()->ADrapeau(4);
+      };
+      faits.sansCorrection =
+          m->DonneAttributOctet() == 0 &&
+          ((!m->EstDrapeau26() && !m->EstRegionalSelonReglages()) || m->EstDrapeauEtat7() || verbeMarque());
+      faits.marque66 = false;
+      if (m->ATraitLexical66()) {
+        const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;
+        faits.marque66 = frequence > seuil && !m->ATrait(1223);
+      }
+      if (gardes && !connus && !change) {
+        faits.connu = true;
+        *gardes = faits;
+      }
+    }
     auto sansCorrection = [info, fin] {
       info->drapeaux[2] = 1;
       if (info->borneSansCorrection == -1 || info->borneSansCorrection > fin) info->borneSansCorrection = fin;
     };
-    if (!rare) {
+    if (!faits.rare) {
       info->drapeaux[1] = 1;
-      if (NomAccepteMalgreSaCasse(m)) sansCorrection();
+      if (faits.nomAccepte) sansCorrection();
     }
-    if (!m->EstRegionalismeActif()) info->drapeaux[3] = 1;
+    if (faits.sansRegionalisme) info->drapeaux[3] = 1;
     if (categorie == 71 && m->DonneAttributOctet() == 0) info->drapeaux[4] = 1;
-    const auto verbeMarque = [m] {
-      return m->EstCategorie151Ou204A208() && m->DonneLexie() && m->DonneLexie()->ADrapeau(4);
-    };
-    if (m->DonneAttributOctet() == 0 &&
-        ((!m->EstDrapeau26() && !m->EstRegionalSelonReglages()) || m->EstDrapeauEtat7() || verbeMarque()))
-      sansCorrection();
+    if (faits.sansCorrection) sansCorrection();
     InsereEnTete(info->lectures, m);
-    if (m->ATraitLexical66()) {
-      const int seuil = chaineling::SlmtRemplacayC1ParC2(m->DonneChaineTexte(), forme, u'e', u'\u00EA') ? 40 : 20;
-      if (m->DonneFrequence(true) > seuil && !m->ATrait(1223)) info->drapeaux[8] = 1;
-    }
+    if (faits.marque66) info->drapeaux[8] = 1;
   }
   if ((ecartInitial != 0 || (!detectionCasse && m->DonneAttributOctet() != 0)) && !m->EstDrapeau8() &&
       m->DonneOrigine() != 4 && m->DonneOrigine() != 13 && m->DonneOrigine() != 1) {
@@ -443,16 +490,32 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   // A copy of a reading the sentence walk keeps: the verdict kept with it
   // answers the tests below that read only the reading and its typed text.
   ReponsesDicoEnCache::VerdictEcart* verdict = nullptr;
+  const std::uint64_t ticket = ticketVerdict_;
   if (lecture == lectureVerdict_) {
     lectureVerdict_ = nullptr;
     if (parPosition && reponsesEnCache_ && GuichetSansContexte(debut, fin))
-      verdict = reponsesEnCache_->VerdictDuDernier(ticketVerdict_);
+      verdict = reponsesEnCache_->VerdictDuDernier(ticket);
   }
+  // The deposit of a reading with a known verdict, with the deposit facts
+  // kept with it; those it reads the first time are kept (the verdict is
+  // asked again: the deposit may have made the cache move it).
+  const auto deposeSelonVerdict = [&] {
+    DepotConnu faits = verdict->depot;
+    const bool connus = faits.connu;
+    bool depose = false;
+    {
+      const PreteDepot prete(faits);
+      depose = DeposeParPosition(lecture, debut, fin, 0, true, false);
+    }
+    if (faits.connu && !connus)
+      if (ReponsesDicoEnCache::VerdictEcart* v = reponsesEnCache_->VerdictDuDernier(ticket)) v->depot = faits;
+    return depose;
+  };
   if (verdict && verdict->connu && verdict->typeAnalyse == typeAnalyse_) {
     lecture->MetsTraitLexical42(verdict->marqueDiacritique);
     lecture->MetsTraitLexical20(verdict->marqueCasse);
     if (RejetteLectureMotCourt(debut, lecture->DonneChaineTexte(), lecture)) return false;
-    return DeposeParPosition(lecture, debut, fin, 0, true, false) && MarqueOrigineGardee(lecture);
+    return deposeSelonVerdict() && MarqueOrigineGardee(lecture);
   }
   // The form differs from the typed text: read once for the two tests below
   // that ask it (the gates between them change neither text).
@@ -577,13 +640,14 @@ bool Analex::EvalueEcartOrthographique(Mot* lecture, ListeMots* sortie) {
   if (verdict && !verdict->connu && !autreQueTape && ecartInitial == 0 && lecture->DonneAttributOctet() == 0 &&
       garderCasse && !detectionCasse && !(codeDifference & chaineling::kModifSeparateurAjoute) && !lecture->ATrait(1424) &&
       !(lecture->DonneCategorie() == 2 && lecture->DonneFormeCanonique().Longueur() == 1) &&
-      !lecture->EstAbreviation() && !lecture->EstVerbe()) {
+      !lecture->EstAbreviation()) {
     verdict->connu = true;
     verdict->marqueDiacritique = lecture->ATraitLexical42();
     verdict->marqueCasse = lecture->ATraitLexical20();
     verdict->typeAnalyse = typeAnalyse_;
     verdict->etat = etat_;
     verdict->ligaturesExactes = ligaturesVerdict_;
+    return deposeSelonVerdict() && MarqueOrigineGardee(lecture);
   }
   if (!(parPosition ? DeposeParPosition(lecture, debut, fin, ecartInitial, garderCasse, detectionCasse)
                     : DeposeDansListe(lecture, sortie)))

@@ -69,6 +69,18 @@ struct ReponsesDicoEnCache {
     bool marqueDiacritique = false, marqueCasse = false, ligaturesExactes = false;
     std::uint16_t typeAnalyse = 0;
     int etat = 0;
+    // What the deposit by position (Analex::DeposeParPosition) reads of the
+    // reading alone, its tests of the span aside: set at the first deposit
+    // of a copy with a known verdict that no step of the deposit changed.
+    struct Depot {
+      bool connu = false;
+      // The abbreviated gender-number doublet is looked for; the form mixes
+      // digits and letters (flag 2); the word is rare; a name accepted
+      // despite its case; no active regionalism; a reading with no
+      // correction that ends the search; the usage mark of trait 66.
+      bool doublet = false, chiffresEtLettres = false, rare = false, nomAccepte = false, sansRegionalisme = false,
+           sansCorrection = false, marque66 = false;
+    } depot;
   };
   using Formes = std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>;
 

@@ -342,12 +342,26 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
 // within it. A copy that takes the spelling gate's kept verdict carries the
 // same marks and detections and leaves the same token flags. A verb's copy
 // has the verb values of a new one, and a form that is a past participle and
-// a finite form («fait») still gives both readings.
+// a finite form («fait») still gives both readings. The marks the deposit
+// leaves at the reading's place are those of a new reading too.
 TEST(ReponsesDicoEnCache, LecturesCopieesDUneAutreOccurrence) {
   DicoAnalexTest d(AvecFormesDeBase({{"fait", 70, "faire", 151, {23, 65}}, {"et", 80, "", 157}}));
   const auto decrit = [](PhraseImpl& phrase, Analex& analex) {
     std::vector<std::string> r;
-    for (int p = 0; p < phrase.NbJetons(); ++p) r.push_back("jeton " + std::to_string(analex.DonneDrapeauxJeton(p)));
+    for (int p = 0; p < phrase.NbJetons(); ++p) {
+      r.push_back("jeton " + std::to_string(analex.DonneDrapeauxJeton(p)));
+      // What the deposits left at the place: the rare-word, no-correction,
+      // regionalism and usage marks and the bound of the readings that need
+      // no correction.
+      const Analex::_typInfoPos* info = analex.DonneInfoPos(p);
+      if (!info) {
+        ADD_FAILURE() << "no place " << p;
+        continue;
+      }
+      std::string marques = "place";
+      for (std::uint8_t drapeau : info->drapeaux) marques += " " + std::to_string(drapeau);
+      r.push_back(marques + " borne " + std::to_string(info->borneSansCorrection));
+    }
     for (int p = 0; p <= phrase.NbJetons(); ++p)
       for (Mot* m : analex.LecturesParDebut(p)) {
         r.push_back(std::string(m->ATraitLexical42() ? "d" : "-") + (m->ATraitLexical20() ? "c" : "-") +
