@@ -86,8 +86,15 @@ rdico::OptionsRechercheDico ConstruisOptions(std::uint64_t cle) {
 
 const rdico::OptionsRechercheDico& OptionsPour(std::uint64_t cle) {
   thread_local std::unordered_map<std::uint64_t, rdico::OptionsRechercheDico> construites;
+  // The last key asked answers most calls without hashing (a map's values
+  // stay where they are).
+  thread_local std::uint64_t derniereCle = 0;
+  thread_local const rdico::OptionsRechercheDico* dernieres = nullptr;
+  if (dernieres && cle == derniereCle) return *dernieres;
   auto it = construites.find(cle);
   if (it == construites.end()) it = construites.emplace(cle, ConstruisOptions(cle)).first;
+  derniereCle = cle;
+  dernieres = &it->second;
   return it->second;
 }
 

@@ -367,10 +367,12 @@ void RechercheDicoGrimoireFrancais::DonneMotsAvecListe(const std::vector<kdt::Ch
     ListeFormesDico& formes = *listeFormes;
     lex::AnalyseLexicale(structure.DonneContextePerso(), this, structure, spellings[0], options, 1, formes);
     const bool censure = options.Active(AvecCensure);
+    // The walk's list is the thread's, emptied on its return: its records
+    // are moved, not shared once more.
     for (auto& f : formes)
       if (const InfoFormeDicoFrancais* fr = FormeFrancaiseDe(f.get());
           fr && !(censure && fr->InfoMot && fr->EstInfoMotBit(6)))
-        resultats.push_back(f);
+        resultats.push_back(std::move(f));
     return;
   }
 
