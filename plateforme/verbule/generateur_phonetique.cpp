@@ -360,6 +360,80 @@ struct Trouvee {
   std::pair<int, int> note;
 };
 
+// The spellings below a state of the walk, kept for the walk: a state is a
+// key position with the spelling's length and its row's band (all the rest
+// of the walk reads of the spelling), so two spellings in the same state end
+// alike. Each entry holds the ends found below it (their characters past the
+// spelling in `textes`, their distance, their rank past the state's) and the
+// calls of Suit they took. The buffers are the thread's, reused walk after
+// walk; an entry belongs to the walk of its generation.
+struct MemoireParcours {
+  struct Fin {
+    std::uint32_t debut;
+    std::uint16_t longueur;
+    std::uint16_t distance;
+    int rang;
+  };
+  struct Entree {
+    std::uint64_t cle = 0;
+    std::uint32_t generation = 0;
+    std::uint32_t pas = 0;
+    std::uint32_t premiereFin = 0, nbFins = 0;
+  };
+  std::vector<Entree> table = std::vector<Entree>(1024);
+  std::size_t nbEntrees = 0;
+  std::uint32_t generation = 0;
+  std::vector<Fin> fins;
+  u16string textes;
+  // Bounds of the thread's memory (about 650 kB, up to twice that with the
+  // vectors' spare room): past them, the walk keeps no more states.
+  static constexpr std::size_t kMaxEntrees = 4096, kMaxFins = 16384, kMaxTextes = 1 << 17;
+  bool Garde(std::size_t nbFins, std::size_t longueurTextes) const {
+    return nbEntrees < kMaxEntrees && fins.size() + nbFins <= kMaxFins && textes.size() + longueurTextes <= kMaxTextes;
+  }
+
+  void Recommence() {
+    if (++generation == 0) {  // the stamps wrapped: every entry is old
+      for (Entree& e : table) e.generation = 0;
+      generation = 1;
+    }
+    nbEntrees = 0;
+    fins.clear();
+    textes.clear();
+  }
+  static std::size_t Place(std::uint64_t cle, std::size_t masque) {
+    return static_cast<std::size_t>((cle * 0x9E3779B97F4A7C15ull) >> 32) & masque;
+  }
+  const Entree* Trouve(std::uint64_t cle) const {
+    const std::size_t masque = table.size() - 1;
+    for (std::size_t k = Place(cle, masque);; k = (k + 1) & masque) {
+      const Entree& e = table[k];
+      if (e.generation != generation) return nullptr;
+      if (e.cle == cle) return &e;
+    }
+  }
+  Entree& Insere(std::uint64_t cle) {
+    if (2 * (nbEntrees + 1) > table.size()) {
+      std::vector<Entree> ancienne(table.size() * 2);
+      ancienne.swap(table);
+      const std::size_t masque = table.size() - 1;
+      for (const Entree& e : ancienne)
+        if (e.generation == generation) {
+          std::size_t k = Place(e.cle, masque);
+          while (table[k].generation == generation) k = (k + 1) & masque;
+          table[k] = e;
+        }
+    }
+    const std::size_t masque = table.size() - 1;
+    std::size_t k = Place(cle, masque);
+    while (table[k].generation == generation) k = (k + 1) & masque;
+    ++nbEntrees;
+    table[k].cle = cle;
+    table[k].generation = generation;
+    return table[k];
+  }
+};
+
 // The walk of the spellings of a key: the spelling grows one character at a
 // time, each prefix with its edit-distance row against `modele` (row k is the
 // row of the first k characters), kept in one buffer for the whole walk.
@@ -389,8 +463,17 @@ struct Parcours {
   // The graphemes of each phoneme of the key (null: a phoneme without any).
   std::vector<const std::vector<u16string_view>*> graphemes;
 
-  Parcours(u16string_view c, u16string_view m, int e)
+  // The states walked already (null: none kept, a limit too wide for a key).
+  MemoireParcours* memoire = nullptr;
+
+  Parcours(u16string_view c, u16string_view m, int e, MemoireParcours& mem)
       : cle(c), modele(m), ecartMax(e), plafond(e + 1), largeur(m.size() + 1) {
+    // A state's key: the key position and the length (16 bits each), the
+    // band of 2 * ecartMax + 1 values of 0 to plafond (4 bits each).
+    if (ecartMax <= 3 && 3 * cle.size() + 3 < 0xFFFF) {
+      memoire = &mem;
+      memoire->Recommence();
+    }
     for (char16_t phoneme : cle) {
       const auto it = Graphemes().find(phoneme);
       graphemes.push_back(it == Graphemes().end() ? nullptr : &it->second);
@@ -465,10 +548,58 @@ struct Parcours {
     return minimums[longueur] <= ecartMax;
   }
 
+  static constexpr std::size_t kPasMax = 20000;  // bounds the walk of long keys
+  // The state of the spelling at key position i (see MemoireParcours).
+  std::uint64_t Etat(std::size_t i) const {
+    std::uint64_t e = (static_cast<std::uint64_t>(i) << 48) | (static_cast<std::uint64_t>(longueur & 0xFFFF) << 32);
+    const int* l = Ligne(longueur);
+    unsigned decalage = 0;
+    for (std::size_t j = DebutBande(longueur), fin = FinBande(longueur); j <= fin; ++j, decalage += 4)
+      e |= static_cast<std::uint64_t>(l[j]) << decalage;
+    return e;
+  }
+
   // `rang` sums the ranks of the graphemes used (0 the most usual).
+  // A state walked already gives again what it gave, past this spelling,
+  // with the calls it took counted, unless the bound falls among them (the
+  // walk then goes on as it went without a memory).
   void Suit(std::size_t i, int rang) {
-    if (++pas > 20000) return;  // bounds the walk of long keys
+    if (++pas > kPasMax) return;
     if (minimums[longueur] > ecartMax) return;
+    if (!memoire) return Developpe(i, rang);
+    const std::uint64_t etat = Etat(i);
+    if (const MemoireParcours::Entree* e = memoire->Trouve(etat); e && pas + e->pas <= kPasMax) {
+      pas += e->pas;
+      for (std::uint32_t f = e->premiereFin; f < e->premiereFin + e->nbFins; ++f) {
+        const MemoireParcours::Fin& fin = memoire->fins[f];
+        trouvees.push_back({static_cast<std::uint32_t>(textes.size()),
+                            static_cast<std::uint16_t>(longueur + fin.longueur),
+                            {fin.distance, rang + fin.rang}});
+        textes.append(graphie.data(), longueur);
+        textes.append(memoire->textes, fin.debut, fin.longueur);
+      }
+      return;
+    }
+    const std::size_t pasAvant = pas, trouveesAvant = trouvees.size(), base = longueur;
+    Developpe(i, rang);
+    if (pas > kPasMax) return;  // (a state never comes back below itself)
+    std::size_t longueurTextes = 0;
+    for (std::size_t t = trouveesAvant; t < trouvees.size(); ++t) longueurTextes += trouvees[t].longueur - base;
+    if (!memoire->Garde(trouvees.size() - trouveesAvant, longueurTextes)) return;
+    MemoireParcours::Entree& e = memoire->Insere(etat);
+    e.pas = static_cast<std::uint32_t>(pas - pasAvant);
+    e.premiereFin = static_cast<std::uint32_t>(memoire->fins.size());
+    e.nbFins = static_cast<std::uint32_t>(trouvees.size() - trouveesAvant);
+    for (std::size_t t = trouveesAvant; t < trouvees.size(); ++t) {
+      const Trouvee& trouvee = trouvees[t];
+      memoire->fins.push_back({static_cast<std::uint32_t>(memoire->textes.size()),
+                               static_cast<std::uint16_t>(trouvee.longueur - base),
+                               static_cast<std::uint16_t>(trouvee.note.first), trouvee.note.second - rang});
+      memoire->textes.append(textes, trouvee.debut + base, trouvee.longueur - base);
+    }
+  }
+  // Suit's walk from a spelling within the limit.
+  void Developpe(std::size_t i, int rang) {
     const std::size_t avant = longueur;
     if (i == cle.size()) {
       const bool voyelle = !cle.empty() && u16string_view(u"aeEiouU2@AIO").find(cle.back()) != u16string_view::npos;
@@ -593,7 +724,8 @@ std::vector<kdt::ChaineN> GenerateurPhonetique::Graphies(const kdt::ChaineN& cle
   if (ecartMax < 0) return {};
   kdt::ChaineN m = modele;
   m.Minusculise();
-  Parcours parcours(cle.Vue(), m.Vue(), ecartMax);
+  thread_local MemoireParcours memoire;
+  Parcours parcours(cle.Vue(), m.Vue(), ecartMax, memoire);
   parcours.Suit(0, 0);
   // By increasing note, then text: a spelling's first place holds its best
   // note; the first `max` spellings, each once.

@@ -148,6 +148,25 @@ TEST(GenerateurPhonetique, GraphiesDUnEcartParmiCellesDUnEcartPlusGrand) {
   EXPECT_TRUE(g.Graphies(ChaineN("vjE"), ChaineN("vien"), -1, 64).empty());
 }
 
+// The walk keeps what each of its states gave for limits up to 3 only: a
+// wider walk, cut to distance 2, gives the same spellings in the same order
+// (same distances, same ranks) as the walk of limit 2, whose states many
+// spellings share (silent ends, doubled consonants, «é» for «è»).
+TEST(GenerateurPhonetique, GraphiesDesEtatsGardesCommeSansMemoire) {
+  const rdicophon::GenerateurPhonetiqueFR g;
+  for (const char* texte : {"vien", "pome", "apeler", "chantent", "trés", "baucou"}) {
+    const std::u16string modele = EnMinuscules(texte);
+    for (const auto& [score, cle] : g.Genere(nullptr, ChaineN(texte), 2)) {
+      std::vector<std::u16string> larges, proches;
+      for (const ChaineN& t : g.Graphies(cle, ChaineN(texte), 4, 100000))
+        if (Distance(t.U16(), modele) <= 2) larges.push_back(t.U16());
+      for (const ChaineN& t : g.Graphies(cle, ChaineN(texte), 2, 100000)) proches.push_back(t.U16());
+      EXPECT_FALSE(proches.empty()) << texte;
+      EXPECT_EQ(proches, larges) << texte;
+    }
+  }
+}
+
 TEST(ProximiteToucheClavier, VoisinesSurLaRangee) {
   const ProximiteToucheClavierQWERTY& c = ProximiteToucheClavierQWERTY::Partagay();
   EXPECT_EQ(c.DonneCarGauche(u's'), u'a');
