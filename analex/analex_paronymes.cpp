@@ -3,6 +3,9 @@
 // stands for («fatiguant» / «fatigant», «travail» / «travaille»), each with
 // the trait's detection, weight and confusion-kind code.
 
+#include <algorithm>
+#include <iterator>
+
 #include <boost/container/small_vector.hpp>
 
 #include "analex/analex.h"
@@ -279,18 +282,18 @@ bool EstPlaceDeFois(const Mot* m) {
           },
           false, false))
     return false;
-  const auto possessif = [](Mot* x) {
-    const std::u16string_view l = x->DonneFormeCanonique().Vue();
-    return x->EstCategorie(53) &&
-           (l == u"mon" || l == u"ton" || l == u"son" || l == u"notre" || l == u"votre" || l == u"leur");
-  };
+  // A possessive determiner carries its possessor's person (attribute 442).
+  const auto possessif = [](Mot* x) { return x->EstCategorie(53) && x->DonneAttribut442() != 0; };
+  // «premier» and «second» are ordinals too: their adjective readings go
+  // with the ordinal one; «chaque», «plusieurs» and «maintes» with their
+  // determiner one, «quelque» with its determiner or adverb one («quelque
+  // fois» for «quelquefois»).
   const auto compte = [possessif](Mot* x) {
-    const std::u16string_view l = x->DonneFormeCanonique().Vue();
-    if (x->EstCategorie(51) || x->EstCategorie(75))
-      return (x->EstCategorie(75) || l == u"premier" || l == u"dernier" || l == u"prochain" || l == u"seul" ||
-              l == u"second") &&
-             !x->TrouveMotAGaucheSelonFonction(possessif, false, false);
-    return l == u"chaque" || l == u"quelque" || l == u"plusieurs" || l == u"maint";
+    if (x->EstCategorie(75) || x->EstMotFixe(MotFixeDernierAdj) || x->EstMotFixe(MotFixeProchain) ||
+        x->EstMotFixe(MotFixeSeulAdj))
+      return !x->TrouveMotAGaucheSelonFonction(possessif, false, false);
+    return x->EstMotFixe(MotFixeChaque) || x->EstMotFixe(MotFixeQuelqueDet) || x->EstMotFixe(MotFixeQuelqueAdv) ||
+           x->EstMotFixe(MotFixePlusieursDet) || x->EstMotFixe(MotFixeMaint);
   };
   if (m->TrouveMotAGaucheSelonFonction(compte, false, false)) return true;
   const auto estTexte = [](std::u16string_view t) {
@@ -310,6 +313,15 @@ bool EstPlaceDeFois(const Mot* m) {
                      false, false);
 }
 
+// The placement tests a partner may name after «@» in the trait's text
+// («fois:45@compte»): where its test holds, that partner alone goes where
+// the typed reading stands; elsewhere it is no partner.
+struct TestDePlace {
+  std::u16string_view nom;
+  bool (*test)(const Mot*);
+};
+constexpr TestDePlace kTestsDePlace[] = {{u"compte", EstPlaceDeFois}};
+
 // The paronym of `m` for one partner of its trait kTraitPartenaireHomophone
 // («sensé» for «censé»): the partner's lemma with the typed form's ending
 // past its own lemma («sensées» → «censées»).
@@ -318,6 +330,15 @@ Paronyme ConstruitPartenaire(const Mot* m, std::u16string_view partenaire) {
   const kdt::ChaineN& s = m->DonneChaine();
   const kdt::ChaineN& lemme = m->DonneLemme();
   if (partenaire.empty() || !s.CommencePar(lemme)) return r;
+  if (const std::size_t arobase = partenaire.find(u'@'); arobase != std::u16string_view::npos) {
+    const std::u16string_view nom = partenaire.substr(arobase + 1);
+    partenaire = partenaire.substr(0, arobase);
+    const auto t = std::find_if(std::begin(kTestsDePlace), std::end(kTestsDePlace),
+                                [nom](const TestDePlace& x) { return x.nom == nom; });
+    // An unknown name, like a test that fails, makes no partner.
+    if (t == std::end(kTestsDePlace) || !t->test(m)) return r;
+    r.seul = true;
+  }
   // A noun's partner is an adjective («salle» for «sale»), unless the
   // text names its category after a colon («lieue» for «lieu:45»).
   std::uint16_t categorie = m->DonneCategorie() == 45 ? 51 : m->DonneCategorie();
@@ -330,10 +351,6 @@ Paronyme ConstruitPartenaire(const Mot* m, std::u16string_view partenaire) {
   }
   r.texte.Assigne(partenaire, s.Vue().substr(lemme.Longueur()));
   r.categorie = categorie;
-  if (partenaire == u"fois") {
-    if (!EstPlaceDeFois(m)) return Paronyme{};
-    r.seul = true;
-  }
   r.pourcentage = r.seul ? 100 : 50;
   r.origine = 3;
   r.detection = kConfHomoGeneral;
@@ -377,7 +394,7 @@ void Analex::VerifieParonyme(Mot* lecture, std::uint16_t trait) {
     return;
   }
   // The trait's text: one partner, or several separated by «|»
-  // («foie:45|fois:45»), on a kept buffer.
+  // («foie:45|fois:45@compte»), on a kept buffer.
   kdt::TexteEmprunte lu;
   if (!lecture->EcritTexteTrait(trait, 3, *lu)) return;
   const std::u16string_view texte = lu->Vue();

@@ -102,9 +102,8 @@ void EcarteClitiquesDansPronomMeme(Analex& a, Mot* s) {
 bool EstNomNuApresVerbeQuiLePrend(Analex& a, const Mot* r) {
   if (!r->EstCategorie(45) || !r->ATrait(4990)) return false;
   const auto verbe = [](Mot* m) {
-    if (!m->EstCategorie(151) && !m->EstCategorie(206)) return false;
-    const std::u16string_view l = m->DonneFormeCanonique().Vue();
-    return l == u"avoir" || l == u"donner" || l == u"faire";
+    return (m->EstCategorie(151) || m->EstCategorie(206)) &&
+           (m->EstMotFixe(MotFixeAvoir) || m->EstMotFixe(MotFixeDonner) || m->EstMotFixe(MotFixeFaireV));
   };
   if (a.TrouveMotPrecedent(r, verbe, false, false)) return true;
   const Mot* adverbe = a.TrouveMotPrecedent(r, [](Mot* m) { return m->EstCategorie(35); }, false, false);

@@ -2,12 +2,14 @@
 // a word with a confusion trait gets the readings of the look-alike word its
 // ending stands for, over its span, with the trait's detection, origin and
 // confusion-kind code; a reading the trait's conditions exclude gets none.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analex/detections_lexicales.h"
 #include "analex_test_commun.h"
+#include "constantes/table_mots_fixes.h"
 
 namespace {
 
@@ -46,14 +48,16 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"venues", 327, "venue", 45, {20}},
     {"ma", 328, "", 53, {19}},
     {"pour", 329, "pour", 4},
-    {"foi", 330, "foi", 45, {19}, {}, {{4989, "foie:45|fois:45"}}},
+    {"foi", 330, "foi", 45, {19}, {}, {{4989, "foie:45|fois:45@compte"}}},
     {"fois", 330, "foi", 45, {20}},
     {"foie", 331, "foie", 45, {17}},
     {"fois", 332, "fois", 45, {19, 20}},
     {"la", 333, "", 53, {19}},
-    {"dernière", 334, "dernier", 51, {19}},
-    {"chaque", 335, "chaque", 53, {17, 19}},
+    {"dernière", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeDernierAdj)), "dernier", 51, {19}},
+    {"chaque", static_cast<std::uint32_t>(DonneNoMotPourMotFixe(MotFixeChaque)), "chaque", 53, {17, 19}},
     {"chrétienne", 336, "chrétien", 51, {19}},
+    // A placement test no table names.
+    {"lieux", 337, "lieux", 45, {20}, {}, {{4989, "lieu:45@inconnu"}}},
 });
 
 }  // namespace
@@ -165,4 +169,13 @@ TEST(AnalexParonymes, PartenairesMultiples) {
     EXPECT_EQ(actives(a, position, 332), 0) << phrase;
     EXPECT_EQ(actives(a, position, 330), 1) << phrase;
   }
+}
+
+// A partner whose placement test no table names is no partner.
+TEST(AnalexParonymes, TestDePlaceInconnu) {
+  DicoAnalexTest dico(kFormes);
+  AnalyseTest a(dico.contexte, "Les lieux.");
+  a.Analyse();
+  EXPECT_EQ(a.Lecture(1, "lieu", 45), nullptr);
+  EXPECT_NE(a.Lecture(1, "lieux", 45), nullptr);
 }

@@ -296,3 +296,37 @@ inline void VerifieFautesHote(const std::vector<CasFauteHote>& cas, const Filtre
     }
   }
 }
+
+// One row of a host table: a faulty sentence, the one finding it raises
+// among those kept (its name, the text it covers and its first suggestion),
+// and its mended twin, on which none is kept.
+struct CasFauteEtJumeau {
+  const char* texte;
+  const char* nom;
+  const char* mot;
+  const char* suggestion;
+  const char* correcte;
+};
+
+// Which findings of a sentence VerifieFautesEtJumeaux keeps (all when null).
+using GardeDetectionsHote = std::vector<DetectionHote> (*)(const std::vector<DetectionHote>&);
+
+// The rows, faulty sentences and twins, in one run.
+inline void VerifieFautesEtJumeaux(const std::vector<CasFauteEtJumeau>& cas, GardeDetectionsHote garde = nullptr) {
+  std::vector<std::string> textes;
+  for (const CasFauteEtJumeau& k : cas) textes.push_back(k.texte);
+  for (const CasFauteEtJumeau& k : cas) textes.push_back(k.correcte);
+  std::vector<std::vector<DetectionHote>> trouvees = DetectionsHoteParParagraphe(textes);
+  ASSERT_EQ(trouvees.size(), 2 * cas.size());
+  if (garde)
+    for (std::vector<DetectionHote>& v : trouvees) v = garde(v);
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const CasFauteEtJumeau& k = cas[i];
+    const std::vector<DetectionHote>& v = trouvees[i];
+    EXPECT_TRUE(trouvees[cas.size() + i].empty()) << k.correcte << " : " << DecritDetections(trouvees[cas.size() + i]);
+    ASSERT_EQ(v.size(), 1u) << k.texte << " : " << DecritDetections(v);
+    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
+    EXPECT_EQ(v[0].texte, k.mot) << k.texte;
+    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
+  }
+}

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -805,24 +804,7 @@ std::vector<DetectionHote> Modes(const std::vector<DetectionHote>& v) {
 }
 
 // A wrong sentence, its one finding, and its corrected twin that has none.
-struct CasDeMode {
-  const char* texte;
-  const char* nom;
-  const char* fautif;
-  const char* suggestion;
-  const char* correcte;
-};
-
-void VerifieCasDeMode(std::initializer_list<CasDeMode> cas) {
-  for (const CasDeMode& k : cas) {
-    const std::vector<DetectionHote> v = Modes(Corrige(k.texte));
-    ASSERT_EQ(v.size(), 1u) << k.texte;
-    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
-    EXPECT_EQ(v[0].texte, k.fautif) << k.texte;
-    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
-    EXPECT_TRUE(Modes(Corrige(k.correcte)).empty()) << k.correcte;
-  }
-}
+void VerifieCasDeMode(const std::vector<CasFauteEtJumeau>& cas) { VerifieFautesEtJumeaux(cas, Modes); }
 
 // The mood of a «que» clause: the subjunctive after a verb of necessity or
 // will and after «pour que», «bien que»…, proposed in the subject's person.

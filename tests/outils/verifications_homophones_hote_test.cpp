@@ -12,13 +12,7 @@ namespace {
 
 // A sentence, the detection expected on its typed word with the suggestion,
 // and its correct twin.
-struct Cas {
-  const char* texte;
-  const char* nom;
-  const char* mot;
-  const char* suggestion;
-  const char* correcte;
-};
+using Cas = CasFauteEtJumeau;
 
 TEST(HomophonesHote, LeMotTapePourSonHomophone) {
   const Cas cas[] = {
@@ -149,14 +143,7 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le film était plus tôt drôle.", "Conf_Adv_Plutot_AdvCompar_Plus", "plus tôt", "plutôt",
        "Le film était plutôt drôle."},
   };
-  for (const Cas& k : cas) {
-    const auto v = DetectionsHote(k.texte);
-    ASSERT_EQ(v.size(), 1u) << k.texte;
-    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
-    EXPECT_EQ(v[0].texte, k.mot) << k.texte;
-    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
-    EXPECT_TRUE(DetectionsHote(k.correcte).empty()) << k.correcte;
-  }
+  VerifieFautesEtJumeaux({std::begin(cas), std::end(cas)});
   // A determiner and an adjective that agree make a group of their own; the
   // near twins of the confusions above stay clean.
   for (const char* t :
@@ -276,14 +263,7 @@ TEST(HomophonesHote, NomTapePourSonHomophoneDeLAutreGenre) {
       // A noun whose feminine is a word of its own: the determiner tells it.
       {"J'ai acheté une pair de chaussures.", "AccordDetNom_NomAuFem", "pair", "paire", "Il a été jugé par ses pairs."},
   };
-  for (const Cas& k : cas) {
-    const auto v = DetectionsHote(k.texte);
-    ASSERT_EQ(v.size(), 1u) << k.texte;
-    EXPECT_EQ(v[0].nom, k.nom) << k.texte;
-    EXPECT_EQ(v[0].texte, k.mot) << k.texte;
-    EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
-    EXPECT_TRUE(DetectionsHote(k.correcte).empty()) << k.correcte << " : " << DetectionsHote(k.correcte)[0].nom;
-  }
+  VerifieFautesEtJumeaux({std::begin(cas), std::end(cas)});
 }
 
 // «a» before an infinitive after a plural noun of things, in a clause with

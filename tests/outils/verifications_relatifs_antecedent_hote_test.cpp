@@ -10,13 +10,7 @@
 namespace {
 
 TEST(RelatifsAntecedentHote, LePronomPrendLeGenreEtLeNombreDuNom) {
-  struct Cas {
-    const char* phrase;
-    const char* nom;
-    const char* texte;
-    const char* suggestion;
-  };
-  const std::vector<Cas> cas = {
+  const std::vector<CasDetectionUnique> cas = {
       {"Ce sont des problèmes auquel il faut réfléchir.", "AccordPronRelatAntecedent_Pluriel", "auquel", "auxquels"},
       {"Le problème auxquels je pense est grave.", "AccordPronRelatAntecedent_Singulier", "auxquels", "auquel"},
       {"Les villes dans lequel j'ai vécu sont belles.", "AccordPronRelatAntecedent_FemPlur", "lequel", "lesquelles"},
@@ -25,16 +19,7 @@ TEST(RelatifsAntecedentHote, LePronomPrendLeGenreEtLeNombreDuNom) {
       {"Le garçon à laquelle j'ai écrit m'a répondu.", "AccordPronRelatAntecedent_Masculin", "à laquelle", "auquel"},
       {"La maison près duquel nous habitons est belle.", "AccordPronRelatAntecedent_Feminin", "duquel", "de laquelle"},
   };
-  std::vector<std::string> phrases;
-  for (const Cas& c : cas) phrases.emplace_back(c.phrase);
-  const auto r = DetectionsHoteParParagraphe(phrases, {"AccordPronRelat"});
-  ASSERT_EQ(r.size(), cas.size());
-  for (std::size_t i = 0; i < cas.size(); ++i) {
-    ASSERT_EQ(r[i].size(), 1u) << cas[i].phrase;
-    EXPECT_EQ(r[i][0].nom, cas[i].nom) << cas[i].phrase;
-    EXPECT_EQ(r[i][0].texte, cas[i].texte) << cas[i].phrase;
-    EXPECT_EQ(r[i][0].suggestion, cas[i].suggestion) << cas[i].phrase;
-  }
+  VerifieDetectionsUniques(cas, {"AccordPronRelat"});
 }
 
 TEST(RelatifsAntecedentHote, AccordsJustesEtDuquelApresUnGroupePrepositionnel) {
