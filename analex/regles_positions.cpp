@@ -740,7 +740,8 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
       ElimineLecture(x, EstVerbeOuAuxiliaire206, false, false, false, false, true);
 
   // II-29 to II-31: verbs and nouns sharing a span.
-  regles_positions::VerbeAvantNomProbable(*this, liste, empreinte);
+  // Its trigger is joined to the word before by a hyphen.
+  if (empreinte.DonneCles().jointe) regles_positions::VerbeAvantNomProbable(*this, liste, empreinte);
   regles_positions::InfinitifApresDe(*this, liste, empreinte);
   regles_positions::NomsMasculinsSinguliers(*this, liste, empreinte);
 

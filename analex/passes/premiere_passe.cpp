@@ -261,9 +261,10 @@ bool EstRelatifEnDebut(Mot* m) {
 bool EstQuoiEnDebut(Mot* m) { return m->DonneCategorie() == 145 && EstEnDebutDePhraseHorsVirgule(m); }
 
 void Regle24(const Position& x) {
-  if (Mot* t = x.Sure([&x](Mot* m) {
-        return EstPronomRelatifOuInterrogatif(m) && EstEnDebutDePhraseHorsVirgule(m) &&
-               x.Precedent(m, EstParentheseOuvranteMarquee, true);
+  // The parenthesis to the left first: the sentence start is a longer walk.
+  if (Mot* t = !x.PeutAvoirAGauche<179>() ? nullptr : x.Sure([&x](Mot* m) {
+        return EstPronomRelatifOuInterrogatif(m) && x.Precedent(m, EstParentheseOuvranteMarquee, true) &&
+               EstEnDebutDePhraseHorsVirgule(m);
       })) {
     x.Garde(t, EstPronomRelatifOuInterrogatif, true);
     return;
@@ -2483,7 +2484,7 @@ void Regle116(const Position& x) {
 void Regle115(const Position& x) {
   const Analex& a = x.a;
   // A noun reading of the span and a verb or participle one.
-  if (!x.PeutEtreCategorie(45) || !x.PeutPasser(Cats<151, 205, 208>)) return;
+  if (!x.PeutEtreCategorie(45) || !x.PeutPasser(Cats<151, 205, 208>) || !x.PeutAvoirAGauche<108>()) return;
   if (!x.AGauche([](Mot* m) { return m->EstCategorie(108) && m->DonnePersonnes() == 4; }, false)) return;
   Mot* t = x.Sure([&a](Mot* m) {
     return EstParticipeOuVerbeProbable(m) && (m->DonnePersonnes() & 4) &&

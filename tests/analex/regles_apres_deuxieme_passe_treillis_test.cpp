@@ -384,6 +384,19 @@ TEST(ReglesApresDeuxiemePasseTreillis, VerbePresumeAvantNomProbable) {
   }
 }
 
+// The same through the rules of the position: the joined noun lets the rule
+// run, and a noun not joined leaves the verb.
+TEST(ReglesApresDeuxiemePasseTreillis, VerbePresumeAvantNomProbableParLesRegles) {
+  for (bool jointe : {true, false}) {
+    essai::Lectures l({"ferme", "porte"});
+    Mot* verbe = l.Ajoute({.categorie = 151, .modes = 1, .personnes = 4, .origine = 1, .forme = "fermer"});
+    l.Ajoute({.categorie = 45});
+    l.Ajoute({.categorie = 45, .position = 1, .morpho = jointe ? kMorpho4 : 0u});
+    Applique(l, 1);
+    EXPECT_EQ(verbe->DonneEtat(), jointe ? 2 : 0) << jointe;
+  }
+}
+
 // An infinitive that is also a singular noun, after «de» and a word of trait
 // 2532: its noun reading weighs 75 %.
 TEST(ReglesApresDeuxiemePasseTreillis, InfinitifApresDeEtTrait2532) {
