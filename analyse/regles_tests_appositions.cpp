@@ -21,6 +21,7 @@
 #include "analyse/sequences_predicats_casse_verbes.h"
 #include "constantes/groupes_categories.h"
 #include "mots/lexie.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_noms_propres_casse.h"
@@ -455,6 +456,14 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return false;
   if (NoMotDeBase(hw) != 0 && NoMotDeBase(hw) == NoMotDeBase(dw) && !dependant->MotADrapeauMorpho4(false)) return false;
   if (hw->EstMotFixe(1359) || EstNomCherDevantPersonne(tete, dependant)) return false;
+  // Heuristic of ours: a bare noun opening the sentence that also reads as
+  // an imperative proposed for it is that verb, mistyped («Fait attention.»
+  // for «Fais attention.»), not a noun with a bare noun apposed.
+  if (EstEnDebutDePhrase(tete) && tete->EstSansDependantPropre(false) && dependant->EstSansDependantPropre(false) &&
+      dependant->DonneCategorie() == 45 &&
+      tete->AAutreLectureMemeEtendue(
+          [](Mot* m, void*) -> bool { return m->DonneOrigine() != 0 && (m->DonneModes() & kModeImperatif); }, nullptr))
+    return false;
   // Heuristic of ours: a bare singular noun after a plural one that also
   // reads as a participle is that participle left unagreed («les documents
   // envoyé»), not an apposition.

@@ -8,6 +8,7 @@
 #include "analyse/sequences_tests.h"
 #include "analyse/controles_symboles_intervalles.h"
 #include "constantes/traits_lexicaux.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/operations_lectures.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
@@ -215,8 +216,12 @@ bool TesteAvePourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance)
 
 // ---- Verb forms --------------------------------------------------------------------------------
 
+// Heuristic of ours: a verb read in the simple past («Il l'a mit», «l'a
+// prit», «l'a finit») is a participle mistyped after «l'a», not «la mit».
 bool EstAvoirPresentSuiviDeVerbe(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->EstMotFixe(1569) && EstPresentSingulier2Ou3(m) && Suivant(m, EstVerbeHorsAuxiliaireSansNom);
+  return m->EstMotFixe(1569) && EstPresentSingulier2Ou3(m) && Suivant(m, [](Mot* v) {
+           return EstVerbeHorsAuxiliaireSansNom(v) && !(v->DonneTemps() & kTempsPasseSimple);
+         });
 }
 
 bool TesteMarierPourMari(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {

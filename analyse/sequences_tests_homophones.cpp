@@ -7,9 +7,11 @@
 #include "analyse/sequences_predicats_casse_verbes.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_traits_regions_origines.h"
+#include "mots/predicats_verbes_particuliers.h"
 #include "mots/relais_analex.h"
 #include "verbule/phrase.h"
 
@@ -317,12 +319,33 @@ bool EstPlurielSuiviDeDeterminant(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->DonneNombre() == 2 && Suivant(m, EstDeterminantPlurielSansVoisin);
 }
 
+namespace {
+// An adjective or a past participle, but «dit» («soit dit») and the «tu» of
+// «taire».
+bool EstAttributApresSoit(Mot* m) {
+  return EstCategAdjectif51(m) || (m->EstCategorie(205) && !EstMotDire(m) && !m->AAutreLectureDeCategorie(113));
+}
+}  // namespace
+
 // «soit» for the imperative «sois», except at the head of an item of a list
-// introduced by a colon.
+// introduced by a colon. Heuristic of ours: a capital «Soit» opening the
+// sentence before an attribute, maybe after one adverb («Soit très
+// prudent.»), with no second «soit» after it, is the verb: its adverb and
+// conjunction readings are set aside (state 3), else the tree reads «Soit
+// sage» as an incidental element.
 bool TesteSoitPourEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
   const RelaisAnalex* analex = m->DonneAnalex();
   const PhraseImpl* phrase = analex ? analex->DonnePhrase() : nullptr;
-  return !(phrase && phrase->EstElementDeListeIntroduiteParDeuxPoints() && m->EstEnDebutDePhrase(false));
+  if (!m->EstEnDebutDePhrase(false)) return true;
+  if (phrase && phrase->EstElementDeListeIntroduiteParDeuxPoints()) return false;
+  const auto estSoit = [](Mot* l) { return l->EstMotFixe(MotFixeSoitAdv) || l->EstMotFixe(MotFixeSoitConj); };
+  const Mot* adverbe = Suivant(m, EstCategAdverbe35);
+  const bool attribut = Suivant(m, EstAttributApresSoit) || (adverbe && Suivant(adverbe, EstAttributApresSoit));
+  if (attribut && m->CommenceParMajuscule() && !m->TrouveMotADroiteProche(estSoit, false, 0)) {
+    if (estSoit(m)) m->MetsEtat(3);
+    m->AppliqueAuxLecturesMemePosition(estSoit, [](Mot* l) { l->MetsEtat(3); });
+  }
+  return true;
 }
 
 namespace {

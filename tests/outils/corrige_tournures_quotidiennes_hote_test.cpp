@@ -18,7 +18,9 @@
 // «davantage» but after a quantity or in «d’avantage en avantage», and an
 // imperative with a complement after a verb of no person or a clause of «tu»
 // and «, donc», and
-// the conditional, not the future, after a condition in the imperfect.
+// the conditional, not the future, after a condition in the imperfect, a
+// sentence-initial «Soit» or «Fait» for the imperative, and a simple past
+// after «l'a» for the participle.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -119,6 +121,11 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       // Nor is a participle agreeing with it there read as a finite form.
       {"La réunion finie, chacun est rentré chez soi.", {}},
       {"Le repas fini, chacun pense à soi.", {}},
+      {"Soit, je viendrai.", {}},
+      {"Soit sage, soit fou, peu importe.", {}},
+      {"Soit un triangle ABC.", {}},
+      {"Fait rare, il a neigé en mai.", {}},
+      {"Il la mit sur la table.", {}},
   });
 }
 
@@ -198,6 +205,14 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Si tu m’appelais, j’aurai fini.", {"20-25 aurai AccordAuCondEtNonAuFutur → aurais"}},
       {"Tu as froid, donc met ton manteau.", {"18-21 met Conjug_Imperatif2ePS → mets"}},
       {"Tu es fatigué, donc vient manger.", {"20-25 vient Conjug_Imperatif2ePS → viens"}},
+      // A sentence-initial «Soit» before an attribute is the imperative.
+      {"Soit sage.", {"0-4 Soit Conf_Adv_Soit_V_Etre → Sois"}},
+      {"Soit très prudent sur la route.", {"0-4 Soit Conf_Adv_Soit_V_Etre → Sois"}},
+      {"Soit poli avec ta grand-mère.", {"0-4 Soit Conf_Adv_Soit_V_Etre → Sois"}},
+      {"Fait attention à toi.", {"0-4 Fait Conjug_Imperatif2ePS → Fais"}},
+      // A verb of the simple past only after «l'a» is its participle mistyped.
+      {"Il l'a mit sur la table.", {"7-10 mit Conjug_PP_PasVConjug_2eOu3eGroupe → mis"}},
+      {"Elle l'a prit avec elle.", {"9-13 prit Conjug_PP_PasVConjug_2eOu3eGroupe → pris"}},
   });
 }
 
