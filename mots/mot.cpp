@@ -22,7 +22,7 @@ constexpr kdt::ChaineN TextesChampsMot::*kTextesChamps[] = {
 // The list names every text, so that a copy and ~Mot reach a text added to
 // TextesChampsMot; the other fields copy as plain memory.
 static_assert(sizeof(TextesChampsMot) == std::size(kTextesChamps) * sizeof(kdt::ChaineN));
-static_assert(std::is_trivially_copy_assignable_v<ChampsMot>);
+static_assert(std::is_trivially_copy_constructible_v<ChampsMot>);
 }  // namespace
 
 Mot::Mot() = default;
@@ -323,10 +323,10 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 
 // ---- Clone and restore -----------------------------------------------------
 
-// `c` is a new reading (NouveauDeMemeClasse): its texts are null and empty,
-// its detection lists empty, so only what the source holds is written.
+// `c` is a new reading made with this one's ChampsMot (NouveauDeMemeClasse):
+// its texts are null and empty, its detection lists empty, so only what the
+// source holds is written.
 void Mot::CopieChampsDans(Mot& c, bool textes) const {
-  static_cast<ChampsMot&>(c) = static_cast<const ChampsMot&>(*this);
   // Mostly null and empty; another one is written in a kept buffer large
   // enough (~Mot gives it back).
   for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps)
