@@ -472,8 +472,11 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
   // Flags 0 to 11 are the source's (0 and 1 cleared when asked), in one mask.
   const std::uint64_t copies = effaceBits01 ? 0xFFCu : 0xFFFu;
   copie.drapeaux_ = (copie.drapeaux_ & ~std::uint64_t{0xFFF}) | (drapeaux_ & copies);
-  // The tables are shared: no lexeme changes them.
-  copie.MetsTables(tables_);
+  // The tables are shared: no lexeme changes them, so their two figures are
+  // the source's (one shared count taken, none dropped).
+  copie.tables_ = tables_;
+  copie.nbTraits_ = nbTraits_;
+  copie.tableCombinaisons_ = tableCombinaisons_;
   CopieTexteSaufVides(copie.formeCanonique_, formeCanonique_);
   CopieTexteSaufVides(copie.texte_, texte_);
   CopieTexteSaufVides(copie.troisiemeTexte_, troisiemeTexte_);

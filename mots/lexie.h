@@ -380,6 +380,8 @@ class Lexie : public ChainesPourFlexion {
   // its form takes what the copy leaves and the making set: every flag (a
   // copy keeps only flags 0 to 11 of its source), a verb's numbers.
   virtual void PrendsEtatCreation(const Lexie& source) { drapeaux_ = source.drapeaux_; }
+  // A verb lexeme's word numbers (LexieVerbe); 0 for the others.
+  virtual std::uint64_t DonneNumerosVerbe() const { return 0; }
   // The lexeme has a combination table (an attribute of a combination code
   // whose value lists partner word numbers).
   bool AObjetLie() const { return tableCombinaisons_; }
@@ -496,9 +498,10 @@ class LexieVerbe : public virtual Lexie {
                           std::uint32_t drapeaux, std::vector<kdt::ChaineN>* liste) override;
   std::uint32_t DonneMoitieNumerosVerbe() const override { return static_cast<std::uint32_t>(numerosVerbe_); }
   bool EstVerbeLexie() const override { return true; }
+  std::uint64_t DonneNumerosVerbe() const override { return numerosVerbe_; }
   void PrendsEtatCreation(const Lexie& source) override {
     Lexie::PrendsEtatCreation(source);
-    numerosVerbe_ = dynamic_cast<const LexieVerbe&>(source).numerosVerbe_;
+    numerosVerbe_ = source.DonneNumerosVerbe();
   }
 
  protected:

@@ -22,7 +22,7 @@ constexpr kdt::ChaineN TextesChampsMot::*kTextesChamps[] = {
 // The list names every text, so that a copy and ~Mot reach a text added to
 // TextesChampsMot; the other fields copy as plain memory.
 static_assert(sizeof(TextesChampsMot) == std::size(kTextesChamps) * sizeof(kdt::ChaineN));
-static_assert(std::is_trivially_copy_assignable_v<ChampsMot>);
+static_assert(std::is_trivially_copy_constructible_v<ChampsMot>);
 }  // namespace
 
 Mot::Mot() = default;
@@ -323,17 +323,23 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 
 // ---- Clone and restore -----------------------------------------------------
 
+// `c` is a new reading made with this one's ChampsMot (NouveauDeMemeClasse):
+// its texts are null and empty, its detection lists empty, so only what the
+// source holds is written.
 void Mot::CopieChampsDans(Mot& c, bool textes) const {
-  static_cast<ChampsMot&>(c) = static_cast<const ChampsMot&>(*this);
-  // Mostly empty in both readings; another one is written in a kept buffer
-  // large enough (~Mot gives it back).
-  for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps) CopieTexteSaufVides(c.*t, this->*t);
+  // Mostly null and empty; another one is written in a kept buffer large
+  // enough (~Mot gives it back).
+  for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps)
+    if (!(this->*t).EstVide() || !(this->*t).EstNulle()) kdt::CopieTexte(c.*t, this->*t);
   if (textes)
     for (kdt::ChaineN TextesMot::*t : kTextesMot) kdt::CopieTexte(c.*t, this->*t);
   c.lexie_ = nullptr;
-  // Most readings have no detection: two empty lists are already alike.
+  // Most readings have none.
   for (int i = 0; i < 2; ++i)
-    if (!detections_[i].empty() || !c.detections_[i].empty()) CopieListeDetections(detections_[i], c.detections_[i]);
+    if (!detections_[i].empty()) {
+      CopieListeDetections(detections_[i], c.detections_[i]);
+      for (auto& d : c.detections_[i]) d->RemplaceMot(this, &c);
+    }
   c.memoConnus_.store(memoConnus_.load());
   c.memoValeurs_.store(memoValeurs_.load());
 }
@@ -344,9 +350,6 @@ Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
   if (options & 2) {
     c->detections_[0].clear();
     c->detections_[1].clear();
-  } else {
-    for (auto& liste : c->detections_)
-      for (auto& d : liste) d->RemplaceMot(this, c);
   }
   c->valeurAttachee_ = nullptr;
   c->noeudLie_ = c->noeudLieBis_ = nullptr;

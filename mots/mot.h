@@ -100,8 +100,8 @@ struct TextesMot {
 };
 
 // The other fields of a reading that a copy takes as they are, texts aside
-// (TextesChampsMot): one assignment copies them all, so a field added here
-// cannot be forgotten by Clone. The fields the passes read come first, then
+// (TextesChampsMot): a copy takes them all at once (Mot's ChampsDe
+// constructor), so a field added here cannot be forgotten by Clone. The fields the passes read come first, then
 // the rest.
 struct ChampsMot {
   PhraseImpl* phrase_ = nullptr;
@@ -150,8 +150,8 @@ struct ChampsMot {
   std::int64_t valeurNumerique_ = 0;
 };
 
-// The other texts of a reading, most of them empty: a copy writes only those
-// that are not empty in both readings (Mot::CopieChampsDans).
+// The other texts of a reading, most of them null and empty: a copy writes
+// only those that are not in the source (Mot::CopieChampsDans).
 struct TextesChampsMot {
   kdt::ChaineN prefixes_;  // of an unknown word read as prefixes plus a known word
   kdt::ChaineN remplacement_;
@@ -1933,7 +1933,13 @@ class Mot : protected LiensMot, protected TextesMot, protected ChampsMot, protec
   // Copy of a reading's fields (the detections deep-copied, the lexeme
   // pointer left to the caller, the node neighbours not copied).
   void CopieChampsDans(Mot& copie, bool textes) const;
-  virtual Mot* NouveauDeMemeClasse() const { return new Mot; }
+  // A new reading of the class made with `source`'s ChampsMot (Clone): the
+  // fields are copied once instead of set to their defaults first.
+  struct ChampsDe {
+    const Mot& source;
+  };
+  explicit Mot(ChampsDe de) : ChampsMot(static_cast<const ChampsMot&>(de.source)) {}
+  virtual Mot* NouveauDeMemeClasse() const { return new Mot(ChampsDe{*this}); }
   // Gender and number of the class: Mot_AvecMorpho sets them after Initialise.
   bool EstCategorieNomPropre(bool sansSousTest) const;
   void AppliqueMarqueFlexion(std::uint8_t flexionVoulue);
@@ -1951,6 +1957,7 @@ class Mot : protected LiensMot, protected TextesMot, protected ChampsMot, protec
 // A reading whose gender and number come from its dictionary form.
 class Mot_AvecMorpho : public Mot {
  public:
+  Mot_AvecMorpho() = default;
   void InitialiseAvecMorpho(int debut, int fin, const kdt::ChaineN& forme, const kdt::ChaineN& texte,
                             std::uint8_t ecart, Lexie* lexie, std::uint8_t genre, std::uint8_t nombre);
 
@@ -1978,12 +1985,14 @@ class Mot_AvecMorpho : public Mot {
   kdt::ChaineN& DonneFormeSinguliere(kdt::ChaineN& sortie) const override;
 
  protected:
-  Mot* NouveauDeMemeClasse() const override { return new Mot_AvecMorpho; }
+  explicit Mot_AvecMorpho(ChampsDe de) : Mot(de) {}
+  Mot* NouveauDeMemeClasse() const override { return new Mot_AvecMorpho(ChampsDe{*this}); }
 };
 
 // A verb reading: mode, tense, person and number.
 class Mot_Verbe : public Mot {
  public:
+  Mot_Verbe() = default;
   ~Mot_Verbe() override;
 
   std::uint8_t DonneGenre() const override { return AGenre() ? DonneGenreMorpho() : 0; }
@@ -2056,7 +2065,8 @@ class Mot_Verbe : public Mot {
   bool AFormeModeTemps(std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t) const { return true; }
 
  protected:
-  Mot* NouveauDeMemeClasse() const override { return new Mot_Verbe; }
+  explicit Mot_Verbe(ChampsDe de) : Mot(de) {}
+  Mot* NouveauDeMemeClasse() const override { return new Mot_Verbe(ChampsDe{*this}); }
 
  private:
   std::vector<CoocDico*> conditionsCooc_;  // owned
