@@ -811,6 +811,16 @@ void Confusions::Participe() {
     if (c && a_.TrouveMotPrecedent(c, [](Mot* m) { return m->EstMotFixe(MotFixeFalloir); }, false, false))
       a_.AjustePourcentageLectures(r_, [](Mot* m) { return m->EstCategorie(45); }, 50, false);
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
+    // Heuristic of ours: after an infinitive, a participle followed by «de»
+    // and a bare noun is its attribute with its complement («rentrer chargé
+    // de cadeaux»): the infinitive would want an object first.
+    else if (Avant([](Mot* m) { return m->DonneCategorie() == 151 && (m->DonneModes() & 16); }))
+      if (const Mot* de = Apres([](Mot* m) { return m->DonneCategorie() == 6; }))
+        if (a_.TrouveMotSuivant(
+                de, [](Mot* m) { return m->DonneCategorie() == 45 && !m->AAutreLectureDeCategorie(51); }, false,
+                false) &&
+            !a_.TrouveMotSuivant(de, [](Mot* m) { return m->DonneCategorie() == 53; }, false, false))
+          pourcentage = 40;
     // Heuristic of ours: right after «être» in another person than the
     // third singular, adverbs between or not, the participle makes the
     // passive or the compound tense («Ils se sont bien amusés»); the

@@ -392,9 +392,12 @@ const Mot* SujetOuvrantAvantEt(const Mot* et, GenresNombres& gn) {
                         x->DonneNombre() == 1;
                })))
     d = nom;
-  // Up the complements in «de» to the head noun.
-  for (int i = 0; i < 2 && d && d != nom; ++i) {
-    const Mot* de = Precedent(d, [](Mot* x) { return x->EstCategorie(6, false); });
+  // Up the complements in «de» to the head noun, a bare noun after «de»
+  // too («Le mode d'emploi et disponible.»).
+  const auto estDe = [](Mot* x) { return x->EstCategorie(6, false); };
+  for (int i = 0; i < 2 && nom && d != nom; ++i) {
+    const Mot* de = d ? Precedent(d, estDe) : nullptr;
+    if (!de) de = Precedent(nom, estDe);
     const Mot* tete = de ? Precedent(de, EstNomProbable) : nullptr;
     const Mot* dTete = tete ? Precedent(tete, estDeterminant) : nullptr;
     if (!dTete) break;
@@ -487,8 +490,12 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
         Suivant(m, [](Mot* x) { return x->EstCategorie(35, false) && x->AAutreLectureDeCategorie(45); }) != nullptr;
     // Heuristic of ours: so a group after the attribute in a sentence with no
     // finite verb («Mon père et absent jusqu'à vendredi.»): it would be that
-    // of two coordinated nouns with no verb.
-    const bool groupeSansVerbe = Suivant(attribut, EstPrepositionOuJusque) && SansVerbeConjugueJusquALaFin(attribut);
+    // of two coordinated nouns with no verb; so an attribute with no noun
+    // reading ending it («La pièce d'identité et obligatoire.»).
+    const bool groupeSansVerbe =
+        (Suivant(attribut, EstPrepositionOuJusque) ||
+         (!adverbeNom && attribut->EstEnFinDeSegmentOuAvantSeparateur() && !attribut->AAutreLectureDeCategorie(45))) &&
+        SansVerbeConjugueJusquALaFin(attribut);
     if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
     return Ecris(certitude, confiance, 0, adverbeNom ? 50 : 30);
   }

@@ -35,6 +35,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Il peut les aidés demain.", "Conjug_Infinitif_PasPP_1erGroupe", "aider"},
       // A motion verb takes an infinitive that has its own complement.
       {"Il court acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
+      // A partitive after «de», or an adjective, keeps the infinitive.
+      {"Il est parti cherché de l'eau.", "Conjug_Infinitif_PasPP_1erGroupe", "chercher"},
+      {"Il faut partir acheté de bons fruits.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
       // An agreeing participle is still the confused infinitive after a calling verb.
       {"Elles vont mangées.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
       {"Elles vont mangées du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
@@ -143,6 +146,8 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Il rentre fatigué.", "Elles reviennent épuisées.",
                         // So is one agreeing with the subject, even with a complement.
                         "Elle revient épuisée du travail.",
+                        // After an infinitive, a participle with «de» + a bare noun is its attribute.
+                        "Il veut rentrer chargé de cadeaux.", "Il faut partir chargé de bagages.",
                         // An infinitive may follow the object of a verb of perception.
                         "J'ai vu le chat manger.", "Il regarde les enfants jouer.", "J'entends les oiseaux chanter.",
                         "Il envoie les enfants jouer.", "J'envoie mes amis chercher du pain.",

@@ -49,6 +49,15 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le radiateur de la chambre et en panne depuis une semaine.", "Conf_Conj_Et_V_Etre", "et", "est",
        "Le radiateur de la chambre est en panne depuis une semaine."},
       {"Mon frère et en vacances.", "Conf_Conj_Et_V_Etre", "et", "est", "Mon frère est en vacances."},
+      // A complement in «de» + bare noun leads up to the head noun; an
+      // attribute with no noun reading may end a sentence with no verb.
+      {"Le mode d'emploi et disponible sur notre site.", "Conf_Conj_Et_V_Etre", "et", "est",
+       "Le mode d'emploi est disponible sur notre site."},
+      {"La pièce d'identité et obligatoire.", "Conf_Conj_Et_V_Etre", "et", "est", "La pièce d'identité est obligatoire."},
+      {"Le mot de passe et incorrect.", "Conf_Conj_Et_V_Etre", "et", "est", "Le mot de passe est incorrect."},
+      {"La porte d'entrée et ouverte.", "Conf_Conj_Et_V_Etre", "et", "est", "La porte d'entrée et la fenêtre."},
+      // An adverb that reads as a noun before it leaves the attribute to the retries.
+      {"Le colis et mal emballé.", "Conf_Conj_Et_V_Etre", "et", "est", "Le colis est mal emballé."},
       // The antecedent of «qui» and its attribute, before the main verb or at the end.
       {"Il faut réparer la fenêtre qui et cassée.", "Conf_Conj_Et_V_Etre", "et", "est",
        "Il faut réparer la fenêtre qui est cassée."},
