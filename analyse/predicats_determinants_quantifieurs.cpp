@@ -17,12 +17,12 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/relais_analex.h"
 
-namespace {
-
-bool FinitApresLecture(SArbre* n, bool (*p)(Mot*)) {
+bool FinitApresLecture(SArbre* n, PredicatMot p) {
   const RelaisAnalex* a = n->mot ? n->mot->DonneAnalex() : nullptr;
   return a && a->TrouveMotFinissantAPosition(n->DonneDebut(), p, false, true);
 }
+
+namespace {
 
 // Trait 1066, number n, a contracted article's determiner (flag 0).
 bool EstArticleContracteDeNombre(SArbre* n, std::uint8_t nombre) {

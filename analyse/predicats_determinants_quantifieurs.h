@@ -17,6 +17,8 @@ class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
 
+// a reading passing p ends where the node's word starts (quotation marks skipped)
+bool FinitApresLecture(SArbre* n, PredicatMot p);
 // node present, dictionary trait 1066, number equals n
 bool ArbreATrait1066EtNombre(SArbre* n, std::uint8_t nombre);
 // node present, trait 1066, number n, head word is a contracted article (flag 0) …

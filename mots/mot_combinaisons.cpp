@@ -11,6 +11,7 @@
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "reglages/services_reglages.h"
 
@@ -26,7 +27,6 @@ bool Declare(const Mot* w, const Mot* r, typTrait trait, bool* alternative) {
 bool EstAdjectifOuOrdinalOuParticipe(Mot* m) {
   return m->EstCategorie(51) || m->EstCategorie(75) || m->EstCategorie(208);
 }
-bool EstNomOuNomPropre(Mot* m) { return m->EstCategorie(45) || m->EstCategorie(68); }
 bool EstPartenaireNominal(Mot* m) {
   for (typCateg c : {45, 68, 109, 112, 129, 71, 75})
     if (m->EstCategorie(c)) return true;

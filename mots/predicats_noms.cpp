@@ -152,6 +152,7 @@ bool EstNomProbableSaufOrigine1A5NiCasse6(Mot* m) {
 }
 bool EstNomProbableSaufFormeCompatibleVoisine(Mot* m) { return EstNomProbable(m) && !m->EstFormeCompatibleVoisine(); }
 bool EstNomProbableOuNomPropre(Mot* m) { return EstNomProbable(m) || m->EstCategorie(68); }
+bool EstNomOuNomPropre(Mot* m) { return m->EstCategorie(45) || m->EstCategorie(68); }
 bool EstDrapeauMorpho4EtPronomIndefiniOuNomProbable(Mot* m) {
   return m->EstDrapeauMorpho4() && (m->EstCategorie(133) || EstNomProbable(m));
 }

@@ -137,6 +137,8 @@ bool EstNomProbableSaufOrigine1A5NiCasse6(Mot* m);
 bool EstNomProbableSaufFormeCompatibleVoisine(Mot* m);
 // EstNomProbable, or else category 68
 bool EstNomProbableOuNomPropre(Mot* m);
+// Category 45 or 68
+bool EstNomOuNomPropre(Mot* m);
 // Mot::EstDrapeauMorpho4, and category 133 or else EstNomProbable
 bool EstDrapeauMorpho4EtPronomIndefiniOuNomProbable(Mot* m);
 // EstNomProbable, not fixed word 925, and not (category 45 with inflection information 1641)

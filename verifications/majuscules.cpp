@@ -440,6 +440,16 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
       SignaleSurNoeud(n, "Casse_CorrigeRaisonSociale_Majus", nullptr, m);
     Marque(n);
   }
+  if (n->EstGentileALaChinoise()) {
+    if (r.nimbeo) return;
+    if (r.gentiles) SignaleSurNoeud(n, "AlerteMajusGentileSelonSensALaChinoise", nullptr, m);
+    Marque(n);
+    if (SArbre* p = n->DonneDependantGauche(242); p && p->AInfoFlexion(1641)) {
+      SignaleSurNoeud(p, "AlertePrefixeGentileAvecMereGentile", n);
+      Marque(p);
+    }
+    return;
+  }
   if (w->EstCategorie(45)) return VerifieNom(n, c, m, complet, d, r);
   if ((w->EstCategorie(51) || w->EstCategorie(208)) && !n->EstDetermine())
     return VerifieAdjectif(n, c, m, complet, d, r);

@@ -6,13 +6,16 @@
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_determinants_noms_flexions.h"
+#include "analyse/predicats_determinants_quantifieurs.h"
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_prepositions.h"
 #include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 #include "verifications/listes_de_lemmes.h"
@@ -325,6 +328,16 @@ bool EstGentileAmbiguEnMinuscule(SArbre* n, SArbre* h, std::uint16_t relation) {
   return !(relation == 92 && n->DonneCategorie() == 404 && h && (EstMot(h, MotFixeErreur) || EstMot(h, MotFixeFaute)));
 }
 
+// Plural, or, a heuristic of ours, of either number under a plural
+// determiner: a coordinated member keeps its word's number («les Chinois et
+// les Japonais»), which the verb's agreement narrows only outside the
+// coordination.
+bool EstGentilePluriel(SArbre* n) {
+  if (n->DonneNombreLex() == 2) return true;
+  SArbre* det = n->DonneDependantGauche(122);
+  return n->DonneNombreLex() == 3 && det && det->DonneNombreLex() == 2;
+}
+
 // A capitalised gentilé that names the language: after a verb of speaking
 // or «comprendre», as the complement of a noun of trait 3692, or after a
 // definite determiner and a dependant 249 as a complement 60 or 69.
@@ -342,6 +355,17 @@ bool EstLangueEnMajuscule(SArbre* n, SArbre* h, std::uint16_t relation) {
 
 }  // namespace
 
+bool SArbre::EstGentileALaChinoise() {
+  if (!AInfoFlexion(1641) || DonneGenreLex() != 2 || DonneNombreLex() != 1) return false;
+  SArbre* a = DonneDependantGauche(245);
+  if (!a) a = DonneDependantGauche(244);
+  SArbre* det = DonneDependantGauche(122);
+  // A heuristic of ours: «de» right after it makes a name, whatever the tree
+  // attaches it to («la Française des jeux»).
+  return EstMot(a, MotFixeAPrep) && det && det->ATrait(1066) && Contigus(a, det) && Contigus(det, this) &&
+         DependantsParmi(this, {244, 245, 122, 242}) && !TrouveMotSuivant(EstCategPrepositionDeSaufOrigine1A5);
+}
+
 void ContexteAnalyse::VerifieGentileNominal(Maman* m, SArbre* h, std::uint16_t relation) {
   SArbre* n = m->noeud;
   const ReglagesCasse r = LitReglages(n);
@@ -349,7 +373,7 @@ void ContexteAnalyse::VerifieGentileNominal(Maman* m, SArbre* h, std::uint16_t r
   if (p && !p->AInfoFlexion(1641)) p = nullptr;
   SArbre* det = n->DonneDependantGauche(122);
   const bool alertes = !r.nimbeo && r.gentiles;
-  if (n->AInfoFlexion(1668) && n->DonneGenreLex() != 2 && n->DonneNombreLex() != 2) {
+  if (n->AInfoFlexion(1668) && n->DonneGenreLex() != 2 && !EstGentilePluriel(n)) {
     if (EstGentileApresPreposition(n)) {
       if (Minuscule(n)) SignaleSurNoeud(n, "Casse_CorrigeGentile_Majus", nullptr, m);
     } else if (Minuscule(n)) {
@@ -392,7 +416,8 @@ void ContexteAnalyse::VerifieGentileAdjectival(Maman* m, bool complet, std::uint
   if (Minuscule(n) && n->DonneDependantGauche(122)) {
     SignaleSurNoeud(n, "Casse_CorrigeGentile_Majus", nullptr, m);
     if (p) SignaleSurNoeud(p, "Casse_CorrigeGentile_Majus");
-  } else if (EstHabiletePermissive(complet) && relation != 50 && relation != 51 && relation != 181 && relation != 188) {
+  } else if ((EstHabiletePermissive(complet) || FinitApresLecture(n, EstNomOuNomPropre)) && relation != 50 &&
+             relation != 51 && relation != 181 && relation != 188) {
     SArbre* h = m->mere ? m->mere->noeud : nullptr;
     const bool parti = relation == 150 && EstMot(h, MotFixeParti) && h->MotCommenceParMajuscule() && Contigus(h, n);
     if (Majuscule(n) && s > 0 && !parti) SignaleSurNoeud(n, "Casse_CorrigeGentilesAdjectivaux_Minus", nullptr, m);

@@ -706,15 +706,19 @@ void Compilateur::VerifieCapacites() const {
   if (maxHomographes > 255) throw ErreurLexique("une forme a plus de 255 homographes");
 }
 
+// Each row is applied once, to the first word of its lemma and category made
+// by then; the others wait for the next call.
 void Compilateur::AppliqueChoisisDesMotsFixes() {
-  for (const MotChoisi* c : choisisDesMotsFixes_)
-    if (auto it = index_.find({c->lemme, c->categorie}); it != index_.end()) {
-      Mot& m = mots_[it->second];
-      AjouteFormesChoisies(m, *c);
-      Fusionne(m, c->traits, c->valeurs);
-      for (const auto& [k, v] : c->textes) m.textes[k] = v;
-      m.descripteurs.insert(c->descripteurs.begin(), c->descripteurs.end());
-    }
+  std::erase_if(choisisDesMotsFixes_, [&](const MotChoisi* c) {
+    auto it = index_.find({c->lemme, c->categorie});
+    if (it == index_.end()) return false;
+    Mot& m = mots_[it->second];
+    AjouteFormesChoisies(m, *c);
+    Fusionne(m, c->traits, c->valeurs);
+    for (const auto& [k, v] : c->textes) m.textes[k] = v;
+    m.descripteurs.insert(c->descripteurs.begin(), c->descripteurs.end());
+    return true;
+  });
 }
 
 void Compilateur::Termine() {
@@ -724,6 +728,7 @@ void Compilateur::Termine() {
   AppliqueChoisisDesMotsFixes();
   ConjugueVerbesSansFormes();
   PlaceLecturesAjoutees();
+  AppliqueChoisisDesMotsFixes();  // the rows of the words only further readings make
   Numerote();
   RelieCombinaisons();
   CompleteMots();

@@ -268,7 +268,8 @@ TEST_F(PetitLexique, FormesEtNumerotation) {
 TEST_F(PetitLexique, GentilesNomsEtAdjectifsNumerotesApres) {
   // «français» is a gentilé (67), also read as a noun and an adjective;
   // «basque» has a noun of its own in the lexicon, which its noun reading joins.
-  auto c = Compile(kChoisis, kFixes, {},
+  // A chosen row reaches the noun those readings make.
+  auto c = Compile(kChoisis + "français\t=\t45\t\t~1668\t\tlangue\n", kFixes, {},
                    {{"français", "français", ":N:A:m:i#G/*"},
                     {"française", "français", ":N:A:f:s#G/*"},
                     {"basque", "basque", ":N:A:e:s#G/*"},
@@ -279,6 +280,8 @@ TEST_F(PetitLexique, GentilesNomsEtAdjectifsNumerotesApres) {
     ASSERT_EQ(f.size(), 1u) << categorie;
     EXPECT_EQ(f[0]->formes.size(), 2u) << categorie;
   }
+  EXPECT_TRUE(c.MotsPour("français", 45)[0]->descripteurs.count(1668));
+  EXPECT_FALSE(c.MotsPour("français", 51)[0]->descripteurs.count(1668));
   ASSERT_EQ(c.MotsPour("basque", 45).size(), 1u);
   // The two words only those readings make take the numbers after all the
   // others, which keep the numbers 1 to n of a lexicon without them.

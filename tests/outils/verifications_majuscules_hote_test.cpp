@@ -111,7 +111,10 @@ TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
                         "L'église du village est belle.",
                         // The language after a verb of speaking, «en», «le» or a noun of teaching.
                         "Il parle français.", "Le français est une belle langue.", "On écrit ce mot en anglais.",
-                        "Le professeur de français est malade.", "Tu as fini tes exercices de français ?"})
+                        "Le professeur de français est malade.", "Tu as fini tes exercices de français ?",
+                        // A language the lexicon does not mark as one; a company named after its people.
+                        "J'apprends le chinois.", "Il traduit du chinois en français.",
+                        "Elle travaille à la Française des jeux."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
 }
 
@@ -126,8 +129,23 @@ TEST(MajusculesHote, GentilesHabitantsEtLangues) {
            "Il parle couramment l'anglais."},
           {"Elle enseigne l'Espagnol.", "Casse_CorrigeGentilesNominaux_Minus", 16, 24, "espagnol",
            "Elle enseigne l'espagnol."},
+          {"J'apprends le Chinois.", "Casse_CorrigeGentilesNominaux_Minus", 14, 21, "chinois",
+           "J'apprends le chinois."},
+          // Coordinated members under plural determiners are the inhabitants.
+          {"Les français et les Allemands ont signé.", "Casse_CorrigeGentile_Majus", 4, 12, "Français",
+           "Les Français et les Allemands ont signé."},
       },
       {{"Casse_", "AlerteMajus", "AlerteMinus"}});
+}
+
+// «à la chinoise» is the manner in lower case, a woman with a capital: only
+// an alert, whichever is written.
+TEST(MajusculesHote, GentileALaChinoise) {
+  for (const char* t : {"Il s'habille à la française.", "Une recette à l'italienne."}) {
+    auto v = Majuscules(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "AlerteMajusGentileSelonSensALaChinoise") << t;
+  }
 }
 
 // A compass point after «du» or «de l’» names part of the territory before
