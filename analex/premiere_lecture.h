@@ -162,9 +162,11 @@ class EmpreintePosition {
     std::array<std::uint64_t, 2> traits{};  // bit code % 128
     TraitsLexicaux traitsLexicaux{};        // of the readings (Mot::DonneTraitsLexicaux)
     bool jointe = false;                    // a reading joined by a hyphen (Mot::TesteDrapeauMorpho4)
-    std::array<std::int32_t, 32> listeNos{};
+    // listeNos[0, nbNos) and motsFixes[0, nbMotsFixes) only are read, each
+    // written by Lis first: left unset, not zeroed at every position.
+    std::array<std::int32_t, 32> listeNos;
     int nbNos = 0;                       // < 0: more readings than listeNos holds, every number may be there
-    std::array<NoMotFixe, 16> motsFixes{};
+    std::array<NoMotFixe, 16> motsFixes;
     int nbMotsFixes = 0;  // < 0: more than motsFixes holds, any may be there
     std::uint64_t version = UINT64_MAX;  // no version of the lists: read on the first question
   };

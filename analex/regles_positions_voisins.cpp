@@ -673,7 +673,9 @@ void NomsMasculinsSinguliers(Analex& a, const ListeMots& liste, const EmpreinteP
 }
 
 void NomDouteuxSansAccord(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
-  if (!empreinte.PeutEtreCategorie(45)) return;
+  // A doubtful reading has one of the traits EstLectureDouteuse asks.
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutAvoirUnDesTraits({1224, 1223, 3578, 3613, 1227, 287}))
+    return;
   auto apparie = [](Mot* m) {
     return m->EstCategorie(45) && EstLectureDouteuse(m) &&
            m->TrouveAutreLectureSelonMot(EstHomographeGenreDisjointHorsOrigine3, false, false);

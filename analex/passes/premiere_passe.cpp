@@ -1546,7 +1546,8 @@ void Regle61(const Position& x) {
     return false;
   };
   Mot* t = x.Sure(Cats<45, 51, 151, 205, 208>, [&x, &nomPropreFinissantAvec](Mot* m) {
-    return EstNomAdjectifVerbeOuParticipe(m) && !EstLectureDouteuse(m) && nomPropreFinissantAvec(m) &&
+    // The short walk of the list first: a proper noun ending there is rare.
+    return EstNomAdjectifVerbeOuParticipe(m) && nomPropreFinissantAvec(m) && !EstLectureDouteuse(m) &&
            x.a.TrouveVarianteDuMot(m, EstNomPropreSur, false, false, 10, false);
   });
   if (!t) return;

@@ -235,29 +235,50 @@ TEST(EcarteVariantesDeDeterminant, ChaqueTraitDeVariante) {
 }
 
 // Rule II-17: a rare noun with a twin of the other gender goes after a word of
-// the other gender, unless an adjective after it agrees with it.
+// the other gender, unless an adjective after it agrees with it; whichever
+// trait makes it doubtful.
 TEST(NomDouteuxSansAccord, EcarteSelonLeMotPrecedent) {
   struct Cas {
     const char* determinant;
     std::uint8_t genreDeterminant;
     const char* adjectif;  // a probable adjective after the noun, masculine
     bool ecarte;
+    typTrait douteux = 1223;
   };
-  for (const Cas& c : {Cas{"la", 2, nullptr, true}, Cas{"le", 1, nullptr, false}, Cas{"la", 2, "long", false}}) {
+  for (const Cas& c : {Cas{"la", 2, nullptr, true}, Cas{"le", 1, nullptr, false}, Cas{"la", 2, "long", false},
+                       Cas{"la", 2, nullptr, true, 1227}, Cas{"la", 2, nullptr, true, 3613},
+                       Cas{"la", 2, nullptr, false, 1064}}) {
     std::vector<const char*> mots = {c.determinant, "manche"};
     if (c.adjectif) mots.push_back(c.adjectif);
     essai::Phrase p(mots);
     p.Ajoute<Mot_AvecMorpho>(c.determinant, 53, 0, 1)->MetsGenreLex(c.genreDeterminant);
     Mot* feminin = p.Ajoute<Mot_AvecMorpho>("manche", 45, 1, 2, {}, 1001);
     feminin->MetsGenreLex(2);
-    Mot* rare = p.Ajoute<Mot_AvecMorpho>("manche", 45, 1, 2, {1223});
+    Mot* rare = p.Ajoute<Mot_AvecMorpho>("manche", 45, 1, 2, {c.douteux});
     rare->MetsGenreLex(1);
     for (Mot* m : {feminin, rare}) m->DonneInfoForme()->InfoMot->Info = 0x400;  // a marked form
     if (c.adjectif) p.Ajoute<Mot_AvecMorpho>(c.adjectif, 51, 2, 3)->MetsGenreLex(1);
     const EmpreintePosition e(p.analex, p.analex.LecturesParDebut(1));
     regles_positions::NomDouteuxSansAccord(p.analex, p.analex.LecturesParDebut(1), e);
-    EXPECT_EQ(rare->DonneEtat(), c.ecarte ? 2 : 0) << c.determinant << (c.adjectif ? c.adjectif : "");
+    EXPECT_EQ(rare->DonneEtat(), c.ecarte ? 2 : 0) << c.determinant << (c.adjectif ? c.adjectif : "") << c.douteux;
     EXPECT_EQ(feminin->DonneEtat(), 0);
+  }
+}
+
+// Rule II-22: a participle read both ways (205 and 208) that opens its
+// sentence loses its 205 reading; after a comma it may be the next member of
+// a list and keeps it.
+TEST(ParticipesSansAuxiliaire, EnDebutDePhraseSaufApresVirgule) {
+  for (const bool virgule : {false, true}) {
+    essai::Phrase p(virgule ? std::vector<const char*>{",", "mangé"} : std::vector<const char*>{"mangé"});
+    const int i = virgule ? 1 : 0;
+    if (virgule) p.Ajoute(",", 184, 0, 1);
+    Mot* participe = p.Ajoute("mangé", 205, i, i + 1);
+    Mot* adjectif = p.Ajoute("mangé", 208, i, i + 1);
+    const EmpreintePosition e(p.analex, p.analex.LecturesParDebut(i));
+    regles_positions::ParticipesSansAuxiliaire(p.analex, p.analex.LecturesParDebut(i), e);
+    EXPECT_EQ(participe->DonneEtat() == 2, !virgule) << virgule;
+    EXPECT_EQ(adjectif->DonneEtat(), 0) << virgule;
   }
 }
 
