@@ -122,6 +122,9 @@ class ResultatAnalyseur : public ResAnalyseImpl {
   // The candidate that will be retained, its tree evaluated as when it was
   // recorded: what only the retained analysis shows is built here.
   virtual void CompleteAnalyseRetenue(ContexteAnalyse*, AnalyseCandidate*) {}
+  // The same from what the result kept when it recorded the candidate:
+  // false when it kept nothing for it (the tree must then be evaluated again).
+  virtual bool CompleteAnalyseRetenueEnregistree(AnalyseCandidate*) { return false; }
   virtual void MetsAnalyseRetenue(AnalyseCandidate* c) { retenue_ = c; }
   virtual void AjouteAlternatives(const std::vector<AnalyseCandidate*>& gardees) { gardees_ = gardees; }
 

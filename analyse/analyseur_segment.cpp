@@ -669,7 +669,8 @@ int Analyseur::ChoisitAnalyse() {
   // again, its weight kept, so that its words show what it settled.
   if (choisi && choisi->arbre) {
     const std::uint8_t poids = choisi->arbre->poids;
-    if (!reduit) RejoueEvaluation(choisi, [&] { resultat_->CompleteAnalyseRetenue(contexte_analyse_.get(), choisi); });
+    if (!reduit && !resultat_->CompleteAnalyseRetenueEnregistree(choisi))
+      RejoueEvaluation(choisi, [&] { resultat_->CompleteAnalyseRetenue(contexte_analyse_.get(), choisi); });
     ReevalueCandidat(choisi);
     choisi->arbre->poids = poids;
   }

@@ -194,14 +194,15 @@ void ResAnalyseFR::ConstruisResultat(ContexteAnalyse* contexte, AnalyseCandidate
   GraPhrase* graphe = ConstruisGrapheDesMots(std::move(mots), candidat->force != 0 || douteux, refuses);
   if (graphe && candidat->arbre) candidat->arbre->AjouteIntervallesEchec(contexte, *this, *graphe);
   candidat->graphe = graphe;
+  // The first provisional graph of the segment gets its retained-analysis
+  // pieces now, from the tree as this evaluation left it.
+  if (graphe && candidat->arbre && !candidat->force && !premieresPieces_.candidat)
+    CalculePiecesRetenue(contexte, candidat, premieresPieces_);
 }
 
-void ResAnalyseFR::CompleteAnalyseRetenue(ContexteAnalyse* contexte, AnalyseCandidate* candidat) {
-  auto* graphe = candidat ? static_cast<GraPhrase*>(candidat->graphe) : nullptr;
-  if (!graphe || !candidat->arbre) {
-    tetesGroupes_.clear();
-    return;
-  }
+void ResAnalyseFR::CalculePiecesRetenue(ContexteAnalyse* contexte, AnalyseCandidate* candidat,
+                                        PiecesRetenue& pieces) {
+  const auto* graphe = static_cast<const GraPhrase*>(candidat->graphe);
   if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
   candidat->arbre->CollecteTextesFonctionArbre(contexte, tasErreurs_);
   // The evaluation done again may have given a node a new copy of the
@@ -218,10 +219,32 @@ void ResAnalyseFR::CompleteAnalyseRetenue(ContexteAnalyse* contexte, AnalyseCand
       });
       tete = m == mots.end() ? nullptr : *m;
     }
-    t.affiche->MetsDescrFonction(tete ? tete->DonneFonction() : nullptr);
+    pieces.fonctions.emplace_back(t.affiche, tete ? tete->DonneFonction() : nullptr);
+  }
+  PasseResultatPrismes(candidat->arbre, contexte, *this, pieces.prismes);
+  pieces.candidat = candidat;
+}
+
+void ResAnalyseFR::PosePiecesRetenue(const PiecesRetenue& pieces) {
+  for (const auto& [affiche, fonction] : pieces.fonctions) affiche->MetsDescrFonction(fonction);
+  auto& detections = static_cast<GraPhrase*>(pieces.candidat->graphe)->Detections();
+  detections.insert(detections.end(), pieces.prismes.begin(), pieces.prismes.end());
+}
+
+void ResAnalyseFR::CompleteAnalyseRetenue(ContexteAnalyse* contexte, AnalyseCandidate* candidat) {
+  if (candidat && candidat->graphe && candidat->arbre) {
+    PiecesRetenue pieces;
+    CalculePiecesRetenue(contexte, candidat, pieces);
+    PosePiecesRetenue(pieces);
   }
   tetesGroupes_.clear();
-  PasseResultatPrismes(candidat->arbre, contexte, *this, graphe->Detections());
+}
+
+bool ResAnalyseFR::CompleteAnalyseRetenueEnregistree(AnalyseCandidate* candidat) {
+  if (!candidat || candidat != premieresPieces_.candidat) return false;
+  PosePiecesRetenue(premieresPieces_);
+  tetesGroupes_.clear();
+  return true;
 }
 
 void ResAnalyseFR::MetsAnalyseRetenue(AnalyseCandidate* candidat) {

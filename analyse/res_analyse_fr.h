@@ -16,6 +16,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyse/analyseur.h"
@@ -129,6 +130,10 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // descriptions of its display groups and the prism pass; its tree is
   // evaluated as when its graph was built.
   void CompleteAnalyseRetenue(ContexteAnalyse* contexte, AnalyseCandidate* candidat) override;
+  // The same from the pieces computed when the segment's first graph was
+  // built, its tree then evaluated as recorded: false, and nothing done, for
+  // any other candidate.
+  bool CompleteAnalyseRetenueEnregistree(AnalyseCandidate* candidat) override;
   // The candidate chosen (null: none); sets the fallback flag, the weight and
   // the retained graph, and reads the word information of its tree (the
   // parser evaluated it again just before).
@@ -208,6 +213,18 @@ class ResAnalyseFR : public ResultatAnalyseur {
   const ContextePerso* contexte_ = nullptr;
   Tas* tasErreurs_ = nullptr;  // the error information of the findings; on the result's store
   std::vector<TeteGroupe> tetesGroupes_;  // of every candidate's graph until the choice
+  // What CompleteAnalyseRetenue would add to the first graph built in the
+  // segment, computed then: the chosen candidate is most often the first
+  // accepted one, and its tree need not be evaluated again for it.
+  struct PiecesRetenue {
+    AnalyseCandidate* candidat = nullptr;
+    std::vector<std::pair<Affiche*, const DescrFonction*>> fonctions;
+    std::vector<BornePrismeMsg*> prismes;
+  };
+  PiecesRetenue premieresPieces_;
+  // The pieces of a candidate with a tree and a graph, its tree as now evaluated.
+  void CalculePiecesRetenue(ContexteAnalyse* contexte, AnalyseCandidate* candidat, PiecesRetenue& pieces);
+  void PosePiecesRetenue(const PiecesRetenue& pieces);
   std::string trace_;
   std::vector<std::unique_ptr<InfoMotFR>> infosMots_;
   DonneesPourLisibilite lisibilite_;

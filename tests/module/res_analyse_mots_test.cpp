@@ -235,4 +235,39 @@ TEST_F(ResAnalyseMotsTest, ExtraitsPiecesJointes) {
   EXPECT_TRUE(r->extraits.empty());
 }
 
+// The retained graph is completed once the choice is made: its display
+// groups show the functions of their words and it holds the prism bounds,
+// whether or not the retained candidate was the first one recorded.
+TEST_F(ResAnalyseMotsTest, GrapheRetenuComplete) {
+  struct Cas {
+    const char* texte;
+    const char* mot;       // a word of the retained tree
+    const char* fonction;  // part of the function its group shows
+  };
+  const Cas cas[] = {
+      {"L’élève mange une crêpe.", "crêpe", "\vGmange\vg"},
+      {"Il est content, et nous aussi.", "aussi", "(sous-entendu)"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.texte);
+    CtrlCorr ctrl;
+    ResAnalyseFR* r = Analyse(k.texte, ctrl);
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(r->DonneAnalyseRetenue(), nullptr);
+    const GraPhrase* graphe = r->DonneGraPhraseRetenue();
+    ASSERT_NE(graphe, nullptr);
+    EXPECT_FALSE(graphe->Detections().empty());
+    std::vector<Mot*> mots;
+    CollecteMotsArbre(r->DonneAnalyseRetenue()->arbre, mots, 0);
+    const auto mot = std::find_if(mots.begin(), mots.end(),
+                                  [&](const Mot* m) { return m->DonneChaine() == kdt::ChaineN(k.mot); });
+    ASSERT_NE(mot, mots.end());
+    const Affiche* affiche = graphe->DonneAffiche((*mot)->DonneDebut());
+    ASSERT_NE(affiche, nullptr);
+    ASSERT_NE(affiche->DonneDescrFonction(), nullptr);
+    const std::string texte = affiche->DonneDescrFonction()->DonneTexte().PreteUTF8();
+    EXPECT_NE(texte.find(k.fonction), std::string::npos) << texte;
+  }
+}
+
 }  // namespace
