@@ -487,3 +487,83 @@ void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci)
     }
   }
 }
+
+namespace {
+
+// The readings of a spelling, in a lent list the caller empties.
+void LisGraphie(Analex& a, kdt::ListePretee<Mot*>& liste, std::u16string_view radical, std::u16string_view fin) {
+  kdt::TexteEmprunte texte;
+  a.CreeMotsPourChaine(*liste, texte.Joins(radical, fin), false, true, false, true, 9, false, 6);
+}
+
+void Vide(kdt::ListePretee<Mot*>& liste) {
+  for (Mot* m : *liste) delete m;
+  liste->clear();
+}
+
+}  // namespace
+
+void ProposePresentAnalogique(Analex& a, const TexteDePosition& ici) {
+  const int position = ici.position;
+  const int lg = a.DonneLgJeton(position);
+  if (lg < 5 || lg > 24 || a.ChiffreDansJeton(position)) return;
+  const ListeMots& lus = a.LecturesParDebut(position);
+  // (A capital word unknown otherwise is presumed a proper noun.)
+  if (std::any_of(lus.begin(), lus.end(), [&](const Mot* m) {
+        return EstLectureActive(a, m, false) && !(m->EstCategorie(68) && m->DonneOrigine() == 9);
+      }))
+    return;
+  const std::u16string_view jeton = ici.JusquAFinSegment().substr(0, static_cast<std::size_t>(lg));
+  if (jeton.size() != static_cast<std::size_t>(lg) || !std::all_of(jeton.begin(), jeton.end(), UC::EstLettre)) return;
+  // The typed ending gives the person: «-ez» the second plural, «-ent» the third.
+  const bool deuxieme = jeton.ends_with(u"ez");
+  if (!deuxieme && !jeton.ends_with(u"ent")) return;
+  const std::uint8_t personnes = deuxieme ? 2 : 4;
+  const std::size_t n = jeton.size() - (deuxieme ? 2 : 3);
+  if (n < 3) return;
+  // A copy: the look-ups re-enter the analyser, which replaces its texts.
+  char16_t tampon[24];
+  for (std::size_t i = 0; i < n; ++i) tampon[i] = UC::Minuscule(jeton[i]);
+  const std::u16string_view radical(tampon, n);
+  // The verb whose stem the token has: its first plural of the present
+  // («dis-ons»), its infinitive («prend-re», «fin-ir») or its other plural
+  // person («boiv-ent» for «boivez»).
+  struct Sonde {
+    std::u16string_view fin;
+    std::uint8_t modes, personnes;
+  };
+  const Sonde sondes[] = {{u"ons", 1, 1}, {u"re", 16, 0}, {u"ir", 16, 0}, {u"oir", 16, 0},
+                          {deuxieme ? u"ent" : u"ez", 1, static_cast<std::uint8_t>(deuxieme ? 4 : 2)}};
+  kdt::ListePretee<Mot*> liste;
+  kdt::TexteEmprunte forme;
+  std::int32_t verbe = 0;
+  for (const Sonde& s : sondes) {
+    LisGraphie(a, liste, radical, s.fin);
+    for (const Mot* m : *liste) {
+      if (verbe || !m->EstNonElimine() || m->DonneCategorie() != 151 || m->EstLocution()) continue;
+      const bool present = s.modes == 1 && (m->DonneModes() & 1) && (m->DonneTemps() & 1) &&
+                           m->DonnePersonnes() == s.personnes && m->DonneNombre() == 2;
+      if (!present && !(s.modes == 16 && m->DonneModes() == 16)) continue;
+      if (m->Conjugue(*forme, 1, 1, personnes, 0, 2, 0) && !forme->EstVide()) verbe = m->DonneNoMot();
+    }
+    Vide(liste);
+    if (verbe) break;
+  }
+  if (!verbe) return;
+  LisGraphie(a, liste, forme->Vue(), u"");
+  const int fin = a.DonnePositionJetonPourTexte(position, lg);
+  for (Mot* m : *liste) {
+    // The imperative of the same spelling too («Disez-moi»).
+    const bool lue = (m->DonneModes() & 9) && (m->DonneTemps() & 1) && m->DonnePersonnes() == personnes;
+    if (!m->EstNonElimine() || m->DonneNoMot() != verbe || !lue || m->DonneNombre() != 2) {
+      delete m;
+      continue;
+    }
+    m->RemplaceChaines(position, fin);
+    m->MetsEtatCasse(static_cast<std::uint8_t>(a.DonneCasseJeton(position) & 0xFF));
+    m->MetsOrigine(1);
+    m->Detections(0).clear();
+    DeposeProposition(a, m, "Conjug_ConfGeneral");
+  }
+  liste->clear();
+}

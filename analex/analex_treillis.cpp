@@ -256,6 +256,7 @@ void Analex::RechercheMotsDuSegment() {
     ProposeLocutionSansTraitsDUnion(*this, ici);
     ProposeComposeSelf(*this, p);
     EssaieSubstitutionsTerminaisons(*this, ici);
+    ProposePresentAnalogique(*this, ici);
     ProposeSansLettresRepetees(*this, ici);
 
     // Token search of an unsatisfied token.

@@ -37,6 +37,13 @@ void ProposeAccentSansLettre(Analex& analex, const TexteDePosition& ici);
 // pattern and tests match («chantont» → «chantons»); kept readings carry the
 // row's detection and confidence.
 void EssaieSubstitutionsTerminaisons(Analex& analex, const TexteDePosition& ici);
+// Heuristic of ours: a token with no reading that is an irregular verb's
+// stem with a regular present ending («vous disez», «ils faisent», «ils
+// prendent») reads as that verb's present of the ending's person («dites»,
+// «font», «prennent»), detection Conjug_ConfGeneral. The verb is the one
+// whose first plural («disons»), infinitive («prendre») or other plural
+// person the stem spells; the lexicon conjugates it.
+void ProposePresentAnalogique(Analex& analex, const TexteDePosition& ici);
 // The run at the position read as up to six prefixes followed by a known
 // noun, adjective or participle («archiconnu»), detection
 // Ortho_MotInconnuPrefixe.

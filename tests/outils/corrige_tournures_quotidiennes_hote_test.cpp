@@ -126,6 +126,9 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Soit un triangle ABC.", {}},
       {"Fait rare, il a neigé en mai.", {}},
       {"Il la mit sur la table.", {}},
+      {"Vous dites la vérité, ils font du bruit.", {}},
+      {"Ils prennent le train et viennent demain.", {}},
+      {"Vincent et Laurent savent nager.", {}},
   });
 }
 
@@ -213,6 +216,14 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       // A verb of the simple past only after «l'a» is its participle mistyped.
       {"Il l'a mit sur la table.", {"7-10 mit Conjug_PP_PasVConjug_2eOu3eGroupe → mis"}},
       {"Elle l'a prit avec elle.", {"9-13 prit Conjug_PP_PasVConjug_2eOu3eGroupe → pris"}},
+      // An irregular verb's stem with a regular present ending: the lexicon's form of that person.
+      {"Vous disez la vérité.", {"5-10 disez Conjug_ConfGeneral → dites"}},
+      {"Ils faisent du bruit.", {"4-11 faisent Conjug_ConfGeneral → font"}},
+      {"Ils allent à l'école.", {"4-10 allent Conjug_ConfGeneral → vont"}},
+      {"Vous prendez le train.", {"5-12 prendez Conjug_ConfGeneral → prenez"}},
+      {"Les enfants voulent partir.", {"12-19 voulent Conjug_ConfGeneral → veulent"}},
+      {"Vous boivez trop.", {"5-11 boivez Conjug_ConfGeneral → buvez"}},
+      {"Faisez attention.", {"0-6 Faisez Conjug_ConfGeneral → Faites"}},
   });
 }
 
