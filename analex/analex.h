@@ -1251,6 +1251,11 @@ class Analex final : public RelaisAnalex {
   // The record of `position`, made empty if it had none (its node and its
   // reading list are taken from those of earlier segments).
   _typInfoPos& InfoPosEn(int position);
+  // Makes the empty record of `position` (none in infosPositions_) before
+  // `place`, from the node of infosLibres_ at or after `libre` with that
+  // position, else from its last one; `libre` is left past that position.
+  _typInfoPos& FaisInfoPos(int position, std::map<int, _typInfoPos>::iterator place,
+                           std::map<int, _typInfoPos>::iterator& libre);
   // The record of `position`, or null where none is made (as a look-up of
   // infosPositions_ finds it: InfoPosEn indexes every record it makes).
   const _typInfoPos* TrouveInfoPos(int position) const {

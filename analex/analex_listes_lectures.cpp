@@ -114,6 +114,23 @@ void Analex::VideInfoPos(_typInfoPos& info) {
   info.lectures = std::move(lectures);
 }
 
+Analex::_typInfoPos& Analex::FaisInfoPos(int position, std::map<int, _typInfoPos>::iterator place,
+                                         std::map<int, _typInfoPos>::iterator& libre) {
+  if (infosLibres_.empty()) return infosPositions_.emplace_hint(place, position, _typInfoPos{})->second;
+  while (libre != infosLibres_.end() && libre->first < position) ++libre;
+  decltype(infosLibres_)::node_type noeud;
+  if (libre != infosLibres_.end() && libre->first == position) {
+    noeud = infosLibres_.extract(libre++);
+  } else {
+    const auto dernier = std::prev(infosLibres_.end());
+    if (libre == dernier) libre = infosLibres_.end();
+    noeud = infosLibres_.extract(dernier);
+  }
+  noeud.key() = position;
+  VideInfoPos(noeud.mapped());
+  return infosPositions_.insert(place, std::move(noeud))->second;
+}
+
 Analex::_typInfoPos& Analex::InfoPosEn(int position) {
   const auto i = static_cast<std::size_t>(position);
   if (position >= 0 && i < infoParPosition_.size() && infoParPosition_[i]) return *infoParPosition_[i];
@@ -121,14 +138,9 @@ Analex::_typInfoPos& Analex::InfoPosEn(int position) {
   _typInfoPos* info = nullptr;
   if (place != infosPositions_.end() && place->first == position) {
     info = &place->second;
-  } else if (infosLibres_.empty()) {
-    info = &infosPositions_.emplace_hint(place, position, _typInfoPos{})->second;
   } else {
-    auto noeud = infosLibres_.extract(position);
-    if (noeud.empty()) noeud = infosLibres_.extract(std::prev(infosLibres_.end()));
-    noeud.key() = position;
-    VideInfoPos(noeud.mapped());
-    info = &infosPositions_.insert(place, std::move(noeud))->second;
+    auto libre = infosLibres_.lower_bound(position);
+    info = &FaisInfoPos(position, place, libre);
   }
   // (A map node stays in place until LibereInfosPositions.) The index takes
   // every position of the tables at once.

@@ -22,12 +22,31 @@
 
 void Analex::InitialiseInfosPositions() {
   if (!segment_) return;
-  for (const auto& [s, e] : segment_->DonneIntervallesInclus())
+  // An interval's positions rise: each is looked for just past the one
+  // before, in both maps, instead of from their roots.
+  for (const auto& [s, e] : segment_->DonneIntervallesInclus()) {
+    if (s >= e) continue;
+    if (e > 0 && static_cast<std::size_t>(e) > infoParPosition_.size())
+      infoParPosition_.resize(std::max(static_cast<std::size_t>(e), lecturesParDebut_.size()), nullptr);
+    auto place = infosPositions_.lower_bound(s);
+    auto libre = infosLibres_.lower_bound(s);
     for (int p = s; p < e; ++p) {
-      _typInfoPos& info = InfoPosEn(p);
-      VideInfoPos(info);
-      info.finIntervalle = e;
+      _typInfoPos* info = p >= 0 ? infoParPosition_[static_cast<std::size_t>(p)] : nullptr;
+      if (info) {
+        VideInfoPos(*info);
+      } else {
+        while (place != infosPositions_.end() && place->first < p) ++place;
+        if (place != infosPositions_.end() && place->first == p) {
+          info = &place->second;
+          VideInfoPos(*info);
+        } else {
+          info = &FaisInfoPos(p, place, libre);
+        }
+        if (p >= 0) infoParPosition_[static_cast<std::size_t>(p)] = info;
+      }
+      info->finIntervalle = e;
     }
+  }
 }
 
 namespace {

@@ -728,14 +728,24 @@ std::vector<kdt::ChaineN> GenerateurPhonetique::Graphies(const kdt::ChaineN& cle
   Parcours parcours(cle.Vue(), m.Vue(), ecartMax, memoire);
   parcours.Suit(0, 0);
   // By increasing note, then text: a spelling's first place holds its best
-  // note; the first `max` spellings, each once.
+  // note; the first `max` spellings, each once. Only the head of the list is
+  // put in order, a block at a time, as far as the spellings taken reach.
   std::vector<Trouvee>& trouvees = parcours.trouvees;
-  std::sort(trouvees.begin(), trouvees.end(), [&](const Trouvee& a, const Trouvee& b) {
+  const auto avant = [&](const Trouvee& a, const Trouvee& b) {
     return a.note != b.note ? a.note < b.note : parcours.Texte(a) < parcours.Texte(b);
-  });
+  };
+  std::size_t ranges = 0;
   std::vector<kdt::ChaineN> sortie;
-  for (const Trouvee& t : trouvees) {
-    if (sortie.size() >= max) break;
+  for (std::size_t i = 0; i < trouvees.size() && sortie.size() < max; ++i) {
+    if (i == ranges) {
+      // The next block's least ones, in order, after those already in order.
+      const auto debut = trouvees.begin() + static_cast<std::ptrdiff_t>(ranges);
+      ranges = std::min(trouvees.size(), ranges + std::max<std::size_t>(max, ranges));
+      const auto fin = trouvees.begin() + static_cast<std::ptrdiff_t>(ranges);
+      if (fin != trouvees.end()) std::nth_element(debut, fin, trouvees.end(), avant);
+      std::sort(debut, fin, avant);
+    }
+    const Trouvee& t = trouvees[i];
     const u16string_view texte = parcours.Texte(t);
     if (std::none_of(sortie.begin(), sortie.end(), [&](const kdt::ChaineN& g) { return g.Vue() == texte; }))
       sortie.emplace_back(texte.data(), texte.size());

@@ -148,6 +148,22 @@ TEST(GenerateurPhonetique, GraphiesDUnEcartParmiCellesDUnEcartPlusGrand) {
   EXPECT_TRUE(g.Graphies(ChaineN("vjE"), ChaineN("vien"), -1, 64).empty());
 }
 
+// A bounded list is the head of the unbounded one, in the same order: the
+// spellings a bound leaves out come after all those it keeps, however many
+// repeats of one spelling come first.
+TEST(GenerateurPhonetique, GraphiesBorneesTeteDesGraphiesSansBorne) {
+  const rdicophon::GenerateurPhonetiqueFR g;
+  for (const char* texte : {"vien", "apeller", "chantent", "baucou", "ortografe"})
+    for (const auto& [score, cle] : g.Genere(nullptr, ChaineN(texte), 2)) {
+      const auto toutes = g.Graphies(cle, ChaineN(texte), 2, 100000);
+      for (std::size_t borne : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64}}) {
+        const auto tete = g.Graphies(cle, ChaineN(texte), 2, borne);
+        ASSERT_EQ(tete.size(), std::min(borne, toutes.size())) << texte << " " << borne;
+        EXPECT_TRUE(std::equal(tete.begin(), tete.end(), toutes.begin())) << texte << " " << borne;
+      }
+    }
+}
+
 // The walk keeps what each of its states gave for limits up to 3 only: a
 // wider walk, cut to distance 2, gives the same spellings in the same order
 // (same distances, same ranks) as the walk of limit 2, whose states many
