@@ -497,9 +497,8 @@ namespace {
 // or any other complement («quelques temps forts», «quelques temps de
 // l'indicatif»). «quelque» and «temps» take the singular.
 bool EstQuelquesTempsFige(SArbre* nom, SArbre* d, bool complet) {
-  const bool quelques = d->mot->EstMotFixe(MotFixeQuelqueDet) ||
-                        ((d->mot->EstCategorie(63) || d->mot->EstCategorie(51)) &&
-                         d->mot->DonneFormeCanonique().Vue() == u"quelque");
+  const bool quelques = d->mot->EstMotFixe(MotFixeQuelqueDet) || d->mot->EstMotFixe(MotFixeQuelqueDetIndef) ||
+                        d->mot->EstMotFixe(MotFixeQuelqueAdj);
   if (!complet || !quelques || !nom->mot->EstMotFixe(MotFixeTemps) || d->DonneNombreLex() != 2) return false;
   for (int i = 0; i < nom->nbLiens; ++i) {
     const SArbre* x = nom->liens[i].dependant;
