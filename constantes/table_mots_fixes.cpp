@@ -1877,6 +1877,8 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"vouloir", 99629, 151},  // 1870
     {u"quoi qu\u2019il arrive", 197785, 35},  // 1871
     {u"quoi qu\u2019il advienne", 197786, 35},  // 1872
+    {u"quelque", 70230, 63},  // 1873
+    {u"quelque", 197892, 51},  // 1874
 };
 
 std::int32_t DonneNoMotPourMotFixe(NoMotFixe n) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "analyse/controles.h"
+#include "analyse/controles_reprises.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_rattachements.h"
@@ -491,18 +492,32 @@ void AccordeMontantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* montant,
 
 namespace {
 
+// Heuristic of ours: what may follow the while of «quelque temps» and say
+// where, how or since when it was: a clause in «que» («quelques temps que je
+// l'attends»), a group in a preposition other than «de» («quelques temps à
+// Paris», «chez eux»), and «de cela» («il y a quelques temps de ça»). A group
+// in «de» («de l'indicatif»), an infinitive («à apprendre») or a bare word
+// that also reads as an adjective («en commun») may count tenses.
+bool EstCadreDeLaDuree(SArbre* x) {
+  if (SArbre* que = x->DonneDependantGauche(292))
+    return que->mot && (que->mot->EstMotFixe(MotFixeQuePronRel) || que->mot->EstMotFixe(MotFixeQueConj));
+  SArbre* intro = x->DonneIntroducteur();
+  if (!intro || !intro->mot) return false;
+  if (intro->mot->EstMotFixe(MotFixeDePrep)) return EstCaOuCela(x->mot) || x->mot->AAutreLectureDeCategorie(119);
+  return !x->mot->EstVerbe() && !(x->mot->AAutreLectureDeCategorie(51) && !x->DonneDependantGauche(122));
+}
+
 // Heuristic of ours: «quelques temps» is the fixed «quelque temps» (a while:
 // «depuis quelques temps», «il a quelques temps libre»), unless something
 // after «temps» makes it a count of tenses or moments: a plural-only epithet
-// or any other complement («quelques temps forts», «quelques temps de
-// l'indicatif»). «quelque» and «temps» take the singular.
+// or a complement other than the while's («quelques temps forts», «quelques
+// temps de l'indicatif»). «quelque» and «temps» take the singular.
 bool EstQuelquesTempsFige(SArbre* nom, SArbre* d, bool complet) {
-  const bool quelques = d->mot->EstMotFixe(MotFixeQuelqueDet) ||
-                        ((d->mot->EstCategorie(63) || d->mot->EstCategorie(51)) &&
-                         d->mot->DonneFormeCanonique().Vue() == u"quelque");
+  const bool quelques = d->mot->EstMotFixe(MotFixeQuelqueDet) || d->mot->EstMotFixe(MotFixeQuelqueDetIndef) ||
+                        d->mot->EstMotFixe(MotFixeQuelqueAdj);
   if (!complet || !quelques || !nom->mot->EstMotFixe(MotFixeTemps) || d->DonneNombreLex() != 2) return false;
   for (int i = 0; i < nom->nbLiens; ++i) {
-    const SArbre* x = nom->liens[i].dependant;
+    SArbre* x = nom->liens[i].dependant;
     // After a determiner («les quelques temps forts») it is a count.
     if (x && x != d && nom->liens[i].relation == 122) return false;
     // Its own punctuation («depuis quelques temps, il pleut») says nothing.
@@ -510,7 +525,7 @@ bool EstQuelquesTempsFige(SArbre* nom, SArbre* d, bool complet) {
         x->mot->EstCategorie(184))
       continue;
     // «quelques temps après» is a while too, the adverb read as a noun included.
-    if (x->mot->EstCategorie(35) || x->mot->AAutreLectureDeCategorie(35)) continue;
+    if (x->mot->EstCategorie(35) || x->mot->AAutreLectureDeCategorie(35) || EstCadreDeLaDuree(x)) continue;
     const bool epithete = x->mot->EstCategorie(51) || x->mot->EstCategorie(205) || x->mot->EstCategorie(208);
     if (!epithete || x->mot->DonneNombre() == 2) return false;
   }

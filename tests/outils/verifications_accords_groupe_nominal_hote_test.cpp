@@ -125,6 +125,11 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // Read first as the plural-only adjective on a bare «temps».
       {"Il y a quelques temps, je l'ai vu.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
       {"Quelques temps après, il est parti.", "AccordQuelquesTemps_Singulier", "Quelques", "Quelque"},
+      // The while's place, company or clause after «temps» leaves it a while.
+      {"Il y a quelques temps à Paris, j'ai vu un film.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
+      {"Quelques temps que je l'attends et il ne vient pas.", "AccordQuelquesTemps_Singulier", "Quelques", "Quelque"},
+      {"Il y a quelques temps de cela, il pleuvait.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
+      {"J'ai vécu quelques temps chez eux.", "AccordQuelquesTemps_Singulier", "quelques", "quelque"},
       // A few nouns that «en» takes bare are plural.
       {"Ils sont partis en vacance.", "AccordFigee_MerePlurSiPasDeDet", "vacance", "vacances"},
       {"Elle était en larme.", "AccordFigee_MerePlurSiPasDeDet", "larme", "larmes"},
@@ -360,6 +365,9 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Il a eu quelques temps forts.", "Ce verbe a quelques temps composés.",
       "Il connaît quelques temps de l'indicatif.", "Depuis quelque temps, il pleut.",
       "Les quelques temps forts du match.", "Ces quelques temps passés ensemble m'ont plu.",
+      "Il a connu quelques temps difficiles à Paris.", "Il a eu quelques temps forts à Paris.",
+      "Il a appris quelques temps du verbe.", "Il reste quelques temps à apprendre.",
+      "Le français a quelques temps en commun avec l'espagnol.", "Il y a quelque temps à Paris, j'ai vu un film.",
       "Il voit des chats noirs.",
       "Il a les yeux marron.",
       "Elle porte des chaussettes roses.",
