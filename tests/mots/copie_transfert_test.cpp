@@ -90,6 +90,41 @@ TEST(Clone, ClasseLexieEtLiens) {
   EXPECT_EQ(rehome->DonneContextePerso(), v->DonneContextePerso());
 }
 
+// Option 32 (a copy made as its source was made, for an analyser) keeps the
+// source's verb numbers and every flag; another copy takes its
+// representative's number in both halves and flags 0 to 11 only.
+TEST(Clone, Option32GardeLEtatDeCreationDuVerbe) {
+  essai::Phrase p({"aime"});
+  InfoFormeLexie f = essai::Forme("aime", 151, 1000);
+  f->NoMotRepresentant = 2000;
+  Mot_Verbe source;
+  source.Initialise(0, 1, kdt::ChaineN("aime"), kdt::ChaineN("aime"), 0, essai::NouvelleLexie(&p.analex, f, 151));
+  source.DonneLexie()->MetsDrapeau(20, true);
+  const std::uint64_t representant = (std::uint64_t{2000} << 32) | 2000;
+  std::unique_ptr<Mot> copie(source.Clone(&p.analex, 0));
+  ASSERT_EQ(copie->DonneLexie()->DonneNumerosVerbe(), representant);
+  copie->DonneLexie()->MetsDrapeau(20, true);
+  struct Cas {
+    const Mot* depuis;
+    RelaisAnalex* analex;
+    std::uint32_t options;
+    std::uint64_t numeros;
+    bool drapeau20;
+  } cas[] = {
+      {&source, &p.analex, 32, 0, true},  // a fresh lexeme's numbers: none
+      {copie.get(), &p.analex, 32, representant, true},
+      {&source, nullptr, 32 | 1, representant, false},  // left without an analyser: no effect
+  };
+  for (const Cas& c : cas) {
+    std::unique_ptr<Mot> m(c.depuis->Clone(c.analex, c.options));
+    const Lexie* l = m->DonneLexie();
+    ASSERT_TRUE(l->EstVerbeLexie());
+    EXPECT_EQ(l->DonneNumerosVerbe(), c.numeros) << c.options << (c.depuis == &source);
+    EXPECT_EQ(m->DonneValeurLexieVerbe(), static_cast<std::int32_t>(c.numeros & 0xffffffffu));
+    EXPECT_EQ(l->ADrapeau(20), c.drapeau20);
+  }
+}
+
 TEST(Clone, TextesLaissesAuDemandeur) {
   // Option 16 leaves the three texts null and copies every other field; the
   // copy then takes the caller's texts.
