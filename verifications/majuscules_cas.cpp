@@ -17,6 +17,7 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "constantes/table_mots_fixes.h"
+#include "kdt/a_ecrire.h"
 #include "verbule/phrase.h"
 #include "verifications/listes_de_lemmes.h"
 #include "verifications/majuscules_outils.h"
@@ -296,8 +297,11 @@ void SArbre::VerifiePointCardinalAdjectif(SArbre* h, std::uint16_t relation) {
 namespace {
 
 // The gentilé after one of the prepositions that take the inhabitants'
-// name: none is listed, so no node qualifies.
-bool EstGentileApresPreposition(SArbre*) { return false; }
+// name: the list is not known, so no node qualifies yet.
+bool EstGentileApresPreposition(SArbre*) {
+  VERBULE_A_ECRIRE(SArbre::EstGentileApresPreposition);
+  return false;
+}
 
 // A lower-case gentilé that names the inhabitants, not the language: alone
 // with a determiner of trait 1064, or right before a proper noun it
