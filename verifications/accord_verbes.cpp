@@ -322,7 +322,7 @@ namespace {
 // is the error, not the verb and its participle.
 bool PronomSeulAuSingulier(SArbre* sujet, SArbre* conjugue, SArbre* participe) {
   if (!sujet || !conjugue || !participe || sujet->EstCoordination() || !CategorieMot(sujet, 113) ||
-      (!sujet->mot->DonneLemme().Vue().starts_with(u"il") && !sujet->mot->DonneLemme().Vue().starts_with(u"elle")))
+      !sujet->mot->EstMotFixe(MotFixeIl))
     return false;
   if (sujet->DonneNombreLex() != 1 || !conjugue->mot || !conjugue->mot->EstMotFixe(MotFixeEtreV) ||
       conjugue->DonneNombreLex() != 2 || !(conjugue->DonnePersonne() & 4))
@@ -333,8 +333,7 @@ bool PronomSeulAuSingulier(SArbre* sujet, SArbre* conjugue, SArbre* participe) {
 }
 
 bool EstPronomIlOuElleSingulier(Mot* m) {
-  return m->EstCategorie(113) && m->DonneNombre() == 1 &&
-         (m->DonneLemme().Vue().starts_with(u"il") || m->DonneLemme().Vue().starts_with(u"elle"));
+  return m->EstCategorie(113) && m->DonneNombre() == 1 && m->EstMotFixe(MotFixeIl);
 }
 
 // Heuristic of ours: a singular «il» or «elle» before a third-person plural
@@ -344,8 +343,7 @@ bool EstPronomIlOuElleSingulier(Mot* m) {
 // in doubt; it stays the word corrected.
 bool PronomAvantPlurielAudible(SArbre* sujet, SArbre* conjugue) {
   if (!sujet || !conjugue || !conjugue->mot || sujet->EstCoordination() || !CategorieMot(sujet, 113) ||
-      sujet->DonneNombreLex() != 1 ||
-      (!sujet->mot->DonneLemme().Vue().starts_with(u"il") && !sujet->mot->DonneLemme().Vue().starts_with(u"elle")))
+      sujet->DonneNombreLex() != 1 || !sujet->mot->EstMotFixe(MotFixeIl))
     return false;
   const Mot* v = conjugue->mot;
   if (conjugue->DonneNombreLex() != 2 || !(conjugue->DonnePersonne() & 4) || !v->EstCategorie(151)) return false;

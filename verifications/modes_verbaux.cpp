@@ -17,6 +17,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/predicats_pronoms_que.h"
 #include "verifications/listes_de_lemmes.h"
 #include "verifications/predicats_surface.h"
 #include "verifications/verifications.h"
@@ -56,7 +57,7 @@ bool EstNEmpecheQue(SArbre* tete) {
   static constexpr std::array<std::u16string_view, 1> kEmpecher = {u"empêcher"};
   if (!LemmeParmi(tete, kEmpecher) || !tete->DonneDependantGauche(203) || tete->DonneDependantDroite(26)) return false;
   const SArbre* sujet = tete->DonneDependantGauche(295);
-  return !sujet || (sujet->mot && sujet->mot->DonneLemme().Vue() == u"il");
+  return !sujet || (sujet->mot && EstMotIlMasculinSingulier(sujet->mot));
 }
 
 // A verb of feeling of the lemma list: its participle after «être» takes its
@@ -76,8 +77,7 @@ bool EstIlSePeutQue(SArbre* tete) {
   const SArbre* se = tete->DonneDependantGauche(81);
   if (!se) se = tete->DonneDependantGauche(287);
   const SArbre* sujet = tete->DonneDependantGauche(295);
-  return se && se->mot && se->mot->EstCategorie(108) && sujet && sujet->mot &&
-         sujet->mot->DonneLemme().Vue() == u"il";
+  return se && se->mot && se->mot->EstCategorie(108) && sujet && sujet->mot && EstMotIlMasculinSingulier(sujet->mot);
 }
 
 bool DemandeLeSubjonctif(SArbre* tete) {
