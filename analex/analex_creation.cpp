@@ -861,10 +861,25 @@ void Analex::MarqueSujetInverse(Mot* m) {
   const int p = m->DonneFin();
   if (!DansTables(p) || p >= finSegment_ || !(DonneDrapeauxJeton(p) & (1u << 3))) return;
   const int q = (DonneDrapeauxJeton(p) & (1u << 12)) ? p : p + 1;
-  if (!EstTEuphonique(q)) return;
+  // «va-s-y», «va-z-en»: the linking «s» typed between hyphens, as the «t» of «a-t-il».
+  const char16_t s = q < finSegment_ && DonneLgJeton(q) == 1 ? kdt::UniCaractere::Minuscule(DonneCarDebutJeton(q)) : 0;
+  const bool liaisonS = (s == u's' || s == u'z') && q == p + 1 && DonneLgJeton(p) == 1 && EstTiretOuTDU(DonneCarDebutJeton(p));
+  if (!liaisonS && !EstTEuphonique(q)) return;
   m->MetsDrapeauMorpho2(true);
   m->MetsFin(q + 1);
   if (phrase_) m->MetsEspaceApres(std::min(phrase_->DonneNbBlancsOrig(q), 3), phrase_->DonneTypeEspaceOrig(q));
+  // A third person singular present before it is the imperative that takes the «s» itself.
+  if (liaisonS) {
+    if (m->DonneNombre() == 1 && (m->DonnePersonnes() & 4) && (m->DonneModes() & 1) && (m->DonneTemps() & 1)) {
+      // Signalled here: not a spelling correction for the capital check.
+      m->MetsDrapeau25(true);
+      m->MetsTraitLexical46();
+      m->MetsModes(8);
+      m->MetsPersonnes(2);
+      AjouteDetectionLexicale(*m, "Euphonie_Imperatif_S_SansTDU");
+    }
+    return;
+  }
   // «A t-il»: the «t» right after the verb, a blank between them, wants the hyphen before it too.
   if (q == p && q + 1 < finSegment_ && DonneLgJeton(q + 1) == 1 && EstTiretOuTDU(DonneCarDebutJeton(q + 1)))
     AjouteDetectionLexicale(*m, "TDURequis_Verbe_Euphonie");

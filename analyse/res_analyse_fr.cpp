@@ -1079,6 +1079,15 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         std::replace_if(lie.begin(), lie.end(), [](char16_t c) { return kdt::UniCaractere::EstBlanc(c); }, u'-');
         if (lie != tape.U16()) suggestion.texte = kdt::ChaineN(std::move(lie));
       }
+      // The imperative read over a linking «s» typed between hyphens («Va-s-y»)
+      // suggests its span without the hyphen before that «s» («Vas»; «Va-z-y» too).
+      if (suggestion.texte.EstVide() && t.nom && phrase_ &&
+          std::string_view(t.nom) == "Euphonie_Imperatif_S_SansTDU") {
+        const std::u16string tape(phrase_->DonneChaineOrigAnalyse(t.debut, t.fin).U16());
+        if (tape.size() > 2 && ClassesCar::EstTiretOuTDU(tape[tape.size() - 2]))
+          suggestion.texte = kdt::ChaineN(tape.substr(0, tape.size() - 2) +
+                                          (kdt::UniCaractere::EstMajuscule(tape.back()) ? u'S' : u's'));
+      }
       if (t.message) {
         const ResultatMessage& m = *t.message;
         e->info = CreeErreurDeMessage(

@@ -135,7 +135,7 @@ void Mot_Verbe::VerifieEuphonie(ContexteAnalyse* contexte, Mot* f, bool signale,
         // A hyphen that the tree's check asked for («Va y» → «Vas-y»): its finding shows the «s» as well.
         if (!lettre && f->EstDrapeauMorpho4() && !f->EstDrapeauAccord4())
           MetsDrapeauMorpho2(true);
-        else if (!lettre)
+        else if (!lettre && !ATraitLexical46())  // trait 46: the «s» typed between hyphens, signalled already
           verdict("Euphonie_Imperatif_S_Requise", true, f);
       } else if (lettre) {
         MetsDrapeauMorpho2(false);

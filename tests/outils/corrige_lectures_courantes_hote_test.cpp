@@ -347,6 +347,19 @@ TEST(CorrigeLecturesCourantes, TEuphoniqueApresUnBlanc) {
   });
 }
 
+// The linking «s» of the imperative typed between hyphens: one finding, the
+// «s» joined to the verb; the «s» the verb already has stays as typed.
+TEST(CorrigeLecturesCourantes, SDeLiaisonEntreTraitsDUnion) {
+  VerifieTrouvees({
+      {"Va-s-y, je te suis.", {"0-4 Va-s Euphonie_Imperatif_S_SansTDU → Vas"}},
+      {"Va-z-y !", {"0-4 Va-z Euphonie_Imperatif_S_SansTDU → Vas"}},
+      {"Alors va-s-y !", {"6-10 va-s Euphonie_Imperatif_S_SansTDU → vas"}},
+      {"Mange-s-en un peu.", {"0-7 Mange-s Euphonie_Imperatif_S_SansTDU → Manges"}},
+      {"Vas-y, je te suis.", {}},
+      {"Manges-en un peu.", {}},
+  });
+}
+
 TEST(CorrigeLecturesCourantes, NomEnXPourUnVerbe) {
   VerifieTrouvees({
       {"Je croix que tu as raison.", {"3-8 croix Conf_HomoGeneral → crois"}},
