@@ -317,7 +317,11 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   void AjouteArbreADebut(SArbre* arbre, std::uint16_t pris);
   // Records a tree spanning the segment as a candidate.
   void EnregistreAnalyse(SArbre* arbre, bool provisoire);
-  bool EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>** anaphores, AnalyseCandidate* candidat);
+  // Evaluates a candidate's tree; a provisional tree of several words is
+  // refused once its weight falls below `plancher` (at least the lowest
+  // accepted weight).
+  bool EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>** anaphores, AnalyseCandidate* candidat,
+                      std::uint8_t plancher = 0);
   void ReevalueCandidat(AnalyseCandidate* candidat);
   // Evaluates a provisional candidate's tree again from the node trait sets
   // it had when it was recorded, as the recording did, runs `f` on the

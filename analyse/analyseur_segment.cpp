@@ -497,7 +497,9 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
   }
   VerifieFinsAvantEvaluation(arbre, c, ctrl_, provisoire);
   Liste<Antecedent>* anaphores = nullptr;
-  const bool accepte = EvalueCandidat(arbre, provisoire, &anaphores, candidat);
+  // Nor is a tree kept that the evaluation leaves below the floor: it stops
+  // there, recorded refused, as one below the floor on entry.
+  const bool accepte = EvalueCandidat(arbre, provisoire, &anaphores, candidat, seuilAcceptation_);
   candidat->poids = arbre->poids;
   if (accepte) {
     candidat->complet = 1;
@@ -537,7 +539,7 @@ void Analyseur::EnregistreAnalyse(SArbre* arbre, bool provisoire) {
 }
 
 bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>** anaphores,
-                               AnalyseCandidate* candidat) {
+                               AnalyseCandidate* candidat, std::uint8_t plancher) {
   const SuspensionTreillis suspension;
   ContexteAnalyse* c = contexte_analyse_.get();
   c->evaluationEnCours = 1;
@@ -547,9 +549,12 @@ bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>
   if (evaluable) {
     SArbre* precedent = nullptr;
     arbre->ChaineLesMots(&precedent);
-    // A candidate below 19 is refused: the pre-checks stop a tree of several
-    // words once they leave it below (one word may still be accepted below).
-    if (PreVerifs(arbre, c, provisoire ? kPoidsCandidatMinimal : 0) || !provisoire) {
+    // A candidate below the floor is refused: the pre-checks stop a tree of
+    // several words once they leave it below (one word may still be accepted
+    // below).
+    const std::uint8_t seuil = std::max(plancher, kPoidsCandidatMinimal);
+    const bool plusieursMots = arbre->nbLiens > 0 || arbre->EstCoordination();
+    if (PreVerifs(arbre, c, provisoire ? seuil : 0) || !provisoire) {
       arbre->EvalueArbre(c, anaphores, phrase_);
       if (ctrl_->DemandeVerificationPieceJointe()) arbre->VerifiePieceJointe(c);
       arbre->CalculeMessagesArbre(c);
@@ -559,7 +564,7 @@ bool Analyseur::EvalueCandidat(SArbre* arbre, bool provisoire, Liste<Antecedent>
         return true;
       }
       if (arbre->AppliquePoidsFinal(c) && VerifieAvantEvaluation(arbre, true, c, candidat) &&
-          arbre->poids >= kPoidsCandidatMinimal)
+          arbre->poids >= (plusieursMots ? seuil : kPoidsCandidatMinimal))
         accepte = true;
     }
   }
