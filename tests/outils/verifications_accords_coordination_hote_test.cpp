@@ -70,6 +70,19 @@ TEST(AccordsCoordinationHote, SujetsAvecMoiEtSeriesDeVerbes) {
   VerifieFautesHote(cas, {{"Accord"}});
 }
 
+// «en» counted by a word of quantity stands for a plural before its relative.
+TEST(AccordsCoordinationHote, EnCompteParUneQuantite) {
+  const std::vector<CasFauteHote> cas = {
+      {"Il y en a beaucoup qui part.", "AccordVerbeAvecSujet_P3Plur", 23, 27, "partent",
+       "Il y en a beaucoup qui partent."},
+      {"Il y en a plein qui part.", "AccordVerbeAvecSujet_P3Plur", 20, 24, "partent", "Il y en a plein qui partent."},
+      {"Il y en a peu qui reste.", "AccordVerbeAvecSujet_P3Plur", 18, 23, "restent", "Il y en a peu qui restent."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  // «un» is counted as one.
+  EXPECT_TRUE(Accords("Il y en a un qui part.").empty());
+}
+
 // A second attribute agrees with the subject: an adjective or participle
 // coordinated after a prepositional attribute («en forme», «aux anges»),
 // though it also reads as a verb that takes an object («conter»,
