@@ -273,7 +273,9 @@ void LaUnUneEtPremierePersonne(Analex& a, const ListeMots& liste, const Empreint
             a, x, [](Mot* m) { return !m->EstCategorie(53) && !EstCategNumeralCardinalOuNombre69(m); }, n);
         Ajuste(a, l, EstVerbeFiltre, n);
       };
-      if (x->EstEnDebutDePhrase(false)) {
+      // After a comma the verb may share the subject of the clause before
+      // («Elle voit Marie, la salue et part»): the pronoun stays.
+      if (x->EstEnDebutDePhrase(false) && !a.TrouveMotPrecedent(x, EstCategVirgule, false, false)) {
         Ecarte(a, x, EstPronomPersonnelComplement);
         ajuste(35);
       } else if (a.TrouveMotPrecedent(

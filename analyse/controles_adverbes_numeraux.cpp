@@ -220,17 +220,22 @@ bool ContexteAnalyse::VerifieEntreDevantGroupe(SArbre* groupe, SArbre* prepositi
 }
 
 namespace {
+bool EstPrepositionPlein(const SArbre* preposition) {
+  return preposition->DonneCategorie() == 4 && preposition->mot && preposition->mot->DonneLemme().Vue() == u"plein";
+}
 // The preposition «plein» before the determiner «de»: it takes a determined
 // group only («plein les poches»), «plein de» is the determiner of quantity.
 bool EstPleinDevantDe(const SArbre* preposition, const SArbre* det) {
-  return preposition->DonneCategorie() == 4 && preposition->mot && det && det->mot &&
-         preposition->mot->DonneLemme().Vue() == u"plein" && det->mot->DonneLemme().Vue() == u"de";
+  return EstPrepositionPlein(preposition) && det && det->mot && det->mot->DonneLemme().Vue() == u"de";
 }
 }  // namespace
 
 bool ContexteAnalyse::VerifieGroupeIntroduitParPreposition(SArbre* groupe, SArbre* preposition) {
   SArbre* det = groupe->DonneDependantGauche(122);
   if (EstPleinDevantDe(preposition, det)) return false;
+  // «plein» as a preposition takes a noun group («plein les poches»), never a
+  // clause: «il y en a plein qui partent» is the pronoun and its relative.
+  if (EstPrepositionPlein(preposition) && groupe->EstVerbe()) return false;
   if (EstMotDuNoeud(preposition, 1447)) {
     if (!VerifieEntreDevantGroupe(groupe, preposition, det)) return false;
   } else if (EstMotDuNoeud(preposition, 1445) && !VerifieEnDevantDeterminant(groupe, det, preposition)) {

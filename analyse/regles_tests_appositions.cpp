@@ -689,6 +689,21 @@ bool EstImperatifApresVirgule(SArbre* n) {
          n->mot->ChercheMotADroite(EstTrait1354, true, 6) != nullptr;
 }
 
+// Imperatives joined in one order speak to one addressee: members of other
+// persons or numbers («Nous chantons, rions et danse») are a series of verbs
+// with a slip, not an order.
+bool SontImperatifsDAdressesDiverses(SArbre* n) {
+  if (!n->EstCoordination()) return false;
+  auto* c = static_cast<Coordonnant*>(n);
+  SArbre* premier = c->NbMembres ? c->DonneMembre(1) : nullptr;
+  for (int i = 2; premier && i <= c->NbMembres; ++i) {
+    SArbre* m = c->DonneMembre(i);
+    if (m && (m->DonnePersonne() != premier->DonnePersonne() || m->DonneNombreLex() != premier->DonneNombreLex()))
+      return true;
+  }
+  return false;
+}
+
 // A statement opening the sentence with its own subject, no relative or
 // conjunction («Le programme, qui est libre, …» is none).
 bool EstEnoncePrincipalEnTete(ContexteAnalyse* c, SArbre* n) {
@@ -760,7 +775,8 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   // Departure: an imperative after a statement («Il fait froid, ferme la
   // fenêtre.») is no incise, and has no subject for the incident checks; it
   // follows nothing else.
-  if (EstImperatifApresVirgule(dependant)) return EstEnoncePrincipalEnTete(c, tete);
+  if (EstImperatifApresVirgule(dependant))
+    return !SontImperatifsDAdressesDiverses(dependant) && EstEnoncePrincipalEnTete(c, tete);
   const std::uint16_t cat = tete->DonneCategorie();
   if (EstCategorieDansGroupe(cat, 646)) {
     if (EstParticipeAbsoluLuFini(tete)) return false;

@@ -89,6 +89,10 @@ bool ContexteAnalyse::VerifieSansQueTel(SArbre* dependant, SArbre* tete) {
   return !tete->DonneCoocsSelon(1, 2485, 0);
 }
 
+namespace {
+bool EstPronomAProposition(Mot* m) { return m->EstCategorie(131) && m->ATrait(1434); }
+}  // namespace
+
 bool VetoCoocPronomRelatifQui(ContexteAnalyse* c, SArbre* tete, SArbre* dependant, std::uint16_t genre) {
   if (genre != 0) return false;
   // Heuristic of ours: a «qui» that opens the sentence (not a segment of it) has no antecedent; its clause
@@ -96,8 +100,10 @@ bool VetoCoocPronomRelatifQui(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   // dort dîne»); a question keeps the interrogative «qui».
   // Heuristic of ours: so does a subject «qui» right after a preposition, which no antecedent can take
   // («tout vient à point à qui sait attendre»).
+  // A word that may also be a pronoun taking a clause leaves «qui» its antecedent («il y en a plein qui partent»).
   if (dependant && dependant->mot &&
-      (dependant->mot->EstEnTete() || dependant->TrouveMotPrecedent(EstPrepositionSimple)) &&
+      (dependant->mot->EstEnTete() || (dependant->TrouveMotPrecedent(EstPrepositionSimple) &&
+                                       !dependant->TrouveMotPrecedent(EstPronomAProposition))) &&
       !c->FinitParInterrogation()) {
     c->categorieResultat = 493;
     return true;

@@ -383,6 +383,32 @@ bool PronomAvantPlurielAudible(SArbre* sujet, SArbre* conjugue) {
 
 }  // namespace
 
+namespace {
+
+// A word of quantity that «en» counts («il y en a beaucoup, plein, peu, trop»).
+bool EstQuantiteDeEn(SArbre* n) {
+  if (!n || !n->mot || n->EstCoordination()) return false;
+  static constexpr std::u16string_view kQuantites[] = {u"beaucoup", u"plein",      u"peu",       u"trop",
+                                                       u"assez",    u"énormément", u"tellement", u"tant"};
+  const std::u16string_view l = n->mot->DonneFormeCanonique().Vue();
+  for (std::u16string_view q : kQuantites)
+    if (l == q) return true;
+  return false;
+}
+
+// Heuristic of ours: «en» as the antecedent of a relative whose head counts it
+// with a word of quantity («Il y en a beaucoup qui partent», typed «part»)
+// stands for a plural: what is counted in great or small number.
+bool EstEnDeQuantite(SArbre* sujet, Maman* lien, SArbre* verbe) {
+  if (!CategorieMot(sujet, 146) || !lien || lien->noeud != verbe || lien->relation != 273 || !lien->mere ||
+      !lien->mere->noeud)
+    return false;
+  SArbre* quantite = lien->mere->noeud->TrouveDependantSelon(EstQuantiteDeEn, false);
+  return quantite && quantite->DonneDebut() >= sujet->DonneFin() && quantite->DonneFin() <= verbe->DonneDebut();
+}
+
+}  // namespace
+
 void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
                              bool signale, bool* erreur, bool complet, bool* accord, SArbre* nomme) {
   if (erreur) *erreur = false;
@@ -395,6 +421,7 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   const std::uint8_t modes = conjugue->DonneTraitsVerbaux();
   if (!(modes & 7) || (modes & ~7u)) return;
   TraitsImposes t = DonneTraitsImposes(sujet);
+  if (t.personne == 4 && t.nombreDuVerbe == 3 && EstEnDeQuantite(sujet, lien, verbe)) t.nombre = t.nombreDuVerbe = 2;
   std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
   // «ce», «cela» and a noun invariable in number leave the verb's number
   // open but not its person: «C'étais génial» is wrong in either number.

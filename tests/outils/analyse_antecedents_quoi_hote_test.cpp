@@ -27,6 +27,8 @@ TEST(AnalyseAntecedentsQuoi, Liens) {
       {"Il y en a plusieurs qui partent.", "plusieurs", 271, "partent"},
       {"Il en reste plusieurs qui dorment.", "plusieurs", 271, "dorment"},
       {"J'en connais certains qui partent.", "certains", 271, "partent"},
+      // «plein» too, though it is also a preposition.
+      {"Il y en a plein qui partent.", "plein", 271, "partent"},
       {"C'est ce à quoi je me fie.", "fie", 84, "quoi"},
       {"Je me fie à toi.", "fie", 84, "toi"},
       // «s'attendre à» likewise; without the reflexive the clitic is the object.

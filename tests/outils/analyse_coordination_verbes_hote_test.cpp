@@ -45,6 +45,9 @@ TEST(AnalyseCoordinationVerbes, SujetPartage) {
       // «le», is also a verb agreeing with the subject.
       {"Il prend un livre et le lit.", {"prend", "lit"}, "Il"},
       {"Elle achète une robe et la porte.", {"achète", "porte"}, "Elle"},
+      // After a comma, «la» before a verb is its object all the same.
+      {"Elle ouvre la porte, la referme et s'en va.", {"ouvre", "referme", "va"}, "Elle"},
+      {"Elle voit Marie, la salue et part.", {"voit", "salue", "part"}, "Elle"},
   };
   std::vector<std::string> phrases;
   for (const CasVerbes& c : cas) phrases.push_back(c.phrase);

@@ -53,6 +53,36 @@ TEST(AccordsCoordinationHote, FauteEtPhraseAccordee) {
   VerifieFautesHote(cas, {{"Accord"}});
 }
 
+// A plural possessive before «et moi» is the determiner, not the plural of a
+// title; the last of a series of verbs that looks like an order to someone
+// else shares the subject all the same.
+TEST(AccordsCoordinationHote, SujetsAvecMoiEtSeriesDeVerbes) {
+  const std::vector<CasFauteHote> cas = {
+      {"Mes amis et moi vont à la plage.", "AccordVerbeAvecSujet_P1Plur", 16, 20, "allons",
+       "Mes amis et moi allons à la plage."},
+      {"Mes parents et moi sont partis.", "AccordVerbeAvecSujet_P1Plur", 19, 23, "sommes",
+       "Mes parents et moi sommes partis."},
+      {"Nous chantons, rions et danse.", "AccordVerbeAvecSujet_P1Plur", 24, 29, "dansons",
+       "Nous chantons, rions et dansons."},
+      {"Vous chantez, riez et danse.", "AccordVerbeAvecSujet_P2Plur", 22, 27, "dansez",
+       "Vous chantez, riez et dansez."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
+// «en» counted by a word of quantity stands for a plural before its relative.
+TEST(AccordsCoordinationHote, EnCompteParUneQuantite) {
+  const std::vector<CasFauteHote> cas = {
+      {"Il y en a beaucoup qui part.", "AccordVerbeAvecSujet_P3Plur", 23, 27, "partent",
+       "Il y en a beaucoup qui partent."},
+      {"Il y en a plein qui part.", "AccordVerbeAvecSujet_P3Plur", 20, 24, "partent", "Il y en a plein qui partent."},
+      {"Il y en a peu qui reste.", "AccordVerbeAvecSujet_P3Plur", 18, 23, "restent", "Il y en a peu qui restent."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  // «un» is counted as one.
+  EXPECT_TRUE(Accords("Il y en a un qui part.").empty());
+}
+
 // A second attribute agrees with the subject: an adjective or participle
 // coordinated after a prepositional attribute («en forme», «aux anges»),
 // though it also reads as a verb that takes an object («conter»,
