@@ -1,6 +1,5 @@
 #include "cooc/alertes_cooc.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "kdt/exceptions.h"
