@@ -27,6 +27,7 @@ class SArbre;
 struct Maman;
 class LstCondCooc;
 class typCondCooc;
+class typAlerte;
 
 // The outcome record of a condition check: a value, two weight bytes (128 =
 // 100 %, lowered by the checks) and a flag.
@@ -82,6 +83,17 @@ struct ServicesCooc {
   // as the kind and may be rewritten.
   SArbre* (*trouveNoeudLie)(SArbre* noeud, ContexteAnalyse* contexte, int genre, Maman* maman, int* genreTrouve,
                             int occurrence, int mode) = nullptr;
+  // Alerts. The usage-alert gate of an alert type on the record's link (its
+  // stricter reading); without it no alert is raised.
+  bool (*accepteAlerte)(ContexteAnalyse* contexte, std::uint16_t type, bool stricte, Maman* maman) = nullptr;
+  // The record's node is weak: no fixed link, weight 72 or less of 128, no
+  // direct dependent (incident ones aside) of the same weight.
+  bool (*estNoeudFaible)(Maman* maman) = nullptr;
+  // The link is a coordination of two subjects.
+  bool (*estCoordinationSujetsDoubles)(Maman* maman) = nullptr;
+  // Raises the alert for the word with the related node (may be null).
+  void (*signaleAlerte)(ContexteAnalyse* contexte, const typAlerte& alerte, Maman* maman, Mot* mot,
+                        SArbre* cible) = nullptr;
 };
 void InstalleServicesCooc(const ServicesCooc& services);
 const ServicesCooc& DonneServicesCooc();
