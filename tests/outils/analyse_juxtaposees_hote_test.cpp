@@ -82,6 +82,7 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Bravo, tu gagnes.", "Bravo", "gagnes"},
       {"Hélas, il est parti.", "Hélas", "parti"},
       {"Attention, le chien mord.", "Attention", "mord"},
+      {"Mince, il pleut encore.", "Mince", "pleut"},
       // The person it calls leaves the interjection the head.
       {"Merci Paul, tu as gagné.", "Merci", "gagné"},
       {"Merci Marie, nous partons.", "Merci", "partons"},
