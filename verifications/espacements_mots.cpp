@@ -244,6 +244,15 @@ void VerifieBlancManquant(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m, int n) {
     l->MetsEspaceApresSelonContexte(c, 1, 0, r, false);
     return;
   }
+  // A comma typed against the next word after a blank («mot ,mot»): the
+  // finding on the blank before it moves the blank, one finding.
+  if (cL == 184 && l->DonneNbBlancsOrigAvant() > 0) {
+    Mot* avant = l->TrouveMotAGauche([](Mot*) { return true; }, false, false);
+    if (avant && !EstCategGuillemetEtLexie58(avant)) {
+      l->MetsEspaceApresSelonContexte(c, 1, 0, r, false);
+      return;
+    }
+  }
   if (r->EstDrapeauAccord4() && !r->EstDrapeauMorpho4()) {
     SignaleType(l, "Typo_EspaceRequise_TDUSupprimay", nullptr);
     return;

@@ -450,6 +450,14 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
     }
     return;
   }
+  // «aux basques»: the word is the expression's own, never the people's name.
+  if (Mot* expression = nullptr; n->EstMotBasquePlurielDetermine(&expression)) {
+    if (Majuscule(n))
+      n->SignaleDetectionAvecMot(TypeDetectionArbre("Casse_CorrigeAuxBasques_Minus"), expression, 0);
+    else if (r.gentiles)
+      SignaleSurNoeud(n, "AlerteMajusGentileSelonSensAuxBasques", nullptr, m);
+    return Marque(n);
+  }
   if (w->EstCategorie(45)) return VerifieNom(n, c, m, complet, d, r);
   if ((w->EstCategorie(51) || w->EstCategorie(208)) && !n->EstDetermine())
     return VerifieAdjectif(n, c, m, complet, d, r);

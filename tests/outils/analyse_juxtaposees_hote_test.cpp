@@ -82,6 +82,11 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
       {"Bravo, tu gagnes.", "Bravo", "gagnes"},
       {"Hélas, il est parti.", "Hélas", "parti"},
       {"Attention, le chien mord.", "Attention", "mord"},
+      {"Mince, il pleut encore.", "Mince", "pleut"},
+      // «oui» or «non» after it is the one answer: the clause is not its complement.
+      {"Bah non, je ne viens pas.", "Bah non", "viens"},
+      {"Ah oui, je viens.", "Ah oui", "viens"},
+      {"Oh non, il pleut.", "Oh non", "pleut"},
       // The person it calls leaves the interjection the head.
       {"Merci Paul, tu as gagné.", "Merci", "gagné"},
       {"Merci Marie, nous partons.", "Merci", "partons"},

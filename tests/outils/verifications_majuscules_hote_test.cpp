@@ -148,6 +148,23 @@ TEST(MajusculesHote, GentileALaChinoise) {
   }
 }
 
+// «aux basques» after the verbs of the expression is no people: the capital
+// is corrected, the lower case only gets the alert of the two senses; the
+// people keep their capital.
+TEST(MajusculesHote, AuxBasques) {
+  auto v = Majuscules("Il lui colle aux Basques.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "Casse_CorrigeAuxBasques_Minus");
+  EXPECT_EQ(v[0].suggestion, "basques");
+  for (const char* t : {"Il lui colle aux basques.", "Elle est pendue aux basques de sa mère."}) {
+    v = Majuscules(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "AlerteMajusGentileSelonSensAuxBasques") << t;
+  }
+  for (const char* t : {"Il a parlé aux Basques.", "Les Basques sont fiers de leur culture."})
+    EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
+}
+
 // A compass point after «du» or «de l’» names part of the territory before
 // it, a continent read as a common noun as well as a country, and whatever
 // the tree hangs «du Sud» on; alone after its article it may name a region

@@ -37,18 +37,21 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
   EXPECT_EQ(v[0].suggestion, "part aujourd’hui");
   // The last sentence of a paragraph without its point.
   EXPECT_TRUE(Contient(Corrige("Il pleut. Je sors"), "Ponct_PointManquant_PointDeclar", 13, 17));
-  // A blank before the comma, none after it: each finding takes in the
-  // blank its correction changes, and suggests the text so corrected. The
-  // point glued to a capitalised word ends its sentence, which lacks the
-  // blank after it.
+  // A blank before the comma, none after it: one finding moves the blank,
+  // taking in both blanks it changes. The point glued to a capitalised word
+  // ends its sentence, which lacks the blank after it.
   v = Corrige("Il pleut.Je sors ,demain.");
+  ASSERT_EQ(v.size(), 2u);
   EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_ApresPonct1", 8, 11));
   EXPECT_TRUE(Contient(v, "Typo_EspaceSuperflue", 12, 24));
-  EXPECT_TRUE(Contient(v, "Typo_EspaceRequise_Div", 12, 24));
   for (const DetectionHote& d : v) {
     if (d.debut == 8) continue;
     EXPECT_EQ(d.suggestion, "sors, demain") << d.nom;
   }
+  // The blank before the comma alone, or the blank after it alone.
+  EXPECT_TRUE(Contient(Corrige("Il vient ,demain aussi."), "Typo_EspaceSuperflue", 3, 16));
+  EXPECT_TRUE(Contient(Corrige("Il vient , demain aussi."), "Typo_EspaceSuperflue", 3, 10));
+  EXPECT_TRUE(Contient(Corrige("Il vient,demain aussi."), "Typo_EspaceRequise_Div", 8, 15));
   // The finding spans the sign and the next sentence's first word, and suggests them apart.
   struct CasSuggestion {
     const char* texte;

@@ -59,8 +59,10 @@ TEST_F(Espacements, BlancsEntreMotsOrdinaires) {
   EXPECT_EQ(chat->DonneDrapeauxMorpho30(), 1);  // corrected to one blank
   VerifieEspaceEntreMots(&c_, dort, virgule, nullptr);
   EXPECT_EQ(Trouvees(virgule), std::vector<std::string>{"Typo_EspaceSuperflue"});  // a blank before the comma
+  // «,le» after it: the blank moves with that one finding.
   VerifieEspaceEntreMots(&c_, virgule, le, nullptr);
-  EXPECT_EQ(Trouvees(virgule).back(), "Typo_EspaceRequise_Div");  // «,le»
+  EXPECT_EQ(Trouvees(virgule), std::vector<std::string>{"Typo_EspaceSuperflue"});
+  EXPECT_EQ(virgule->DonneDrapeauxMorpho30(), 1);
   VerifieEspaceEntreMots(&c_, le, le->TrouveMotADroite([](Mot*) { return true; }, false, false), nullptr);
   EXPECT_TRUE(Trouvees(le).empty());  // one blank between two words
 }
