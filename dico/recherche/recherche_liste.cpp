@@ -124,30 +124,35 @@ int CoutEdition(const TexteReplie& tape, const TexteReplie& forme) {
   const std::size_t largeur = m + 1;
   auto d = [&](std::size_t i) { return table + i * largeur; };
   d(0)[0] = 0;
-  auto supprime = [&](std::size_t i) {  // a[i - 1] typed in excess
-    if (i == n && (a[i - 1] == u's' || a[i - 1] == u'x' || a[i - 1] == u'e')) return 4;
-    if (i >= 2 && a[i - 1] == a[i - 2]) return 4;
+  // The cost of a character typed in excess (a[i - 1]) or missing (b[j - 1]),
+  // read once per row or column, not once per cell.
+  auto coutSeul = [](const char16_t* t, std::size_t k, std::size_t longueur) {
+    if (k == longueur && (t[k - 1] == u's' || t[k - 1] == u'x' || t[k - 1] == u'e')) return 4;
+    if (k >= 2 && t[k - 1] == t[k - 2]) return 4;
     return 8;
   };
-  auto insere = [&](std::size_t j) {  // b[j - 1] missing from the typed text
-    if (j == m && (b[j - 1] == u's' || b[j - 1] == u'x' || b[j - 1] == u'e')) return 4;
-    if (j >= 2 && b[j - 1] == b[j - 2]) return 4;
-    return 8;
-  };
-  for (std::size_t i = 1; i <= n; ++i) d(i)[0] = d(i - 1)[0] + supprime(i);
-  for (std::size_t j = 1; j <= m; ++j) d(0)[j] = d(0)[j - 1] + insere(j);
-  for (std::size_t i = 1; i <= n; ++i)
+  int insere[kMaxCoutEdition + 1];
+  for (std::size_t j = 1; j <= m; ++j) insere[j] = coutSeul(b, j, m);
+  for (std::size_t i = 1; i <= n; ++i) d(i)[0] = d(i - 1)[0] + coutSeul(a, i, n);
+  for (std::size_t j = 1; j <= m; ++j) d(0)[j] = d(0)[j - 1] + insere[j];
+  for (std::size_t i = 1; i <= n; ++i) {
+    const char16_t x = a[i - 1];
+    const Touche& tx = ta[i - 1];
+    const int supprime = coutSeul(a, i, n);
+    const int* haut = d(i - 1);
+    int* ici = d(i);
     for (std::size_t j = 1; j <= m; ++j) {
-      const char16_t x = a[i - 1], y = b[j - 1];
+      const char16_t y = b[j - 1];
       int sub = 0;
       if (x != y) {
-        const Touche &tx = ta[i - 1], &ty = tb[j - 1];
+        const Touche& ty = tb[j - 1];
         sub = ToucheVoisine(tx, ty) ? 6 : tx.voyelle && ty.voyelle ? 8 : 10;
       }
-      int v = std::min({d(i - 1)[j - 1] + sub, d(i - 1)[j] + supprime(i), d(i)[j - 1] + insere(j)});
+      int v = std::min({haut[j - 1] + sub, haut[j] + supprime, ici[j - 1] + insere[j]});
       if (i >= 2 && j >= 2 && x == b[j - 2] && a[i - 2] == y && x != y) v = std::min(v, d(i - 2)[j - 2] + 6);
-      d(i)[j] = v;
+      ici[j] = v;
     }
+  }
   return d(n)[m];
 }
 
