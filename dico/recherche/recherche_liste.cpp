@@ -53,8 +53,8 @@ namespace {
 constexpr std::u16string_view kRangeesClavier[] = {u"azertyuiop", u"qsdfghjklm", u"wxcvbn"};
 
 // A folded character's key (row and column, -1 off the letter rows) and
-// whether it is a vowel: read once per character, not once per cell of the
-// cost table. Trivial, so that the tables of them are not filled before use.
+// whether it is a vowel: what the cost of typing one letter for another
+// reads.
 struct Touche {
   int rangee, colonne;
   bool voyelle;
@@ -86,17 +86,33 @@ bool ToucheVoisine(const Touche& a, const Touche& b) {
          (std::abs(a.rangee - b.rangee) == 1 && std::abs(a.colonne - b.colonne) <= 1);
 }
 
+// The cost of typing x for y (two different folded characters): 6 for a
+// neighbouring key, 8 for another vowel, 10 otherwise. Made once for the
+// ASCII characters (the keys and vowels are ASCII letters): a cell of the
+// cost table reads it instead of comparing keys.
+int CoutSubstitution(char16_t x, char16_t y) {
+  static const std::array<std::array<std::uint8_t, 128>, 128> kCouts = [] {
+    std::array<std::array<std::uint8_t, 128>, 128> couts;
+    for (char16_t a = 0; a < 128; ++a)
+      for (char16_t b = 0; b < 128; ++b) {
+        const Touche ta = ToucheDe(a), tb = ToucheDe(b);
+        couts[a][b] = ToucheVoisine(ta, tb) ? 6 : ta.voyelle && tb.voyelle ? 8 : 10;
+      }
+    return couts;
+  }();
+  return x < 128 && y < 128 ? kCouts[x][y] : 10;
+}
+
 // The longest texts CoutTypeEdition compares (longer ones cost 0).
 constexpr std::size_t kMaxCoutEdition = 64;
 
-// A text of CoutTypeEdition in lower case without accents, with the key of
-// each of its characters, on the stack: the typed text is folded once for all
-// the answers of a search, and none allocates.
+// A text of CoutTypeEdition in lower case without accents, on the stack: the
+// typed text is folded once for all the answers of a search, and none
+// allocates.
 struct TexteReplie {
   std::size_t n = 0;
   bool compare = false;  // at most kMaxCoutEdition characters
   char16_t c[kMaxCoutEdition];
-  Touche touches[kMaxCoutEdition];
   TexteReplie() = default;
   explicit TexteReplie(const kdt::ChaineN& t) { Mets(t); }
   void Mets(const kdt::ChaineN& t) {
@@ -104,11 +120,7 @@ struct TexteReplie {
     compare = n <= kMaxCoutEdition;
     if (!compare) return;
     std::size_t i = 0;
-    for (const char16_t x : t.U16()) {
-      c[i] = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(x));
-      touches[i] = ToucheDe(c[i]);
-      ++i;
-    }
+    for (const char16_t x : t.U16()) c[i++] = kdt::UniCaractere::SansAccent(kdt::UniCaractere::Minuscule(x));
   }
 };
 
@@ -117,37 +129,36 @@ int CoutEdition(const TexteReplie& tape, const TexteReplie& forme) {
   if (!tape.compare || !forme.compare) return 0;
   const std::size_t n = tape.n, m = forme.n;
   const char16_t *a = tape.c, *b = forme.c;
-  const Touche *ta = tape.touches, *tb = forme.touches;
   // Weighted edit distance (with transpositions): the slips typing makes
   // often cost less than any change of letter. d(i) is row i of the table.
   int table[(kMaxCoutEdition + 1) * (kMaxCoutEdition + 1)];
   const std::size_t largeur = m + 1;
   auto d = [&](std::size_t i) { return table + i * largeur; };
   d(0)[0] = 0;
-  auto supprime = [&](std::size_t i) {  // a[i - 1] typed in excess
-    if (i == n && (a[i - 1] == u's' || a[i - 1] == u'x' || a[i - 1] == u'e')) return 4;
-    if (i >= 2 && a[i - 1] == a[i - 2]) return 4;
+  // The cost of a character typed in excess (a[i - 1]) or missing (b[j - 1]),
+  // read once per row or column, not once per cell.
+  auto coutSeul = [](const char16_t* t, std::size_t k, std::size_t longueur) {
+    if (k == longueur && (t[k - 1] == u's' || t[k - 1] == u'x' || t[k - 1] == u'e')) return 4;
+    if (k >= 2 && t[k - 1] == t[k - 2]) return 4;
     return 8;
   };
-  auto insere = [&](std::size_t j) {  // b[j - 1] missing from the typed text
-    if (j == m && (b[j - 1] == u's' || b[j - 1] == u'x' || b[j - 1] == u'e')) return 4;
-    if (j >= 2 && b[j - 1] == b[j - 2]) return 4;
-    return 8;
-  };
-  for (std::size_t i = 1; i <= n; ++i) d(i)[0] = d(i - 1)[0] + supprime(i);
-  for (std::size_t j = 1; j <= m; ++j) d(0)[j] = d(0)[j - 1] + insere(j);
-  for (std::size_t i = 1; i <= n; ++i)
+  int insere[kMaxCoutEdition + 1];
+  for (std::size_t j = 1; j <= m; ++j) insere[j] = coutSeul(b, j, m);
+  for (std::size_t i = 1; i <= n; ++i) d(i)[0] = d(i - 1)[0] + coutSeul(a, i, n);
+  for (std::size_t j = 1; j <= m; ++j) d(0)[j] = d(0)[j - 1] + insere[j];
+  for (std::size_t i = 1; i <= n; ++i) {
+    const char16_t x = a[i - 1];
+    const int supprime = coutSeul(a, i, n);
+    const int* haut = d(i - 1);
+    int* ici = d(i);
     for (std::size_t j = 1; j <= m; ++j) {
-      const char16_t x = a[i - 1], y = b[j - 1];
-      int sub = 0;
-      if (x != y) {
-        const Touche &tx = ta[i - 1], &ty = tb[j - 1];
-        sub = ToucheVoisine(tx, ty) ? 6 : tx.voyelle && ty.voyelle ? 8 : 10;
-      }
-      int v = std::min({d(i - 1)[j - 1] + sub, d(i - 1)[j] + supprime(i), d(i)[j - 1] + insere(j)});
+      const char16_t y = b[j - 1];
+      const int sub = x == y ? 0 : CoutSubstitution(x, y);
+      int v = std::min({haut[j - 1] + sub, haut[j] + supprime, ici[j - 1] + insere[j]});
       if (i >= 2 && j >= 2 && x == b[j - 2] && a[i - 2] == y && x != y) v = std::min(v, d(i - 2)[j - 2] + 6);
-      d(i)[j] = v;
+      ici[j] = v;
     }
+  }
   return d(n)[m];
 }
 

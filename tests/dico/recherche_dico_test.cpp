@@ -519,6 +519,8 @@ TEST(RechercheListe, CoutTypeEditionSelonLaFaute) {
       {"maison", "maison", 0},  {"Maisón", "maison", 0},  {"mzison", "maison", 6},   {"moison", "maison", 8},
       {"mbison", "maison", 10}, {"miason", "maison", 6},  {"maiso", "maison", 8},    {"maison", "maisons", 4},
       {"apeler", "appeler", 4}, {"maisonn", "maison", 4}, {"", "le", 12},
+      // A key of the row below, a sign, a character off the keyboard.
+      {"mqison", "maison", 6},  {"m1ison", "maison", 10}, {"m中ison", "maison", 10},
   };
   for (const auto& c : cas)
     EXPECT_EQ(rdico::CoutTypeEdition(kdt::ChaineN(c.tape), kdt::ChaineN(c.forme)), c.cout) << c.tape << " / " << c.forme;
