@@ -7,6 +7,7 @@
 #include "analyse/sequences_predicats_casse_verbes.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
+#include "mots/operations_lectures.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
@@ -736,7 +737,9 @@ bool TesteCEstPourSais(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (!m->EstDrapeauMorpho2()) return false;
   const auto jeOuTu = [](Mot* x) { return x->EstMotFixe(MotFixeJe) || x->EstMotFixe(MotFixeTu); };
   if (Precedent(m, jeOuTu)) return true;
-  const Mot* ne = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
+  // «en» may stand between («Je n'en c'est rien.»).
+  const Mot* en = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPronPers); });
+  const Mot* ne = Precedent(en ? en : m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
   return ne && Precedent(ne, jeOuTu);
 }
 // Heuristic of ours: so «s'» after «je» (or its «ne»), which takes no
@@ -769,14 +772,23 @@ bool EstEst3SgSuiviDePlurielNominal(Mot* m, std::uint8_t* certitude, std::uint8_
 }
 
 // «Il sait trompé» for «s'est»: «sait» in the present before a past
-// participle that is no infinitive, noun or adjective as well; «savoir» takes
-// no participle.
-bool TesteSaitPourSEst(Mot* m, std::uint8_t*, std::uint8_t*) {
+// participle of a verb with a reflexive use that is no infinitive, noun or
+// adjective as well; «savoir» takes no participle, and «Il sait nagé» is
+// the infinitive.
+bool TesteSaitPourSEst(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!(m->DonneModes() == 1 && m->DonneTemps() == 1 && m->DonneNombre() == 1 && m->DonnePersonnes() == 4))
     return false;
-  const Mot* p = Suivant(m, [](Mot* x) { return x->EstCategorie(205, false) || x->EstCategorie(208, false); });
-  return p && !p->AAutreLectureDeCategorie(45) && !p->AAutreLectureDeCategorie(51) &&
-         !Suivant(m, [](Mot* x) { return x->DonneModes() == 16; });
+  const Mot* p = Suivant(m, [](Mot* x) {
+    return (x->EstCategorie(205, false) || x->EstCategorie(208, false)) && AEmploiReflechi(x);
+  });
+  if (!p || p->AAutreLectureDeCategorie(45) || p->AAutreLectureDeCategorie(51) ||
+      Suivant(m, [](Mot* x) { return x->DonneModes() == 16; }))
+    return false;
+  // A masculine singular in «-é» may be the infinitive mistyped («Il sait
+  // dessiné»): the tree chooses.
+  static const kdt::ChaineN kFinE(u"\u00e9");
+  if ((p->DonneGenre() & 1) && (p->DonneNombre() & 1) && p->FormeTerminePar(kFinE)) Ecris(certitude, confiance, 0, 60);
+  return true;
 }
 
 // «c'est enfant» for «cet enfant»: a noun on a vowel that does not agree with «est».

@@ -832,6 +832,7 @@ TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
       // «sait» before a participle, «s'est» after «je».
       {"Il sait trompé de route.", "Conf_V_Etre_V_Savoir", "sait", "s’est", "Il s'est trompé de route."},
       {"Je s'est que tu es là.", "Conf_V_Etre_V_Savoir", "s'est", "sais", "Je sais que tu es là."},
+      {"Je n'en c'est rien.", "Conf_V_Etre_V_Savoir", "c'est", "sais", "Je n'en sais rien."},
       // «ça» opening the sentence is a subject.
       {"Ça c'est passé hier.", "Conf_PDSuj_Ce_Clit_Se", "c'", "s’", "Ça s'est passé hier."},
       {"Ça à l'air bon.", "Conf_MotPrepA_V_Avoir", "à", "a", "Ça a l'air bon."},
