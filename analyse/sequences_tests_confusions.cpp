@@ -537,6 +537,14 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     }
     return Ecris(certitude, confiance, 0, adverbeNom ? 50 : 30);
   }
+  // Heuristic of ours: so «là» or «ici» ending the clause after the subject
+  // that opens it, in a sentence with no finite verb («Mon frère et là.»).
+  GenresNombres sujet;
+  if (const Mot* lieu =
+          Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeLaAdv) || x->EstMotFixe(MotFixeIci); }))
+    if (FinitLaPropositionDeLAttribut(lieu) && SujetOuvrantAvantEt(m, sujet) && !sujet.relatif &&
+        SansVerbeConjugueJusquALaFin(lieu))
+      return Ecris(certitude, confiance, 1, 85);
   // Heuristic of ours: «en» and a bare noun ending the clause, in a sentence
   // with no finite verb, are the attribute of the opening subject («Le
   // radiateur et en panne depuis lundi.», «Mon frère et en vacances.»).

@@ -824,6 +824,9 @@ TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
       // «ce» + relative as subject: no coordination with a bare attribute.
       {"Ce que tu dis et vrai.", "Conf_Conj_Et_V_Etre", "et", "est", "Ce que tu dis est vrai."},
       {"Ce qui compte et important.", "Conf_Conj_Et_V_Etre", "et", "est", "Ce qui compte est important."},
+      // «là» or «ici» ending a verbless clause after its opening subject.
+      {"Mon frère et là.", "Conf_Conj_Et_V_Etre", "et", "est", "Mon frère est là."},
+      {"Elle et ici.", "Conf_Conj_Et_V_Etre", "et", "est", "Elle est ici."},
       // Two nouns before a plural verb are its coordinated subject.
       {"Paul est Marie sont mariés.", "Conf_Conj_Et_V_Etre", "est", "et", "Paul et Marie sont mariés."},
       {"Mon frère est ma sœur sont là.", "Conf_Conj_Et_V_Etre", "est", "et", "Mon frère et ma sœur sont là."},
@@ -846,6 +849,7 @@ TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
   // Near twins that stay clean.
   VerifieTrouvees({
       {"Ce que tu dis et fais.", {}},
+      {"Mon frère et moi sommes là.", {}},
       {"Le problème est que les enfants sont fatigués.", {}},
       {"Ça c'est fini.", {}},
       {"Je fais ça à la main.", {}},
