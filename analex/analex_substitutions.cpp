@@ -268,7 +268,8 @@ void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci)
           return retenue(m) && m->EstVerbe() && m->DonnePersonnes() == 1 && m->DonneNombre() == 2;
         });
       case T12:
-        return garde > 2 && aucuneIci([](Mot* m) { return m->EstVerbe() && SansTraits66Ni69(m); }) &&
+        // Heuristic of ours: a stem of one or two letters too («voyent», «ayent»).
+        return garde >= 1 && aucuneIci([](Mot* m) { return m->EstVerbe() && SansTraits66Ni69(m); }) &&
                aucuneIci([](Mot* m) { return EstNom(m) && SansTraits66Ni69(m); });
       case T13:
         return garde >= 2 &&

@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 376> kRegles = {{
+const std::array<RegleSequenceMots, 379> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -628,6 +628,8 @@ const std::array<RegleSequenceMots, 376> kRegles = {{
     {.noMotDeclencheur = 214, .testMot = &TesteReverentPourReverend, .propositions = {{1252}}, .certitude = 1, .options = 1, .confiance = 100, .typeDetection = "Conf_Adj_Reverent_N_Reverend"},
     // 291: sachet (1259) [TesteSachetPourSachez] → savoir (1812) {MetsImperPres2Pl} · gate EstHabiletePasMax, certain 100 % · Conf_N_Sachet_V_Savoir
     {.noMotDeclencheur = 1259, .testMot = &TesteSachetPourSachez, .testReglages = &EstHabiletePasMax, .propositions = {{1812}}, .actions = {&MetsImperPres2Pl}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_N_Sachet_V_Savoir"},
+    // 377: savoir (1812) [TesteSaitPourSEst] → se (454) {MetsDrapeauMorpho2SansDrapeaux30} | être (1671) {MetsIndPres3Sg} · certain 90 % · Conf_V_Etre_V_Savoir (a row of ours)
+    {.noMotDeclencheur = 1812, .testMot = &TesteSaitPourSEst, .propositions = {{454}, {1671}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30, &MetsIndPres3Sg}, .certitude = 1, .confiance = 90, .typeDetection = "Conf_V_Etre_V_Savoir"},
     // 292: sans (1468) [TesteSansPourSEn] → se (454) {MetsDrapeauMorpho2SansDrapeaux30} | en (447) · gate EstHabiletePasMax, uncertain 0 % · Conf_Prep_Sans_Clit_Se
     {.noMotDeclencheur = 1468, .testMot = &TesteSansPourSEn, .testReglages = &EstHabiletePasMax, .propositions = {{454}, {447}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Prep_Sans_Clit_Se"},
     // 293: se (454) [TesteSePourCe] → ce (487) · gate EstHabiletePasMax, certain 0 % · Conf_Clit_Se_D_Ce
@@ -642,6 +644,10 @@ const std::array<RegleSequenceMots, 376> kRegles = {{
     {.noMotDeclencheur = 454, .categoriesMotsSuivants = {CategVerbe}, .testMot = &EstFormeElidee, .testsMotsSuivants = {{&EstEnterIndOuParticipe, nullptr}}, .testReglages = &EstHabiletePasMaxOuMinSelonOption, .propositions = {{1816}}, .certitude = 1, .options = 2, .confiance = 80, .typeDetection = "Conf_Clit_Se_V_Sentir"},
     // 298: se (454) [TesteSePourSi] + CategPronomPersonnelY → si (482) · gate EstHabiletePasMax, uncertain 40 % · Conf_Clit_Se_Conj_Si
     {.noMotDeclencheur = 454, .categoriesMotsSuivants = {CategPronomPersonnelY}, .testMot = &TesteSePourSi, .testReglages = &EstHabiletePasMax, .propositions = {{482}}, .certitude = 0, .confiance = 40, .typeDetection = "Conf_Clit_Se_Conj_Si"},
+    // 376: se (454) [EstFormeElidee] + CategVerbe [EstEst3SgSuiviDePlurielNominal] → ce (487) {MetsMascDrapeauxMorpho2EtAccord2} · gate EstHabiletePasMax, certain 90 %, options 16 · Conf_Ces_S_Est (a row of ours)
+    {.noMotDeclencheur = 454, .categoriesMotsSuivants = {CategVerbe}, .testMot = &EstFormeElidee, .testsMotsSuivants = {{&EstEst3SgSuiviDePlurielNominal, nullptr}}, .testReglages = &EstHabiletePasMax, .propositions = {{487}}, .actions = {&MetsMascDrapeauxMorpho2EtAccord2}, .certitude = 1, .options = 16, .confiance = 90, .typeDetection = "Conf_Ces_S_Est"},
+    // 378: se (454) [TesteSEstPourSais] + CategVerbe [EstEst3SgPresent] → savoir (1812) {MetsIndPres12Sg} · certain 100 % · Conf_V_Etre_V_Savoir (a row of ours)
+    {.noMotDeclencheur = 454, .categoriesMotsSuivants = {CategVerbe}, .testMot = &TesteSEstPourSais, .testsMotsSuivants = {{&EstEst3SgPresent, nullptr}}, .propositions = {{1812}}, .actions = {&MetsIndPres12Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_V_Etre_V_Savoir"},
     // 299: sen (1271) [TesteSenPourSEn] → se (454) {MetsDrapeauMorpho2SansDrapeaux30} | en (447) · certain 75 % · Conf_N_Sen_Clit_Se
     {.noMotDeclencheur = 1271, .testMot = &TesteSenPourSEn, .propositions = {{454}, {447}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 1, .confiance = 75, .typeDetection = "Conf_N_Sen_Clit_Se"},
     // 374: sen (1271) [TesteSenPourSens] → sens (1272) · certain 100 % · Conf_HomoGeneral (a row of ours)

@@ -23,6 +23,9 @@ bool EstElideSansConjonctionTelAGauche(Mot* mot, std::uint8_t* certitude, std::u
 bool EstEntenduMasculin(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEnterIndOuParticipe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEst3SgSuiviDeNomMarque(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool EstEst3SgSuiviDePlurielNominal(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteSaitPourSEst(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteSEstPourSais(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCEstPourSais(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEst3SgPresent(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEstSuiviDeNomAccorde(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

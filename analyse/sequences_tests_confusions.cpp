@@ -14,6 +14,7 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
+#include "mots/predicats_pronoms_mots.h"
 
 namespace {
 
@@ -47,6 +48,15 @@ bool EstNomConstruitAvecASuiviDeA(Mot* m) {
 // «à» typed for the verb: «il à mangé».
 bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (EstPrecedeDePronom113SaufSuiteAttendue(m)) return Ecris(certitude, confiance, 1, 100);
+  // Heuristic of ours: so right after «ça» or «cela» opening the sentence,
+  // its subject («Ça à l'air bon.»); the preposition is set aside, else the
+  // noun «ça» takes it as its complement.
+  if (const Mot* ca =
+          Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeCela) || x->EstCategorie(119, false); });
+      ca && ca->EstEnDebutDePhrase(false)) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 100);
+  }
   if (m->EstDrapeau27()) return false;
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) return Ecris(certitude, confiance, 1, 70);
   if (Suivant(m, EstContexteNonAvoirApresA)) return false;
@@ -355,6 +365,7 @@ bool EstPrepositionOuJusque(Mot* m) { return EstPrepositionSimple(m) || m->EstCa
 struct GenresNombres {
   int genre = 0, nombre = 0;
   bool relatif = false;  // the subject is the antecedent of «qui»
+  bool ceRelatif = false;  // the subject is «ce» + a relative clause («Ce que tu dis et vrai.»)
 };
 GenresNombres GenresNombresDesNomsAvant(const Mot* apres) {
   GenresNombres gn;
@@ -370,6 +381,21 @@ GenresNombres GenresNombresDesNomsAvant(const Mot* apres) {
   return gn;
 }
 
+// «Ce que tu dis et vrai.»: a finite verb right before «et» ends a relative
+// clause in «que» or «qui» whose antecedent «ce» opens the sentence or a
+// clause; that «ce», else null.
+const Mot* CeRelatifOuvrantAvant(const Mot* et) {
+  const auto estRelatif = [](Mot* x) { return x->EstCategorie(126, false) || x->EstCategorie(128, false); };
+  const Mot* m = Precedent(et, EstVerbeConjugue);
+  for (int i = 0; i < 6 && m; ++i) {
+    if (const Mot* relatif = Precedent(m, estRelatif))
+      if (const Mot* ce = Precedent(relatif, EstPronomCe))
+        return ce->EstEnDebutDePhrase(false) || Precedent(ce, EstCategVirgule) ? ce : nullptr;
+    m = Precedent(m, Tout);
+  }
+  return nullptr;
+}
+
 // The subject that opens the clause of «et», with its genders and numbers:
 // a noun with its determiner (the head noun of its complements in «de» +
 // determiner + noun: «L'écran de mon portable et cassé.») opening the
@@ -377,6 +403,10 @@ GenresNombres GenresNombresDesNomsAvant(const Mot* apres) {
 // «qui» right before «et» («la fenêtre qui et cassée»); else null.
 const Mot* SujetOuvrantAvantEt(const Mot* et, GenresNombres& gn) {
   const auto estDeterminant = [](Mot* x) { return x->EstCategorie(53, false); };
+  if (const Mot* ce = CeRelatifOuvrantAvant(et)) {
+    gn = GenresNombres{1, 1, false, true};
+    return ce;
+  }
   if (const Mot* qui = Precedent(et, [](Mot* x) { return x->EstCategorie(128, false); })) {
     const Mot* antecedent = Precedent(qui, EstNomProbable);
     if (!antecedent || !Precedent(antecedent, estDeterminant)) return nullptr;
@@ -497,8 +527,24 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
          (!adverbeNom && attribut->EstEnFinDeSegmentOuAvantSeparateur() && !attribut->AAutreLectureDeCategorie(45))) &&
         SansVerbeConjugueJusquALaFin(attribut);
     if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
+    // No bare noun or adjective is coordinated with «ce» + relative: the
+    // conjunction is set aside, else its tree ties with that of «est».
+    GenresNombres gn;
+    if (SujetOuvrantAvantEt(m, gn) && gn.ceRelatif && attribut->EstEnFinDeSegmentOuAvantSeparateur() &&
+        SansVerbeConjugueJusquALaFin(attribut)) {
+      m->MetsEtat(3);
+      return Ecris(certitude, confiance, 1, 85);
+    }
     return Ecris(certitude, confiance, 0, adverbeNom ? 50 : 30);
   }
+  // Heuristic of ours: so «là» or «ici» ending the clause after the subject
+  // that opens it, in a sentence with no finite verb («Mon frère et là.»).
+  GenresNombres sujet;
+  if (const Mot* lieu =
+          Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeLaAdv) || x->EstMotFixe(MotFixeIci); }))
+    if (FinitLaPropositionDeLAttribut(lieu) && SujetOuvrantAvantEt(m, sujet) && !sujet.relatif &&
+        SansVerbeConjugueJusquALaFin(lieu))
+      return Ecris(certitude, confiance, 1, 85);
   // Heuristic of ours: «en» and a bare noun ending the clause, in a sentence
   // with no finite verb, are the attribute of the opening subject («Le
   // radiateur et en panne depuis lundi.», «Mon frère et en vacances.»).
@@ -642,6 +688,15 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     // soirée c'est bien déroulée»), a tree that scores above the reflexive
     // one. «La vie c'est compliqué» agrees with «ce» only, and keeps it.
     if (ouvrantReflechi && ParticipeReflechiAccordeAuNom(p, nom)) m->MetsEtat(3);
+    // Heuristic of ours: so after a subject «ça» or «cela» glued to «c'est»
+    // before a participle of a verb with a reflexive use («Ça c'est bien
+    // passé.»); «Ça c'est fini» stays.
+    if (Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeCela) || x->EstCategorie(119, false); }) &&
+        SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi)) {
+      m->MetsEtat(3);
+      *confiance = 70;
+      return true;
+    }
     const bool apresNom = nom && (SuivantPasseAdverbe(p, EstParticipeHorsMasculinSingulier) || ouvrantReflechi);
     if (!apresNom && !((PrecedentPasseNe(m, EstPronomSujetPersonne3) || PrecedentPasseNe(m, EstPronomIndefiniOuvrant)) &&
                        ParticipeApres(p)))

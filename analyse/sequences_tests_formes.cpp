@@ -51,8 +51,14 @@ bool EstMotLeSingulierSuiviDeDeterminant(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->EstMotFixe(626) && m->DonneNombre() == 1 && Suivant(m, EstCategDeterminant53EtTrait1066);
 }
 bool EstMotMieux(Mot* m, std::uint8_t*, std::uint8_t*) { return EstMotMieuxAdvCompar(m); }
-bool EstPouvoirIndPres3Sg(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->EstMotFixe(1771) && EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(m);
+// Heuristic of ours: the verb is never followed by «de» and a noun («Un peut
+// de sel.»): there the proposal is certain.
+bool EstPouvoirIndPres3Sg(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!m->EstMotFixe(1771) || !EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(m)) return false;
+  if (const Mot* de = Suivant(m, EstCategPrepositionDeSaufOrigine1A5);
+      de && Suivant(de, [](Mot* x) { return x->EstCategorie(45, false) && !x->AAutreLectureDeCategorie(151); }))
+    Ecris(certitude, confiance, 1, 100);
+  return true;
 }
 bool EstPrecedeDEtreOuAvoir(Mot* m, std::uint8_t*, std::uint8_t*) {
   return Precedent(m, EstCategAuxiliaire206OuCategVerbeEtMotAvoirOuCategVerbeEtMotEtreV);
@@ -385,6 +391,19 @@ bool EstEntreAttributEtAdjectif(const Mot* est) {
   return verbe && !EstApresSubordonnant(verbe);
 }
 
+// Heuristic of ours: «est» between two nouns (or names), the second, bare or
+// determined, right before a finite verb in the third person plural: the
+// two are its coordinated subject («Paul est Marie sont mariés.», «Mon frère
+// est ma sœur viennent.»).
+bool EstEntreSujetsCoordonnes(const Mot* est) {
+  if (!Precedent(est, EstNomProbableOuNomPropre)) return false;
+  const Mot* d = Suivant(est, [](Mot* x) { return x->EstCategorie(53, false); });
+  const Mot* nom = Suivant(d ? d : est, EstNomProbableOuNomPropre);
+  return nom && Suivant(nom, [](Mot* x) {
+           return EstVerbeConjugue(x) && (x->DonnePersonnes() & 4) && x->DonneNombre() == 2;
+         });
+}
+
 }  // namespace
 
 // «est» typed for the conjunction «et» before a clause of its own: a subject
@@ -395,7 +414,7 @@ bool TesteEstPourEt(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 1 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   if (m->EstEnDebutDePhrase(false)) return false;
   return Suivant(m, EstSujetDeSonVerbe) || Suivant(m, EstVerbeConjugueSeulHors3Sg) || EstEntreObjetEtNomDetermine(m) ||
-         EstEntreAttributEtAdjectif(m);
+         EstEntreAttributEtAdjectif(m) || EstEntreSujetsCoordonnes(m);
 }
 bool TesteEtrePourEtait(Mot* m, std::uint8_t*, std::uint8_t*) {
   return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(m) &&

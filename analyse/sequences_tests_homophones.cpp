@@ -7,6 +7,7 @@
 #include "analyse/sequences_predicats_casse_verbes.h"
 #include "analyse/sequences_tests.h"
 #include "mots/mot.h"
+#include "mots/operations_lectures.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
@@ -325,6 +326,14 @@ namespace {
 bool EstAttributApresSoit(Mot* m) {
   return EstCategAdjectif51(m) || (m->EstCategorie(205) && !EstMotDire(m) && !m->AAutreLectureDeCategorie(113));
 }
+// «à» or «en» opening a group, not an infinitive («Soit à l'heure.», «Soit en
+// forme.», but «Soit à calculer l'aire.»).
+bool EstGroupeAttributApresSoit(const Mot* soit) {
+  const Mot* p = Suivant(soit, [](Mot* x) { return x->EstMotFixe(MotFixeAPrep) || x->EstMotFixe(MotFixeEnPrep); });
+  return p && !Suivant(p, [](Mot* x) { return x->DonneModes() == 16; }) &&
+         !p->TrouveMotADroiteProche([](Mot* x) { return EstVerbeConjugue(x) && !x->AAutreLectureDeCategorie(45); },
+                                    false, 0);
+}
 }  // namespace
 
 // «soit» for the imperative «sois», except at the head of an item of a list
@@ -340,10 +349,16 @@ bool TesteSoitPourEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (phrase && phrase->EstElementDeListeIntroduiteParDeuxPoints()) return false;
   const auto estSoit = [](Mot* l) { return l->EstMotFixe(MotFixeSoitAdv) || l->EstMotFixe(MotFixeSoitConj); };
   const Mot* adverbe = Suivant(m, EstCategAdverbe35);
-  const bool attribut = Suivant(m, EstAttributApresSoit) || (adverbe && Suivant(adverbe, EstAttributApresSoit));
+  const bool attribut = Suivant(m, EstAttributApresSoit) || (adverbe && Suivant(adverbe, EstAttributApresSoit)) ||
+                        EstGroupeAttributApresSoit(m);
   if (attribut && m->CommenceParMajuscule() && !m->TrouveMotADroiteProche(estSoit, false, 0)) {
-    if (estSoit(m)) m->MetsEtat(3);
-    m->AppliqueAuxLecturesMemePosition(estSoit, [](Mot* l) { l->MetsEtat(3); });
+    // The subjunctive too: «Soit gentil avec ta sœur.» has no inverted subject.
+    const auto aEcarter = [](Mot* l) {
+      return l->EstMotFixe(MotFixeSoitAdv) || l->EstMotFixe(MotFixeSoitConj) ||
+             (EstMotEtreV(l) && !(l->DonneModes() & 8));
+    };
+    if (aEcarter(m)) m->MetsEtat(3);
+    m->AppliqueAuxLecturesMemePosition(aEcarter, [](Mot* l) { l->MetsEtat(3); });
   }
   return true;
 }
@@ -722,12 +737,58 @@ bool TesteCEstPourSais(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (!m->EstDrapeauMorpho2()) return false;
   const auto jeOuTu = [](Mot* x) { return x->EstMotFixe(MotFixeJe) || x->EstMotFixe(MotFixeTu); };
   if (Precedent(m, jeOuTu)) return true;
-  const Mot* ne = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
+  // «en» may stand between («Je n'en c'est rien.»).
+  const Mot* en = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPronPers); });
+  const Mot* ne = Precedent(en ? en : m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
   return ne && Precedent(ne, jeOuTu);
+}
+// Heuristic of ours: so «s'» after «je» (or its «ne»), which takes no
+// «se» («Je s'est que tu es là.»).
+bool TesteSEstPourSais(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstDrapeauMorpho2()) return false;
+  const auto je = [](Mot* x) { return x->EstMotFixe(MotFixeJe); };
+  const Mot* ne = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
+  return Precedent(m, je) || (ne && Precedent(ne, je));
 }
 bool EstEst3SgPresent(Mot* m, std::uint8_t*, std::uint8_t*) {
   return m->EstMotFixe(1671) && m->DonneModes() == 1 && m->DonneTemps() == 1 && m->DonneNombre() == 1 &&
          m->DonnePersonnes() == 4;
+}
+
+// «s'est derniers jours» for «ces»: right after «s'est», a plural noun, or a
+// plural adjective before one, none of them a participle or a verb, has no
+// determiner but the one typed as «s'est».
+bool EstEst3SgSuiviDePlurielNominal(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!EstEst3SgPresent(m, certitude, confiance)) return false;
+  const auto sansVerbe = [](const Mot* x) {
+    return !x->AAutreLectureDeCategorie(151) && !x->AAutreLectureDeCategorie(205) &&
+           !x->AAutreLectureDeCategorie(208);
+  };
+  const auto nomPluriel = [](Mot* x) { return x->EstCategorie(45, false) && x->DonneNombre() == 2; };
+  if (const Mot* n = Suivant(m, nomPluriel)) return sansVerbe(n);
+  const Mot* a = Suivant(m, [](Mot* x) { return EstCategAdjectif51(x) && x->DonneNombre() == 2; });
+  const Mot* n = a ? Suivant(a, nomPluriel) : nullptr;
+  return n && sansVerbe(a) && sansVerbe(n);
+}
+
+// «Il sait trompé» for «s'est»: «sait» in the present before a past
+// participle of a verb with a reflexive use that is no infinitive, noun or
+// adjective as well; «savoir» takes no participle, and «Il sait nagé» is
+// the infinitive.
+bool TesteSaitPourSEst(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!(m->DonneModes() == 1 && m->DonneTemps() == 1 && m->DonneNombre() == 1 && m->DonnePersonnes() == 4))
+    return false;
+  const Mot* p = Suivant(m, [](Mot* x) {
+    return (x->EstCategorie(205, false) || x->EstCategorie(208, false)) && AEmploiReflechi(x);
+  });
+  if (!p || p->AAutreLectureDeCategorie(45) || p->AAutreLectureDeCategorie(51) ||
+      Suivant(m, [](Mot* x) { return x->DonneModes() == 16; }))
+    return false;
+  // A masculine singular in «-é» may be the infinitive mistyped («Il sait
+  // dessiné»): the tree chooses.
+  static const kdt::ChaineN kFinE(u"\u00e9");
+  if ((p->DonneGenre() & 1) && (p->DonneNombre() & 1) && p->FormeTerminePar(kFinE)) Ecris(certitude, confiance, 0, 60);
+  return true;
 }
 
 // «c'est enfant» for «cet enfant»: a noun on a vowel that does not agree with «est».

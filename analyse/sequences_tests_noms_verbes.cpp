@@ -133,6 +133,13 @@ bool TesteMoiPourMois(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     m->MetsEtat(3);
     return true;
   }
+  // Heuristic of ours: the self takes a determiner; a bare «moi» before the
+  // relative «qui» is the pronoun («Moi qui suis malade, …»).
+  if (!Precedent(m, [](Mot* x) { return x->EstCategorie(53, false); }) &&
+      Suivant(m, [](Mot* x) { return x->EstCategorie(128, false); })) {
+    m->MetsEtat(3);
+    return false;
+  }
   return Precedent(m, EstContexteMois) || Suivant(m, EstParticuleOuDeSuiviDeNom1711);
 }
 

@@ -34,7 +34,8 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TesteLaPourLAvoir || r.testMot == &TesteLaPourLAs || r.testMot == &TesteLaPourLAi ||
            r.testMot == &TestePlusPourPlutot ||
            r.testMot == &TesteNiPourNe || r.testMot == &TesteSenPourSens ||
-           r.testMot == &TesteParPourParceCausal;
+           r.testMot == &TesteParPourParceCausal || r.testMot == &TesteSaitPourSEst || r.testMot == &TesteSEstPourSais ||
+           r.testsMotsSuivants[0].test == &EstEst3SgSuiviDePlurielNominal;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
     std::vector<RegleSequenceMots> v;
@@ -50,7 +51,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 376u);
+  ASSERT_EQ(Regles().size(), 379u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

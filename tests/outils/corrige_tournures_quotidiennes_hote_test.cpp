@@ -212,6 +212,10 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Soit sage.", {"0-4 Soit Conf_Adv_Soit_V_Etre → Sois"}},
       {"Soit très prudent sur la route.", {"0-4 Soit Conf_Adv_Soit_V_Etre → Sois"}},
       {"Soit poli avec ta grand-mère.", {"0-4 Soit Conf_Adv_Soit_V_Etre → Sois"}},
+      // Its subjunctive too, and before «à» or «en» opening a group.
+      {"Soit gentil avec ta sœur.", {"0-4 Soit Conf_Adv_Soit_V_Etre → Sois"}},
+      {"Soit à l'heure demain.", {"0-4 Soit Conf_Adv_Soit_V_Etre → Sois"}},
+      {"Soit à calculer l'aire du triangle.", {}},
       {"Fait attention à toi.", {"0-4 Fait Conjug_Imperatif2ePS → Fais"}},
       // A verb of the simple past only after «l'a» is its participle mistyped.
       {"Il l'a mit sur la table.", {"7-10 mit Conjug_PP_PasVConjug_2eOu3eGroupe → mis"}},
@@ -224,6 +228,12 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Les enfants voulent partir.", {"12-19 voulent Conjug_ConfGeneral → veulent"}},
       {"Vous boivez trop.", {"5-11 boivez Conjug_ConfGeneral → buvez"}},
       {"Faisez attention.", {"0-6 Faisez Conjug_ConfGeneral → Faites"}},
+      // «-yent» for «-ient» after a stem of one or two letters too.
+      {"Ils voyent la mer.", {"4-10 voyent Conjug_OYE_OIE → voient"}},
+      {"Il faut qu'ils ayent fini.", {"15-20 ayent Conjug_OYE_OIE → aient"}},
+      {"Ils payent leurs dettes.", {}},
+      // «sontaient», a blend of «sont» and «étaient».
+      {"Ils sontaient partis.", {"4-13 sontaient Erreur_Morpho → étaient"}},
   });
 }
 

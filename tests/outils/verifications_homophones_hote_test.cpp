@@ -816,3 +816,45 @@ TEST(HomophonesHote, OnPourOntAvantLeTEuphonique) {
       {"Va-t-on partir ?", {}},
   });
 }
+
+// Everyday homophones of «être», «savoir», «ces» and «un peu» in turns whose
+// tree went wrong or that no check read, each with its correct twin.
+TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
+  const Cas cas[] = {
+      // «ce» + relative as subject: no coordination with a bare attribute.
+      {"Ce que tu dis et vrai.", "Conf_Conj_Et_V_Etre", "et", "est", "Ce que tu dis est vrai."},
+      {"Ce qui compte et important.", "Conf_Conj_Et_V_Etre", "et", "est", "Ce qui compte est important."},
+      // «là» or «ici» ending a verbless clause after its opening subject.
+      {"Mon frère et là.", "Conf_Conj_Et_V_Etre", "et", "est", "Mon frère est là."},
+      {"Elle et ici.", "Conf_Conj_Et_V_Etre", "et", "est", "Elle est ici."},
+      // Two nouns before a plural verb are its coordinated subject.
+      {"Paul est Marie sont mariés.", "Conf_Conj_Et_V_Etre", "est", "et", "Paul et Marie sont mariés."},
+      {"Mon frère est ma sœur sont là.", "Conf_Conj_Et_V_Etre", "est", "et", "Mon frère et ma sœur sont là."},
+      // «s'est» before a plural group with no determiner.
+      {"Je l'ai vu s'est derniers jours.", "Conf_Ces_S_Est", "s'est", "ces", "Je l'ai vu ces derniers jours."},
+      // «sait» before a participle, «s'est» after «je».
+      {"Il sait trompé de route.", "Conf_V_Etre_V_Savoir", "sait", "s’est", "Il s'est trompé de route."},
+      {"Je s'est que tu es là.", "Conf_V_Etre_V_Savoir", "s'est", "sais", "Je sais que tu es là."},
+      {"Je n'en c'est rien.", "Conf_V_Etre_V_Savoir", "c'est", "sais", "Je n'en sais rien."},
+      // «ça» opening the sentence is a subject.
+      {"Ça c'est passé hier.", "Conf_PDSuj_Ce_Clit_Se", "c'", "s’", "Ça s'est passé hier."},
+      {"Ça à l'air bon.", "Conf_MotPrepA_V_Avoir", "à", "a", "Ça a l'air bon."},
+      // «pouvoir» never takes «de» + noun.
+      {"Un peut de sel.", "Conf_Det_Un_Adv_UnPeu", "Un peut", "Un peu", "Un peu de sel."},
+      // A bare «moi» before «qui» is the pronoun, not the noun.
+      {"Moi qui est malade, je reste ici.", "AccordVerbeAvecSujet_P1Sing", "est", "suis",
+       "Moi qui suis malade, je reste ici."},
+  };
+  VerifieFautesEtJumeaux({std::begin(cas), std::end(cas)});
+  // Near twins that stay clean.
+  VerifieTrouvees({
+      {"Ce que tu dis et fais.", {}},
+      {"Mon frère et moi sommes là.", {}},
+      {"Le problème est que les enfants sont fatigués.", {}},
+      {"Ça c'est fini.", {}},
+      {"Je fais ça à la main.", {}},
+      {"Un peut venir.", {}},
+      {"Il s'est excusé.", {}},
+      {"Le moi qui parle ici est fragile.", {}},
+  });
+}
