@@ -6,7 +6,8 @@
 // locutions misspelt; a participle after «plus… que» stays invariable where
 // the tree hangs it apart; a simple past right after a plural noun that opens
 // the sentence is the participle in the noun's gender and number, and so is
-// an infinitive after a noun and «bien» or «mal».
+// an infinitive after a noun and «bien» or «mal»; after a singular article
+// the plural noun takes the singular unless a plural verb has it for subject.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -40,6 +41,9 @@ TEST(CorrigeTextesPratiques, ErreursTrouvees) {
       {"Les documents fournit par la mairie sont prêts.",
        {"14-21 fournit Conjug_PP_PasVConjug_2eOu3eGroupe → fournis"}},
       {"C’est un travail bien payer.", {"22-27 payer Conjug_PP_PasInfEr → payé"}},
+      {"Le texte montre la solitude du héros face à la villes.", {"47-53 villes AccordDetNom_NomAuSing → ville"}},
+      {"Il range une chemises dans l’armoire.", {"13-21 chemises AccordDetNom_NomAuSing → chemise"}},
+      {"Le développeurs publient une nouvelle version.", {"0-2 Le AccordDetNom_DetAuPlur → Les"}},
   });
 }
 
