@@ -1008,6 +1008,21 @@ void Confusions::Verbe() {
             (degre->EstMotFixe(MotFixeTres) ||
              a_.TrouveMotPrecedent(degre, [](Mot* m) { return m->DonneCategorie() == 45; }, false, false)))
           r_->AppliquePourcentage(50);
+        // Heuristic of ours: nor «bien» or «mal» right after a noun and its
+        // determiner («un câble mal brancher»: «branché»); «savoir bien
+        // nager» has no determiner.
+        else if (const Mot* maniere = Avant(
+                     [](Mot* m) { return m->EstMotFixe(MotFixeBienAdv) || m->EstMotFixe(MotFixeMalAdv); });
+                 participe && maniere &&
+                 a_.TrouveMotPrecedent(
+                     maniere,
+                     [this](Mot* m) {
+                       return m->DonneCategorie() == 45 &&
+                              a_.TrouveMotPrecedent(m, [](Mot* d) { return d->DonneCategorie() == 53; }, false,
+                                                    false);
+                     },
+                     false, false))
+          r_->AppliquePourcentage(50);
       }
     }
     return;
@@ -1206,8 +1221,17 @@ bool Confusions::VerbeIndicatif() {
   if (ListeSansPronom()) return false;
   if (passe || r_->EstMotFixe(MotFixeNuire)) {
     const bool benir = r_->EstMotFixe(MotFixeBenir);
-    AjouteCopieParticipe(
-        Propose(205, 64, 0, 0, 1, 1, 3, 75, benir ? "Conjug_Benir_PP" : "Conjug_PP_PasVConjug_2eOu3eGroupe"));
+    // Heuristic of ours: right after a plural noun that opens the sentence,
+    // which the singular verb cannot have as its subject, the participle is
+    // its epithet, in its gender and number («Les piles fournit se sont
+    // vidées»: «fournies»).
+    std::uint8_t genre = 1, nombre = 1;
+    if (const Mot* nom = SujetNominalAGauche(a_, r_); nom && nom->DonneCategorie() == 45 && nom->DonneNombre() == 2) {
+      genre = nom->DonneGenre() == 2 ? 2 : 1;
+      nombre = 2;
+    }
+    AjouteCopieParticipe(Propose(205, 64, 0, 0, genre, nombre, 3, 75,
+                                 benir ? "Conjug_Benir_PP" : "Conjug_PP_PasVConjug_2eOu3eGroupe"));
     // A verb in -ir written in -it («de le vernit»): its infinitive is as near
     // as its participle; the tree decides between them.
     kdt::TexteEmprunte infinitif;  // a kept buffer the size of the lexeme text, given back

@@ -85,11 +85,23 @@ std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
   return EstNet(n) ? n : 0;
 }
 
+// «au» or «du», the preposition read in a contraction whose article follows it.
+bool EstPrepositionContractee(Mot* x) {
+  if (!x->EstCategorie(5) && !x->EstCategorie(6)) return false;
+  static const kdt::ChaineN kFormes[] = {kdt::ChaineN("au"), kdt::ChaineN("Au"), kdt::ChaineN("AU"),
+                                         kdt::ChaineN("du"), kdt::ChaineN("Du"), kdt::ChaineN("DU")};
+  const kdt::ChaineN& t = x->DonneChaineTexte();
+  for (const kdt::ChaineN& f : kFormes)
+    if (t == f) return true;
+  return false;
+}
+
 // The group's number: the value of a word that cannot change, the singular
 // with «aucun» or «nul», else the majority of the group. On a tie the number of the verb the group is the
 // subject or attribute of decides with «quel» («Quels heure est-il ?»:
 // «Quelle»), and with another determiner when it is the determiner's («C'est
-// la lectures»: «lecture»); else the plural (the marked value).
+// la lectures»: «lecture»), a singular article before the noun's «s» takes the singular; else the
+// plural (the marked value).
 std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   if (!DeterminantVarie(d, true)) return d->DonneNombreLex();
   if (!nom->VarieEnNombre()) return nom->DonneNombreLex();
@@ -113,6 +125,17 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
     // Heuristic of ours: a plural whose form is also a singular noun of its own («la cours»: the
     // noun «cours») is the homophone singular mistyped; the determiner's singular is likelier.
     if (nom->DonneNombreLex() == 2 && d->DonneNombreLex() == 1 && AutreLectureDuNomAccordee(nom, 3, 1)) return 1;
+    // Heuristic of ours: after a singular article («face à la villes», «avec la directions») the noun's
+    // «s» is the likelier slip, unless a plural verb has the group for its subject («Le développeurs
+    // publient»).
+    // Not for the article of a contraction, whose plural is the other contraction («parlé au victimes»:
+    // «aux»), nor for «le» or «la» unelided before the noun, already wrong in the singular («le enfants»),
+    // nor for a word in capitals, an acronym whose «S» may be its own («le PTS»).
+    if (nom->DonneNombreLex() == 2 && d->DonneNombreLex() == 1 && !EstNombreInaudible(d) &&
+        (d->ATrait(1064) || d->ATrait(1066)) && !d->mot->TrouveMotAGauche(EstPrepositionContractee, false, false) &&
+        !(d->ATrait(1066) && nom->mot->PermetElision() && d->mot->DonneFin() == nom->mot->DonneDebut()) &&
+        nom->mot->DonneEtatCasse() != 2 && NombreDuVerbeDuSujet(m, nom) != 2)
+      return 1;
   }
   return v.deux >= v.un ? 2 : 1;
 }

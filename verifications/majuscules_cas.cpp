@@ -313,13 +313,22 @@ bool EstGentileHabitantEnMinuscule(SArbre* n) {
   return e && e->mot && e->mot->EstCategorie(68) && Contigus(n, e);
 }
 
+// A noun that a language completes («cours», «professeur»), in the tree or
+// in another reading of its word: «des cours d'espagnol» may be read as the
+// plural of «cour».
+bool EstNomQueCompleteUneLangue(SArbre* h) {
+  if (!h) return false;
+  if (h->ATrait(3692)) return true;
+  return h->mot && h->mot->TrouveMotSelon([](Mot* x) { return x->EstCategorie(45) && x->ATrait(3692); }, false, false);
+}
+
 // A lower-case gentilé that may name either the language or the
 // inhabitants: not the object of a verb of speaking or of «comprendre», not
 // the complement of a noun of trait 3692 nor of «erreur» or «faute», not
 // after «en», «le» or a definite determiner.
 bool EstGentileAmbiguEnMinuscule(SArbre* n, SArbre* h, std::uint16_t relation) {
   if (relation == 92) {
-    if (h && h->ATrait(3692)) return false;
+    if (EstNomQueCompleteUneLangue(h)) return false;
   } else if (relation == 208 ||
              (relation == 81 && h && (h->ATrait(2024) || EstMot(h, MotFixeComprendre)))) {
     return false;
@@ -354,7 +363,7 @@ bool EstLangueEnMajuscule(SArbre* n, SArbre* h, std::uint16_t relation) {
     if (!minusculeDeChose) return true;
   }
   if (relation == 81 && h && EstMot(h, MotFixeComprendre)) return true;
-  return relation == 92 && h && h->ATrait(3692);
+  return relation == 92 && EstNomQueCompleteUneLangue(h);
 }
 
 }  // namespace

@@ -258,6 +258,33 @@ void VerifieParticipeApresQueComparatif(SArbre* n, Maman* m) {
   SignaleSurNoeud(n, "AccordTelQuePP_Invariable", nullptr, m);
 }
 
+// A comparative word: «plus», «moins», «autant», «aussi», «davantage»,
+// «mieux», «meilleur», «pire».
+bool EstMotComparatif(Mot* x) {
+  for (NoMotFixe f : {MotFixePlusAdvCompar, MotFixePlusDet, MotFixeMoinsAdvCompar, MotFixeMoinsDet, MotFixeAutant,
+                      MotFixeAussi, MotFixeDavantage, MotFixeMieuxAdvCompar, MotFixeMeilleur, MotFixePireAdj})
+    if (x->EstMotFixe(f)) return true;
+  return false;
+}
+
+// «plus de temps que prévue», «plus longtemps que prévue» (→ «prévu»): the
+// tree may hang the participle apart, «que» read as the exclamative adverb
+// that modifies it. Heuristic of ours: a comparative word a few words before
+// that «que» makes it the comparison's all the same, and the participle
+// stays invariable.
+void VerifieParticipeApresQueExclamatifComparatif(SArbre* n, Maman* m) {
+  SArbre* que = n->DonneDependantGauche(25);
+  if (!que || !que->mot || !que->mot->EstMotFixe(MotFixeQueAdvExclam) ||
+      que->mot->DonneFin() != n->mot->DonneDebut() || !n->DependantsTousParmiCodes(false, {25}) ||
+      !que->EstSansDependantPropre(false))
+    return;
+  Mot* w = n->mot;
+  if (!EstParticipeDeCommeDire(w, nullptr)) return;
+  if (w->DonneGenre() == 1 && DonneNombreMotVariable(n) == 1) return;
+  if (!que->mot->ChercheMotAGauche(EstMotComparatif, false, 6)) return;
+  SignaleSurNoeud(n, "AccordTelQuePP_Invariable", nullptr, m);
+}
+
 // «Laquelle de ces deux films» → «Lequel»: «lequel» and the «de» group
 // right after it that names what it picks take one gender, wherever the
 // tree hangs the group (on the verb, often).
@@ -309,6 +336,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   if (n->DonneCategorie() == 365) m->VerifieTelQueComme();
   if (categorie == 208 && n->DonneCategorie() == 234) VerifieParticipeApresComme(n, m);
   if (r == 261 && (categorie == 45 || categorie == 205 || categorie == 208)) VerifieParticipeApresQueComparatif(n, m);
+  if (r != 261 && (categorie == 205 || categorie == 208)) VerifieParticipeApresQueExclamatifComparatif(n, m);
   if (w->EstMotFixe(MotFixeUnNumCard) && (r == 16 || r == 194))
     m->VerifieUnNumeral();
   else if (categorie == 75)
