@@ -7,6 +7,7 @@
 #include "mots/copie_textes.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
+#include "mots/reserve_lectures.h"
 #include "kdt/textes_gardes.h"
 #include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
@@ -323,7 +324,8 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 
 // ---- Clone and restore -----------------------------------------------------
 
-// `c` is a new reading made with this one's ChampsMot (NouveauDeMemeClasse):
+// `c` is a new reading made with this one's ChampsMot (NouveauDeMemeClasse,
+// or a kept one as ReserveLectures::PrendsPourCopie hands it out):
 // its texts are null and empty, its detection lists empty, so only what the
 // source holds is written.
 void Mot::CopieChampsDans(Mot& c, bool textes) const {
@@ -345,7 +347,9 @@ void Mot::CopieChampsDans(Mot& c, bool textes) const {
 }
 
 Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
-  Mot* c = NouveauDeMemeClasse();
+  // A reading handed back on this thread serves as one of the class.
+  Mot* c = ReserveLectures::PrendsPourCopie(*this);
+  if (!c) c = NouveauDeMemeClasse();
   CopieChampsDans(*c, (options & 16) == 0);
   if (options & 2) {
     c->detections_[0].clear();
