@@ -488,8 +488,7 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
 }
 
 Lexie* Lexie::Clone(RelaisAnalex* analex, bool effaceBits01) const {
-  Lexie* copie = ReserveLectures::PrendsLexie();
-  if (!copie) copie = new Lexie;
+  Lexie* copie = ReserveLectures::NouvelleLexie();
   CopieDans(*copie, analex, effaceBits01);
   return copie;
 }
@@ -703,8 +702,7 @@ int Lexie::DonneGraphieFlexion(const ContextePerso*, kdt::ChaineN&, std::uint8_t
 void LexieMorpho::CalculeFormeCanonique(int) { CalculeFormeAffichee(1); }
 
 Lexie* LexieMorpho::Clone(RelaisAnalex* analex, bool effaceBits01) const {
-  LexieMorpho* copie = ReserveLectures::PrendsLexieMorpho();
-  if (!copie) copie = new LexieMorpho;
+  LexieMorpho* copie = ReserveLectures::NouvelleLexieMorpho();
   CopieDans(*copie, analex, effaceBits01);
   copie->morpho_ = morpho_;
   return copie;
@@ -751,8 +749,7 @@ void LexieVerbe::CopieVerbeDans(LexieVerbe& copie) const {
 }
 
 Lexie* LexieVerbe::Clone(RelaisAnalex* analex, bool effaceBits01) const {
-  LexieVerbe* copie = ReserveLectures::PrendsLexieVerbe();
-  if (!copie) copie = new LexieVerbe;
+  LexieVerbe* copie = ReserveLectures::NouvelleLexieVerbe();
   CopieDans(*copie, analex, effaceBits01);
   CopieVerbeDans(*copie);
   return copie;

@@ -331,10 +331,14 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 void Mot::CopieChampsDans(Mot& c, bool textes) const {
   // Mostly null and empty; another one is written in a kept buffer large
   // enough (~Mot gives it back).
+  // Unrolled: each text's place is then a constant.
+#pragma GCC unroll 8
   for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps)
     if (!(this->*t).EstVide() || !(this->*t).EstNulle()) kdt::CopieTexte(c.*t, this->*t);
-  if (textes)
+  if (textes) {
+#pragma GCC unroll 8
     for (kdt::ChaineN TextesMot::*t : kTextesMot) kdt::CopieTexte(c.*t, this->*t);
+  }
   c.lexie_ = nullptr;
   // Most readings have none.
   for (int i = 0; i < 2; ++i)

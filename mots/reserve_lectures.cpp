@@ -13,6 +13,7 @@ struct ReserveLectures::Reserve {
   std::vector<Lexie*> lexies;
   std::vector<LexieMorpho*> lexiesMorpho;
   std::vector<LexieVerbe*> lexiesVerbes;
+  unsigned horsReserve = 0;  // HorsReserve objects alive
 
   // The list that keeps readings of exactly that class, or null.
   std::vector<Mot*>* ListeDe(const std::type_info& classe) noexcept {
@@ -160,25 +161,54 @@ void ReserveLectures::Rends(Mot* m) noexcept {
   delete m;
 }
 
+ReserveLectures::HorsReserve::HorsReserve() noexcept : r_(kdt::ReserveDuFil<Reserve>::Donne()) {
+  if (r_) ++r_->horsReserve;
+}
+
+ReserveLectures::HorsReserve::~HorsReserve() {
+  if (r_) --r_->horsReserve;
+}
+
+namespace {
+// The calling thread's reserve when it may hand out, else null.
+template <typename R>
+R* ReservePrete() noexcept {
+  R* r = kdt::ReserveDuFil<R>::Donne();
+  return r && r->horsReserve == 0 ? r : nullptr;
+}
+}  // namespace
+
 Mot* ReserveLectures::PrendsPourCopie(const Mot& source) noexcept {
-  Reserve* r = kdt::ReserveDuFil<Reserve>::Donne();
+  Reserve* r = ReservePrete<Reserve>();
   std::vector<Mot*>* liste = r ? r->ListeDe(typeid(source)) : nullptr;
   Mot* m = liste ? Retire(*liste) : nullptr;
   if (m) static_cast<ChampsMot&>(*m) = static_cast<const ChampsMot&>(source);
   return m;
 }
 
-Lexie* ReserveLectures::PrendsLexie() noexcept {
-  Reserve* r = kdt::ReserveDuFil<Reserve>::Donne();
-  return r ? Retire(r->lexies) : nullptr;
-}
+// A kept one is empty but for its ChampsMot.
+#define VERBULE_NOUVELLE_LECTURE(Classe, Fonction, liste)        \
+  Classe* ReserveLectures::Fonction() {                          \
+    Reserve* r = ReservePrete<Reserve>();                        \
+    if (Mot* m = r ? Retire(r->liste) : nullptr) {               \
+      static_cast<ChampsMot&>(*m) = ChampsMot{};                 \
+      return static_cast<Classe*>(m);                            \
+    }                                                            \
+    return new Classe;                                           \
+  }
+VERBULE_NOUVELLE_LECTURE(Mot, NouveauMot, mots)
+VERBULE_NOUVELLE_LECTURE(Mot_AvecMorpho, NouveauMotAvecMorpho, motsAvecMorpho)
+VERBULE_NOUVELLE_LECTURE(Mot_Verbe, NouveauMotVerbe, motsVerbes)
+#undef VERBULE_NOUVELLE_LECTURE
 
-LexieMorpho* ReserveLectures::PrendsLexieMorpho() noexcept {
-  Reserve* r = kdt::ReserveDuFil<Reserve>::Donne();
-  return r ? Retire(r->lexiesMorpho) : nullptr;
-}
-
-LexieVerbe* ReserveLectures::PrendsLexieVerbe() noexcept {
-  Reserve* r = kdt::ReserveDuFil<Reserve>::Donne();
-  return r ? Retire(r->lexiesVerbes) : nullptr;
-}
+// A kept one is as new (VideLexie).
+#define VERBULE_NOUVELLE_LEXIE(Classe, Fonction, liste)          \
+  Classe* ReserveLectures::Fonction() {                          \
+    Reserve* r = ReservePrete<Reserve>();                        \
+    if (Classe* l = r ? Retire(r->liste) : nullptr) return l;    \
+    return new Classe;                                           \
+  }
+VERBULE_NOUVELLE_LEXIE(Lexie, NouvelleLexie, lexies)
+VERBULE_NOUVELLE_LEXIE(LexieMorpho, NouvelleLexieMorpho, lexiesMorpho)
+VERBULE_NOUVELLE_LEXIE(LexieVerbe, NouvelleLexieVerbe, lexiesVerbes)
+#undef VERBULE_NOUVELLE_LEXIE

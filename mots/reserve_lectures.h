@@ -20,6 +20,8 @@
 #include <cstddef>
 
 class Mot;
+class Mot_AvecMorpho;
+class Mot_Verbe;
 class Lexie;
 class LexieMorpho;
 class LexieVerbe;
@@ -35,13 +37,34 @@ class ReserveLectures {
   // empty, no detections, no neighbours, memo cleared); null when none is
   // kept.
   static Mot* PrendsPourCopie(const Mot& source) noexcept;
-  // A kept lexeme of exactly that class, as a new one; null when none is kept.
-  static Lexie* PrendsLexie() noexcept;
-  static LexieMorpho* PrendsLexieMorpho() noexcept;
-  static LexieVerbe* PrendsLexieVerbe() noexcept;
+  // A kept reading or lexeme of exactly that class, as its default
+  // constructor makes one, else a new one. Caller-owned.
+  static Mot* NouveauMot();
+  static Mot_AvecMorpho* NouveauMotAvecMorpho();
+  static Mot_Verbe* NouveauMotVerbe();
+  static Lexie* NouvelleLexie();
+  static LexieMorpho* NouvelleLexieMorpho();
+  static LexieVerbe* NouvelleLexieVerbe();
 
  private:
   struct Reserve;
+
+ public:
+  // While one lives, the thread's reserve hands out nothing: readings made
+  // then, kept long (a cache's), are new ones (as kdt::HorsReserveDe). Nests;
+  // a scoped object.
+  class HorsReserve {
+   public:
+    HorsReserve() noexcept;
+    ~HorsReserve();
+    HorsReserve(const HorsReserve&) = delete;
+    HorsReserve& operator=(const HorsReserve&) = delete;
+
+   private:
+    Reserve* r_;
+  };
+
+ private:
   // Frees what the destructors free (the lexeme goes to the reserve) and sets
   // the rest as a new object has it; the texts keep their buffers.
   static void VideLecture(Reserve& r, Mot& m) noexcept;

@@ -72,6 +72,22 @@ Etat EtatDe(Mot& m) {
           l->DonneNumerosVerbe()};
 }
 
+// The reserve's maker of each class.
+template <typename T>
+T* DeLaReserve();
+template <>
+Mot* DeLaReserve<Mot>() { return ReserveLectures::NouveauMot(); }
+template <>
+Mot_AvecMorpho* DeLaReserve<Mot_AvecMorpho>() { return ReserveLectures::NouveauMotAvecMorpho(); }
+template <>
+Mot_Verbe* DeLaReserve<Mot_Verbe>() { return ReserveLectures::NouveauMotVerbe(); }
+template <>
+Lexie* DeLaReserve<Lexie>() { return ReserveLectures::NouvelleLexie(); }
+template <>
+LexieMorpho* DeLaReserve<LexieMorpho>() { return ReserveLectures::NouvelleLexieMorpho(); }
+template <>
+LexieVerbe* DeLaReserve<LexieVerbe>() { return ReserveLectures::NouvelleLexieVerbe(); }
+
 // Hands back a reading filled with what its destructor frees and what a new
 // one lacks, then copies a clean source of its class twice, before and after:
 // the second copy is the reading handed back, and shows what the first does.
@@ -102,6 +118,25 @@ void VerifieReutilisation(std::uint16_t categorie, std::uint32_t options) {
   EXPECT_EQ(EtatDe(*reprise), EtatDe(*neuve)) << options;
   // Its lexeme has no co-occurrence set of its own left.
   EXPECT_EQ(reprise->DonneLexie()->DonneConditionsCooc(), nullptr);
+
+  // Handed back again, the reading and its lexeme are made as new ones are
+  // (not while a HorsReserve lives), and read a form as new ones do.
+  reprise->MetsPrefixes(kdt::ChaineN("anti"));
+  reprise->DonneLexie()->MetsDrapeau(20, true);
+  ReserveLectures::Rends(reprise.release());
+  {
+    const ReserveLectures::HorsReserve horsReserve;
+    std::unique_ptr<M> autre(DeLaReserve<M>());
+    EXPECT_NE(static_cast<Mot*>(autre.get()), adresse);
+  }
+  std::unique_ptr<M> refaite(DeLaReserve<M>());
+  ASSERT_EQ(static_cast<Mot*>(refaite.get()), adresse);
+  L* lexie = DeLaReserve<L>();
+  ASSERT_EQ(static_cast<Lexie*>(lexie), lexieSale);
+  InfoFormeLexie f = essai::Forme("mange", categorie, 1000);
+  lexie->InitialiseDepuisForme(&p.analex, f->Forme, categorie, f);
+  refaite->Initialise(0, 1, kdt::ChaineN("mange"), kdt::ChaineN("mange"), 0, lexie);
+  EXPECT_EQ(EtatDe(*refaite), EtatDe(*source)) << options;
 }
 
 }  // namespace
@@ -129,11 +164,16 @@ TEST(ReserveLectures, ChaqueClasseASaReserve) {
     Mot_AvecMorpho* avecLexie = LectureDeClasses<Mot_AvecMorpho, Lexie>(&p.analex, "chat", 45);
     const Lexie* lexie = avecLexie->DonneLexie();
     ReserveLectures::Rends(avecLexie);
-    EXPECT_EQ(ReserveLectures::PrendsLexieMorpho(), nullptr);
-    std::unique_ptr<Lexie> reprise(ReserveLectures::PrendsLexie());
+    std::unique_ptr<LexieMorpho> morpho(ReserveLectures::NouvelleLexieMorpho());
+    EXPECT_NE(static_cast<Lexie*>(morpho.get()), lexie);
+    std::unique_ptr<Lexie> reprise(ReserveLectures::NouvelleLexie());
     EXPECT_EQ(reprise.get(), lexie);
-    EXPECT_EQ(ReserveLectures::PrendsLexie(), nullptr);
+    std::unique_ptr<Lexie> neuve(ReserveLectures::NouvelleLexie());
+    EXPECT_NE(neuve.get(), lexie);
     std::unique_ptr<Mot> source(LectureDeClasses<Mot_Verbe, LexieVerbe>(&p.analex, "mange", 151));
     EXPECT_EQ(ReserveLectures::PrendsPourCopie(*source), nullptr);
+    std::unique_ptr<Mot_AvecMorpho> nom(ReserveLectures::NouveauMotAvecMorpho());
+    EXPECT_EQ(static_cast<Mot*>(nom.get()), static_cast<Mot*>(avecLexie));
+    EXPECT_EQ(nom->DonneLexie(), nullptr);
   }).join();
 }
