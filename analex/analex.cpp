@@ -20,6 +20,7 @@
 #include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
+#include "mots/reserve_lectures.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
@@ -100,7 +101,8 @@ void Analex::LibereLectures() {
   phrase_ = nullptr;
   finSegmentFinTexte_ = -1;
   if (reponsesEnCache_) reponsesEnCache_->Suspend();
-  for (Mot* m : lecturesTemporaires_) delete m;
+  // Kept whole for the thread's next copies of readings.
+  for (Mot* m : lecturesTemporaires_) ReserveLectures::Rends(m);
   lecturesTemporaires_.clear();
   VideListesLectures();
   LibereInfosPositions();
@@ -137,7 +139,7 @@ void Analex::VideCompletions() {
 void Analex::VideListesLectures() {
   const std::size_t fin = std::min(finListesOccupees_, lecturesParDebut_.size());
   for (std::size_t p = debutListesOccupees_; p < fin; ++p) {
-    for (Mot* m : lecturesParDebut_[p]) delete m;
+    for (Mot* m : lecturesParDebut_[p]) ReserveLectures::Rends(m);
     lecturesParDebut_[p].clear();
     lecturesParFin_[p].clear();
   }

@@ -28,6 +28,7 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "mots/reserve_lectures.h"
 #include "reglages/services_reglages.h"
 #include "verbule/contexte_perso.h"
 #include "verbule/dico_perso.h"
@@ -555,6 +556,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         const kdt::BlocsGardes<Mot>::HorsReserve horsReserveMot;
         const kdt::BlocsGardes<Lexie>::HorsReserve horsReserveLexie;
         const kdt::StockagesGardes<std::u16string>::HorsReserve horsReserveTextes;
+        const ReserveLectures::HorsReserve horsReserveLectures;
         modele = m->Clone(this, 32);
       }
       modele->DonneLexie()->MetsInfoForme(nullptr);
@@ -714,18 +716,18 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       const bool dejaVue =
           verdict && verdict->connu && verdict->etat == etat_ && verdict->ligaturesExactes == exactLigatures;
       if (!dejaVue && RejetteLectureCreee(m, lue, lue.Forme, t, exactLigatures)) {
-        delete m;
+        ReserveLectures::Rends(m);
         continue;
       }
       MarquePlurielS(m, k, exactLigatures);
       if (!exactLigatures) VerifieLigatureFormeDico(*m, *this);
       if (!(exactLigatures || b)) {
-        delete m;
+        ReserveLectures::Rends(m);
         continue;
       }
       Mot* aEliminer = nullptr;
       if (!m->EstCategorie151Ou204A208() && ExisteLectureEquivalente(m, aEliminer)) {
-        delete m;
+        ReserveLectures::Rends(m);
         continue;
       }
       // The gate knows the reading by its address while it is deposited.
@@ -924,7 +926,7 @@ bool Analex::ValideNouveauMot(Mot* m) {
     kdt::GardeTexte(tape);
   }
   if (refuse || RejetteEnModeMot1(m) || EstLectureDuTEuphonique(m)) {
-    delete m;
+    ReserveLectures::Rends(m);
     return false;
   }
   if (!EstEnModeMotSeul() && m->EstVerbe()) {
@@ -933,10 +935,10 @@ bool Analex::ValideNouveauMot(Mot* m) {
   }
   // The typed text is a correct spelling of the same word, read elsewhere.
   if (EstFlexionTapee(m)) {
-    delete m;
+    ReserveLectures::Rends(m);
     return false;
   }
   if (EvalueEcartOrthographique(m, nullptr)) return true;
-  delete m;
+  ReserveLectures::Rends(m);
   return false;
 }

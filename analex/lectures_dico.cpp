@@ -14,6 +14,7 @@
 #include "mots/lexie.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
+#include "mots/reserve_lectures.h"
 #include "verbule/code_casse.h"
 
 namespace rdico {
@@ -272,11 +273,11 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
 
   if (EstCategorieNominaleOuAssimilee(categorie)) {
     const Morpho morpho = MorphoDeForme(f);
-    Lexie* lexie = PrepareLexie(new LexieMorpho, std::move(infosMot), analex, formeCanonique, info);
+    Lexie* lexie = PrepareLexie(ReserveLectures::NouvelleLexieMorpho(), std::move(infosMot), analex, formeCanonique, info);
     kdt::ChaineN& c = tampons.texte;
     c = texteEcrit;
     c.NormaliseApostrophe();
-    auto* mot = new Mot_AvecMorpho;
+    auto* mot = ReserveLectures::NouveauMotAvecMorpho();
     mot->InitialiseAvecMorpho(debut, fin, d, c, f.Cout, lexie, morpho.genre, morpho.nombre);
     mot->MetsTraitLexical74(f.IndicateurC != 0);
     mot->MetsDrapeauMorpho2(f.Info & 0x100);
@@ -296,11 +297,11 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
 
   if (categorie == kCategVerbe) {
     const Morpho morpho = MorphoDeForme(f);
-    auto* lexie = new LexieVerbe;
+    auto* lexie = ReserveLectures::NouvelleLexieVerbe();
     lexie->MetsInfoPartagee(std::move(infosMot));
     lexie->MetsNoMot(static_cast<std::int32_t>(f.NoMot));
     lexie->InitialiseVerbe(analex, formeCanonique, info);
-    auto* mot = new Mot_Verbe;
+    auto* mot = ReserveLectures::NouveauMotVerbe();
     mot->Initialise(debut, fin, d, texteEcrit, f.Cout, lexie);
     mot->MetsTraitLexical74(f.IndicateurC != 0);
     std::uint8_t genre = morpho.genreP, nombre = morpho.nombreP;
@@ -326,8 +327,8 @@ Mot* CreeMotPourInfoFormeDico(const kdt::ChaineN& forme, const kdt::ChaineN& tex
     return finie ? FinitLectureVerbe(*analex, mot) : mot;
   }
 
-  Lexie* lexie = PrepareLexie(new Lexie, std::move(infosMot), analex, formeCanonique, info);
-  auto* mot = new Mot;
+  Lexie* lexie = PrepareLexie(ReserveLectures::NouvelleLexie(), std::move(infosMot), analex, formeCanonique, info);
+  auto* mot = ReserveLectures::NouveauMot();
   mot->Initialise(debut, fin, d, texteEcrit, f.Cout, lexie);
   mot->MetsTraitLexical74(f.IndicateurC != 0);
   mot->MetsDrapeauMorpho2(f.Info & 0x100);

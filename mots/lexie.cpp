@@ -11,6 +11,7 @@
 #include "mots/copie_textes.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
+#include "mots/reserve_lectures.h"
 #include "mots/tables_lexie_en_cache.h"
 #include "kdt/stockages_gardes.h"
 #include "kdt/textes_gardes.h"
@@ -487,7 +488,7 @@ void Lexie::CopieDans(Lexie& copie, RelaisAnalex* analex, bool effaceBits01) con
 }
 
 Lexie* Lexie::Clone(RelaisAnalex* analex, bool effaceBits01) const {
-  auto* copie = new Lexie;
+  Lexie* copie = ReserveLectures::NouvelleLexie();
   CopieDans(*copie, analex, effaceBits01);
   return copie;
 }
@@ -701,7 +702,7 @@ int Lexie::DonneGraphieFlexion(const ContextePerso*, kdt::ChaineN&, std::uint8_t
 void LexieMorpho::CalculeFormeCanonique(int) { CalculeFormeAffichee(1); }
 
 Lexie* LexieMorpho::Clone(RelaisAnalex* analex, bool effaceBits01) const {
-  auto* copie = new LexieMorpho;
+  LexieMorpho* copie = ReserveLectures::NouvelleLexieMorpho();
   CopieDans(*copie, analex, effaceBits01);
   copie->morpho_ = morpho_;
   return copie;
@@ -748,7 +749,7 @@ void LexieVerbe::CopieVerbeDans(LexieVerbe& copie) const {
 }
 
 Lexie* LexieVerbe::Clone(RelaisAnalex* analex, bool effaceBits01) const {
-  auto* copie = new LexieVerbe;
+  LexieVerbe* copie = ReserveLectures::NouvelleLexieVerbe();
   CopieDans(*copie, analex, effaceBits01);
   CopieVerbeDans(*copie);
   return copie;

@@ -9,7 +9,9 @@
 // change goes through DonneInfoFormeModifiable, which first copies a shared
 // form). No operation reports errors: without a form
 // every form query answers false, 0 or the null string. The blocks of deleted
-// lexemes are kept for the thread's next ones.
+// lexemes are kept for the thread's next ones; the lexeme of a reading handed
+// back whole (ReserveLectures) serves as the thread's next copy of a lexeme
+// of its class.
 #pragma once
 
 #include <array>
@@ -192,6 +194,9 @@ class ChainesPourFlexion {
 };
 
 class Lexie : public ChainesPourFlexion {
+  // Empties a lexeme handed back and hands it out again as a copy's.
+  friend class ReserveLectures;
+
  public:
   Lexie();
   ~Lexie() override;
@@ -464,6 +469,8 @@ class Lexie : public ChainesPourFlexion {
 };
 
 class LexieMorpho : public Lexie {
+  friend class ReserveLectures;
+
  public:
   LexieMorpho() = default;
   void CalculeFormeCanonique(int mode) override;
@@ -476,6 +483,8 @@ class LexieMorpho : public Lexie {
 };
 
 class LexieVerbe : public virtual Lexie {
+  friend class ReserveLectures;
+
  public:
   LexieVerbe() { categorie_ = 151; }
   ~LexieVerbe() override;

@@ -7,6 +7,7 @@
 #include "mots/copie_textes.h"
 #include "mots/forme_lexie.h"
 #include "mots/relais_analex.h"
+#include "mots/reserve_lectures.h"
 #include "kdt/textes_gardes.h"
 #include "constantes/table_mots_fixes.h"
 #include "reglages/services_reglages.h"
@@ -323,16 +324,21 @@ bool Mot::Memorise(std::uint16_t bit, const std::function<bool()>& calcul) const
 
 // ---- Clone and restore -----------------------------------------------------
 
-// `c` is a new reading made with this one's ChampsMot (NouveauDeMemeClasse):
+// `c` is a new reading made with this one's ChampsMot (NouveauDeMemeClasse,
+// or a kept one as ReserveLectures::PrendsPourCopie hands it out):
 // its texts are null and empty, its detection lists empty, so only what the
 // source holds is written.
 void Mot::CopieChampsDans(Mot& c, bool textes) const {
   // Mostly null and empty; another one is written in a kept buffer large
   // enough (~Mot gives it back).
+  // Unrolled: each text's place is then a constant.
+#pragma GCC unroll 8
   for (kdt::ChaineN TextesChampsMot::*t : kTextesChamps)
     if (!(this->*t).EstVide() || !(this->*t).EstNulle()) kdt::CopieTexte(c.*t, this->*t);
-  if (textes)
+  if (textes) {
+#pragma GCC unroll 8
     for (kdt::ChaineN TextesMot::*t : kTextesMot) kdt::CopieTexte(c.*t, this->*t);
+  }
   c.lexie_ = nullptr;
   // Most readings have none.
   for (int i = 0; i < 2; ++i)
@@ -345,7 +351,9 @@ void Mot::CopieChampsDans(Mot& c, bool textes) const {
 }
 
 Mot* Mot::Clone(RelaisAnalex* analex, std::uint32_t options) const {
-  Mot* c = NouveauDeMemeClasse();
+  // A reading handed back on this thread serves as one of the class.
+  Mot* c = ReserveLectures::PrendsPourCopie(*this);
+  if (!c) c = NouveauDeMemeClasse();
   CopieChampsDans(*c, (options & 16) == 0);
   if (options & 2) {
     c->detections_[0].clear();

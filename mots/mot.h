@@ -12,7 +12,9 @@
 // every thread once built: their memoised predicates write their cache bits
 // atomically, so concurrent queries on them are safe; any other change needs a
 // copy. Readings and texts returned by an operation belong to the caller.
-// The blocks of deleted readings are kept for the thread's next ones.
+// The blocks of deleted readings are kept for the thread's next ones, and a
+// reading handed back whole (ReserveLectures) serves, with its lexeme and its
+// texts' buffers, as the thread's next copy of a reading of its class.
 #pragma once
 
 #include <atomic>
@@ -164,6 +166,9 @@ struct TextesChampsMot {
 };
 
 class Mot : protected LiensMot, protected TextesMot, protected ChampsMot, protected TextesChampsMot {
+  // Empties a reading handed back and hands it out again as a copy's.
+  friend class ReserveLectures;
+
  public:
   Mot();
   virtual ~Mot();
@@ -1991,6 +1996,8 @@ class Mot_AvecMorpho : public Mot {
 
 // A verb reading: mode, tense, person and number.
 class Mot_Verbe : public Mot {
+  friend class ReserveLectures;
+
  public:
   Mot_Verbe() = default;
   ~Mot_Verbe() override;
