@@ -407,6 +407,31 @@ bool EstEnDeQuantite(SArbre* sujet, Maman* lien, SArbre* verbe) {
   return quantite && quantite->DonneDebut() >= sujet->DonneFin() && quantite->DonneFin() <= verbe->DonneDebut();
 }
 
+// Verbs whose subject is a person: a bare «beaucoup» or «peu» before them
+// counts people («Beaucoup pensent que…», «Peu savent»), not an amount
+// («Beaucoup reste à faire», «Beaucoup vient de là»).
+bool EstVerbeDePersonnes(SArbre* verbe) {
+  static constexpr std::u16string_view kVerbes[] = {
+      u"penser",  u"croire",   u"savoir",    u"dire",     u"estimer", u"affirmer", u"ignorer",   u"prétendre",
+      u"trouver", u"vouloir",  u"préférer",  u"connaître", u"comprendre", u"répondre", u"refuser", u"accepter",
+      u"espérer", u"craindre", u"souhaiter", u"partir",   u"voter",   u"travailler", u"aimer"};
+  const std::u16string_view l = verbe->mot->DonneFormeCanonique().Vue();
+  for (std::u16string_view v : kVerbes)
+    if (l == v) return true;
+  SArbre* objet = verbe->DonneDependantDroite(81);
+  SArbre* que = objet ? objet->DonneDependantGauche(103) : nullptr;
+  return que && CategorieMot(que, 170);
+}
+
+// Heuristic of ours: the bare indefinite pronouns «la plupart», and
+// «beaucoup» or «peu» before a verb of people, stand for a plural.
+bool EstQuantiteDePersonnes(SArbre* sujet, SArbre* verbe, SArbre* conjugue) {
+  if (!CategorieMot(sujet, 133) || sujet->EstCoordination() || !sujet->EstSansDependantPropre(false)) return false;
+  const std::u16string_view l = sujet->mot->DonneFormeCanonique().Vue();
+  if (l == u"la plupart") return true;
+  return (l == u"beaucoup" || l == u"peu") && conjugue == verbe && verbe->mot && EstVerbeDePersonnes(verbe);
+}
+
 }  // namespace
 
 void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
@@ -421,7 +446,9 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   const std::uint8_t modes = conjugue->DonneTraitsVerbaux();
   if (!(modes & 7) || (modes & ~7u)) return;
   TraitsImposes t = DonneTraitsImposes(sujet);
-  if (t.personne == 4 && t.nombreDuVerbe == 3 && EstEnDeQuantite(sujet, lien, verbe)) t.nombre = t.nombreDuVerbe = 2;
+  if (t.personne == 4 && t.nombreDuVerbe == 3 &&
+      (EstEnDeQuantite(sujet, lien, verbe) || EstQuantiteDePersonnes(sujet, verbe, conjugue)))
+    t.nombre = t.nombreDuVerbe = 2;
   std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
   // «ce», «cela» and a noun invariable in number leave the verb's number
   // open but not its person: «C'étais génial» is wrong in either number.

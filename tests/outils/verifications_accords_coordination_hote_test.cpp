@@ -83,6 +83,24 @@ TEST(AccordsCoordinationHote, EnCompteParUneQuantite) {
   EXPECT_TRUE(Accords("Il y en a un qui part.").empty());
 }
 
+// A bare «la plupart», and «beaucoup» or «peu» before a verb of people,
+// count people: plural. An amount («Beaucoup reste à faire») stays singular.
+TEST(AccordsCoordinationHote, QuantiteDePersonnesSansComplement) {
+  const std::vector<CasFauteHote> cas = {
+      {"Beaucoup pense que c'est vrai.", "AccordVerbeAvecSujet_P3Plur", 9, 14, "pensent",
+       "Beaucoup pensent que c'est vrai."},
+      {"La plupart pense que c'est vrai.", "AccordVerbeAvecSujet_P3Plur", 11, 16, "pensent",
+       "La plupart pensent que c'est vrai."},
+      {"La plupart part en vacances en août.", "AccordVerbeAvecSujet_P3Plur", 11, 15, "partent",
+       "La plupart partent en vacances en août."},
+      {"Peu croit à cette histoire.", "AccordVerbeAvecSujet_P3Plur", 4, 9, "croient", "Peu croient à cette histoire."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* phrase : {"Beaucoup reste à faire.", "Beaucoup a été dit.", "Beaucoup a changé depuis.",
+                             "Peu importe.", "La plupart du temps, il dort."})
+    EXPECT_TRUE(Accords(phrase).empty()) << phrase;
+}
+
 // A second attribute agrees with the subject: an adjective or participle
 // coordinated after a prepositional attribute («en forme», «aux anges»),
 // though it also reads as a verb that takes an object («conter»,
