@@ -1,6 +1,7 @@
 // Co-occurrence attachments (relation 9): one node per kind the head still
 // expects, each accepted through the head's co-occurrence state; the code
 // evaluation of the co-occurrence lists; the node's co-occurrence state.
+#include "analyse/alertes_cooc_texte.h"
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coocs_partages.h"
@@ -17,8 +18,12 @@
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
+#include "constantes/ensembles_categories.h"
 #include "constantes/groupes_categories.h"
+#include "cooc/alertes_cooc.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/alerte_usage.h"
+#include "mots/message_detection.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_determinants.h"
@@ -150,6 +155,52 @@ SArbre* ServiceTrouveNoeudLie(SArbre* noeud, ContexteAnalyse* c, int genre, Mama
   return TrouveNoeudSelonRelationCooc(noeud, c, genre, maman, genreTrouve, occurrence, mode);
 }
 
+// The alert gate: the context's word-alert acceptance for the record's link.
+bool ServiceAccepteAlerte(ContexteAnalyse* c, std::uint16_t type, bool, Maman* m) {
+  return c && c->AccepteAlerteMot(type, m);
+}
+
+// Weak node: no fixed link, weight 72 or less, and no direct dependant
+// (incident links aside) that weighs the same.
+bool ServiceEstNoeudFaible(Maman* m) {
+  SArbre* n = m ? m->noeud : nullptr;
+  if (!n || n->AUnLienFige() || n->poids > 72) return false;
+  for (int i = 0; i < n->nbLiens; ++i) {
+    const LienArbre& l = n->liens[i];
+    if (l.dependant && !EstRelationIncidente(l.relation) && l.dependant->poids == n->poids) return false;
+  }
+  return true;
+}
+
+bool ServiceEstCoordinationSujetsDoubles(Maman* m) {
+  return m && m->noeud && m->EstCoordinationDeuxMembresTrait2681AvecSujetDistribue();
+}
+
+// Raises the alert with its dictionary text on `mot`, or, for a pleonasm
+// (112), on the related word, unless that word is an adverb modified on its
+// left (relations 20, 25) under a verb: then nothing is raised.
+void ServiceSignaleAlerte(ContexteAnalyse* c, const typAlerte& alerte, Maman* m, Mot* mot, SArbre* cible) {
+  if (!mot) return;
+  SArbre* noeud = m ? m->noeud : nullptr;
+  typContexte message;
+  kdt::ChaineN suggestion;
+  bool explication = false;
+  Mot* motMessage = nullptr;
+  LisTexteAlerteCooc(c, alerte.typeAlerte, alerte.referenceMessage, message, &explication, noeud, &motMessage, true,
+                     mot, &suggestion);
+  Mot* marque = motMessage ? motMessage : mot;
+  if (!motMessage && alerte.typeAlerte == 112 && cible && cible->mot && !cible->EstCoordination() &&
+      !cible->mot->ADrapeaux(16)) {
+    if (noeud && noeud->mot && noeud->mot->DonneCategorie() == 151 &&
+        EstCategorieAdverbe(cible->mot->DonneCategorie()) &&
+        (cible->DonneDependantGauche(20) || cible->DonneDependantGauche(25)))
+      return;
+    marque = cible->mot;
+  }
+  ConstruitMessageAlerteUsage(c, marque, alerte.typeAlerte, nullptr, message.texte.EstVide() ? nullptr : &message,
+                              explication, IdReglage(), TypeSuggestion{suggestion, 0});
+}
+
 }  // namespace
 
 void InstalleServicesCoocAnalyse() {
@@ -162,6 +213,10 @@ void InstalleServicesCoocAnalyse() {
   s.verifieCodeNoeud = ServiceVerifieCodeNoeud;
   s.noeudDuLien = ServiceNoeudDuLien;
   s.trouveNoeudLie = ServiceTrouveNoeudLie;
+  s.accepteAlerte = ServiceAccepteAlerte;
+  s.estNoeudFaible = ServiceEstNoeudFaible;
+  s.estCoordinationSujetsDoubles = ServiceEstCoordinationSujetsDoubles;
+  s.signaleAlerte = ServiceSignaleAlerte;
   InstalleServicesCooc(s);
 }
 

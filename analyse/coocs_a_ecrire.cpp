@@ -1,4 +1,5 @@
 // Least bodies of the co-occurrence attachments' shared checks written later.
+#include "analyse/alertes_cooc_texte.h"
 #include "analyse/coocs_partages.h"
 #include "kdt/a_ecrire.h"
 
@@ -21,4 +22,13 @@ bool ContexteAnalyse::VerifieComplementNominalApres(SArbre*, SArbre*, bool) {
 bool SArbre::EstAvoirAvecDependantSpecial() {
   VERBULE_A_ECRIRE(SArbre::EstAvoirAvecDependantSpecial);
   return false;
+}
+
+// The alert texts are not in our dictionary data, nor their reader: no text,
+// the generic sentence of the type, no word of its own, no suggestion.
+void LisTexteAlerteCooc(ContexteAnalyse*, std::uint16_t, std::int32_t, typContexte&, bool* explication, SArbre*,
+                        Mot** motMessage, bool, Mot*, kdt::ChaineN*) {
+  VERBULE_A_ECRIRE(LisTexteAlerteCooc);
+  if (explication) *explication = true;
+  if (motMessage) *motMessage = nullptr;
 }

@@ -1,5 +1,6 @@
 // The code evaluation of the co-occurrence lists: the bare-noun code 2612 and
-// the «par» group code 2527; the kind marks a co-occurrence attachment leaves.
+// the «par» group code 2527; the kind marks a co-occurrence attachment leaves;
+// the alert services (weak node, the word a pleonasm marks).
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -8,6 +9,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/scoocs.h"
 #include "constantes/groupes_categories.h"
+#include "cooc/alertes_cooc.h"
 
 namespace {
 
@@ -90,6 +92,79 @@ TEST(MarquesGenresCooc, SeuilEtGenresRegroupes) {
     EXPECT_EQ(c.marquesCoocs[0], k.marque) << k.genre << " " << int(k.poids);
     EXPECT_EQ(c.marquesCoocs[1], k.marqueFige) << k.genre;
   }
+}
+
+// The alert services the parser installs for the co-occurrence alerts.
+class AlertesCooc : public essai::ArbresDeRegles, public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ConstruisMasquesGroupesCategories();
+    InstalleServicesCoocAnalyse();
+  }
+  static bool Faible(SArbre* n) {
+    Maman m;
+    m.noeud = n;
+    return DonneServicesCooc().estNoeudFaible(&m);
+  }
+  void Signale(std::uint16_t type, SArbre* noeud, SArbre* cible) {
+    typAlerte a;
+    a.typeAlerte = type;
+    Maman m;
+    m.noeud = noeud;
+    DonneServicesCooc().signaleAlerte(&c_, a, &m, noeud->mot, cible);
+  }
+  static std::size_t Alertes(const SArbre* n) { return n->mot->Detections(0).size(); }
+};
+
+// A node is weak at weight 72 and below, unless a link is fixed or a direct
+// dependant weighs the same; incident dependants do not count.
+TEST_F(AlertesCooc, NoeudFaible) {
+  auto poids = [](SArbre* n, std::uint8_t p) {
+    n->poids = p;
+    return n;
+  };
+  struct Cas {
+    SArbre* noeud;
+    bool faible;
+  };
+  const Cas cas[] = {
+      {poids(Noeud("mange", 151, 1, 1), 72), true},
+      {poids(Noeud("mange", 151, 1, 1), 73), false},
+      {poids(arbres_.Noeud(Lecture("mange", 151, 1, 1), {essai::Droite(poids(Noeud("pomme", 45, 2), 72), 81, kLienFige)}),
+             72),
+       false},
+      {poids(arbres_.Noeud(Lecture("mange", 151, 1, 1), {essai::Droite(poids(Noeud("pomme", 45, 2), 72), 81)}), 72),
+       false},
+      {poids(arbres_.Noeud(Lecture("mange", 151, 1, 1), {essai::Droite(poids(Noeud("pomme", 45, 2), 128), 81)}), 72),
+       true},
+      {poids(arbres_.Noeud(Lecture("mange", 151, 1, 1), {essai::Droite(poids(Noeud("hélas", 18, 2), 72), 56)}), 72),
+       true},
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(Faible(cas[i].noeud), cas[i].faible) << "cas " << i;
+  EXPECT_FALSE(DonneServicesCooc().estNoeudFaible(nullptr));
+}
+
+// A pleonasm goes on the related word; none at all when that word is an
+// adverb modified on its left under a verb. Other types stay on the word.
+TEST_F(AlertesCooc, MotMarqueDUnPleonasme) {
+  SArbre* verbe = Noeud("monter", 151, 1, 1);
+  SArbre* nom = Noeud("haut", 45, 2);
+  Signale(112, verbe, nom);
+  EXPECT_EQ(Alertes(verbe), 0u);
+  EXPECT_EQ(Alertes(nom), 1u);
+
+  SArbre* modifie = arbres_.Noeud(Lecture("haut", 18, 3), {essai::Gauche(Noeud("très", 18, 2), 20)});
+  Signale(112, verbe, modifie);
+  EXPECT_EQ(Alertes(verbe) + Alertes(modifie), 0u);
+
+  SArbre* adverbe = Noeud("haut", 18, 2);
+  Signale(112, verbe, adverbe);
+  EXPECT_EQ(Alertes(adverbe), 1u);
+
+  SArbre* autre = Noeud("haut", 45, 2);
+  Signale(111, verbe, autre);
+  EXPECT_EQ(Alertes(verbe), 1u);
+  EXPECT_EQ(Alertes(autre), 0u);
 }
 
 }  // namespace
