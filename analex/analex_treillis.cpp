@@ -666,8 +666,20 @@ void Analex::CompleteChemins(ListeMots& principale, ListeMots& retenues, ListeMo
     if (m->EstNonElimine()) MetsBitChemin(m->DonneFin(), m->DonneDebut());
   FermeMatriceChemins();
   const int n = finSegment_;
+  // The readings added go in front of the list, the last added first, in one
+  // insertion per list: inserting each in front, and looking a kept reading up
+  // in the whole list, grew with the square of the segment's length.
+  kdt::ListePretee<Mot*> listeAjouts, listeTriee;
+  std::vector<Mot*>& ajouts = *listeAjouts;
+  const auto metsEnTete = [&] {
+    principale.insert(principale.begin(), ajouts.rbegin(), ajouts.rend());
+    ajouts.clear();
+  };
   if (!retenues.empty() && !BitChemin(n, debutSegment_)) {
     bool ajout = false;
+    std::vector<Mot*>& triee = *listeTriee;
+    triee.assign(principale.begin(), principale.end());
+    std::sort(triee.begin(), triee.end());
     for (Mot* f : retenues) {
       if (!f->EstNonElimine() || f->DonneOrigine() != 3) continue;
       bool bloque = false;
@@ -675,12 +687,15 @@ void Analex::CompleteChemins(ListeMots& principale, ListeMots& retenues, ListeMo
         if (t != f && t->DonneOrigine() == 2 && !rdico::ChainesEgales(t->DonneChaine(), f->DonneChaine(), 12))
           bloque = true;
       if (!bloque && BitChemin(f->DonneFin(), f->DonneDebut())) f->MetsOrigine(2);
-      if (bloque || std::find(principale.begin(), principale.end(), f) != principale.end()) continue;
+      if (bloque || std::binary_search(triee.begin(), triee.end(), f) ||
+          std::find(ajouts.begin(), ajouts.end(), f) != ajouts.end())
+        continue;
       f->MetsOrigine(2);
-      principale.insert(principale.begin(), f);
+      ajouts.push_back(f);
       MetsBitChemin(f->DonneFin(), f->DonneDebut());
       ajout = true;
     }
+    metsEnTete();
     if (ajout) FermeMatriceChemins();
   }
   if (!ecartees.empty() && !BitChemin(n, debutSegment_)) {
@@ -689,10 +704,11 @@ void Analex::CompleteChemins(ListeMots& principale, ListeMots& retenues, ListeMo
       if (f->ATraitLexical69() || BitChemin(f->DonneFin(), f->DonneDebut())) continue;
       f->MetsOrigine(2);
       f->MetsEtat(0);
-      principale.insert(principale.begin(), f);
+      ajouts.push_back(f);
       MetsBitChemin(f->DonneFin(), f->DonneDebut());
       ajout = true;
     }
+    metsEnTete();
     if (ajout) FermeMatriceChemins();
   }
 }
