@@ -859,5 +859,8 @@ TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
       {"Un peut venir.", {}},
       {"Il s'est excusé.", {}},
       {"Le moi qui parle ici est fragile.", {}},
+      // «là» heads a relative in «où»: no «la» for it.
+      {"C'est là où j'habite.", {}},
+      {"Je vais là où tu vas.", {}},
   });
 }
