@@ -390,6 +390,13 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
       // A pronoun or determiner the action inflected: «lui» made plural is «leur».
       forme = p->DonneFormeFlechie(0, 0, 0, p->DonneGenre(), p->DonneNombre(), p->DonneOptionsGraphie());
     if (p->DonneCategorie() == 53) forme = FormeDeterminantSelonSuite(p, dernier, forme);
+    // «la» is a lexeme of its own: the feminine singular of «le» is spelled
+    // «l’», which only stands before a vowel.
+    if ((noMotFixe == MotFixeLeDet || noMotFixe == MotFixeLePronPers) && p->DonneGenre() == 2 &&
+        p->DonneNombre() == 1)
+      if (const Mot* suite = dernier->TrouveMotADroite([](Mot*) { return true; }, false, true);
+          suite && !suite->CommenceParVoyelleOuH())
+        forme = kdt::ChaineN(u"la");
     epelle(std::move(forme));
   }
   if (groupe1) {

@@ -170,6 +170,14 @@ bool ContexteAnalyse::RefuseSujetAvant(SArbre* d, SArbre* h) {
   if (EstMotDuNoeud(h, MotFixePartir) && h->DonneNombreLex() == 1 && h->DonnePersonne() == 4 &&
       h->DonneTraitsVerbaux() == 1 && h->DonneTempsCompose() == 1 && d->TesteNoyauDroit(EstPrendreInfinitif))
     return d->DonneCategorie() == 368 || ArbreEstPluriel(d);
+  // Heuristic of ours: the pronoun after the verb takes up a noun subject of
+  // its gender and number only; «quelle voiture a-t-il achetée» has
+  // «voiture» for its object.
+  if (SArbre* r = h->DonneDependant(281); r && md && md->EstCategorie(45) && ACategorieDeMot(r, 113)) {
+    const auto distincts = [](std::uint8_t x, std::uint8_t y) { return (x == 1 || x == 2) && (y == 1 || y == 2) && x != y; };
+    if (distincts(d->DonneGenreLex(), r->DonneGenreLex()) || distincts(d->DonneNombreLex(), r->DonneNombreLex()))
+      return true;
+  }
   return false;
 }
 

@@ -1192,7 +1192,28 @@ bool SuitUnInfinitif(SArbre* participe) {
 SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
   *objet = participe->DonneDependantGauche(81);
   if (!*objet) return nullptr;
-  if (CategorieMot(*objet, 126)) return lienParticipe && lienParticipe->mere ? lienParticipe->mere->noeud : nullptr;
+  if (CategorieMot(*objet, 126)) {
+    if (!lienParticipe || !lienParticipe->mere) return nullptr;
+    // Heuristic of ours: after «c'est» the «que» takes up the whole group
+    // set in relief, not the noun of its «de» complement that the relative
+    // hangs on («c'est la voiture de mon père que j'ai empruntée»). A
+    // participle with an agreement ending that fits that noun is left be
+    // («c'est le frère de la femme que j'ai vue»).
+    Maman* lienAntecedent = lienParticipe->mere;
+    Maman* lienTete = lienAntecedent->mere;
+    if (lienAntecedent->relation == 92 && lienTete && lienTete->relation == 50 && lienTete->noeud &&
+        lienTete->mere && lienTete->mere->noeud && lienTete->mere->noeud->mot &&
+        lienTete->mere->noeud->mot->EstMotFixe(MotFixeEtreV) &&
+        CategorieMot(lienTete->mere->noeud->DonneDependantGauche(295), 122) && CategorieMot(lienTete->noeud, 45) &&
+        lienAntecedent->noeud &&
+        lienAntecedent->noeud->ChercheDansDependantsGauche([](SArbre* n) { return CategorieMot(n, 6); }, false,
+                                                           false)) {
+      const Desaccord d = Compare(participe->mot, DonneTraitsImposes(lienAntecedent->noeud));
+      if (d.genre || d.nombre || (participe->DonneGenreMot() == 1 && participe->DonneNombreMot() == 1))
+        return lienTete->noeud;
+    }
+    return lienAntecedent->noeud;
+  }
   // Heuristic of ours: a third-person pronoun of either gender («les», «l'») takes up the noun put forward
   // before the clause, which gives it its gender («Ces fleurs, je les ai cueillies»).
   if ((*objet)->DonneGenreLex() == 3 && (*objet)->DonnePersonne() == 4 && (*objet)->mot &&

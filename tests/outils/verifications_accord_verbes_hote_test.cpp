@@ -552,6 +552,18 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Il pleut, tu a pris ton parapluie ?", "AccordVerbeAvecSujet_P2Sing", 13, 14, "as",
        "Il pleut, tu as pris ton parapluie ?"},
       {"Il est midi, vous a fini ?", "AccordVerbeAvecSujet_P2Plur", 18, 19, "avez", "Il est midi, vous avez fini ?"},
+      // After «c'est», «que» takes up the whole group, not the noun of its «de» complement.
+      {"C'est la voiture de mon père que j'ai emprunté.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 38, 46,
+       "empruntée", "C'est la voiture de mon père que j'ai empruntée."},
+      {"C'est la maison de mon oncle que nous avons visité.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 44, 50,
+       "visitée", "C'est la maison de mon oncle que nous avons visitée."},
+      // A pronoun after the verb of another gender or number resumes no subject: the noun is the object.
+      {"Quelle voiture a-t-il acheté ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 22, 28,
+       "achetée", "Quelle voiture a-t-il achetée ?"},
+      {"Quels livres a-t-elle lu ?", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 22, 24,
+       "lus", "Quels livres a-t-elle lus ?"},
+      {"Quelles questions vous a-t-il posé ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 30, 34,
+       "posées", "Quelles questions vous a-t-il posées ?"},
   };
   VerifieFautesHote(cas, {kAccords, true});
 }
@@ -744,7 +756,11 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Ils sont tous même contents.",
         // Nouns joined by «et» under one singular determiner may name one being.
         "Mon collègue et ami est venu.", "Mon collègue et ami sont venus.",
-        "Le président et fondateur de la société est parti."})
+        "Le président et fondateur de la société est parti.",
+        // A participle agreed with the noun of the «de» complement is left be after «c'est».
+        "C'est le frère de la femme que j'ai vue.",
+        // A pronoun after the verb of the subject's gender and number resumes it.
+        "Pierre a-t-il mangé ?", "Ta sœur a-t-elle appelé ?", "Tes parents sont-ils partis ?"})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

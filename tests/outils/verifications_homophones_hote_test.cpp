@@ -844,6 +844,9 @@ TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
       // A bare «moi» before «qui» is the pronoun, not the noun.
       {"Moi qui est malade, je reste ici.", "AccordVerbeAvecSujet_P1Sing", "est", "suis",
        "Moi qui suis malade, je reste ici."},
+      // «la» is a word of its own: before a consonant «le» in the feminine is «la», not «l’».
+      {"Là semaine prochaine, je pars.", "Conf_Adv_La_La", "Là", "La", "La semaine prochaine, je pars."},
+      {"Je vois là maison.", "Conf_Adv_La_La", "là", "la", "Je vois la maison."},
   };
   VerifieFautesEtJumeaux({std::begin(cas), std::end(cas)});
   // Near twins that stay clean.
@@ -856,5 +859,8 @@ TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
       {"Un peut venir.", {}},
       {"Il s'est excusé.", {}},
       {"Le moi qui parle ici est fragile.", {}},
+      // «là» heads a relative in «où»: no «la» for it.
+      {"C'est là où j'habite.", {}},
+      {"Je vais là où tu vas.", {}},
   });
 }
