@@ -62,6 +62,18 @@ bool EstPointFinalAvantMinuscule(const std::u16string& t, std::size_t point) {
   return !EstAbreviationAvant(t, point);
 }
 
+// A figure after «env.», «fig.» or «chap.» goes on with the sentence («à
+// env. 3 km», «voir fig. 2»): the lexicon reads each with its period. Other
+// abbreviations before a figure («vol. 2») still close a sentence there.
+bool EstAbreviationAvantChiffre(const std::u16string& t, std::size_t point, std::size_t suivant) {
+  if (suivant >= t.size() || t[suivant] < u'0' || t[suivant] > u'9') return false;
+  std::size_t d = point;
+  while (d > 0 && kdt::UniCaractere::EstLettre(t[d - 1])) --d;
+  const std::u16string_view mot(t.data() + d, point - d);
+  static const std::u16string_view kAvantChiffre[] = {u"env", u"Env", u"fig", u"Fig", u"chap", u"Chap"};
+  return std::find(std::begin(kAvantChiffre), std::end(kAvantChiffre), mot) != std::end(kAvantChiffre);
+}
+
 // The capitals that are French words alone («À demain», «A bientôt», «Y a-t-il», «Ô temps»): an initial
 // is none of them.
 bool EstMotUneMajuscule(char16_t c) { return c == u'\u00C0' || c == u'A' || c == u'Y' || c == u'\u00D4'; }
@@ -129,7 +141,9 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
       if (kdt::UniCaractere::EstMinuscule(t[suivant]) &&
           !(t[point] == u'.' && i == point + 1 && EstPointFinalAvantMinuscule(t, point)))
         continue;
-      if (t[point] == u'.' && i == point + 1 && EstAbreviationAvant(t, point)) continue;
+      if (t[point] == u'.' && i == point + 1 &&
+          (EstAbreviationAvant(t, point) || EstAbreviationAvantChiffre(t, point, suivant)))
+        continue;
       fin = i;
       break;
     }
