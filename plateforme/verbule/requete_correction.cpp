@@ -62,6 +62,22 @@ bool EstPointFinalAvantMinuscule(const std::u16string& t, std::size_t point) {
   return !EstAbreviationAvant(t, point);
 }
 
+// A figure after «env.», «fig.» or «chap.» goes on with the sentence («à
+// env. 3 km», «voir fig. 2»): the lexicon reads each with its period. Other
+// abbreviations before a figure («vol. 2») still close a sentence there.
+bool EstAbreviationAvantChiffre(const std::u16string& t, std::size_t point, std::size_t suivant) {
+  if (suivant >= t.size() || t[suivant] < u'0' || t[suivant] > u'9') return false;
+  std::size_t d = point;
+  while (d > 0 && kdt::UniCaractere::EstLettre(t[d - 1])) --d;
+  const std::u16string_view mot(t.data() + d, point - d);
+  static const std::u16string_view kAvantChiffre[] = {u"env", u"Env", u"fig", u"Fig", u"chap", u"Chap"};
+  return std::find(std::begin(kAvantChiffre), std::end(kAvantChiffre), mot) != std::end(kAvantChiffre);
+}
+
+bool EstDebutDeMot(char16_t c) {
+  return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c) || kdt::UniCaractere::EstApostrophe(c);
+}
+
 // The capitals that are French words alone («À demain», «A bientôt», «Y a-t-il», «Ô temps»): an initial
 // is none of them.
 bool EstMotUneMajuscule(char16_t c) { return c == u'\u00C0' || c == u'A' || c == u'Y' || c == u'\u00D4'; }
@@ -129,7 +145,9 @@ std::vector<std::pair<int, int>> DecoupeEnPhrases(const kdt::ChaineN& paragraphe
       if (kdt::UniCaractere::EstMinuscule(t[suivant]) &&
           !(t[point] == u'.' && i == point + 1 && EstPointFinalAvantMinuscule(t, point)))
         continue;
-      if (t[point] == u'.' && i == point + 1 && EstAbreviationAvant(t, point)) continue;
+      if (t[point] == u'.' && i == point + 1 &&
+          (EstAbreviationAvant(t, point) || EstAbreviationAvantChiffre(t, point, suivant)))
+        continue;
       fin = i;
       break;
     }
@@ -254,10 +272,20 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
             f = e->finGroupe > d ? e->finGroupe : j + 1;
           }
           int finTexte = debut + p.FinJetonDansTexteOrigAnalyse(f - 1);
-          // A suggestion that runs on into the next sentence glued to this one («?Il» → «? Il») spans its word.
+          // A suggestion that runs on into the next sentence glued to this one («?Il» → «? Il»), or from the
+          // segment's last sign into the word glued to it («;je» → «; je»), spans that word.
           if (const kdt::ChaineN& suite = p.DonneMotColleApres();
               f == p.NbJetons() && !suite.EstVide() && e->info->DonneSuggestion().texte.TerminePar(suite))
             finTexte += static_cast<int>(suite.Longueur());
+          if (f < p.NbJetons() && f == segment->DonneFin() && d == f - 1 && !EstDebutDeMot(p.PremierCarDuJeton(d)) &&
+              !e->info->DonneSuggestion().texte.EstVide()) {
+            int g = f;
+            while (g < p.NbJetons() && p.DebutJetonDansTexteOrigAnalyse(g) == p.FinJetonDansTexteOrigAnalyse(g - 1) &&
+                   EstDebutDeMot(p.PremierCarDuJeton(g)))
+              ++g;
+            if (g > f && e->info->DonneSuggestion().texte.TerminePar(p.DonneChaineOrigAnalyse(f, g)))
+              finTexte = debut + p.FinJetonDansTexteOrigAnalyse(g - 1);
+          }
           sortie.detections.push_back({debut + p.DebutJetonDansTexteOrigAnalyse(d), finTexte, e->info, e});
         }
       }

@@ -108,6 +108,15 @@ TEST(AnalyseJuxtaposees, DeuxPropositionsSeparees) {
   }
 }
 
+// «non mais» opening a clause with no comma is the clause's exclamation.
+TEST(AnalyseJuxtaposees, NonMaisEnTete) {
+  const std::vector<CasLien> cas = {
+      {"Non mais tu rigoles ?", "rigoles", 168, "Non mais"},
+      {"Non mais c'est vrai.", "est", 168, "Non mais"},
+  };
+  VerifieLiens(cas, "non_mais", true);
+}
+
 // A verb of saying with its own object («dire que…», «dire la vérité») is a
 // clause set after the first one; an incise of saying, whose object is the
 // statement before it, keeps its reading (an indirect «m'», no object).

@@ -1,6 +1,6 @@
 // verbule analyse and corrige on the built dictionary: an acronym typed with
 // periods is the acronym, with no alarm; a reference noun with its number is
-// a determined group («voir page 12, paragraphe 3»); «cf.» introduces what it
+// a determined group («voir page 12, paragraphe 3», «voir fig. 2»); «cf.» introduces what it
 // refers to; a score in digits takes a complement after it, and a score
 // follows a pronominal verb («s'est terminé trois à zéro»); the participle of
 // «paraître», which also takes «être», qualifies its noun; a noun group that
@@ -23,6 +23,11 @@ TEST(AnalyseSiglesRenvois, Liens) {
       {"Voir page 12, paragraphe 3.", "page", 43, "paragraphe"},
       {"Lisez chapitre 3.", "Lisez", 81, "chapitre"},
       {"Cf. le chapitre précédent.", "chapitre", 244, "Cf."},
+      // The abbreviations of reference nouns with their period, and «env.» before a number.
+      {"Voir fig. 2 pour le détail.", "Voir", 81, "fig."},
+      {"Lisez le chap. 3 avant demain.", "chap.", 45, "3"},
+      {"Le rapport est à la p. 12.", "p.", 245, "à"},
+      {"Il habite à env. 3 km.", "3", 255, "env."},
       {"Ils ont gagné 3 à 1 contre Lyon.", "gagné", 81, "3"},
       {"Le match s'est terminé trois à zéro.", "terminé", 63, "zéro"},
       {"Le chômage est en légère baisse.", "baisse", 151, "légère"},

@@ -357,6 +357,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Le pain coûte un euro vingt.",
       // The number of a house before the way of its address and its name.
       "Il habite 3 rue de la Paix.", "Le cabinet est au 12 place de la Mairie.",
+      // A number with its symbol counts no noun after it.
+      "Le dollar a perdu 2 % face au yen.",
       "Il porte un crêpe noir.",
       "Elle porte une robe blanche.",
       "Ils habitent une grande maison.",

@@ -63,6 +63,9 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
       {"Tu viens ?Je t'attends.", 9, 12, "? Je"},
       {"Tu as vu l'heure ?Il est tard.", 17, 20, "? Il"},
       {"Super !On y va.", 6, 9, "! On"},
+      // A semicolon ends its segment, not its sentence: the word glued after it.
+      {"Je viens ;je pars.", 9, 12, "; je"},
+      {"Il pleut ;l'homme reste.", 9, 17, "; l'homme"},
   };
   for (const auto& k : collees) {
     v = Corrige(k.texte);

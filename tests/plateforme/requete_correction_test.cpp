@@ -48,6 +48,8 @@ TEST(DecoupeEnPhrases, Table) {
        {"Des poires, etc. et des pommes, p. ex. la reinette, c.-à-d. la grise, cf. la fig. ci-dessous."}},
       {"Appuyez sur . puis nommé .. tandis que rien.) puis voilà… je crois",
        {"Appuyez sur . puis nommé .. tandis que rien.) puis voilà… je crois"}},
+      {"Il habite à env. 3 km. Env. 20 sont venus, voir fig. 2 et chap. 4. Il en a vu 3. 4 sont partis.",
+       {"Il habite à env. 3 km.", "Env. 20 sont venus, voir fig. 2 et chap. 4.", "Il en a vu 3.", "4 sont partis."}},
       {"P.-S. : merci. N.B. : rien ; etc. , fin. Oui ! : non. Soit a. := b.",
        {"P.-S. : merci.", "N.B. : rien ; etc. , fin.", "Oui ! : non.", "Soit a.", ":= b."}},
   };
