@@ -699,23 +699,6 @@ kdt::ChaineN TexteCorrige(const std::vector<Mot*>& mots, int debut, int fin) {
   return texte;
 }
 
-bool EstDebutDeMot(char16_t c) {
-  return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c) || kdt::UniCaractere::EstApostrophe(c);
-}
-
-// The end of the word glued to the sign that token fin - 1 is, inside the sentence («;je»): the tokens of
-// letters, digits and apostrophes from fin, each starting where the one before it ends; fin when there is none.
-int FinMotColleDansPhrase(const PhraseImpl& phrase, int fin) {
-  if (fin <= 0 || EstDebutDeMot(phrase.PremierCarDuJeton(fin - 1))) return fin;
-  int g = fin;
-  while (g < phrase.NbJetons() && g > 0 &&
-         phrase.DebutJetonDansTexteOrigAnalyse(g) == phrase.FinJetonDansTexteOrigAnalyse(g - 1)) {
-    if (!EstDebutDeMot(phrase.PremierCarDuJeton(g))) break;
-    ++g;
-  }
-  return g;
-}
-
 // The next sentence glued to the span's end, the sentence's last token («tard ?Il»), or the word glued to a
 // segment's last sign inside the sentence when the span is that sign alone («viens ;je»): its first token goes
 // after the typed text and after the blanks the correction put on the last word, so that the suggestion reads
@@ -724,7 +707,7 @@ void AjouteSuiteCollee(const std::vector<Mot*>& mots, int debut, int fin, const 
                        kdt::ChaineN& tape, kdt::ChaineN& corrige) {
   kdt::ChaineN dedans;
   if (fin < phrase.NbJetons() && fin - debut == 1)
-    if (const int g = FinMotColleDansPhrase(phrase, fin); g > fin) dedans = phrase.DonneChaineOrigAnalyse(fin, g);
+    if (const int g = phrase.DonneFinMotColleApresSigne(fin); g > fin) dedans = phrase.DonneChaineOrigAnalyse(fin, g);
   const kdt::ChaineN& suite = fin < phrase.NbJetons() ? dedans : phrase.DonneMotColleApres();
   if (suite.EstVide()) return;
   const Mot* dernier = nullptr;

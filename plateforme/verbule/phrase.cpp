@@ -675,3 +675,18 @@ bool PhraseImpl::EstPositionEntreGuillemets(int jeton) const {
 }
 
 bool PhraseImpl::TacheEstCompletee(int) const { return etatAnalyse_ && !EstAnalyseEnCours(); }
+
+namespace {
+bool EstDebutDeMotColle(char16_t c) {
+  return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c) || kdt::UniCaractere::EstApostrophe(c);
+}
+}  // namespace
+
+int PhraseImpl::DonneFinMotColleApresSigne(int fin) const {
+  if (fin <= 0 || fin > NbJetons() || EstDebutDeMotColle(PremierCarDuJeton(fin - 1))) return fin;
+  int g = fin;
+  while (g < NbJetons() && DebutJetonDansTexteOrigAnalyse(g) == FinJetonDansTexteOrigAnalyse(g - 1) &&
+         EstDebutDeMotColle(PremierCarDuJeton(g)))
+    ++g;
+  return g;
+}

@@ -138,6 +138,11 @@ class PhraseImpl {
   // last token without a blank, else empty; its first character, else 0.
   const kdt::ChaineN& DonneMotColleApres() const { return motColleApres_; }
   char16_t DonneCarColleApres() const { return motColleApres_.EstVide() ? u'\0' : motColleApres_[0]; }
+  // The end of the word glued to the sign that token `fin` - 1 is, inside
+  // the sentence («;je»): the tokens from `fin` that start with a letter, a
+  // digit or an apostrophe, each where the one before it ends; `fin` when
+  // there is none or when token `fin` - 1 itself starts a word.
+  int DonneFinMotColleApresSigne(int fin) const;
   // Kind of a token: 1 for a word (it begins with a letter or a digit), 0 otherwise.
   int DonneGenreJeton(int jeton) const;
   int DonneNoJetonJumeau(int jeton) const { return Jeton(jeton).noJetonJumeau; }

@@ -74,10 +74,6 @@ bool EstAbreviationAvantChiffre(const std::u16string& t, std::size_t point, std:
   return std::find(std::begin(kAvantChiffre), std::end(kAvantChiffre), mot) != std::end(kAvantChiffre);
 }
 
-bool EstDebutDeMot(char16_t c) {
-  return kdt::UniCaractere::EstLettre(c) || kdt::UniCaractere::EstChiffre(c) || kdt::UniCaractere::EstApostrophe(c);
-}
-
 // The capitals that are French words alone («À demain», «A bientôt», «Y a-t-il», «Ô temps»): an initial
 // is none of them.
 bool EstMotUneMajuscule(char16_t c) { return c == u'\u00C0' || c == u'A' || c == u'Y' || c == u'\u00D4'; }
@@ -277,12 +273,9 @@ void RequeteCorrection::CorrigePhrase(ParagrapheCorrige& sortie, const kdt::Chai
           if (const kdt::ChaineN& suite = p.DonneMotColleApres();
               f == p.NbJetons() && !suite.EstVide() && e->info->DonneSuggestion().texte.TerminePar(suite))
             finTexte += static_cast<int>(suite.Longueur());
-          if (f < p.NbJetons() && f == segment->DonneFin() && d == f - 1 && !EstDebutDeMot(p.PremierCarDuJeton(d)) &&
+          if (f < p.NbJetons() && f == segment->DonneFin() && d == f - 1 &&
               !e->info->DonneSuggestion().texte.EstVide()) {
-            int g = f;
-            while (g < p.NbJetons() && p.DebutJetonDansTexteOrigAnalyse(g) == p.FinJetonDansTexteOrigAnalyse(g - 1) &&
-                   EstDebutDeMot(p.PremierCarDuJeton(g)))
-              ++g;
+            const int g = p.DonneFinMotColleApresSigne(f);
             if (g > f && e->info->DonneSuggestion().texte.TerminePar(p.DonneChaineOrigAnalyse(f, g)))
               finTexte = debut + p.FinJetonDansTexteOrigAnalyse(g - 1);
           }
