@@ -102,8 +102,9 @@ void ReserveLectures::RendsLexie(Reserve& r, Lexie* l) noexcept {
     }
   } else if (&classe == &typeid(LexieVerbe)) {
     if (APlace(r.lexiesVerbes)) {
-      // Lexie is a virtual base: only a dynamic cast reaches the verb.
-      auto* v = dynamic_cast<LexieVerbe*>(l);
+      // Lexie is a virtual base and the object is exactly a LexieVerbe: its
+      // address is the complete object's, read from the vtable without a search.
+      auto* v = static_cast<LexieVerbe*>(dynamic_cast<void*>(l));
       if (v->possedeCooc_) delete v->cooc_;
       v->possedeCooc_ = false;
       v->cooc_ = nullptr;
