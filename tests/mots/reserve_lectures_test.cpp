@@ -10,6 +10,7 @@
 
 #include "detections/correction_candidate_fr.h"
 #include "fabrique_mots_test.h"
+#include "kdt/stockages_gardes.h"
 #include "mots/cooc_mot.h"
 
 namespace {
@@ -145,6 +146,9 @@ void VerifieReutilisation(std::uint16_t categorie, std::uint32_t options) {
 // caller (option 16); each run on a thread of its own, whose reserve starts
 // empty.
 TEST(ReserveLectures, UneLectureRenduePrendLaPlaceDUneNeuve) {
+#ifdef KDT_BLOCS_POISONNES
+  GTEST_SKIP() << "under AddressSanitizer the reserve keeps nothing: readings handed back are freed";
+#endif
   for (std::uint32_t options : {0u, 16u}) {
     std::thread([options] {
       VerifieReutilisation<Mot, Lexie>(45, options);
@@ -158,6 +162,9 @@ TEST(ReserveLectures, UneLectureRenduePrendLaPlaceDUneNeuve) {
 // noun reading serves a plain lexeme's copy, neither a noun lexeme's nor a
 // verb reading's. A null reading is taken as delete takes it.
 TEST(ReserveLectures, ChaqueClasseASaReserve) {
+#ifdef KDT_BLOCS_POISONNES
+  GTEST_SKIP() << "under AddressSanitizer the reserve keeps nothing: readings handed back are freed";
+#endif
   std::thread([] {
     essai::Phrase p({"mange"});
     ReserveLectures::Rends(nullptr);
