@@ -44,6 +44,8 @@ TEST(CorrigeTextesPratiques, ErreursTrouvees) {
       {"Le texte montre la solitude du héros face à la villes.", {"47-53 villes AccordDetNom_NomAuSing → ville"}},
       {"Il range une chemises dans l’armoire.", {"13-21 chemises AccordDetNom_NomAuSing → chemise"}},
       {"Le développeurs publient une nouvelle version.", {"0-2 Le AccordDetNom_DetAuPlur → Les"}},
+      {"Nous vous remercions de votre fidélités.", {"30-39 fidélités AccordDetNom_NomAuSing → fidélité"}},
+      {"Votre enfants sont arrivés.", {"0-5 Votre AccordDetNom_DetAuPlur → Vos"}},
   });
 }
 
