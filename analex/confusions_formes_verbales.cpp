@@ -803,6 +803,13 @@ void Confusions::Participe() {
     // The calling verb may stand before the infinitive's object pronoun («Il faut les appeler»).
     Mot* v = Avant(EstVerbeAppelantInfinitif);
     const Mot* c = Avant([](Mot* m) { return m->EstCategorie108Ou146A150(); });
+    // «pas», «plus» or «jamais» may stand between the calling verb and the pronoun («Il ne faut pas
+    // l'oublier»).
+    if (c)
+      if (const Mot* n = a_.TrouveMotPrecedent(c, [](Mot* m) {
+            return m->EstMotFixe(MotFixePasAdvNeg) || m->EstMotFixe(MotFixePlusAdvNeg) || m->EstMotFixe(MotFixeJamais);
+          }, false, false))
+        c = n;
     if (c && !v) v = a_.TrouveMotPrecedent(c, EstVerbeAppelantInfinitif, false, false);
     // Heuristic of ours: after «falloir» and an object clitic, which may
     // also read as an article, the participle's noun reading («Il faut les

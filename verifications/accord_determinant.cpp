@@ -131,8 +131,10 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
     // Not for the article of a contraction, whose plural is the other contraction («parlé au victimes»:
     // «aux»), nor for «le» or «la» unelided before the noun, already wrong in the singular («le enfants»),
     // nor for a word in capitals, an acronym whose «S» may be its own («le PTS»).
+    // «votre» and «notre» count with the articles («de votre fidélités»: «fidélité»).
     if (nom->DonneNombreLex() == 2 && d->DonneNombreLex() == 1 && !EstNombreInaudible(d) &&
-        (d->ATrait(1064) || d->ATrait(1066)) && !d->mot->TrouveMotAGauche(EstPrepositionContractee, false, false) &&
+        (d->ATrait(1064) || d->ATrait(1066) || d->mot->EstMotFixe(MotFixeVotreDet) ||
+         d->mot->EstMotFixe(MotFixeNotreDet)) && !d->mot->TrouveMotAGauche(EstPrepositionContractee, false, false) &&
         !(d->ATrait(1066) && nom->mot->PermetElision() && d->mot->DonneFin() == nom->mot->DonneDebut()) &&
         nom->mot->DonneEtatCasse() != 2 && NombreDuVerbeDuSujet(m, nom) != 2)
       return 1;

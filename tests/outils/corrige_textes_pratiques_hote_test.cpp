@@ -27,6 +27,7 @@ TEST(CorrigeTextesPratiques, PhrasesCorrectesSansAlerte) {
       {"La réunion a duré plus longtemps que prévu.", {}},
       {"La mairie fournit les repas.", {}},
       {"Il faut savoir bien manger.", {}},
+      {"Elle ne les a pas oubliés.", {}},
   });
 }
 
@@ -44,6 +45,10 @@ TEST(CorrigeTextesPratiques, ErreursTrouvees) {
       {"Le texte montre la solitude du héros face à la villes.", {"47-53 villes AccordDetNom_NomAuSing → ville"}},
       {"Il range une chemises dans l’armoire.", {"13-21 chemises AccordDetNom_NomAuSing → chemise"}},
       {"Le développeurs publient une nouvelle version.", {"0-2 Le AccordDetNom_DetAuPlur → Les"}},
+      {"Nous vous remercions de votre fidélités.", {"30-39 fidélités AccordDetNom_NomAuSing → fidélité"}},
+      {"Votre enfants sont arrivés.", {"0-5 Votre AccordDetNom_DetAuPlur → Vos"}},
+      {"Il ne faut pas l’oublié.", {"17-23 oublié Conjug_Infinitif_PasPP_1erGroupe → oublier"}},
+      {"Il ne faut jamais les appelés.", {"22-29 appelés Conjug_Infinitif_PasPP_1erGroupe → appeler"}},
   });
 }
 
