@@ -27,6 +27,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           // Two formulas, coordinated by the comma.
           {"À demain, bonne soirée !", "bonne soirée", 2, "À demain"},
           {"Bonne nuit, dors bien.", "Bonne nuit", 180, "dors"},
+          {"Bonne route, sois prudent.", "Bonne route", 180, "sois"},
+          {"Joyeuses fêtes à tous, prenez soin de vous.", "Joyeuses fêtes", 98, "tous"},
+          {"Il a pris la bonne route.", "pris", 81, "route"},  // the noun group, not the formula
           // A closing formula after a clause and its comma.
           {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
           {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
