@@ -22,6 +22,8 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           // «pour» and a time adverb complete the interjection as a prepositional group does.
           {"Merci pour hier.", "Merci", 98, "hier"},
           {"Merci pour tout à l'heure.", "Merci", 98, "tout à l’heure"},
+          {"Bonne chance pour demain, appelle-moi.", "Bonne chance", 98, "demain"},
+          {"Bon courage pour l'examen, appelle-moi après.", "Bon courage", 98, "examen"},
           // An adjective used as an adverb of manner («servez chaud», as «buvez frais»).
           {"Servez chaud.", "Servez", 64, "chaud"},
           // Two formulas, coordinated by the comma.
