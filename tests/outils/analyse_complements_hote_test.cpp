@@ -186,6 +186,9 @@ TEST(AnalyseComplements, AppositionsNomNom) {
           {"Ce sont des points clés.", {{"points", 40, "clés"}}},
           {"C'est un enfant roi.", {{"enfant", 40, "roi"}}},
           {"C'est un homme roi.", {{nullptr, 40, "roi"}}, false},  // «roi» is no partner of «homme»
+          {"Ma carte son ne marche plus.", {{"carte", 40, "son"}}},
+          {"J'ai acheté une carte son.", {{"carte", 40, "son"}}},
+          {"Il a montré la carte son passeport.", {{nullptr, 40, "son"}}, false},  // «son» determines the next noun
           {"Il utilise un système d'exploitation mais il le change.", {{nullptr, 40, "mais"}}},  // a conjunction
       },
       "appositions");

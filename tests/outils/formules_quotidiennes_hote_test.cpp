@@ -22,11 +22,16 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           // «pour» and a time adverb complete the interjection as a prepositional group does.
           {"Merci pour hier.", "Merci", 98, "hier"},
           {"Merci pour tout à l'heure.", "Merci", 98, "tout à l’heure"},
+          {"Bonne chance pour demain, appelle-moi.", "Bonne chance", 98, "demain"},
+          {"Bon courage pour l'examen, appelle-moi après.", "Bon courage", 98, "examen"},
           // An adjective used as an adverb of manner («servez chaud», as «buvez frais»).
           {"Servez chaud.", "Servez", 64, "chaud"},
           // Two formulas, coordinated by the comma.
           {"À demain, bonne soirée !", "bonne soirée", 2, "À demain"},
           {"Bonne nuit, dors bien.", "Bonne nuit", 180, "dors"},
+          {"Bonne route, sois prudent.", "Bonne route", 180, "sois"},
+          {"Joyeuses fêtes à tous, prenez soin de vous.", "Joyeuses fêtes", 98, "tous"},
+          {"Il a pris la bonne route.", "pris", 81, "route"},  // the noun group, not the formula
           // A closing formula after a clause and its comma.
           {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
           {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
