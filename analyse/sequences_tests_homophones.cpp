@@ -227,6 +227,13 @@ bool EstQueRelatifDeCe(const Mot* que) {
   return ce && !Precedent(ce, [](Mot* x) { return x->EstMotFixe(MotFixeAPrep) || x->EstMotFixe(MotFixeDePrep); });
 }
 
+// A participle before a bare noun and its number, a reference («cité page 45», «présenté figure 2»): that
+// noun is no object of «avoir».
+bool EstNomSuiviDeSonNumero(Mot* x) {
+  return x->EstCategorie(45, false) && Suivant(x, EstCategNumeralCardinalOuNombre69);
+}
+bool EstParticipeAvantRenvoi(Mot* x) { return x->EstCategorie(205, false) && Suivant(x, EstNomSuiviDeSonNumero); }
+
 }  // namespace
 
 // «qu'il est un doute» for the subjunctive «ait»: certain after a «que»
@@ -235,7 +242,7 @@ bool EstQueRelatifDeCe(const Mot* que) {
 // relative or another clause).
 bool TesteEsPourAies(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!m->TrouveMotSelon(EstMotEstN, false, false) || Precedent(m, EstCeElideOuPronom108Personne3Elide) ||
-      Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); }))
+      Suivant(m, [](Mot* x) { return x->TesteDrapeauMorpho4(); }) || Suivant(m, EstParticipeAvantRenvoi))
     return false;
   const Mot* que = m->ChercheMotAGauche(EstCategConjonctionDeSubordinationQue, false, 0);
   if (que && !TermineLocutionIndicative(que) && !EstQueRelatifDeCe(que)) {

@@ -1355,7 +1355,8 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     // quelques euros qu'il m'a coûté», «les cent kilos qu'il a pesé»); a true object agrees («les efforts que
     // ce travail m'a coûtés»).
     if (EstDansListe(participe->mot, kListeVerbesDeMesure) &&
-        (referent->AInfoFlexionSauf(1703) || referent->AInfoFlexionSauf(1717) || referent->AInfoFlexionSauf(1862)))
+        (referent->AInfoFlexionSauf(1703) || referent->AInfoFlexionSauf(1717) || referent->AInfoFlexionSauf(1862) ||
+         EstDansListe(referent->mot, kListeNomsDeSomme)))
       return;
     // Heuristic of ours: the weather an impersonal «il a fait» names is no object («la chaleur qu'il a fait»);
     // a «il» that makes a thing has one («la robe qu'il a faite»).

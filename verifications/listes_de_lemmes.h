@@ -65,6 +65,9 @@ enum ListeDeLemmes : std::int32_t {
   // that follows is their object («Puis prend le bus» is «prends»); a «que» after the noun before them is their
   // relative object, not the noun's completive («la demande que j'ai déposée»).
   kListeVerbesAObjet = 16777216,
+  // Nouns of a sum or a price: before a verb of measure, the measure it takes, no direct object («les sommes que
+  // ce projet a coûté»).
+  kListeNomsDeSomme = 33554432,
 };
 
 // The word is filed in lemma list `liste`.

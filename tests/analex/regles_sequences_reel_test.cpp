@@ -116,6 +116,8 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
   };
   for (const Cas& c : std::vector<Cas>{
            {"Il a un chat à Paris.", "Conf_Lettre_A_MotPrepA"},
+           // A participle before a reference («page 45») is no «ait» with its object.
+           {"Le texte est cité page 45.", "Conf_V_Etre_V_Avoir"},
            {"Bien sûr, il viendra.", "Conf_Adv_Bien_Adv_BienSur"},
            {"Tant pis pour lui.", "Conf_N_Tan_AdvCompar_Tant"},
            {"Le tout est de partir.", "Conf_Touts_Tous"},

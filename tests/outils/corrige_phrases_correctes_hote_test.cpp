@@ -758,6 +758,7 @@ TEST(CorrigePhrasesCorrectes, MesuresPrepositionsEtNomsHistoriques) {
       // The measure of a verb of price or duration is no object; «ont», not «été», numbers a coordination.
       "Les quelques euros qu'il m'a coûté ne comptent pas.",
       "Les deux heures que j'ai attendu m'ont paru longues.",
+      "Les sommes que ce projet a coûté sont énormes.",
       "Le directeur ainsi que ses adjoints ont été reçus.",
       // The wish «vive» opening a sentence may stay invariable.
       "Vive les vacances !",
