@@ -19,6 +19,8 @@ TEST(AnalyseComplementsTemps, GroupesSansPreposition) {
       // The moment of the day leans on the day adverb: «hier» carries «soir».
       {"Il est venu hier soir.", "hier", 207, "soir"},
       {"Il viendra demain matin.", "demain", 207, "matin"},
+      // «midi» after a day, as «matin» after it.
+      {"Elle viendra dimanche midi.", "dimanche", 48, "midi"},
       {"Ils se sont mariés le mois dernier.", "mariés", 292, "mois"},
       {"Il est parti la veille.", "parti", 292, "veille"},
       {"Elle viendra lundi prochain.", "viendra", 292, "lundi"},
