@@ -649,13 +649,14 @@ bool DetecteurFormesSpeciales::ScanCodePostal(const char16_t*, std::uint64_t b, 
 }
 
 // An absolute or home-relative path: «/» or «~» not glued to a word, then
-// path characters (letters, digits, «._-+~/») with at least one letter
+// path characters (letters, digits, «._-+~/», the wildcard «*») with at least one letter
 // after a «/»; a final «.,;:!?)» is left to the sentence.
 bool DetecteurFormesSpeciales::ScanCheminUnix(std::uint64_t b, std::size_t& i, TableIntervalles& t, bool e) {
   const char16_t avant = C(-1);
   if (EstAlphaNumerique(avant) || avant == u'/' || avant == u'~' || avant == u'.' || avant == u'-') return false;
   auto estCar = [](char16_t c) {
-    return EstAlphaNumerique(c) || c == u'.' || c == u'_' || c == u'-' || c == u'+' || c == u'~' || c == u'/';
+    return EstAlphaNumerique(c) || c == u'.' || c == u'_' || c == u'-' || c == u'+' || c == u'~' || c == u'/' ||
+           c == u'*';
   };
   std::uint64_t k = 0;
   bool lettreApresBarre = false, barre = false;
@@ -684,7 +685,7 @@ bool EstExtensionConnue(std::u16string_view x) {
       u"ac",     u"am",  u"asc",   u"bak",   u"bin",  u"bz2",  u"cc",    u"cfg",    u"changes", u"cmake",   u"cnf",
       u"conf",   u"com", u"cpp",   u"crt",   u"css",  u"csv",  u"db",    u"deb",    u"debian",  u"desktop", u"diff",
       u"dll",    u"dsc", u"dtd",   u"exe",   u"gif",  u"gpg",  u"guess", u"gz",     u"h",       u"hpp",     u"htm",
-      u"html",   u"img", u"ini",   u"iso",   u"jpeg", u"jpg",  u"js",    u"json",   u"key",     u"list",    u"lock",
+      u"html",   u"img", u"in",  u"ini",   u"iso",   u"jpeg", u"jpg",  u"js",    u"json",   u"key",     u"list",    u"lock",
       u"log",    u"m4",  u"md",    u"mount", u"net",  u"new",  u"old",   u"org",    u"orig",    u"pdf",     u"pem",
       u"php",    u"pl",  u"png",   u"py",    u"rej",  u"sgml", u"sh",    u"socket", u"sub",     u"svg",     u"tar",
       u"target", u"tgz", u"timer", u"txt",   u"udeb", u"xml",  u"xz",    u"yaml"};
@@ -696,8 +697,10 @@ bool EstExtensionConnue(std::u16string_view x) {
 // opening a word is no misplaced full stop («fin .il»).
 template <typename Lire>
 bool ApresNomDeFichier(Lire lire) {
-  static constexpr std::u16string_view kNoms[] = {u"dossier", u"dossiers",   u"extension",   u"extensions",
-                                                  u"fichier", u"fichiers",   u"r\u00E9pertoire", u"r\u00E9pertoires"};
+  static constexpr std::u16string_view kNoms[] = {
+      u"commande", u"commandes",   u"dossier",          u"dossiers",          u"extension", u"extensions",
+      u"fichier",  u"fichiers",    u"option",           u"options",           u"variable",  u"variables",
+      u"param\u00E8tre", u"param\u00E8tres", u"r\u00E9pertoire", u"r\u00E9pertoires"};
   std::int64_t d = -1;
   if (!UC::EstBlanc(lire(d))) return false;
   while (d > -4 && UC::EstBlanc(lire(d))) --d;
@@ -712,7 +715,9 @@ bool ApresNomDeFichier(Lire lire) {
 
 // Length of the file name at offset 0 of a reader, 0 when none: a name
 // without a folder, «file.old», «NEWS.Debian», «sources.list.d» (a name, then
-// dotted parts one of which is a known extension), a pattern «*.desktop», a
+// dotted parts one of which is a known extension), a dotted name of three
+// parts or more («lxc.start.order»: ours) or one right after a noun that
+// announces it («l'option mkfs.vfat»), a pattern «*.desktop», a
 // known extension alone after a blank («.gz»), or a search term «?widen»
 // glued to its question mark. Nothing is glued before it, and a final full
 // stop is left to the sentence.
@@ -729,7 +734,14 @@ std::uint64_t LongueurNomFichier(Lire lire) {
   if (!etoile && !seule && !EstLettreAscii(lire(0))) return 0;
   std::uint64_t k = etoile ? 1 : seule ? 0 : Run(lire, 0, EstCarNomFichier);
   bool extension = false, partie = false;
+  // Parts after a dot, each opening with a digit or a lower-case letter (a
+  // capital there is a missing space after a full stop: «suivante.Ensuite»).
+  int parties = 0;
+  bool minuscules = true;
   while (lire(k) == u'.' && EstCarNomFichier(lire(k + 1))) {
+    const char16_t c = lire(k + 1);
+    ++parties;
+    minuscules = minuscules && (EstChiffreAscii(c) || (EstLettreAscii(c) && !UC::EstMajuscule(c)));
     const std::uint64_t n = Run(lire, k + 1, EstCarNomFichier);
     if (!extension && n <= 7) {
       char16_t x[7];
@@ -741,17 +753,23 @@ std::uint64_t LongueurNomFichier(Lire lire) {
   }
   const char16_t apres = lire(k);
   if (!partie || EstAlphaNumerique(apres) || apres == u'@' || apres == u'\'' || apres == u'\u2019') return 0;
-  return extension || (seule && ApresNomDeFichier(lire)) || (etoile && UC::EstLettre(lire(2))) ? k : 0;
+  const bool nom = !etoile && !seule && minuscules;
+  return extension || ((seule || nom) && ApresNomDeFichier(lire)) || (nom && parties >= 2) ||
+                 (etoile && UC::EstLettre(lire(2)))
+             ? k
+             : 0;
 }
 
 // Length of the relative path at offset 0 of a reader, 0 when none: lower
-// case names joined by «/», «incoming/» or «debian-installer/binary-arch»;
-// unless the path ends with its «/», one of its names holds a «-», «_», «.»
-// or a digit, so that «et/ou» or «km/h» stay words.
+// case names joined by «/», «incoming/» or «debian-installer/binary-arch»,
+// a name may hold the wildcard «*» («configs/*_defconfig»); unless the path
+// ends with its «/», one of its names holds a «-», «_», «.», «*» or a digit,
+// so that «et/ou» or «km/h» stay words.
 template <typename Lire>
 std::uint64_t LongueurCheminRelatif(Lire lire) {
   auto estCar = [](char16_t c) {
-    return (EstLettreAscii(c) && !UC::EstMajuscule(c)) || EstChiffreAscii(c) || c == u'-' || c == u'_' || c == u'.';
+    return (EstLettreAscii(c) && !UC::EstMajuscule(c)) || EstChiffreAscii(c) || c == u'-' || c == u'_' || c == u'.' ||
+           c == u'*';
   };
   const char16_t avant = lire(-1);
   if (EstAlphaNumerique(avant) || std::u16string_view(u"./~-").find(avant) != std::u16string_view::npos ||

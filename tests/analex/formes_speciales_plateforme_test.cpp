@@ -93,6 +93,18 @@ TEST(FormesSpecialesPlateforme, Scanneurs) {
       {"fini.h'", 43, ""},
       {"etc.)", 43, ""},
       {"x?widen", 43, "", 1},
+      // Dotted names without a known extension: three parts, or announced.
+      {"lxc.start.order.", 43, "lxc.start.order"},
+      {"paquet.cron.d dont", 43, "paquet.cron.d"},
+      {"l'option mkfs.vfat(8)", 43, "mkfs.vfat", 9},
+      {"la commande load.value", 43, "load.value", 12},
+      {"Makefile.in et", 43, "Makefile.in"},
+      {"load.value 0", 43, ""},
+      {"la commande suivante.Ensuite", 43, "", 12},
+      {"fini.Il.Elle", 43, ""},
+      // Wildcards inside paths.
+      {"/etc/kernel/*.d/ et", 43, "/etc/kernel/*.d/"},
+      {"arch/configs/*_defconfig et", 43, "arch/configs/*_defconfig"},
       // Command-line options after a blank.
       {"l'option -R, effectuant", 43, "-R", 9},
       {"rpm -V.", 43, "-V", 4},

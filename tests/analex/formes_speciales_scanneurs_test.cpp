@@ -390,6 +390,13 @@ TEST(FormesSpecialesScanneurs, NumerosEtAnnees) {
       {"1/2", kNumero, ""},
       {"1-2,5", kNumero, ""},
       {"1-2/5", kNumero, ""},
+      // An address of four dotted groups keeps its prefix length.
+      {"10.0.0.0/8 et", kNumero, "10.0.0.0/8"},
+      {"192.168.1.0/24.", kNumero, "192.168.1.0/24"},
+      {"1.2.3/24", kNumero, ""},
+      {"10.0.0.0/123", kNumero, ""},
+      {"10.0.0.0/8a", kNumero, ""},
+      {"10.0.0.0/8/2", kNumero, ""},
       {"1990-2000", kNumero, ""},
       {"1990\u20112000", kNumero, ""},
       {"1990-2000-2010", kNumero, "1990-2000-2010"},
