@@ -685,7 +685,7 @@ bool EstExtensionConnue(std::u16string_view x) {
       u"ac",     u"am",  u"asc",   u"bak",   u"bin",  u"bz2",  u"cc",    u"cfg",    u"changes", u"cmake",   u"cnf",
       u"conf",   u"com", u"cpp",   u"crt",   u"css",  u"csv",  u"db",    u"deb",    u"debian",  u"desktop", u"diff",
       u"dll",    u"dsc", u"dtd",   u"exe",   u"gif",  u"gpg",  u"guess", u"gz",     u"h",       u"hpp",     u"htm",
-      u"html",   u"img", u"in",  u"ini",   u"iso",   u"jpeg", u"jpg",  u"js",    u"json",   u"key",     u"list",    u"lock",
+      u"html",   u"img", u"ini",   u"iso",   u"jpeg", u"jpg",  u"js",    u"json",   u"key",     u"list",    u"lock",
       u"log",    u"m4",  u"md",    u"mount", u"net",  u"new",  u"old",   u"org",    u"orig",    u"pdf",     u"pem",
       u"php",    u"pl",  u"png",   u"py",    u"rej",  u"sgml", u"sh",    u"socket", u"sub",     u"svg",     u"tar",
       u"target", u"tgz", u"timer", u"txt",   u"udeb", u"xml",  u"xz",    u"yaml"};

@@ -98,7 +98,6 @@ TEST(FormesSpecialesPlateforme, Scanneurs) {
       {"paquet.cron.d dont", 43, "paquet.cron.d"},
       {"l'option mkfs.vfat(8)", 43, "mkfs.vfat", 9},
       {"la commande load.value", 43, "load.value", 12},
-      {"Makefile.in et", 43, "Makefile.in"},
       {"load.value 0", 43, ""},
       {"la commande suivante.Ensuite", 43, "", 12},
       {"fini.Il.Elle", 43, ""},
