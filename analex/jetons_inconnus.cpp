@@ -549,19 +549,35 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
   // «-i» after a blank is an option, not the last part of a compound.
   const int tiretFinal = DonneDernierJetonNonVide(i);
   if (tiretFinal <= debutSegment_ || phrase_->DonneNbBlancsOrig(tiretFinal - 1) != 0) return false;
-  // Every part of the chain was read only as a correction.
+  // Every part of the chain was read only as a correction. Ours: a part of
+  // one or two characters read as typed does not stop a technical name, a
+  // chain of ASCII letters and digits another part of which is not read as
+  // typed («dm-crypt», «debian-faq-de»).
   auto rejette = [](const Mot* m, bool derniere) {
-    return m->DonneAttributOctet() == 0 || m->TesteFormeDico1() || m->ATraitLexical20() ||
+    return m->TesteFormeDico1() || m->ATraitLexical20() ||
            (m->ATraitLexical42() && kdt::Egal(m->DonneChaineTexte(), m->DonneChaine(), 6)) ||
            (derniere && m->DiffereParTiretOuBlanc());
   };
+  bool exacte = false, courte = false, inconnue = false, ascii = true;
   int longueur = 0;
   const int k = DebutChaineTirets(i, longueur, [&](int examinee, int partie, bool derniere) {
-    for (Mot* m : LecturesParDebut(examinee))
-      if (m->EstNonElimine() && m->DonneFin() == partie + 1 && rejette(m, derniere)) return false;
+    bool lue = false, tapee = false;
+    for (Mot* m : LecturesParDebut(examinee)) {
+      if (!m->EstNonElimine() || m->DonneFin() != partie + 1) continue;
+      if (rejette(m, derniere)) return false;
+      lue = true;
+      tapee = tapee || m->DonneAttributOctet() == 0;
+    }
+    if (tapee) (DonneLgJeton(partie) <= 2 ? courte : exacte) = true;
+    inconnue = inconnue || (lue && !tapee);
+    const int debut = DonneDebutJetonDansTexte(partie);
+    for (int c = 0; c < DonneLgJeton(partie); ++c) {
+      const char16_t x = texteSegment_[static_cast<std::size_t>(debut + c)];
+      ascii = ascii && x < 0x80 && (uc::EstLettre(x) || uc::EstChiffre(x));
+    }
     return true;
   });
-  if (k < 0) return false;
+  if (k < 0 || exacte || (courte && !(inconnue && ascii))) return false;
   const int fin = DonneJetonSuivantNonVide(i);
   // A word of the lexicon as typed over the whole chain («debian-installer») is no unknown compound (an
   // identifier over it, «--bind», is a special form, not a word).

@@ -11,6 +11,7 @@ const std::vector<FormeTest> kFormes = AvecFormesDeBase({
     {"monnaie", 71, "", 45, {19}},
     {"porte-monnaie", 72, "", 45, {17, 18}},
     {"papa", 73, "", 45, {19}},
+    {"dm", 75, "", 45, {19}},
 });
 
 // The active reading over [debut, fin) of that category, or null.
@@ -55,6 +56,16 @@ TEST(AnalexJetonsInconnus, ComposeInconnu) {
   AnalyseTest b(dico.contexte, "les porte-zorglub mangent");
   ASSERT_EQ(b.Analyse(), 0);
   EXPECT_EQ(LectureSur(b, 1, 4, 51), nullptr);
+  // A known part of one or two letters in a technical name: presumed, unless
+  // a character is not an ASCII letter or digit, or no other part is unknown.
+  const std::pair<const char*, bool> kCourtes[] = {
+      {"les dm-zorglub mangent", true}, {"les zorglub-dm mangent", true}, {"les dm-zorglüb mangent", false},
+      {"les dm-porte mangent", false}};
+  for (const auto& [texte, presume] : kCourtes) {
+    AnalyseTest d(dico.contexte, texte);
+    ASSERT_EQ(d.Analyse(), 0);
+    EXPECT_EQ(LectureSur(d, 1, 4, 51) != nullptr, presume) << texte;
+  }
   // The whole chain a word of the dictionary («debian-installer»): that
   // word, and no presumed compound beside it.
   DicoAnalexTest connu(AvecFormesDeBase({{"blablu-zorglub", 74, "", 68, {17, 19}}}));
