@@ -551,8 +551,9 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
   if (tiretFinal <= debutSegment_ || phrase_->DonneNbBlancsOrig(tiretFinal - 1) != 0) return false;
   // Every part of the chain was read only as a correction. Ours: a part of
   // one or two characters read as typed does not stop a technical name, a
-  // chain of ASCII letters and digits another part of which is not read as
-  // typed («dm-crypt», «debian-faq-de»).
+  // chain of ASCII lower-case letters and digits another part of which, of
+  // three characters or more, is not read as typed («dm-crypt»,
+  // «debian-faq-de»; not «va-s-y»).
   auto rejette = [](const Mot* m, bool derniere) {
     return m->TesteFormeDico1() || m->ATraitLexical20() ||
            (m->ATraitLexical42() && kdt::Egal(m->DonneChaineTexte(), m->DonneChaine(), 6)) ||
@@ -569,11 +570,11 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
       tapee = tapee || m->DonneAttributOctet() == 0;
     }
     if (tapee) (DonneLgJeton(partie) <= 2 ? courte : exacte) = true;
-    inconnue = inconnue || (lue && !tapee);
+    inconnue = inconnue || (lue && !tapee && DonneLgJeton(partie) > 2);
     const int debut = DonneDebutJetonDansTexte(partie);
     for (int c = 0; c < DonneLgJeton(partie); ++c) {
       const char16_t x = texteSegment_[static_cast<std::size_t>(debut + c)];
-      ascii = ascii && x < 0x80 && (uc::EstLettre(x) || uc::EstChiffre(x));
+      ascii = ascii && x < 0x80 && (uc::EstMinuscule(x) || uc::EstChiffre(x));
     }
     return true;
   });

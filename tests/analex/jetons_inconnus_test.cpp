@@ -57,10 +57,11 @@ TEST(AnalexJetonsInconnus, ComposeInconnu) {
   ASSERT_EQ(b.Analyse(), 0);
   EXPECT_EQ(LectureSur(b, 1, 4, 51), nullptr);
   // A known part of one or two letters in a technical name: presumed, unless
-  // a character is not an ASCII letter or digit, or no other part is unknown.
+  // a character is not an ASCII lower-case letter or digit, or no other part
+  // of three letters or more is unknown.
   const std::pair<const char*, bool> kCourtes[] = {
       {"les dm-zorglub mangent", true}, {"les zorglub-dm mangent", true}, {"les dm-zorglüb mangent", false},
-      {"les dm-porte mangent", false}};
+      {"les Dm-zorglub mangent", false}, {"les dm-zo mangent", false},     {"les dm-porte mangent", false}};
   for (const auto& [texte, presume] : kCourtes) {
     AnalyseTest d(dico.contexte, texte);
     ASSERT_EQ(d.Analyse(), 0);
