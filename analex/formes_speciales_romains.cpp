@@ -89,7 +89,8 @@ bool DetecteurFormesSpecialesFR::ScanNumero(const char16_t*, std::uint64_t b, st
   if (EstIntervalleDAnnees(l.Tranche(0, k))) return false;
   // Ours: an address of four dotted groups takes its prefix length
   // («10.0.0.0/8», «192.168.1.0/24»).
-  if (l[k] == u'/' && std::ranges::count(l.Tranche(0, k), u'.') == 3 && std::ranges::count(l.Tranche(0, k), u'-') == 0) {
+  if (l[k] == u'/' && std::ranges::count(l.Tranche(0, k), u'.') == 3 &&
+      std::ranges::count(l.Tranche(0, k), u'-') == 0) {
     const std::int64_t p = NbChiffres(l, k + 1);
     if (p >= 1 && p <= 2 && !EstAlphaNumerique(l[k + 1 + p]) && l[k + 1 + p] != u'/') k += 1 + p;
   }

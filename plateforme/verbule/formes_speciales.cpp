@@ -698,8 +698,8 @@ bool EstExtensionConnue(std::u16string_view x) {
 template <typename Lire>
 bool ApresNomDeFichier(Lire lire) {
   static constexpr std::u16string_view kNoms[] = {
-      u"commande", u"commandes",   u"dossier",          u"dossiers",          u"extension", u"extensions",
-      u"fichier",  u"fichiers",    u"option",           u"options",           u"variable",  u"variables",
+      u"commande",       u"commandes",       u"dossier",         u"dossiers",        u"extension", u"extensions",
+      u"fichier",        u"fichiers",        u"option",          u"options",         u"variable",  u"variables",
       u"param\u00E8tre", u"param\u00E8tres", u"r\u00E9pertoire", u"r\u00E9pertoires"};
   std::int64_t d = -1;
   if (!UC::EstBlanc(lire(d))) return false;

@@ -59,9 +59,9 @@ TEST(AnalexJetonsInconnus, ComposeInconnu) {
   // A known part of one or two letters in a technical name: presumed, unless
   // a character is not an ASCII lower-case letter or digit, or no other part
   // of three letters or more is unknown.
-  const std::pair<const char*, bool> kCourtes[] = {
-      {"les dm-zorglub mangent", true}, {"les zorglub-dm mangent", true}, {"les dm-zorglüb mangent", false},
-      {"les Dm-zorglub mangent", false}, {"les dm-zo mangent", false},     {"les dm-porte mangent", false}};
+  const std::pair<const char*, bool> kCourtes[] = {{"les dm-zorglub mangent", true},  {"les zorglub-dm mangent", true},
+                                                   {"les dm-zorglüb mangent", false}, {"les Dm-zorglub mangent", false},
+                                                   {"les dm-zo mangent", false},      {"les dm-porte mangent", false}};
   for (const auto& [texte, presume] : kCourtes) {
     AnalyseTest d(dico.contexte, texte);
     ASSERT_EQ(d.Analyse(), 0);
