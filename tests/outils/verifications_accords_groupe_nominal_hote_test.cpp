@@ -46,6 +46,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A lexeme whose entries also hold prefixed units inflects each into itself.
       {"L'appartement fait soixante mètre carrés.", "AccordDetNom_AuPlurAvecNumeral", "mètre", "mètres"},
       {"Il a couru deux kilomètre.", "AccordDetNom_AuPlurAvecNumeral", "kilomètre", "kilomètres"},
+      // A number after the noun does not spare it when no reference comes before.
+      {"Il est arrivé à deux heure trente.", "AccordDetNom_AuPlurAvecNumeral", "heure", "heures"},
       // The amount before its currency noun, in letters or digits, also with its cents.
       {"Ça coûte trois euro.", "AccordDetNom_AuPlurAvecNumeral", "euro", "euros"},
       {"Ça coûte 3 euro cinquante.", "AccordDetNom_AuPlurAvecNumeral", "euro", "euros"},
@@ -357,6 +359,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Le pain coûte un euro vingt.",
       // The number of a house before the way of its address and its name.
       "Il habite 3 rue de la Paix.", "Le cabinet est au 12 place de la Mairie.",
+      // A numbered item, then the page of its list with its own number.
+      "Faites les exercices 3 et 4 page 52.", "Pour lundi, faire les exercices trois et quatre page douze.",
       // A number with its symbol counts no noun after it.
       "Le dollar a perdu 2 % face au yen.",
       "Il porte un crêpe noir.",
