@@ -32,6 +32,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"Bonne route, sois prudent.", "Bonne route", 180, "sois"},
           {"Joyeuses fêtes à tous, prenez soin de vous.", "Joyeuses fêtes", 98, "tous"},
           {"Il a pris la bonne route.", "pris", 81, "route"},  // the noun group, not the formula
+          // A compliment heading an imperative, as «bravo» does.
+          {"Bon travail, continue ainsi.", "continue", 168, "Bon travail"},
+          {"Il a fait du bon travail.", "fait", 81, "travail"},
           // A closing formula after a clause and its comma.
           {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
           {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
