@@ -163,6 +163,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A colour named after a thing is invariable, read as the noun's plural or as the agreeing «marron».
       {"Il a les yeux marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
       {"Mes cheveux sont marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
+      {"Elle porte des chemises bleu marines.", "Pluriel_MotInvariable_AdjCouleur", "marines", "marine"},
       {"Elle porte des chaussures oranges.", "Pluriel_MotInvariable_AdjCouleur", "oranges", "orange"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
@@ -376,6 +377,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Le français a quelques temps en commun avec l'espagnol.", "Il y a quelque temps à Paris, j'ai vu un film.",
       "Il voit des chats noirs.",
       "Il a les yeux marron.",
+      // «marine» is also a colour, invariable, alone or after another colour.
+      "Il porte un manteau bleu marine.", "Il porte des pulls marine.", "La marine nationale recrute des marins.",
       "Elle porte des chaussettes roses.",
       "Les marrons chauds sont délicieux.",
       "J'ai mangé des oranges et des cerises.",
