@@ -6,6 +6,8 @@
 #include "analyse/sequences_tests.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
+#include "mots/predicats_determinants.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_profil_auteur.h"
 
 namespace {
@@ -96,8 +98,16 @@ bool TesteMonPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confianc
 
 namespace {
 
+// A singular noun after its singular determiner, a subject of the third
+// person before «la» («mon fils la perdu»).
+bool EstNomSujetSingulier(Mot* x) {
+  return EstNomProbable(x) && (x->DonneNombre() & 1) &&
+         Precedent(x, [](Mot* d) { return EstDeterminantProbable(d) && (d->DonneNombre() & 1); });
+}
+
 // «la» (the rule is keyed on its noun reading) after a singular subject
-// pronoun of the person `personne` (bit mask), for «l'» + «avoir»:
+// pronoun of the person `personne` (bit mask), or in the third person after
+// a singular noun and its determiner, for «l'» + «avoir»:
 // - before «fait exprès»: «il la fait exprès» for «il l'a fait exprès».
 //   «Faire exprès» takes the neuter «le» only, so the pronoun «la» is set
 //   aside there; «il la fait cuire» is not looked at;
@@ -111,7 +121,8 @@ bool EstLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->DonneChaine().Vue() != u"la") return false;
   const Mot* sujet =
       Precedent(m, [](Mot* x) { return EstCategPronomPersonnel113(x) && x->DonneNombre() == 1; });
-  if (!sujet || sujet->DonnePersonnes() != personne) return false;
+  if (sujet ? sujet->DonnePersonnes() != personne : personne != 4 || !Precedent(m, EstNomSujetSingulier))
+    return false;
   const Mot* fait = Suivant(m, [](Mot* x) { return x->EstCategorie(205, false) && x->EstMotFixe(MotFixeFaireV); });
   if (!fait) {
     const auto participe = [](Mot* x) { return x->EstCategorie(205, false); };

@@ -11,6 +11,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
 #include "verifications/accord.h"
@@ -313,6 +314,12 @@ bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
         nom->DonneDependantDroite(209))
       return true;
   }
+  // A numbered item and the page of its list («les exercices 3 et 4 page 52»,
+  // «l'exercice quatre page douze»): the numeral closes a reference after a
+  // noun or «et», and the noun after it opens the next one with its own number.
+  if (nom->mot->TrouveMotADroite(EstCategNumeralCardinalOuNombre69, false, true) &&
+      d->mot->TrouveMotAGauche([](Mot* w) { return w->EstCategorie(45) || w->EstCategorie(157); }, false, true))
+    return true;
   if (!chiffres && nom->AInfoFlexion(1711)) {
     if (d->mot->TrouveMotAGauche([](Mot* w) { return w->EstCategorie(45) && w->AInfoFlexionSauf(1664); }, false,
                                  false))

@@ -266,6 +266,10 @@ TEST(AnalyseJuxtaposees, AvisEtFormulesDeVoeux) {
       {"Danger, ne touchez pas.", "Danger", 180, "touchez"},
       {"Silence, ne pas déranger.", "déranger", 168, "Silence"},
       {"Danger de mort, ne pas toucher.", "toucher", 168, "Danger de mort"},
+      // The heading of a listing before the good it offers; after a noun, the infinitive it completes.
+      {"À vendre, appartement lumineux de trois pièces.", "appartement", 75, "À vendre"},
+      {"À louer, studio meublé.", "studio", 75, "À louer"},
+      {"J'ai une voiture à vendre.", "ai", 84, "vendre"},
       // A noun group detached before the infinitive that closes the sentence.
       {"Peinture fraîche, ne pas toucher.", "toucher", 43, "Peinture"},
       {"Chien méchant, ne pas entrer.", "entrer", 43, "Chien"},

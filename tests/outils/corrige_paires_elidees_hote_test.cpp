@@ -37,6 +37,9 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            {"Tu la fait exprès !", "3-5 la Conf_HomoGeneral → l’as"},
            {"Je la vu hier.", "3-5 la Conf_HomoGeneral → l’ai"},
            {"Je la mangée.", "3-5 la Conf_HomoGeneral → l’ai"},
+           // After a singular noun subject and its determiner: «l’a».
+           {"Mon fils la perdu hier.", "9-11 la Conf_HomoGeneral → l’a"},
+           {"Ma sœur la trouvée dans le jardin.", "8-10 la Conf_HomoGeneral → l’a"},
            // The second word may be a clitic: «ni» for «n’y».
            {"Il ni a rien.", "3-5 ni Conf_Conj_Ni_Adv_Ne → n’y"},
        }) {
@@ -113,7 +116,9 @@ TEST(PairesElidees, LesMotsBienEmployesNeRecoiventRien) {
                              "Je pense que c’est fini.", "Il dit que c’est réglé.", "Je pense que c’est bien fait.",
                              "Ce travail, c’est fait.", "Le travail c’est fini pour aujourd’hui.", "Un incendie, c’est vite arrivé.", "Le bonheur c’est simple.", "Une erreur s’est produite hier.",
                              "Ces enfants sont blessés.", "Il a vu ses amis.", "Il la fait cuire.", "Il l’a fait exprès.",
-                             "Je la pris dans mes bras.", "Tu la connais ?", "Je la fais cuire."}) {
+                             "Je la pris dans mes bras.", "Tu la connais ?", "Je la fais cuire.",
+                             "Mon fils la connaît bien.", "Le chat la regarde.", "Mon fils l’a perdu hier.",
+                             "Il a rangé la chambre la plus petite."}) {
     bool echec = false;
     EXPECT_EQ(TrouveesEnClair(phrase, &echec), std::vector<std::string>{}) << phrase;
     EXPECT_FALSE(echec) << phrase;

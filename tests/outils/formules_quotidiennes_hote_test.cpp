@@ -32,10 +32,14 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           {"Bonne route, sois prudent.", "Bonne route", 180, "sois"},
           {"Joyeuses fêtes à tous, prenez soin de vous.", "Joyeuses fêtes", 98, "tous"},
           {"Il a pris la bonne route.", "pris", 81, "route"},  // the noun group, not the formula
+          // A compliment heading an imperative, as «bravo» does.
+          {"Bon travail, continue ainsi.", "continue", 168, "Bon travail"},
+          {"Il a fait du bon travail.", "fait", 81, "travail"},
           // A closing formula after a clause and its comma.
           {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
           {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
           {"Merci encore, à très vite !", "à très vite", 2, "Merci"},
+          {"Nous rentrons samedi, à très bientôt !", "rentrons", 168, "à très bientôt"},
           // Coordinated by «et», the opening word is a formula too, no imperative («bises» of «biser»).
           {"Bises et à bientôt !", "à bientôt", 2, "Bises"},
           {"Bisous et à demain !", "à demain", 2, "Bisous"},
@@ -139,6 +143,9 @@ TEST(FormulesQuotidiennes, Excuses) {
           {"Excuse-moi de partir si tôt.", "Excuse", 85, "partir"},
           {"Pardonnez-moi de vous déranger.", "Pardonnez", 85, "déranger"},
           {"Il s'excuse d'avoir menti.", "excuse", 85, "menti"},
+          // «toutes mes excuses» is a formula, as «pardon» is.
+          {"Toutes mes excuses, je suis en retard.", "Toutes mes excuses", 180, "suis"},
+          {"Toutes mes excuses pour le retard.", "Toutes mes excuses", 98, "retard"},
       },
       "excuses", true);
 }

@@ -130,6 +130,7 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"À toute à l'heure !", "Erreur_Morpho", "À toute à l'heure", "À tout à l’heure"},
       {"Je reviens toute à l'heure.", "Erreur_Morpho", "toute à l'heure", "tout à l’heure"},
       {"Ça marche, à tout à l'heure.", "", "", ""},
+      {"Toute mes excuses, j'ai oublié notre rendez-vous.", "Erreur_Morpho", "Toute mes excuses", "Toutes mes excuses"},
       {"Mes enfants ont six et neufs ans.", "Erreur_Morpho", "neufs", "neuf"},
       {"Le film dure neufs minutes.", "Erreur_Morpho", "neufs", "neuf"},
       {"Mes enfants ont six et neuf ans.", "", "", ""},

@@ -46,6 +46,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A lexeme whose entries also hold prefixed units inflects each into itself.
       {"L'appartement fait soixante mètre carrés.", "AccordDetNom_AuPlurAvecNumeral", "mètre", "mètres"},
       {"Il a couru deux kilomètre.", "AccordDetNom_AuPlurAvecNumeral", "kilomètre", "kilomètres"},
+      // A number after the noun does not spare it when no reference comes before.
+      {"Il est arrivé à deux heure trente.", "AccordDetNom_AuPlurAvecNumeral", "heure", "heures"},
       // The amount before its currency noun, in letters or digits, also with its cents.
       {"Ça coûte trois euro.", "AccordDetNom_AuPlurAvecNumeral", "euro", "euros"},
       {"Ça coûte 3 euro cinquante.", "AccordDetNom_AuPlurAvecNumeral", "euro", "euros"},
@@ -161,6 +163,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A colour named after a thing is invariable, read as the noun's plural or as the agreeing «marron».
       {"Il a les yeux marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
       {"Mes cheveux sont marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
+      {"Elle porte des chemises bleu marines.", "Pluriel_MotInvariable_AdjCouleur", "marines", "marine"},
       {"Elle porte des chaussures oranges.", "Pluriel_MotInvariable_AdjCouleur", "oranges", "orange"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
@@ -357,6 +360,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Le pain coûte un euro vingt.",
       // The number of a house before the way of its address and its name.
       "Il habite 3 rue de la Paix.", "Le cabinet est au 12 place de la Mairie.",
+      // A numbered item, then the page of its list with its own number.
+      "Faites les exercices 3 et 4 page 52.", "Pour lundi, faire les exercices trois et quatre page douze.",
       // A number with its symbol counts no noun after it.
       "Le dollar a perdu 2 % face au yen.",
       "Il porte un crêpe noir.",
@@ -372,6 +377,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Le français a quelques temps en commun avec l'espagnol.", "Il y a quelque temps à Paris, j'ai vu un film.",
       "Il voit des chats noirs.",
       "Il a les yeux marron.",
+      // «marine» is also a colour, invariable, alone or after another colour.
+      "Il porte un manteau bleu marine.", "Il porte des pulls marine.", "La marine nationale recrute des marins.",
       "Elle porte des chaussettes roses.",
       "Les marrons chauds sont délicieux.",
       "J'ai mangé des oranges et des cerises.",
