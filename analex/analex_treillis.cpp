@@ -101,6 +101,9 @@ bool EstSuiteDeMotsCapitalises(std::u16string_view t) {
   }
 }
 
+// A proper noun that the typed word spells but for its case.
+bool EstNomPropreParCasse(Mot* m) { return m->EstCategorie(68, false) && m->ATraitLexical20(); }
+
 }  // namespace
 
 // ---- Look-up pass ------------------------------------------------------------------------------
@@ -268,10 +271,8 @@ void Analex::RechercheMotsDuSegment() {
       // (Asked last: only a position otherwise satisfied needs it.)
       const auto nomPropreParCasseSeul = [&] {
         return kdt::UniCaractere::EstMinuscule(DonneCarDebutJeton(p)) && !analyseur_->ScoreLesTextes() &&
-               TrouveLectureAPosition(
-                   p, [](Mot* m) { return m->EstCategorie(68, false) && m->ATraitLexical20(); }, false) &&
-               !TrouveLectureAPosition(
-                   p, [](Mot* m) { return !m->EstCategorie(68, false) || !m->ATraitLexical20(); }, false);
+               TrouveLectureAPosition(p, EstNomPropreParCasse, false) &&
+               !TrouveLectureAPosition(p, [](Mot* m) { return !EstNomPropreParCasse(m); }, false);
       };
       const bool satisfait = copie.drapeaux[0] && (portee >= etendueNP || copie.drapeaux[4]) && copie.drapeaux[1] &&
                              copie.drapeaux[2] && copie.drapeaux[3] && !nomPropreParCasseSeul();
@@ -297,8 +298,17 @@ void Analex::RechercheMotsDuSegment() {
     PresumeSousCommande(p);
     PresumeNomPropreFrequent(p);
     recherchePhonetique_ = passePhonetique_ = true;
-    if (!copie.drapeaux[2] && !TrouveLectureAPosition(
-                                  p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false))
+    // Heuristic of ours: a lower-case word that is a proper noun but for its
+    // capital («près de lyon») is that name: the words it sounds like
+    // («lions») are not proposed for it.
+    const auto nomPropreSaufCapitale = [&] {
+      return kdt::UniCaractere::EstMinuscule(DonneCarDebutJeton(p)) &&
+             TrouveLectureAPosition(p, EstNomPropreParCasse, false);
+    };
+    if (!copie.drapeaux[2] &&
+        !TrouveLectureAPosition(
+            p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false) &&
+        !nomPropreSaufCapitale())
       EffectueRecherchePhonetiques(p);
     recherchePhonetique_ = passePhonetique_ = false;
   }
