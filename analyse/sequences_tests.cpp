@@ -29,7 +29,9 @@ bool EstCesOuSesPourSEst(Mot* m) {
   if (m->CommenceParMajuscule() && Suivant(m, EstCategPronomPersonnel113)) return true;
   Mot* sujet = PrecedentPasseNe(m, EstPronomSujetPersonne3Singulier);
   if (!sujet || !ParticipeApres(m)) return false;
-  return sujet->EstMotFixe(MotFixeIl) || EstPronomOn(sujet) || !Suivant(m, EstNomProbableEtNombreBit2SaufOrigine1A5);
+  // «elle» shares the fixed word of «il»: its feminine is the tonic one.
+  const bool seulementSujet = (sujet->EstMotFixe(MotFixeIl) && sujet->DonneGenre() == 1) || EstPronomOn(sujet);
+  return seulementSujet || !Suivant(m, EstNomProbableEtNombreBit2SaufOrigine1A5);
 }
 
 }  // namespace
