@@ -658,7 +658,8 @@ bool RegleDeterminantDevantGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* depe
     // far more often than the determiner of an adjective made a noun; not
     // after an infinitive or a participle, whose object it is («aimer le
     // sucré», «goûté le salé»). A participle that is no adjective of the
-    // lexicon is made a noun more seldom still («Il passe les cherchés»).
+    // lexicon, right after it, is made a noun more seldom still («Il passe
+    // les cherchés»; not «la plus souvent critiquée»).
     if (tete->mot && dependant->mot &&
         tete->mot->TrouveMotSelon(EstVerbeOuAuxiliaire206EtModesBit16EtOrigine1A5, false, false) &&
         dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstPronomPersonnelComplement(m); }, nullptr) &&
@@ -668,7 +669,8 @@ bool RegleDeterminantDevantGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* depe
                      (m->EstCategorie(205, false) && !m->EstOrigineEntre1Et5(false));
             },
             false, true)) {
-      if (tete->mot->EstCategorie(51) || tete->mot->TrouveMotSelon([](Mot* m) { return m->EstCategorie(51); }, false, false))
+      if (dependant->mot->DonneFin() != tete->mot->DonneDebut() || tete->mot->EstCategorie(51) ||
+          tete->mot->TrouveMotSelon([](Mot* m) { return m->EstCategorie(51); }, false, false))
         c->MultipliePoids(89);
       else
         c->DivisePoidsParDeux();
