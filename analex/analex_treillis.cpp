@@ -8,6 +8,7 @@
 #include <span>
 
 #include "analex/analex.h"
+#include "analex/detections_lexicales.h"
 #include "analex/fenetre_mots.h"
 #include "analex/memo_adverbes.h"
 #include "analex/operations_analex.h"
@@ -299,11 +300,12 @@ void Analex::RechercheMotsDuSegment() {
     PresumeNomPropreFrequent(p);
     recherchePhonetique_ = passePhonetique_ = true;
     // Heuristic of ours: a lower-case word that is a proper noun but for its
-    // capital («près de lyon») is that name: the words it sounds like
+    // initial capital («près de lyon») is that name: the words it sounds like
     // («lions») are not proposed for it.
     const auto nomPropreSaufCapitale = [&] {
       return kdt::UniCaractere::EstMinuscule(DonneCarDebutJeton(p)) &&
-             TrouveLectureAPosition(p, EstNomPropreParCasse, false);
+             TrouveLectureAPosition(
+                 p, [](Mot* m) { return EstNomPropreParCasse(m) && ADetectionLexicale(*m, kCasseMajusSurNP); }, false);
     };
     if (!copie.drapeaux[2] &&
         !TrouveLectureAPosition(
