@@ -145,6 +145,17 @@ void SupprimeTout(ListeMots& liste) {
 
 bool EstChaineFormantMotEliday(std::u16string_view texte) { return TrouveElidee(texte) != nullptr; }
 
+namespace {
+
+// One of the «que» that «qu'» elides.
+bool EstQueElide(Mot* e) {
+  static const Elidee* const que = TrouveElidee(u"qu");
+  return std::any_of(std::begin(que->mots), std::end(que->mots),
+                     [e](NoMotFixe n) { return n != kAucun && e->EstMotFixe(n); });
+}
+
+}  // namespace
+
 ChaineN FormeElidee(const ChaineN& f, char16_t apostrophe) {
   const std::size_t l = f.Longueur();
   if (l == 0) return f;
@@ -188,6 +199,7 @@ bool Analex::EstIncompatibleAvecElision(const ListeMots& elidees, Mot* v, int po
              v->EstMotFixe(static_cast<NoMotFixe>(1771)) || v->EstCategorie(20));
   if (v->EstCategorie(151) && v->DonneTemps() == 8 && v->DonneModes() == 1 && v->DonneChaine().Longueur() < 4)
     return true;
+  if (premiere(EstQueElide) && v->EstMotFixe(MotFixeAliter)) return true;
   if (premiere([](Mot* e) { return e->EstCategorie(53); }) && v->EstMotFixe(static_cast<NoMotFixe>(1739))) return true;
   if (premiere([](Mot* e) { return e->EstCategorie(108) || e->EstMotFixe(MotFixeTu); }))
     return !(v->EstCategorie(151) || v->EstCategorie(206) || v->EstCategorie(150) || v->EstCategorie(146));
@@ -204,13 +216,18 @@ void Analex::CherchePartieApresElision(ListeMots& resultat, const ChaineN& texte
   kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
   ListeMots& trouvees = *listeTrouvees;
   CreeMotsPourChaine(trouvees, texte, tolerant, true, false, false, 9, false, tolerant ? 2 : 0);
+  // A form of «aliter» after «qu'» is «qualité» mistyped, whatever else the
+  // form reads as («qualitée» is no «qu'» and the noun «alitée»).
+  const bool formeDAliterApresQue =
+      elidees && std::any_of(elidees->begin(), elidees->end(), EstQueElide) &&
+      std::any_of(trouvees.begin(), trouvees.end(), [](Mot* v) { return v->EstMotFixe(MotFixeAliter); });
   for (Mot* v : trouvees) {
     const bool proche = tolerant && DistanceEdition(texte, v->DonneChaine()) != 0;
     bool candidat = (v->DonneAttributOctet() == 0 || proche) && !v->TesteFormeDico1() &&
                     (Usage(v) > 40 || (tolerant && texte.Longueur() > 3 && !v->EstAffixe())) &&
                     (!strict || !v->DonneChaine().CommencePar(ChaineN("h")) || !v->ATrait(1230));
     bool garde = false;
-    if (candidat) {
+    if (candidat && !formeDAliterApresQue) {
       if (elidees)
         garde = !EstIncompatibleAvecElision(*elidees, v, position);
       else

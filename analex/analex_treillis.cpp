@@ -8,6 +8,7 @@
 #include <span>
 
 #include "analex/analex.h"
+#include "analex/detections_lexicales.h"
 #include "analex/fenetre_mots.h"
 #include "analex/memo_adverbes.h"
 #include "analex/operations_analex.h"
@@ -100,6 +101,9 @@ bool EstSuiteDeMotsCapitalises(std::u16string_view t) {
     ++k;
   }
 }
+
+// A proper noun that the typed word spells but for its case.
+bool EstNomPropreParCasse(Mot* m) { return m->EstCategorie(68, false) && m->ATraitLexical20(); }
 
 }  // namespace
 
@@ -268,10 +272,8 @@ void Analex::RechercheMotsDuSegment() {
       // (Asked last: only a position otherwise satisfied needs it.)
       const auto nomPropreParCasseSeul = [&] {
         return kdt::UniCaractere::EstMinuscule(DonneCarDebutJeton(p)) && !analyseur_->ScoreLesTextes() &&
-               TrouveLectureAPosition(
-                   p, [](Mot* m) { return m->EstCategorie(68, false) && m->ATraitLexical20(); }, false) &&
-               !TrouveLectureAPosition(
-                   p, [](Mot* m) { return !m->EstCategorie(68, false) || !m->ATraitLexical20(); }, false);
+               TrouveLectureAPosition(p, EstNomPropreParCasse, false) &&
+               !TrouveLectureAPosition(p, [](Mot* m) { return !EstNomPropreParCasse(m); }, false);
       };
       const bool satisfait = copie.drapeaux[0] && (portee >= etendueNP || copie.drapeaux[4]) && copie.drapeaux[1] &&
                              copie.drapeaux[2] && copie.drapeaux[3] && !nomPropreParCasseSeul();
@@ -297,8 +299,18 @@ void Analex::RechercheMotsDuSegment() {
     PresumeSousCommande(p);
     PresumeNomPropreFrequent(p);
     recherchePhonetique_ = passePhonetique_ = true;
-    if (!copie.drapeaux[2] && !TrouveLectureAPosition(
-                                  p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false))
+    // Heuristic of ours: a lower-case word that is a proper noun but for its
+    // initial capital («près de lyon») is that name: the words it sounds like
+    // («lions») are not proposed for it.
+    const auto nomPropreSaufCapitale = [&] {
+      return kdt::UniCaractere::EstMinuscule(DonneCarDebutJeton(p)) &&
+             TrouveLectureAPosition(
+                 p, [](Mot* m) { return EstNomPropreParCasse(m) && ADetectionLexicale(*m, kCasseMajusSurNP); }, false);
+    };
+    if (!copie.drapeaux[2] &&
+        !TrouveLectureAPosition(
+            p, [](Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); }, false) &&
+        !nomPropreSaufCapitale())
       EffectueRecherchePhonetiques(p);
     recherchePhonetique_ = passePhonetique_ = false;
   }

@@ -20,7 +20,9 @@
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_accord.h"
+#include "mots/predicats_noms.h"
 
 namespace {
 
@@ -32,6 +34,13 @@ bool CommenceParMajuscule(SArbre* n) { return n->mot && n->MotCommenceParMajuscu
 bool EstTypeOuCategorie725(SArbre* n) { return n->DonneCategorie() == 725 || n->type == 725; }
 
 bool ALectureDeCategorie(SArbre* n, typCateg c) { return n->mot && n->mot->AAutreLectureDeCategorie(c); }
+
+// A word a determiner may open: a probable noun, an adjective that reads as
+// no verb («son est» is no determined «est»), a number.
+bool EstDeterminable(Mot* m) {
+  return EstNomProbable(m) || (m->EstCategorie(51) && !m->TrouveMotSelon(EstVerbeOuAuxiliaire206, false, false)) ||
+         m->EstCategorie(69) || m->EstCategorie(71);
+}
 
 bool ALectureVerbeSupport(Mot* m, void*) { return EstVerbeSupport(m); }
 // A verb reading with trait 2154.
@@ -101,9 +110,11 @@ bool EstAppositionDouteuse(SArbre* h, SArbre* x) {
   if ((EstMotDuNoeud(x, 1185) && xw->EstOrigineEntre1Et5(true)) || (xw->EstSymbole() && !xw->EstFaitDeLettres()) ||
       x->ATrait(1178))
     return true;
-  // 4.-5.
+  // 4.-5. Heuristic of ours: a determiner reading counts only before a word
+  // it may open («le niveau son est trop élevé»: «son» is no determiner there).
   if (!x->AInfoFlexion(1674) &&
-      (xw->AAutreLectureDeCategorie(69) || xw->AAutreLectureDeCategorie(71) || xw->AAutreLectureDeCategorie(53) ||
+      (xw->AAutreLectureDeCategorie(69) || xw->AAutreLectureDeCategorie(71) ||
+       (xw->AAutreLectureDeCategorie(53) && x->TrouveMotSuivant(EstDeterminable)) ||
        x->AAutreLectureMemeEtendue(EstAdjectifTrait996, nullptr)))
     return true;
   if (EstMotDuNoeud(x, 927) && !h->AInfoFlexion(1828)) {

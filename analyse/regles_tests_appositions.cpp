@@ -24,6 +24,7 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms_propres_casse.h"
 
 // ---- Relation 36: apostrophe or subject taken up ------------------------------------------------------
@@ -472,9 +473,11 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return false;
   // Heuristic of ours: so is a bare noun that is a typed infinitive too
   // after a noun that names no word: the verb of that noun, mistyped («Mon
-  // frère aller à l'école», «Les gens dire que…»), not «un aller», «le dire».
+  // frère aller à l'école», «Les gens dire que…»), not «un aller», «le dire»;
+  // the verb that follows it tells a noun («la pause déjeuner est finie»).
   if (dependant->EstSansDependantPropre(false) && !tete->ATrait(kTraitNommeUnInfinitif) &&
-      dependant->AAutreLectureMemeEtendue(EstInfinitifTape, nullptr))
+      dependant->AAutreLectureMemeEtendue(EstInfinitifTape, nullptr) &&
+      !dependant->TrouveMotSuivant(EstVerbeTroisiemePersonneProbable))
     return false;
   // Heuristic of ours: a bare «demain» after a noun is the adverb of time
   // of the verb («Je t'envoie les photos demain»), not an apposed noun.

@@ -657,7 +657,9 @@ bool RegleDeterminantDevantGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* depe
     // infinitive («Veuillez le renvoyé», «Il faut la gardée»), is that clitic
     // far more often than the determiner of an adjective made a noun; not
     // after an infinitive or a participle, whose object it is («aimer le
-    // sucré», «goûté le salé»).
+    // sucré», «goûté le salé»). A participle that is no adjective of the
+    // lexicon, right after it, is made a noun more seldom still («Il passe
+    // les cherchés»; not «la plus souvent critiquée»).
     if (tete->mot && dependant->mot &&
         tete->mot->TrouveMotSelon(EstVerbeOuAuxiliaire206EtModesBit16EtOrigine1A5, false, false) &&
         dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstPronomPersonnelComplement(m); }, nullptr) &&
@@ -666,8 +668,13 @@ bool RegleDeterminantDevantGroupe(ContexteAnalyse* c, SArbre* tete, SArbre* depe
               return EstVerbeOuAuxiliaire206EtModesBit16SaufOrigine1A5(m) ||
                      (m->EstCategorie(205, false) && !m->EstOrigineEntre1Et5(false));
             },
-            false, true))
-      c->MultipliePoids(89);
+            false, true)) {
+      if (dependant->mot->DonneFin() != tete->mot->DonneDebut() || tete->mot->EstCategorie(51) ||
+          tete->mot->TrouveMotSelon([](Mot* m) { return m->EstCategorie(51); }, false, false))
+        c->MultipliePoids(89);
+      else
+        c->DivisePoidsParDeux();
+    }
     SArbre* r89 = tete->DonneDependantDroite(89);
     if (r89 && r89->DonneCategorie() == 406 && tete->ATrait(2537) && tete->ATrait(434) &&
         !r89->AInfoFlexionSauf(CalculeCodeCompose(582, 1607)))

@@ -20,13 +20,18 @@ bool EstPronomSujetPersonne3Singulier(Mot* m) { return EstPronomSujetPersonne3(m
 // («Ses il trompé ?»), or after a singular third person subject pronoun
 // («ne» may come between) before a participle that is not a plural noun
 // («il ses trompé», «elle ne ces pas blessée», not «selon elle ses écrits»).
+// After «il» or «on», never the object of a preposition, the participle may
+// be a plural noun too («on ses vus hier»).
 // The second shape has no other way to its proposal while the neural
 // corrector is absent.
 bool EstCesOuSesPourSEst(Mot* m) {
   if (m->DonneNombre() != 2) return false;
   if (m->CommenceParMajuscule() && Suivant(m, EstCategPronomPersonnel113)) return true;
-  return PrecedentPasseNe(m, EstPronomSujetPersonne3Singulier) && ParticipeApres(m) &&
-         !Suivant(m, EstNomProbableEtNombreBit2SaufOrigine1A5);
+  Mot* sujet = PrecedentPasseNe(m, EstPronomSujetPersonne3Singulier);
+  if (!sujet || !ParticipeApres(m)) return false;
+  // «elle» shares the fixed word of «il»: its feminine is the tonic one.
+  const bool seulementSujet = (sujet->EstMotFixe(MotFixeIl) && sujet->DonneGenre() == 1) || EstPronomOn(sujet);
+  return seulementSujet || !Suivant(m, EstNomProbableEtNombreBit2SaufOrigine1A5);
 }
 
 }  // namespace
