@@ -262,6 +262,9 @@ TEST(CorrigeTournuresQuotidiennes, TournuresOrales) {
       {"Il est guéri, bonne nouvelle.", {}},
       {"Il est parti, bon débarras.", {}},
       {"C'est une bonne idée.", {}},
+      {"Il pleut, dommage.", {}},
+      {"Soit dit en passant, il a raison.", {}},
+      {"Soit il vient, soit il reste.", {}},
       // The spoken negation takes the subjunctive as «ne … pas» does.
       {"Je crois pas qu'il vienne.", {"3-8 crois MotsManquants_Ne_Fam → ne crois"}},
       {"Je crois qu'il vienne.", {"15-21 vienne Conjug_Indicatif_Regime → vient"}},
