@@ -486,12 +486,15 @@ bool EstVirguleApresNombre(Mot* m) { return EstCategVirgule(m) && m->TrouveMotAG
 
 // Steps 3 and 4 of the place complement.
 // A place named by its number with no article: «partir voie 4», «embarquer
-// porte 23», «loger chambre 12».
+// porte 23», «loger chambre 12»; also a place in a text («cité page 45»,
+// «expliqué chapitre 3», «voir p. 12»).
 bool EstLieuNumerote(SArbre* n) {
   static constexpr std::u16string_view kLieux[] = {
       u"voie",    u"quai",  u"porte",  u"salle",   u"chambre", u"bureau", u"bâtiment", u"escalier", u"allée",
       u"hall",    u"terminal", u"guichet", u"couloir", u"bloc", u"secteur", u"zone", u"place", u"siège",
-      u"cabine",  u"stand", u"pavillon", u"box", u"local", u"rang", u"table", u"sortie", u"entrée"};
+      u"cabine",  u"stand", u"pavillon", u"box", u"local", u"rang", u"table", u"sortie", u"entrée",
+      u"page",    u"chapitre", u"ligne", u"paragraphe", u"section", u"annexe", u"figure", u"tableau",
+      u"p.",      u"chap.", u"fig."};
   if (!n->mot || n->DonneCategorie() != 45 || n->DonneNombreLex() != 1) return false;
   // Its number in figures or in words («porte 12», «porte douze»).
   if (!EstNombreCardinal(n->DonneDependantDroite(45)) || !n->DependantsTousParmiCodes(false, {45})) return false;

@@ -711,6 +711,12 @@ bool RegleDeterminantInterjection(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   if (tete->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstNomProbable(m); }, nullptr) ||
       !(dependant->DonneGenreLex() & 1))
     return false;
+  // Heuristic of ours: an interjection of several words that its words read
+  // as a noun group («bonne idée», «bon débarras») leaves the determiner to
+  // that group («Quelle bonne idée !»).
+  if (tete->mot && tete->mot->DonneFin() - tete->mot->DonneDebut() > 1 &&
+      dependant->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(51) || m->EstCategorie(45); }))
+    return false;
   if (dependant->mot && dependant->MotDrapeauAccord4() &&
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstPronomPersonnelComplement(m); }, nullptr))
     return false;

@@ -6,6 +6,7 @@
 #include "analyse/predicats_mots_controles.h"
 #include "analyse/sequences_predicats.h"
 #include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_pronoms_que.h"
@@ -264,15 +265,33 @@ bool ExclutDeterminantPlurielDevantQue(const Mot* m) {
   return a && !Suivant(m, EstNomOuAdjectifPluriel) && Suivant(a, EstCategConjonctionDeSubordinationQue);
 }
 
+// Heuristic of ours: the negation «pas» without «ne» then a word of the
+// singular only closing the clause («ses pas grave», «ces pas vrai»): the
+// plural noun «pas» would take a plural adjective («ses pas lents»).
+bool ExclutDeterminantPlurielApresPas(const Mot* m) {
+  const Mot* pas = Suivant(m, EstMotPasAdvNeg);
+  if (!pas) return false;
+  const Mot* attribut = Suivant(pas, [](Mot* x) {
+    return (x->EstCategorie(51, false) || x->EstCategorie(35, false)) && !(x->DonneNombre() & 2);
+  });
+  return attribut && !Suivant(pas, EstNomOuAdjectifPluriel) &&
+         Suivant(attribut, [](Mot* x) { return x->EstCategorie(180, false) || x->EstCategorie(184, false); });
+}
+
 }  // namespace
 
 // «cet» typed for «c'est»; also «ces» before a word no plural determiner
 // stands before: «ces une bonne idée», «Ces le meilleur», «ces pour ça»,
 // «Ces vraiment dommage».
-bool TesteCePourCeEtre(Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (m->DonneNombre() == 2)
-    return Suivant(m, ExclutDeterminantPluriel) || ExclutDeterminantPlurielApresAdverbe(m) ||
-           ExclutDeterminantPlurielDevantQue(m);
+bool TesteCePourCeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneNombre() == 2) {
+    if (Suivant(m, ExclutDeterminantPluriel) || ExclutDeterminantPlurielApresAdverbe(m) ||
+        ExclutDeterminantPlurielDevantQue(m))
+      return true;
+    // The noun «pas» reads too, as the subject of a verb the adjective
+    // might be: the proposal weighs as much as the determiner.
+    return ExclutDeterminantPlurielApresPas(m) && Ecris(certitude, confiance, 0, 100);
+  }
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
 }
 

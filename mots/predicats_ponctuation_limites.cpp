@@ -169,7 +169,10 @@ bool EstConstruiteAdmiseEnFrontiere(Mot* m) {
   if (m->EstMotFixe(MotFixeOr) || m->EstMotFixe(MotFixeMaisConj)) return true;
   if (m->EstMotFixe(MotFixeSiConj) && m->TrouveMotSelon([](Mot* a) { return EstMotCiPronDem(a); }, false, false))
     return true;
-  return (m->EstMotFixe(MotFixeQuePronRel) || m->EstMotFixe(MotFixeQuandConj479)) && m->DonnePourcentage() >= 64;
+  // Heuristic of ours: «et» proposed for «est» before a clause of its own
+  // («Je suis fatigué est j'ai faim») bounds that clause as the typed one does.
+  return (m->EstMotFixe(MotFixeQuePronRel) || m->EstMotFixe(MotFixeQuandConj479) || m->EstMotFixe(MotFixeEt)) &&
+         m->DonnePourcentage() >= 64;
 }
 
 }  // namespace

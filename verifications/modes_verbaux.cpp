@@ -156,10 +156,13 @@ bool EstOpinionNiee(SArbre* tete) {
 // affirmed «que» clause states a fact in the indicative («je confirme qu’il
 // vient demain»), conjugated, neither negated nor asked (a negation, a question or the infinitive after a doubt may take the
 // subjunctive: «je ne pense pas qu’il vienne», «crois-tu qu’il vienne ?»,
-// «j’ai du mal à croire qu’il soit parti»).
+// «j’ai du mal à croire qu’il soit parti»). The spoken negation without «ne»
+// is one too («je crois pas qu’il vienne»).
 bool DemandeLIndicatif(SArbre* tete) {
   if (!EstDeLaListe(tete, kListeVerbesDeLIndicatif) || tete->mot->DonneModes() == 16 ||
       tete->DonneDependantGauche(203) || tete->DonneDependantGauche(287))
+    return false;
+  if (SArbre* forclusif = tete->DonneDependantDroite(26); forclusif && forclusif->mot && forclusif->mot->EstCategorie(21))
     return false;
   return !EstVerbeInterroge(tete);
 }

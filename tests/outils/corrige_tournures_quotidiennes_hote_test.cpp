@@ -20,7 +20,10 @@
 // and «, donc», and
 // the conditional, not the future, after a condition in the imperfect, a
 // sentence-initial «Soit» or «Fait» for the imperative, and a simple past
-// after «l'a» for the participle.
+// after «l'a» for the participle; and turns of the spoken style: «est» for
+// «et» before a clause with a bare noun or an infinitive, «ces pas» for
+// «c'est pas», a bare price or page after the verb, a comment after a comma,
+// the subjunctive after a verb negated without «ne».
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -234,6 +237,37 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Ils payent leurs dettes.", {}},
       // «sontaient», a blend of «sont» and «étaient».
       {"Ils sontaient partis.", {"4-13 sontaient Erreur_Morpho → étaient"}},
+  });
+}
+
+TEST(CorrigeTournuresQuotidiennes, TournuresOrales) {
+  VerifieTrouvees({
+      // «et» typed «est» bounds the clause after it as the typed «et» does.
+      {"Je suis fatigué est j'ai faim.", {"16-19 est Conf_Conj_Et_V_Etre → et"}},
+      {"Je suis fatigué est je veux dormir.", {"16-19 est Conf_Conj_Et_V_Etre → et"}},
+      {"Je suis fatigué et j'ai faim.", {}},
+      // «pas» without «ne» then a word of the singular: «c'est», not the noun «pas».
+      {"Ces pas vrai.", {"0-3 Ces Conf_Cet_C_Est → C’est"}},
+      {"Ses pas mal.", {"0-3 Ses Conf_Cet_C_Est → C’est"}},
+      {"Ses pas lents résonnent dans le couloir.", {}},
+      {"Ses pas sont lourds.", {}},
+      // A price or a place in a text, bare after the verb.
+      {"Les enfants paient demi-tarif.", {}},
+      {"Les enfants paient le demi-tarif.", {}},
+      {"Le texte est cité page 45.", {}},
+      {"Le schéma est présenté figure 2.", {}},
+      {"La réponse est donnée p. 12.", {}},
+      // A comment after the sentence it judges.
+      {"On part demain, bonne idée.", {}},
+      {"Il est guéri, bonne nouvelle.", {}},
+      {"Il est parti, bon débarras.", {}},
+      {"C'est une bonne idée.", {}},
+      {"Il pleut, dommage.", {}},
+      {"Soit dit en passant, il a raison.", {}},
+      {"Soit il vient, soit il reste.", {}},
+      // The spoken negation takes the subjunctive as «ne … pas» does.
+      {"Je crois pas qu'il vienne.", {"3-8 crois MotsManquants_Ne_Fam → ne crois"}},
+      {"Je crois qu'il vienne.", {"15-21 vienne Conjug_Indicatif_Regime → vient"}},
   });
 }
 
