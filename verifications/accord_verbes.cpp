@@ -381,6 +381,18 @@ bool PronomAvantPlurielAudible(SArbre* sujet, SArbre* conjugue) {
   return singulierTrouve;
 }
 
+// A series of verbs one of whose members agrees in number with their shared
+// subject («Elle travaille, mange et dorment»): the member that does not is
+// the slip, not the subject.
+bool SerieAccordeeAuSujet(SArbre* verbe, SArbre* sujet) {
+  if (!verbe || !verbe->EstCoordination()) return false;
+  const std::uint8_t n = sujet->DonneNombreLex();
+  return !static_cast<Coordonnant*>(verbe)->IterMembresRec([n](SArbre* m) {
+    SArbre* v = DonneNoeudVerbeConjugue(m);
+    return !(v && v->DonneNombreLex() == n);
+  });
+}
+
 }  // namespace
 
 namespace {
@@ -424,12 +436,16 @@ bool EstVerbeDePersonnes(SArbre* verbe) {
 }
 
 // Heuristic of ours: the bare indefinite pronouns «la plupart», and
-// «beaucoup» or «peu» before a verb of people, stand for a plural.
+// «beaucoup» or «peu» before a verb of people, simple or compound with
+// «avoir» («Peu ont compris»), stand for a plural.
 bool EstQuantiteDePersonnes(SArbre* sujet, SArbre* verbe, SArbre* conjugue) {
   if (!CategorieMot(sujet, 133) || sujet->EstCoordination() || !sujet->EstSansDependantPropre(false)) return false;
   const std::u16string_view l = sujet->mot->DonneFormeCanonique().Vue();
   if (l == u"la plupart") return true;
-  return (l == u"beaucoup" || l == u"peu") && conjugue == verbe && verbe->mot && EstVerbeDePersonnes(verbe);
+  const bool avecAvoir = conjugue && conjugue->mot && conjugue->mot->EstMotFixe(MotFixeAvoir) &&
+                         verbe->DonneDependantGauche(52) == conjugue && !verbe->DonneDependantGauche(53);
+  return (l == u"beaucoup" || l == u"peu") && (conjugue == verbe || avecAvoir) && verbe->mot &&
+         EstVerbeDePersonnes(verbe);
 }
 
 }  // namespace
@@ -476,7 +492,8 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
     sujet->SignaleDetection(TypeDetectionArbre("AccordSujetImpers_Singulier"), conjugue, 0, nullptr, &relation);
     return;
   }
-  if (PronomSeulAuSingulier(sujet, conjugue, verbe) || PronomAvantPlurielAudible(sujet, conjugue)) {
+  if (PronomSeulAuSingulier(sujet, conjugue, verbe) ||
+      (PronomAvantPlurielAudible(sujet, conjugue) && !SerieAccordeeAuSujet(verbe, sujet))) {
     sujet->SignaleDetection(TypeDetectionArbre("AccordSujetAvecVerbe_Pluriel"), conjugue, 10, nullptr, &relation);
     return;
   }

@@ -190,9 +190,41 @@ TEST(AccordsCoordinationHote, ImperatifApresNousOuVous) {
        "Nous attendons et venons vite."},
   };
   VerifieFautesHote(cas, {{"Accord"}});
-  for (const char* texte : {"Nous partons, et toi, reste ici.", "Nous t'aimons et ne l'oublie jamais.",
-                            "Chante et danse !", "Nous t'attendons et viens vite.", "Nous t'aimons et viens.",
-                            "Ils t'aiment et reviens."})
+  for (const char* texte :
+       {"Nous partons, et toi, reste ici.", "Nous t'aimons et ne l'oublie jamais.", "Chante et danse !",
+        "Nous t'attendons et viens vite.", "Nous t'aimons et viens.", "Ils t'aiment et reviens."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+// A form that is also an imperative is no order where nothing addresses
+// «tu»: after a coordinated subject read as its object, or ending a series of
+// verbs that share a subject. A subject pronoun before a series whose other
+// members agree with it is no slip: the member is.
+TEST(AccordsCoordinationHote, ImperatifApparentDansUneSerie) {
+  const std::vector<CasFauteHote> cas = {
+      {"Elle et moi travaille ensemble.", "AccordVerbeAvecSujet_P1Plur", 12, 21, "travaillons",
+       "Elle et moi travaillons ensemble."},
+      {"Nous courons, sautons et tombe souvent.", "AccordVerbeAvecSujet_P1Plur", 25, 30, "tombons",
+       "Nous courons, sautons et tombons souvent."},
+      {"Elle travaille, mange et dorment au bureau.", "AccordVerbeAvecSujet_P3Sing", 25, 32, "dort",
+       "Elle travaille, mange et dort au bureau."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"Toi et lui partez demain.", "Range tes affaires et viens manger.",
+                            // A clitic and its verb, not the subject of a left-out «prend».
+                            "Elle le prend et le pose."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+// «peu» opening the sentence before a verb of people is its subject, in a
+// simple tense or with «avoir»; «peu importe» and a passive stay singular.
+TEST(AccordsCoordinationHote, PeuEnTeteDevantSonVerbe) {
+  const std::vector<CasFauteHote> cas = {
+      {"Peu sait la vérité.", "AccordVerbeAvecSujet_P3Plur", 4, 8, "savent", "Peu savent la vérité."},
+      {"Peu a compris la question.", "AccordVerbeAvecSujet_P3Plur", 4, 5, "ont", "Peu ont compris la question."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"Peu importe la vérité.", "Beaucoup a été dit."})
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
