@@ -87,6 +87,24 @@ bool EstSujetDeQuantite(SArbre* n) {
            complement->DonneNombreLex() == 1);
 }
 
+// A title in the plural, of one gender («Mmes», «Mlles», «MM»).
+bool EstTitrePluriel(Mot* m) {
+  if (!m->EstCategorie(45) || m->DonneNombre() != 2 || (m->DonneGenre() != 1 && m->DonneGenre() != 2)) return false;
+  const std::u16string_view l = m->DonneFormeCanonique().Vue();
+  return l == u"Mme" || l == u"Mlle" || l == u"MM";
+}
+
+// Heuristic of ours: a plural title opening names joined by «et» («Mmes
+// Dupont et Martin») gives them all its gender, whatever gender a first
+// name among them has; 0 when none opens them.
+std::uint8_t GenreDuTitrePluriel(SArbre* n) {
+  SArbre* premier = static_cast<Coordonnant*>(n)->DonnePremierMembreSimple();
+  if (!n->EstCoordinationGenre4() || !CategorieMot(premier, 68)) return 0;
+  const RelaisAnalex* a = premier->mot->DonneAnalex();
+  Mot* titre = a ? a->TrouveMotAPositionSimple(premier->mot->DonneDebut(), EstTitrePluriel, false, false) : nullptr;
+  return titre ? titre->DonneGenre() : 0;
+}
+
 TraitsImposes DeLaCoordination(SArbre* n) {
   TraitsImposes t;
   t.genre = OuLesDeux(n->DonneGenreLex());
@@ -106,6 +124,7 @@ TraitsImposes DeLaCoordination(SArbre* n) {
         true);
     if (pluriel) t.nombre = 2;
   }
+  if (const std::uint8_t g = GenreDuTitrePluriel(n)) t.genre = g;
   const std::uint8_t p = n->DonnePersonne();
   t.personne = EstUnSeulBit(p) ? p : 0;
   return t;

@@ -228,6 +228,16 @@ TEST(AccordsCoordinationHote, PeuEnTeteDevantSonVerbe) {
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
+// A plural title before names joined by «et» gives them its gender, though
+// one of them is also a masculine first name («Martin»).
+TEST(AccordsCoordinationHote, TitrePlurielDevantDesNoms) {
+  const std::vector<CasFauteHote> cas = {
+      {"Mmes Dupont et Martin sont arrivés.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 27, 34, "arrivées",
+       "Mmes Dupont et Martin sont arrivées."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
 // The message names the whole coordinated group, members and coordinators
 // in text order, each member with its own determiner.
 TEST(AccordsCoordinationHote, MessageNommeLeGroupe) {
