@@ -854,9 +854,10 @@ void PreVerifImperatifNomPropreAvantA(Maman* m) {
     MultipliePoidsArbre(n, m, 50, "Le Poids de cet arbre vient d’être baissé de 50% (impératif ou nom propre)");
 }
 
-// A noun group, a stressed pronoun or a coordination of them never stands as
-// the direct object before an imperative («Elle et moi travaille»: the
-// verb's subject, in the indicative); only a clitic does («le prends»).
+// Heuristic of ours: a noun group, a stressed pronoun or a coordination of them
+// never stands as the direct object before an imperative («Elle et moi
+// travaille»: the verb's subject, in the indicative); only a clitic does («le
+// prends»).
 void PreVerifImperatifObjetAvant(Maman* m) {
   SArbre* n = m->noeud;
   if (n->EstCoordination() || !n->EstVerbe() || Modes(n) != 8) return;
@@ -867,11 +868,11 @@ void PreVerifImperatifObjetAvant(Maman* m) {
   MultipliePoidsArbre(n, m, 40, "impératif après un objet nominal");
 }
 
-// A series of verbs whose earlier members share a subject, ended by «et»,
-// «ou» … before an imperative without subject («Nous courons, sautons et
-// tombe»): the last member is a verb of the series that lost its agreement.
-// A «te», «tu» or «toi» in the series names whom the imperative addresses
-// («Nous t'attendons et viens vite»).
+// Heuristic of ours: a series of verbs whose earlier members share a subject,
+// ended by «et», «ou» … before an imperative without subject («Nous courons,
+// sautons et tombe»): the last member is a verb of the series that lost its
+// agreement. A «te», «tu» or «toi» in the series names whom the imperative
+// addresses («Nous t'attendons et viens vite»).
 void PreVerifImperatifFinDeSerie(Maman* m) {
   Coordonnant* c = Coordination(m->noeud);
   if (!c || !c->EstVerbe() || c->ChercheUnMembre([](SArbre* x) {
@@ -897,10 +898,10 @@ void PreVerifImperatifFinDeSerie(Maman* m) {
   }
 }
 
-// «peu» or «beaucoup» opening the sentence before a finite verb whose subject
-// follows it is no adverb of that verb but its subject, the pronoun of
-// quantity («Peu sait la vérité»: «savent»); «Peu importe la vérité» is the
-// fixed exception.
+// Heuristic of ours: «peu» or «beaucoup» opening the sentence before a finite
+// verb whose subject follows it is no adverb of that verb but its subject, the
+// pronoun of quantity («Peu sait la vérité»: «savent»); «Peu importe la vérité»
+// is the fixed exception.
 void PreVerifQuantiteAvantVerbeSujetApres(Maman* m) {
   SArbre* n = m->noeud;
   if (n->EstCoordination() || !n->EstVerbe() || !(Modes(n) & 7) || !n->DonneDependantDroite(295) ||
@@ -912,10 +913,10 @@ void PreVerifQuantiteAvantVerbeSujetApres(Maman* m) {
     MultipliePoidsArbre(n, m, 50, "quantité en tête devant un verbe à sujet inversé");
 }
 
-// The implicit copy of a verb that a coordination leaves out, sharing the
-// clitic object of the first member, whose subject is a determiner that is
-// also a clitic before a noun that is also a verb («Elle le prend et le
-// pose»): that pair is the clitic and its verb, not a subject of a
+// Heuristic of ours: the implicit copy of a verb that a coordination leaves
+// out, sharing the clitic object of the first member, whose subject is a
+// determiner that is also a clitic before a noun that is also a verb («Elle le
+// prend et le pose»): that pair is the clitic and its verb, not a subject of a
 // left-out «prend» («Il la voit le lundi et Paul le mardi» shares it).
 void PreVerifEllipseAvecClitiquePartage(Maman* m) {
   SArbre* n = m->noeud;

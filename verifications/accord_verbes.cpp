@@ -400,9 +400,9 @@ bool PronomAvantPlurielAudible(SArbre* sujet, SArbre* conjugue) {
   return singulierTrouve;
 }
 
-// A series of verbs one of whose members agrees in number with their shared
-// subject («Elle travaille, mange et dorment»): the member that does not is
-// the slip, not the subject.
+// Heuristic of ours: a series of verbs one of whose members agrees in number
+// with their shared subject («Elle travaille, mange et dorment»): the member
+// that does not is the slip, not the subject.
 bool SerieAccordeeAuSujet(SArbre* verbe, SArbre* sujet) {
   if (!verbe || !verbe->EstCoordination()) return false;
   const std::uint8_t n = sujet->DonneNombreLex();
