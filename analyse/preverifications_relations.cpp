@@ -871,8 +871,9 @@ void PreVerifImperatifObjetAvant(Maman* m) {
 // Heuristic of ours: a series of verbs whose earlier members share a subject,
 // ended by «et», «ou» … before an imperative without subject («Nous courons,
 // sautons et tombe»): the last member is a verb of the series that lost its
-// agreement. A «te», «tu» or «toi» in the series names whom the imperative
-// addresses («Nous t'attendons et viens vite»).
+// agreement; so is one whose inverted subject it does not agree with («Vous
+// lisez, écrivez et parle trois langues»). A «te», «tu» or «toi» in the series
+// names whom the imperative addresses («Nous t'attendons et viens vite»).
 void PreVerifImperatifFinDeSerie(Maman* m) {
   Coordonnant* c = Coordination(m->noeud);
   if (!c || !c->EstVerbe() || c->ChercheUnMembre([](SArbre* x) {
@@ -886,9 +887,15 @@ void PreVerifImperatifFinDeSerie(Maman* m) {
       }))
     return;
   SArbre* dernier = c->DonneDernierMembreSimple();
-  if (!dernier || dernier->EstCoordination() || Modes(dernier) != 8 || dernier->DonneDependant(295) ||
+  if (!dernier || dernier->EstCoordination() ||
       !c->ChercheUnMembre([](SArbre* x) { return x->DonneDependantGauche(295) != nullptr; }))
     return;
+  SArbre* inverse = dernier->DonneDependantDroite(295);
+  const bool imperatif = Modes(dernier) == 8 && !dernier->DonneDependant(295);
+  const bool inverseDiscordant = inverse && !dernier->DonneDependantGauche(295) &&
+                                 (inverse->DonneCategorie() == 510 || EstMotCategorie(inverse, 45)) &&
+                                 !(inverse->DonneNombreLex() & dernier->DonneNombreLex());
+  if (!imperatif && !inverseDiscordant) return;
   for (int i = 0; i < c->nbLiens; ++i) {
     const LienArbre& l = c->liens[i];
     if (l.relation == 3 && l.dependant->DonneFin() == Debut(dernier) && EstMotCategorie(l.dependant, 157)) {

@@ -130,6 +130,19 @@ TraitsImposes DeLaCoordination(SArbre* n) {
   return t;
 }
 
+bool EstPersonne(SArbre* n) { return CategorieMot(n, 68) || (CategorieMot(n, 45) && EstNomDePersonne(n->mot)); }
+
+// Heuristic of ours: a person in the singular with another brought in by
+// «avec» and no comma («Le père avec son fils est parti», «… sont partis»)
+// takes a verb in either number, the pair being read as a plural.
+bool EstAccompagneDePersonnes(SArbre* n) {
+  if (n->DonneNombreLex() != 1 || !EstPersonne(n)) return false;
+  SArbre* c = n->DonneDependantDroite(92);
+  SArbre* avec = c ? c->DonneDependantGauche(244) : nullptr;
+  return avec && avec->mot && avec->mot->DonneFormeCanonique().Vue() == u"avec" && EstPersonne(c) &&
+         !avec->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(184); }, false, false);
+}
+
 // A gender doublet joined by «et» («le chat et la chatte») names two: a
 // masculine plural, as the coordination of the same two nouns would be.
 bool EstDoubletParEt(SArbre* n) {
@@ -265,6 +278,7 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
       t.genre = GenreDAccordDuNom(n, true);
   }
   if (rang) return t;
+  if (EstAccompagneDePersonnes(n)) t.nombre = t.nombreDuVerbe = 3;
   if (EstDoubletParEt(n)) {
     t.nombre = t.nombreDuVerbe = 2;
     t.genre = 1;
@@ -314,11 +328,11 @@ const char* TypeSujetVerbe(std::uint8_t personne, std::uint8_t nombre, SArbre* c
 namespace {
 
 // A subject of the third person whose number the verb does not follow:
-// «ce», «ça», «cela», «ceci», or a noun invariable in number that is no
-// quantity («le temps»).
+// «ce», «ça», «cela», «ceci», a noun invariable in number that is no
+// quantity («le temps»), or a person with another brought in by «avec».
 bool EstTroisiemePersonneSansNombre(SArbre* n) {
   const typCateg c = n->mot->DonneCategorie();
-  if (c == 120 || c == 121 || c == 122) return true;
+  if (c == 120 || c == 121 || c == 122 || EstAccompagneDePersonnes(n)) return true;
   return c == 45 && n->DonneNombreLex() == 3 && !EstSujetDeQuantite(n) && !n->EstCoordination();
 }
 

@@ -208,6 +208,9 @@ TEST(AccordsCoordinationHote, ImperatifApparentDansUneSerie) {
        "Nous courons, sautons et tombons souvent."},
       {"Elle travaille, mange et dorment au bureau.", "AccordVerbeAvecSujet_P3Sing", 25, 32, "dort",
        "Elle travaille, mange et dort au bureau."},
+      // Nor does the group after it stand as its inverted subject.
+      {"Vous lisez, écrivez et parle trois langues.", "AccordVerbeAvecSujet_P2Plur", 23, 28, "parlez",
+       "Vous lisez, écrivez et parlez trois langues."},
   };
   VerifieFautesHote(cas, {{"Accord"}});
   for (const char* texte : {"Toi et lui partez demain.", "Range tes affaires et viens manger.",
@@ -236,6 +239,17 @@ TEST(AccordsCoordinationHote, TitrePlurielDevantDesNoms) {
        "Mmes Dupont et Martin sont arrivées."},
   };
   VerifieFautesHote(cas, {{"Accord"}});
+}
+
+// A person with another brought in by «avec» takes a verb in either number,
+// but still in the third person.
+TEST(AccordsCoordinationHote, PersonneAvecUneAutre) {
+  const std::vector<CasFauteHote> cas = {
+      {"Le père avec son fils es parti.", "AccordVerbeAvecSujet_P3Sing", 22, 24, "est", "Le père avec son fils est parti."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"Le père avec son fils sont partis.", "Le père avec son fils est parti."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
 // The message names the whole coordinated group, members and coordinators
