@@ -215,7 +215,9 @@ TEST(AccordsCoordinationHote, ImperatifApparentDansUneSerie) {
   VerifieFautesHote(cas, {{"Accord"}});
   for (const char* texte : {"Toi et lui partez demain.", "Range tes affaires et viens manger.",
                             // A clitic and its verb, not the subject of a left-out «prend».
-                            "Elle le prend et le pose."})
+                            "Elle le prend et le pose.",
+                            // «t'» before a plural is «te», not «tu».
+                            "Nous t'attendons, t'appelons et viens vite."})
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
