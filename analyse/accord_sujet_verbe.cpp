@@ -280,12 +280,14 @@ bool EstElide(const Mot* m) {
 // Heuristic of ours: the familiar «t’» for «tu» before an imperative that is
 // no form of «tu», outside a question («T’énerve pas.»), is the elided «te»
 // of a negative imperative whose «ne» fell: the pair is refused, so that the
-// reading with «te» is found.
+// reading with «te» is found; so is the pair before a plural verb («Nous
+// t'attendons, t'appelons»), where a singular one may be a slip for «tu»
+// («T'a vu mon message ?»).
 bool ContexteAnalyse::VerifieAccordSujetVerbe(SArbre* a, SArbre* b) {
   SArbre* v = a && b ? DonneNoeudVerbeConjugue(a) : nullptr;
   if (!v) return false;
-  if (EstMotDuNoeud(b, MotFixeTu) && EstElide(b->mot) && EstImperatifSansFormeDeTu(v) && DebutMot(b) < DebutMot(v) &&
-      !FinitParInterrogation())
+  if (EstMotDuNoeud(b, MotFixeTu) && EstElide(b->mot) && DebutMot(b) < DebutMot(v) &&
+      ((EstImperatifSansFormeDeTu(v) && !FinitParInterrogation()) || !(v->DonneNombreLex() & 1)))
     return false;
   if (AccordSelonLesFormes(this, a, b)) return true;
   DivisePoidsParDeux();

@@ -854,6 +854,90 @@ void PreVerifImperatifNomPropreAvantA(Maman* m) {
     MultipliePoidsArbre(n, m, 50, "Le Poids de cet arbre vient d’être baissé de 50% (impératif ou nom propre)");
 }
 
+// Heuristic of ours: a noun group, a stressed pronoun or a coordination of them
+// never stands as the direct object before an imperative («Elle et moi
+// travaille»: the verb's subject, in the indicative); only a clitic does («le
+// prends»).
+void PreVerifImperatifObjetAvant(Maman* m) {
+  SArbre* n = m->noeud;
+  if (n->EstCoordination() || !n->EstVerbe() || Modes(n) != 8) return;
+  SArbre* o = n->DonneDependantGauche(81);
+  if (!o || !(o->EstCoordination() || o->DonneCategorie() == 510 || EstMotCategorie(o, 45) || EstMotCategorie(o, 68) ||
+              EstMotCategorie(o, 109)))
+    return;
+  MultipliePoidsArbre(n, m, 40, "impératif après un objet nominal");
+}
+
+// Heuristic of ours: a series of verbs whose earlier members share a subject,
+// ended by «et», «ou» … before an imperative without subject («Nous courons,
+// sautons et tombe»): the last member is a verb of the series that lost its
+// agreement; so is one whose inverted subject it does not agree with («Vous
+// lisez, écrivez et parle trois langues»). A «te», «tu» or «toi» in the series
+// names whom the imperative addresses («Nous t'attendons et viens vite»).
+void PreVerifImperatifFinDeSerie(Maman* m) {
+  Coordonnant* c = Coordination(m->noeud);
+  if (!c || !c->EstVerbe() || c->ChercheUnMembre([](SArbre* x) {
+        for (int i = 0; i < x->nbLiens; ++i) {
+          SArbre* d = x->liens[i].dependant;
+          if (EstMot(d, MotFixeTe) || EstMot(d, MotFixeTu) || EstMot(d, MotFixeToiPronPers456) ||
+              EstMot(d, MotFixeToiPronPers1402))
+            return true;
+        }
+        return false;
+      }))
+    return;
+  SArbre* dernier = c->DonneDernierMembreSimple();
+  if (!dernier || dernier->EstCoordination() ||
+      !c->ChercheUnMembre([](SArbre* x) { return x->DonneDependantGauche(295) != nullptr; }))
+    return;
+  SArbre* inverse = dernier->DonneDependantDroite(295);
+  const bool imperatif = Modes(dernier) == 8 && !dernier->DonneDependant(295);
+  const bool inverseDiscordant = inverse && !dernier->DonneDependantGauche(295) &&
+                                 (inverse->DonneCategorie() == 510 || EstMotCategorie(inverse, 45)) &&
+                                 !(inverse->DonneNombreLex() & dernier->DonneNombreLex());
+  if (!imperatif && !inverseDiscordant) return;
+  for (int i = 0; i < c->nbLiens; ++i) {
+    const LienArbre& l = c->liens[i];
+    if (l.relation == 3 && l.dependant->DonneFin() == Debut(dernier) && EstMotCategorie(l.dependant, 157)) {
+      MultipliePoidsArbre(c, m, 50, "impératif en fin de série de verbes à sujet");
+      return;
+    }
+  }
+}
+
+// Heuristic of ours: «peu» or «beaucoup» opening the sentence before a finite
+// verb whose subject follows it is no adverb of that verb but its subject, the
+// pronoun of quantity («Peu sait la vérité»: «savent»); «Peu importe la vérité»
+// is the fixed exception.
+void PreVerifQuantiteAvantVerbeSujetApres(Maman* m) {
+  SArbre* n = m->noeud;
+  if (n->EstCoordination() || !n->EstVerbe() || !(Modes(n) & 7) || !n->DonneDependantDroite(295) ||
+      EstMot(n, MotFixeImporter))
+    return;
+  SArbre* q = n->DonneDependantGauche(64);
+  if ((EstMot(q, MotFixePeuAdv) || EstMot(q, MotFixeBeaucoupAdv)) && q->EstSansDependantPropre(false) &&
+      CommenceLaPhrase(q))
+    MultipliePoidsArbre(n, m, 50, "quantité en tête devant un verbe à sujet inversé");
+}
+
+// Heuristic of ours: the implicit copy of a verb that a coordination leaves
+// out, sharing the clitic object of the first member, whose subject is a
+// determiner that is also a clitic before a noun that is also a verb («Elle le
+// prend et le pose»): that pair is the clitic and its verb, not a subject of a
+// left-out «prend» («Il la voit le lundi et Paul le mardi» shares it).
+void PreVerifEllipseAvecClitiquePartage(Maman* m) {
+  SArbre* n = m->noeud;
+  if (!n->mot || !n->mot->ATraitLexical18()) return;
+  SArbre* o = n->DonneDependantGauche(81);
+  if (!o || !o->mot || o->EstCoordination() || !o->mot->EstCategorie108Ou146A150() ||
+      Fin(o) > n->DonneNoeudPorteur()->DonneDebut())
+    return;
+  SArbre* s = n->DonneDependantGauche(295);
+  SArbre* d = s ? s->DonneDependantGauche(122) : nullptr;
+  if (d && d->mot && s->mot && d->mot->AAutreLectureDeCategorie(148) && s->mot->AAutreLectureDeCategorie(151))
+    MultipliePoidsArbre(n, m, 30, "verbe sous-entendu avec le clitique d'un autre membre");
+}
+
 bool PreVerifAllerInfinitif(Maman* m) {
   SArbre* n = m->noeud;
   SArbre* parent = Parent(m);
@@ -1315,6 +1399,10 @@ bool PreVerifParRelation(SArbre* n, ContexteAnalyse* c, Maman* m, bool drapeau) 
   if (!PreVerifNomPropreVille(m) || !PreVerifRelative(c, m) || !PreVerifTrait2681(m)) return false;
   PreVerifTuFam(m);
   PreVerifImperatifNomPropreAvantA(m);
+  PreVerifImperatifObjetAvant(m);
+  PreVerifImperatifFinDeSerie(m);
+  PreVerifQuantiteAvantVerbeSujetApres(m);
+  PreVerifEllipseAvecClitiquePartage(m);
   if (!PreVerifImperatifSeul(m) || !PreVerifAllerInfinitif(m) || !PreVerifAvoirEloigne(m) ||
       !PreVerifMasqueTraits(m, drapeau) || !PreVerifVousSingulier(c, m, drapeau) || !PreVerifTrait54(m) ||
       !PreVerifLectureNouvelle(m))

@@ -87,6 +87,24 @@ bool EstSujetDeQuantite(SArbre* n) {
            complement->DonneNombreLex() == 1);
 }
 
+// A title in the plural, of one gender («Mmes», «Mlles», «MM»).
+bool EstTitrePluriel(Mot* m) {
+  if (!m->EstCategorie(45) || m->DonneNombre() != 2 || (m->DonneGenre() != 1 && m->DonneGenre() != 2)) return false;
+  const std::u16string_view l = m->DonneFormeCanonique().Vue();
+  return l == u"Mme" || l == u"Mlle" || l == u"MM";
+}
+
+// Heuristic of ours: a plural title opening names joined by «et» («Mmes
+// Dupont et Martin») gives them all its gender, whatever gender a first
+// name among them has; 0 when none opens them.
+std::uint8_t GenreDuTitrePluriel(SArbre* n) {
+  SArbre* premier = static_cast<Coordonnant*>(n)->DonnePremierMembreSimple();
+  if (!n->EstCoordinationGenre4() || !CategorieMot(premier, 68)) return 0;
+  const RelaisAnalex* a = premier->mot->DonneAnalex();
+  Mot* titre = a ? a->TrouveMotAPositionSimple(premier->mot->DonneDebut(), EstTitrePluriel, false, false) : nullptr;
+  return titre ? titre->DonneGenre() : 0;
+}
+
 TraitsImposes DeLaCoordination(SArbre* n) {
   TraitsImposes t;
   t.genre = OuLesDeux(n->DonneGenreLex());
@@ -106,9 +124,23 @@ TraitsImposes DeLaCoordination(SArbre* n) {
         true);
     if (pluriel) t.nombre = 2;
   }
+  if (const std::uint8_t g = GenreDuTitrePluriel(n)) t.genre = g;
   const std::uint8_t p = n->DonnePersonne();
   t.personne = EstUnSeulBit(p) ? p : 0;
   return t;
+}
+
+bool EstPersonne(SArbre* n) { return CategorieMot(n, 68) || (CategorieMot(n, 45) && EstNomDePersonne(n->mot)); }
+
+// Heuristic of ours: a person in the singular with another brought in by
+// «avec» and no comma («Le père avec son fils est parti», «… sont partis»)
+// takes a verb in either number, the pair being read as a plural.
+bool EstAccompagneDePersonnes(SArbre* n) {
+  if (n->DonneNombreLex() != 1 || !EstPersonne(n)) return false;
+  SArbre* c = n->DonneDependantDroite(92);
+  SArbre* avec = c ? c->DonneDependantGauche(244) : nullptr;
+  return avec && avec->mot && avec->mot->DonneFormeCanonique().Vue() == u"avec" && EstPersonne(c) &&
+         !avec->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(184); }, false, false);
 }
 
 // A gender doublet joined by «et» («le chat et la chatte») names two: a
@@ -246,6 +278,7 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
       t.genre = GenreDAccordDuNom(n, true);
   }
   if (rang) return t;
+  if (EstAccompagneDePersonnes(n)) t.nombre = t.nombreDuVerbe = 3;
   if (EstDoubletParEt(n)) {
     t.nombre = t.nombreDuVerbe = 2;
     t.genre = 1;
@@ -295,11 +328,11 @@ const char* TypeSujetVerbe(std::uint8_t personne, std::uint8_t nombre, SArbre* c
 namespace {
 
 // A subject of the third person whose number the verb does not follow:
-// «ce», «ça», «cela», «ceci», or a noun invariable in number that is no
-// quantity («le temps»).
+// «ce», «ça», «cela», «ceci», a noun invariable in number that is no
+// quantity («le temps»), or a person with another brought in by «avec».
 bool EstTroisiemePersonneSansNombre(SArbre* n) {
   const typCateg c = n->mot->DonneCategorie();
-  if (c == 120 || c == 121 || c == 122) return true;
+  if (c == 120 || c == 121 || c == 122 || EstAccompagneDePersonnes(n)) return true;
   return c == 45 && n->DonneNombreLex() == 3 && !EstSujetDeQuantite(n) && !n->EstCoordination();
 }
 
@@ -381,6 +414,18 @@ bool PronomAvantPlurielAudible(SArbre* sujet, SArbre* conjugue) {
   return singulierTrouve;
 }
 
+// Heuristic of ours: a series of verbs one of whose members agrees in number
+// with their shared subject («Elle travaille, mange et dorment»): the member
+// that does not is the slip, not the subject.
+bool SerieAccordeeAuSujet(SArbre* verbe, SArbre* sujet) {
+  if (!verbe || !verbe->EstCoordination()) return false;
+  const std::uint8_t n = sujet->DonneNombreLex();
+  return !static_cast<Coordonnant*>(verbe)->IterMembresRec([n](SArbre* m) {
+    SArbre* v = DonneNoeudVerbeConjugue(m);
+    return !(v && v->DonneNombreLex() == n);
+  });
+}
+
 }  // namespace
 
 namespace {
@@ -424,12 +469,16 @@ bool EstVerbeDePersonnes(SArbre* verbe) {
 }
 
 // Heuristic of ours: the bare indefinite pronouns «la plupart», and
-// «beaucoup» or «peu» before a verb of people, stand for a plural.
+// «beaucoup» or «peu» before a verb of people, simple or compound with
+// «avoir» («Peu ont compris»), stand for a plural.
 bool EstQuantiteDePersonnes(SArbre* sujet, SArbre* verbe, SArbre* conjugue) {
   if (!CategorieMot(sujet, 133) || sujet->EstCoordination() || !sujet->EstSansDependantPropre(false)) return false;
   const std::u16string_view l = sujet->mot->DonneFormeCanonique().Vue();
   if (l == u"la plupart") return true;
-  return (l == u"beaucoup" || l == u"peu") && conjugue == verbe && verbe->mot && EstVerbeDePersonnes(verbe);
+  const bool avecAvoir = conjugue && conjugue->mot && conjugue->mot->EstMotFixe(MotFixeAvoir) &&
+                         verbe->DonneDependantGauche(52) == conjugue && !verbe->DonneDependantGauche(53);
+  return (l == u"beaucoup" || l == u"peu") && (conjugue == verbe || avecAvoir) && verbe->mot &&
+         EstVerbeDePersonnes(verbe);
 }
 
 }  // namespace
@@ -476,7 +525,8 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
     sujet->SignaleDetection(TypeDetectionArbre("AccordSujetImpers_Singulier"), conjugue, 0, nullptr, &relation);
     return;
   }
-  if (PronomSeulAuSingulier(sujet, conjugue, verbe) || PronomAvantPlurielAudible(sujet, conjugue)) {
+  if (PronomSeulAuSingulier(sujet, conjugue, verbe) ||
+      (PronomAvantPlurielAudible(sujet, conjugue) && !SerieAccordeeAuSujet(verbe, sujet))) {
     sujet->SignaleDetection(TypeDetectionArbre("AccordSujetAvecVerbe_Pluriel"), conjugue, 10, nullptr, &relation);
     return;
   }

@@ -190,9 +190,67 @@ TEST(AccordsCoordinationHote, ImperatifApresNousOuVous) {
        "Nous attendons et venons vite."},
   };
   VerifieFautesHote(cas, {{"Accord"}});
-  for (const char* texte : {"Nous partons, et toi, reste ici.", "Nous t'aimons et ne l'oublie jamais.",
-                            "Chante et danse !", "Nous t'attendons et viens vite.", "Nous t'aimons et viens.",
-                            "Ils t'aiment et reviens."})
+  for (const char* texte :
+       {"Nous partons, et toi, reste ici.", "Nous t'aimons et ne l'oublie jamais.", "Chante et danse !",
+        "Nous t'attendons et viens vite.", "Nous t'aimons et viens.", "Ils t'aiment et reviens."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+// A form that is also an imperative is no order where nothing addresses
+// «tu»: after a coordinated subject read as its object, or ending a series of
+// verbs that share a subject. A subject pronoun before a series whose other
+// members agree with it is no slip: the member is.
+TEST(AccordsCoordinationHote, ImperatifApparentDansUneSerie) {
+  const std::vector<CasFauteHote> cas = {
+      {"Elle et moi travaille ensemble.", "AccordVerbeAvecSujet_P1Plur", 12, 21, "travaillons",
+       "Elle et moi travaillons ensemble."},
+      {"Nous courons, sautons et tombe souvent.", "AccordVerbeAvecSujet_P1Plur", 25, 30, "tombons",
+       "Nous courons, sautons et tombons souvent."},
+      {"Elle travaille, mange et dorment au bureau.", "AccordVerbeAvecSujet_P3Sing", 25, 32, "dort",
+       "Elle travaille, mange et dort au bureau."},
+      // Nor does the group after it stand as its inverted subject.
+      {"Vous lisez, écrivez et parle trois langues.", "AccordVerbeAvecSujet_P2Plur", 23, 28, "parlez",
+       "Vous lisez, écrivez et parlez trois langues."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"Toi et lui partez demain.", "Range tes affaires et viens manger.",
+                            // A clitic and its verb, not the subject of a left-out «prend».
+                            "Elle le prend et le pose.",
+                            // «t'» before a plural is «te», not «tu».
+                            "Nous t'attendons, t'appelons et viens vite."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+// «peu» opening the sentence before a verb of people is its subject, in a
+// simple tense or with «avoir»; «peu importe» and a passive stay singular.
+TEST(AccordsCoordinationHote, PeuEnTeteDevantSonVerbe) {
+  const std::vector<CasFauteHote> cas = {
+      {"Peu sait la vérité.", "AccordVerbeAvecSujet_P3Plur", 4, 8, "savent", "Peu savent la vérité."},
+      {"Peu a compris la question.", "AccordVerbeAvecSujet_P3Plur", 4, 5, "ont", "Peu ont compris la question."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"Peu importe la vérité.", "Beaucoup a été dit."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+// A plural title before names joined by «et» gives them its gender, though
+// one of them is also a masculine first name («Martin»).
+TEST(AccordsCoordinationHote, TitrePlurielDevantDesNoms) {
+  const std::vector<CasFauteHote> cas = {
+      {"Mmes Dupont et Martin sont arrivés.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 27, 34, "arrivées",
+       "Mmes Dupont et Martin sont arrivées."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
+// A person with another brought in by «avec» takes a verb in either number,
+// but still in the third person.
+TEST(AccordsCoordinationHote, PersonneAvecUneAutre) {
+  const std::vector<CasFauteHote> cas = {
+      {"Le père avec son fils es parti.", "AccordVerbeAvecSujet_P3Sing", 22, 24, "est", "Le père avec son fils est parti."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"Le père avec son fils sont partis.", "Le père avec son fils est parti."})
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
