@@ -529,6 +529,10 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   // The ticket of the kept reading the last creeSelonModele copied or kept
   // (ReponsesDicoEnCache::VerdictDuDernier), 0 for none.
   std::uint64_t ticketModele = 0;
+  // Whether the sentence text has a capital at the start of position
+  // `debutLu`: the forms of a group mostly start alike (-1: not read yet).
+  int debutLu = -1;
+  bool majusculeLue = false;
   const auto creeSelonModele = [&](const FormeFR& f, int debut, int fin, std::uint8_t ecart) -> Mot* {
     ticketModele = 0;
     if (!modeles || f->IdentiteEntree == 0 || !f->InfoMot || f->Cout != ecart || estCopie(f))
@@ -536,9 +540,12 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
     const bool verbe = f->InfoMot->NoCateg == 151;
     // Of the sentence, a new reading reads its span, the blanks after it and
     // whether the sentence text has a capital at its start.
-    const char16_t initiale = DonneCarTexteSegmentAPosition(debut);
-    const bool majuscule = initiale != 0 && kdt::UniCaractere::EstMajuscule(initiale);
-    if (const Mot* modele = modeles->TrouveModele(f->IdentiteEntree, ecart, majuscule, t)) {
+    if (debut != debutLu) {
+      const char16_t initiale = DonneCarTexteSegmentAPosition(debut);
+      majusculeLue = initiale != 0 && kdt::UniCaractere::EstMajuscule(initiale);
+      debutLu = debut;
+    }
+    if (const Mot* modele = modeles->TrouveModele(f->IdentiteEntree, ecart, majusculeLue, t)) {
       ticketModele = modeles->ModelesCherches();
       Mot* m = modele->Clone(this, 32);
       if (Lexie* l = m->DonneLexie()) l->MetsInfoForme(f);
