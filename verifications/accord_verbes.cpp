@@ -87,6 +87,7 @@ bool EstSujetDeQuantite(SArbre* n) {
            complement->DonneNombreLex() == 1);
 }
 
+
 TraitsImposes DeLaCoordination(SArbre* n) {
   TraitsImposes t;
   t.genre = OuLesDeux(n->DonneGenreLex());
@@ -968,8 +969,23 @@ SArbre* SujetDeLInfinitif(ContexteAnalyse* c, Maman* lien) {
   return nullptr;
 }
 
+// Heuristic of ours: a collective noun without its complement that is no
+// number word («la série», «la foule», not «une dizaine») stands for itself
+// as the antecedent of «que», or as a subject of a singular verb: its own
+// gender and number hold («la série que je t'ai conseillée», «la foule est
+// partie»). Before a plural verb it stands for its understood complement
+// («la majorité proviennent de…»).
+void ImposeLeCollectifSansComplement(SArbre* n, TraitsImposes* t) {
+  if (!n->mot || n->mot->DonneCategorie() != 45 || !EstCollectif(n) || n->DonneDependantDroite(92)) return;
+  const std::u16string_view l = n->mot->DonneFormeCanonique().Vue();
+  if (l.ends_with(u"aine") || l == u"millier" || l == u"million" || l == u"milliard") return;
+  t->genre = OuLesDeux(n->DonneGenreLex());
+  t->nombre = OuLesDeux(n->DonneNombreLex());
+}
+
 TraitsImposes ImposesParLeSujet(SArbre* sujet, SArbre* conjugue) {
   TraitsImposes t = DonneTraitsImposes(sujet);
+  if (conjugue && conjugue->mot && conjugue->DonneNombreLex() == 1) ImposeLeCollectifSansComplement(sujet, &t);
   // Heuristic of ours: what agrees with a lone infinitive subject is
   // masculine singular («Fumer est interdit», typed «interdite»).
   if (!sujet->EstCoordination() && sujet->EstVerbe() && sujet->DonneTraitsVerbaux() == 16) {
@@ -1181,6 +1197,11 @@ void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre
 
 namespace {
 
+// A participle form with an agreement ending: not the masculine singular.
+bool EstFormeAccordee(SArbre* participe) {
+  return !(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1);
+}
+
 // The participle governs an infinitive clause after it.
 bool SuitUnInfinitif(SArbre* participe) {
   SArbre* inf = participe->DonneDependantDroite(100);
@@ -1226,6 +1247,16 @@ SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
   return *objet;
 }
 
+// What the direct object placed before the participle imposes on it.
+TraitsImposes ImposesParLObjet(SArbre* referent) {
+  TraitsImposes t = DonneTraitsImposes(referent);
+  ImposeLeCollectifSansComplement(referent, &t);
+  // «l'», «les» linked to a noun carry its gender.
+  const std::uint8_t g = referent->DonneGenreSem(false);
+  if (t.genre == 3 && CategorieMot(referent, 148) && (g == 1 || g == 2)) t.genre = g;
+  return t;
+}
+
 // A prepositional group after «c'est» followed by «que» is put in relief
 // («c'est dans cette ville que j'ai passé mon enfance»): the «que» read as a
 // relative on the group's noun introduces the highlighted clause instead.
@@ -1260,7 +1291,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // «fait» before an infinitive it governs stays invariable («elle s'est fait
   // couper les cheveux», «je les ai fait venir»).
   if (SuitUnInfinitif(participe) && participe->mot->EstMotFixe(MotFixeFaireV)) {
-    if (!(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1))
+    if (EstFormeAccordee(participe))
       participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseFaireOuLaisserROAvecCODInf_Invariable"), nullptr,
                                   0, nullptr, &relation);
     return;
@@ -1281,7 +1312,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     }
     // A reflexive indirect object leaves the participle masculine singular.
     if (SArbre* indirect = ReflechiIndirect(participe)) {
-      if (!(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1)) {
+      if (EstFormeAccordee(participe)) {
         if (participe->DonneDependantDroite(81))
           participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                       nullptr, &relation);
@@ -1301,6 +1332,18 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
         Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, objet, &relation);
       return;
     }
+    // The relative «que» before the participle is its direct object, the
+    // reflexive the indirect one: the participle agrees with the antecedent
+    // («la maison qu'ils se sont achetée»). Before an infinitive the «que»
+    // may be the infinitive's: left be.
+    if (CategorieMot(participe->DonneDependantGauche(81), 126) && EstPronominal(participe)) {
+      SArbre* objet = nullptr;
+      SArbre* referent = ObjetAGauche(participe, lienParticipe, &objet);
+      if (!referent || SuitUnInfinitif(participe)) return;
+      const Desaccord d = Compare(participe->mot, ImposesParLObjet(referent));
+      if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, objet, &relation);
+      return;
+    }
     // «laissé» before an infinitive, its reflexive the direct object («il
     // s'est laissé convaincre»): it agrees with the subject, or stays
     // masculine singular under the spelling reform; no other form stands.
@@ -1315,7 +1358,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
       // le bras»).
       SArbre* objet = ObjetDirectApres(participe);
       if (objet && !EstDetermineParDeSeul(objet) &&
-          (!(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1)))
+          EstFormeAccordee(participe))
         participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                     nullptr, &relation);
       return;
@@ -1354,20 +1397,27 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     // Heuristic of ours: the measure a verb of price, weight or duration takes is no direct object («les
     // quelques euros qu'il m'a coûté», «les cent kilos qu'il a pesé»); a true object agrees («les efforts que
     // ce travail m'a coûtés»).
+    // An agreed participle there is flagged for checking: the measure reading leaves it invariable («les vingt
+    // minutes qu'il a courues» → «couru»), an object one would not.
     if (EstDansListe(participe->mot, kListeVerbesDeMesure) &&
         (referent->AInfoFlexionSauf(1703) || referent->AInfoFlexionSauf(1717) || referent->AInfoFlexionSauf(1862) ||
-         EstDansListe(referent->mot, kListeNomsDeSomme)))
+         EstDansListe(referent->mot, kListeNomsDeSomme))) {
+      if (EstFormeAccordee(participe))
+        participe->SignaleDetection(TypeDetectionArbre("AlertePartPasseAvecComplDeMesure_AccAVerifier"), objet, 0,
+                                    nullptr, &relation);
       return;
+    }
     // Heuristic of ours: the weather an impersonal «il a fait» names is no object («la chaleur qu'il a fait»);
     // a «il» that makes a thing has one («la robe qu'il a faite»).
-    if (ArbreEstMotFaireV(participe) && referent->ATrait(4979)) {
-      if (ArbreEstIlMasculinSingulier(participe->DonneDependantGauche(295))) return;
+    // Agreed there, it is reported invariable («la chaleur qu'il a faite»).
+    if (ArbreEstMotFaireV(participe) && referent->ATrait(4979) &&
+        ArbreEstIlMasculinSingulier(participe->DonneDependantGauche(295))) {
+      if (EstFormeAccordee(participe))
+        participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseAvecAvoirImpers_Invariable"), nullptr, 0,
+                                    nullptr, &relation);
+      return;
     }
-    TraitsImposes t = DonneTraitsImposes(referent);
-    // «l'», «les» linked to a noun carry its gender.
-    const std::uint8_t g = referent->DonneGenreSem(false);
-    if (t.genre == 3 && CategorieMot(referent, 148) && (g == 1 || g == 2)) t.genre = g;
-    const Desaccord d = Compare(participe->mot, t);
+    const Desaccord d = Compare(participe->mot, ImposesParLObjet(referent));
     if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
     return;
   }

@@ -564,8 +564,37 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "lus", "Quels livres a-t-elle lus ?"},
       {"Quelles questions vous a-t-il posé ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 30, 34,
        "posées", "Quelles questions vous a-t-il posées ?"},
+      // A group under «quel» is the object even when the pronoun after the verb has its gender and number.
+      {"Quelle robe a-t-elle choisi ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 21, 27, "choisie",
+       "Quelle robe a-t-elle choisie ?"},
+      // A collective without its complement has its own gender, as antecedent and as subject.
+      {"C'est la série que je t'ai conseillé.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 27, 36,
+       "conseillée", "C'est la série que je t'ai conseillée."},
+      {"La foule est parti.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 13, 18, "partie", "La foule est partie."},
+      // The weather an impersonal «il a fait» names leaves the participle invariable.
+      {"La chaleur qu'il a faite cet été était terrible.", "AccordPartPasseAvecAvoirImpers_Invariable", 19, 24,
+       "fait", "La chaleur qu'il a fait cet été était terrible."},
   };
   VerifieFautesHote(cas, {kAccords, true});
+}
+
+// A participle agreed with the measure a verb of duration, distance or price
+// takes is flagged for checking, with its masculine singular; the object of
+// the same verbs («les dangers qu'il a courus») agrees, and a number word
+// without complement stays open («une dizaine sont venus»).
+TEST(AccordVerbesHote, ComplementDeMesureAvantLeParticipe) {
+  const std::vector<CasFauteHote> cas = {
+      {"Les vingt minutes qu'il a courues l'ont fatigué.", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 26, 33,
+       "couru", "Les vingt minutes qu'il a couru l'ont fatigué."},
+      {"Les dix ans qu'il a vécus à Lyon l'ont marqué.", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 20, 25,
+       "vécu", "Les dix ans qu'il a vécu à Lyon l'ont marqué."},
+      {"Les cent euros que ce livre m'a coûtés sont perdus.", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 32, 38,
+       "coûté", "Les cent euros que ce livre m'a coûté sont perdus."},
+  };
+  VerifieFautesHote(cas, {{"Alerte", "AccordPartPasse"}, true});
+  for (const char* texte : {"Les dangers qu'il a courus étaient réels.", "Les efforts que ce projet m'a coûtés étaient vains.",
+                            "Une dizaine sont venus."})
+    EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
 // A word replaced by a fixed word suggests that word in the gender it takes: «leur» after «chacun» → «son», «sa».
