@@ -1202,6 +1202,13 @@ bool EstFormeAccordee(SArbre* participe) {
   return !(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1);
 }
 
+// The participle agreed with a measure it takes, `complement` («que»), is
+// flagged for checking: the measure leaves it invariable, an object would not.
+void SignaleComplementDeMesure(SArbre* participe, SArbre* complement, Maman* relation) {
+  participe->SignaleDetection(TypeDetectionArbre("AlertePartPasseAvecComplDeMesure_AccAVerifier"), complement, 0,
+                              nullptr, relation);
+}
+
 // The participle governs an infinitive clause after it.
 bool SuitUnInfinitif(SArbre* participe) {
   SArbre* inf = participe->DonneDependantDroite(100);
@@ -1394,6 +1401,13 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   const bool objetApresAuxiliaire = objet && objet == referent && objet->DonneDebut() >= auxiliaire->DonneFin();
   if (referent && !objetApresAuxiliaire) {
     if (referent != objet && EstGroupeEnReliefParCEst(lienParticipe->mere)) return;
+    // Heuristic of ours: «voulu», «pu», «dû» with nothing after them, when the antecedent of «que» is the
+    // object of another verb, stand for that verb left out («elle a fait tous les efforts qu'elle a voulu»):
+    // either agreement stands.
+    if (CategorieMot(objet, 126) && lienParticipe->mere->relation == 81 && !SuitUnInfinitif(participe) &&
+        (participe->mot->EstMotFixe(MotFixeVouloir) || participe->mot->EstMotFixe(MotFixePouvoir) ||
+         participe->mot->EstMotFixe(MotFixeDevoirV)))
+      return;
     // Heuristic of ours: the measure a verb of price, weight or duration takes is no direct object («les
     // quelques euros qu'il m'a coûté», «les cent kilos qu'il a pesé»); a true object agrees («les efforts que
     // ce travail m'a coûtés»).
@@ -1402,9 +1416,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     if (EstDansListe(participe->mot, kListeVerbesDeMesure) &&
         (referent->AInfoFlexionSauf(1703) || referent->AInfoFlexionSauf(1717) || referent->AInfoFlexionSauf(1862) ||
          EstDansListe(referent->mot, kListeNomsDeSomme))) {
-      if (EstFormeAccordee(participe))
-        participe->SignaleDetection(TypeDetectionArbre("AlertePartPasseAvecComplDeMesure_AccAVerifier"), objet, 0,
-                                    nullptr, &relation);
+      if (EstFormeAccordee(participe)) SignaleComplementDeMesure(participe, objet, &relation);
       return;
     }
     // Heuristic of ours: the weather an impersonal «il a fait» names is no object («la chaleur qu'il a fait»);
@@ -1422,6 +1434,12 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     return;
   }
   if (objet && !objetApresAuxiliaire) return;
+  // A relative «que» read as the participle's complement of time is its
+  // measure («les deux heures que j'ai attendu»): flagged as above when agreed.
+  if (SArbre* que = participe->DonneDependantGauche(292); CategorieMot(que, 126)) {
+    if (EstFormeAccordee(participe)) SignaleComplementDeMesure(participe, que, &relation);
+    return;
+  }
   // «la fille que j'ai vue»: a «que» read as the conjunction may be the
   // relative pronoun, the object before the participle; not beside a direct
   // object after it («que vous avez passés de bonnes fêtes»).

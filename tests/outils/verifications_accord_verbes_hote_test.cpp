@@ -590,6 +590,11 @@ TEST(AccordVerbesHote, ComplementDeMesureAvantLeParticipe) {
        "vécu", "Les dix ans qu'il a vécu à Lyon l'ont marqué."},
       {"Les cent euros que ce livre m'a coûtés sont perdus.", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 32, 38,
        "coûté", "Les cent euros que ce livre m'a coûté sont perdus."},
+      // «que» read as the participle's complement of time.
+      {"Les deux heures que j'ai attendues m'ont paru longues.", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 25,
+       34, "attendu", "Les deux heures que j'ai attendu m'ont paru longues."},
+      {"Combien d'heures avez-vous travaillées ?", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 27, 38,
+       "travaillé", "Combien d'heures avez-vous travaillé ?"},
   };
   VerifieFautesHote(cas, {{"Alerte", "AccordPartPasse"}, true});
   for (const char* texte : {"Les dangers qu'il a courus étaient réels.", "Les efforts que ce projet m'a coûtés étaient vains.",
@@ -789,7 +794,11 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // A participle agreed with the noun of the «de» complement is left be after «c'est».
         "C'est le frère de la femme que j'ai vue.",
         // A pronoun after the verb of the subject's gender and number resumes it.
-        "Pierre a-t-il mangé ?", "Ta sœur a-t-elle appelé ?", "Tes parents sont-ils partis ?"})
+        "Pierre a-t-il mangé ?", "Ta sœur a-t-elle appelé ?", "Tes parents sont-ils partis ?",
+        // «voulu», «pu» after a «que» whose antecedent is another verb's object stand for that verb left out.
+        "Elle a fait tous les efforts qu'elle a voulu.", "Il a fait toutes les démarches qu'il a pu.",
+        // A noun set in relief before the clause, taken up by «l'», with a participle heading the sentence.
+        "Ta sœur, je l'ai croisée ce matin.", "Ma valise, je l'ai oubliée à l'hôtel."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
