@@ -13,6 +13,7 @@
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes.h"
@@ -1254,6 +1255,13 @@ SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
   return *objet;
 }
 
+// The head the antecedent of the participle's relative clause hangs on; null
+// when there is none.
+SArbre* TeteDeLAntecedent(Maman* lienParticipe) {
+  Maman* antecedent = lienParticipe ? lienParticipe->mere : nullptr;
+  return antecedent && antecedent->mere ? antecedent->mere->noeud : nullptr;
+}
+
 // What the direct object placed before the participle imposes on it.
 TraitsImposes ImposesParLObjet(SArbre* referent) {
   TraitsImposes t = DonneTraitsImposes(referent);
@@ -1342,11 +1350,14 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     // The relative «que» before the participle is its direct object, the
     // reflexive the indirect one: the participle agrees with the antecedent
     // («la maison qu'ils se sont achetée»). Before an infinitive the «que»
-    // may be the infinitive's: left be.
+    // may be the infinitive's: left be; so may a «que» after «ça fait» or
+    // «il y a» and a time, a conjunction («ça fait un bail qu'on s'est vus»).
     if (CategorieMot(participe->DonneDependantGauche(81), 126) && EstPronominal(participe)) {
       SArbre* objet = nullptr;
       SArbre* referent = ObjetAGauche(participe, lienParticipe, &objet);
-      if (!referent || SuitUnInfinitif(participe)) return;
+      if (!referent || SuitUnInfinitif(participe) || ArbreEstMotFaireV(TeteDeLAntecedent(lienParticipe)) ||
+          ArbreEstMotAvoir(TeteDeLAntecedent(lienParticipe)))
+        return;
       const Desaccord d = Compare(participe->mot, ImposesParLObjet(referent));
       if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, objet, &relation);
       return;

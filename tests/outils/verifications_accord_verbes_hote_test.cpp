@@ -571,6 +571,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"C'est la série que je t'ai conseillé.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 27, 36,
        "conseillée", "C'est la série que je t'ai conseillée."},
       {"La foule est parti.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 13, 18, "partie", "La foule est partie."},
+      // «que» before a pronominal participle is its direct object, the reflexive the indirect one.
+      {"La maison qu'ils se sont acheté est grande.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 25, 31,
+       "achetée", "La maison qu'ils se sont achetée est grande."},
+      {"Les lettres qu'elles se sont écrit sont gardées.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 29, 34,
+       "écrites", "Les lettres qu'elles se sont écrites sont gardées."},
       // The weather an impersonal «il a fait» names leaves the participle invariable.
       {"La chaleur qu'il a faite cet été était terrible.", "AccordPartPasseAvecAvoirImpers_Invariable", 19, 24,
        "fait", "La chaleur qu'il a fait cet été était terrible."},
@@ -798,7 +803,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // «voulu», «pu» after a «que» whose antecedent is another verb's object stand for that verb left out.
         "Elle a fait tous les efforts qu'elle a voulu.", "Il a fait toutes les démarches qu'il a pu.",
         // A noun set in relief before the clause, taken up by «l'», with a participle heading the sentence.
-        "Ta sœur, je l'ai croisée ce matin.", "Ma valise, je l'ai oubliée à l'hôtel."})
+        "Ta sœur, je l'ai croisée ce matin.", "Ma valise, je l'ai oubliée à l'hôtel.",
+        // The «que» after «ça fait» and a time is a conjunction.
+        "Ça fait un bail qu'on ne s'est pas vus !"})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
@@ -1087,3 +1094,18 @@ TEST(AccordVerbesHote, FuturDUneSubordonneeDeTemps) {
 }
 
 }  // namespace
+
+// The words a segment understands («nous [sommes] aussi») are its own: the
+// next segment of the paragraph is checked as it is alone.
+TEST(AccordVerbesHote, SegmentApresDesMotsSousEntendus) {
+  const std::string avant = "Il est content, et nous aussi. Paul est venu lundi et Marie mardi. ";
+  for (const char* texte : {"Elle est parti tôt.", "Quelle robe a-t-elle choisi ?", "Ils se sont lavés les mains."}) {
+    const std::vector<DetectionHote> seul = Accords(Corrige(texte));
+    const std::vector<DetectionHote> apres = Accords(Corrige(avant + texte));
+    ASSERT_EQ(seul.size(), apres.size()) << texte << " : " << DecritDetections(apres);
+    for (std::size_t i = 0; i < seul.size(); ++i) {
+      EXPECT_EQ(seul[i].nom, apres[i].nom) << texte;
+      EXPECT_EQ(seul[i].debut + static_cast<int>(avant.size()), apres[i].debut) << texte;
+    }
+  }
+}
