@@ -415,6 +415,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Je les ai vus hier soir."},
       {"Je les ai vu ce matin.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 10, 12, "vus",
        "Je les ai vus ce matin."},
+      // Nor after «avoir» and its inverted subject.
+      {"Quels films avez-vous vu cette semaine ?", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 22, 24, "vus",
+       "Quels films avez-vous vus cette semaine ?"},
       {"Elle s'est levé tôt.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 15, "levée",
        "Elle s'est levée tôt."},
       {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
