@@ -88,7 +88,6 @@ bool EstSujetDeQuantite(SArbre* n) {
            complement->DonneNombreLex() == 1);
 }
 
-
 TraitsImposes DeLaCoordination(SArbre* n) {
   TraitsImposes t;
   t.genre = OuLesDeux(n->DonneGenreLex());
@@ -1355,9 +1354,8 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     if (CategorieMot(participe->DonneDependantGauche(81), 126) && EstPronominal(participe)) {
       SArbre* objet = nullptr;
       SArbre* referent = ObjetAGauche(participe, lienParticipe, &objet);
-      if (!referent || SuitUnInfinitif(participe) || ArbreEstMotFaireV(TeteDeLAntecedent(lienParticipe)) ||
-          ArbreEstMotAvoir(TeteDeLAntecedent(lienParticipe)))
-        return;
+      SArbre* tete = TeteDeLAntecedent(lienParticipe);
+      if (!referent || SuitUnInfinitif(participe) || ArbreEstMotFaireV(tete) || ArbreEstMotAvoir(tete)) return;
       const Desaccord d = Compare(participe->mot, ImposesParLObjet(referent));
       if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, objet, &relation);
       return;
