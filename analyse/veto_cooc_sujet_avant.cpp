@@ -172,10 +172,14 @@ bool ContexteAnalyse::RefuseSujetAvant(SArbre* d, SArbre* h) {
     return d->DonneCategorie() == 368 || ArbreEstPluriel(d);
   // Heuristic of ours: the pronoun after the verb takes up a noun subject of
   // its gender and number only; «quelle voiture a-t-il achetée» has
-  // «voiture» for its object.
+  // «voiture» for its object. A group under «quel» is never taken up so
+  // («quelle robe a-t-elle choisie»): it is the object too.
   if (SArbre* r = h->DonneDependant(281); r && md && md->EstCategorie(45) && ACategorieDeMot(r, 113)) {
     const auto distincts = [](std::uint8_t x, std::uint8_t y) { return (x == 1 || x == 2) && (y == 1 || y == 2) && x != y; };
     if (distincts(d->DonneGenreLex(), r->DonneGenreLex()) || distincts(d->DonneNombreLex(), r->DonneNombreLex()))
+      return true;
+    SArbre* quel = d->DonneDependantGauche(122);
+    if (quel && quel->mot && (quel->mot->EstMotFixe(MotFixeQuelDetInterr) || quel->mot->EstMotFixe(MotFixeQuelDetExclam)))
       return true;
   }
   return false;

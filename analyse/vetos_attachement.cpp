@@ -818,6 +818,10 @@ bool EstAdverbeDeParticipe(Mot* m) { return m->EstCategorie(35) || m->EstCategor
 // reading ending before an adverb is tried («n'a jamais» also reads «à jamais»).
 bool EstAuxiliaireSurAdverbes(Mot* m, int adverbes) {
   if (EstAuxiliaireAvantParticipe(m)) return true;
+  // The subject inverted after the auxiliary («as-tu vu», «a-t-il vu»).
+  if (m->EstCategorie(113))
+    return m->TrouveMotAGaucheSelonFonction([](Mot* g) { return EstAuxiliaireAvantParticipe(g); }, false, true) !=
+           nullptr;
   if (adverbes == 0 || !EstAdverbeDeParticipe(m)) return false;
   const auto avant = [adverbes](Mot* g) { return EstAuxiliaireSurAdverbes(g, adverbes - 1); };
   return m->TrouveMotAGaucheSelonFonction(avant, false, true) != nullptr;
@@ -836,8 +840,9 @@ bool EstAuxiliaireSurDeuxAdverbes(Mot* m) { return EstAuxiliaireSurAdverbes(m, 2
   // Heuristic of ours: so does one right after a plural form of «être»:
   // «elles sont passé devant moi» is «passées», while «il est passé minuit»
   // keeps its preposition.
-  // Heuristic of ours: also over one or two adverbs between them, as in
-  // «je n'ai jamais vu une chose pareille», «j'ai pas encore vu ce film».
+  // Heuristic of ours: also over one or two adverbs or an inverted subject
+  // between them, as in «je n'ai jamais vu une chose pareille», «j'ai pas
+  // encore vu ce film», «as-tu vu ce film».
   if (c == 244 && n->DonneCategorie() == 4 && mot && mot->ATrait(423) &&
       n->TrouveMotPrecedent(EstAuxiliaireSurDeuxAdverbes))
     return true;

@@ -13,6 +13,7 @@
 #include "analyse/controles.h"
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
+#include "analyse/predicats_formes_constructions_verbales.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes.h"
@@ -1018,8 +1019,23 @@ SArbre* SujetDeLInfinitif(ContexteAnalyse* c, Maman* lien) {
   return nullptr;
 }
 
+// Heuristic of ours: a collective noun without its complement that is no
+// number word («la série», «la foule», not «une dizaine») stands for itself
+// as the antecedent of «que», or as a subject of a singular verb: its own
+// gender and number hold («la série que je t'ai conseillée», «la foule est
+// partie»). Before a plural verb it stands for its understood complement
+// («la majorité proviennent de…»).
+void ImposeLeCollectifSansComplement(SArbre* n, TraitsImposes* t) {
+  if (!n->mot || n->mot->DonneCategorie() != 45 || !EstCollectif(n) || n->DonneDependantDroite(92)) return;
+  const std::u16string_view l = n->mot->DonneFormeCanonique().Vue();
+  if (l.ends_with(u"aine") || l == u"millier" || l == u"million" || l == u"milliard") return;
+  t->genre = OuLesDeux(n->DonneGenreLex());
+  t->nombre = OuLesDeux(n->DonneNombreLex());
+}
+
 TraitsImposes ImposesParLeSujet(SArbre* sujet, SArbre* conjugue) {
   TraitsImposes t = DonneTraitsImposes(sujet);
+  if (conjugue && conjugue->mot && conjugue->DonneNombreLex() == 1) ImposeLeCollectifSansComplement(sujet, &t);
   // Heuristic of ours: what agrees with a lone infinitive subject is
   // masculine singular («Fumer est interdit», typed «interdite»).
   if (!sujet->EstCoordination() && sujet->EstVerbe() && sujet->DonneTraitsVerbaux() == 16) {
@@ -1231,6 +1247,18 @@ void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre
 
 namespace {
 
+// A participle form with an agreement ending: not the masculine singular.
+bool EstFormeAccordee(SArbre* participe) {
+  return !(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1);
+}
+
+// The participle agreed with a measure it takes, `complement` («que»), is
+// flagged for checking: the measure leaves it invariable, an object would not.
+void SignaleComplementDeMesure(SArbre* participe, SArbre* complement, Maman* relation) {
+  participe->SignaleDetection(TypeDetectionArbre("AlertePartPasseAvecComplDeMesure_AccAVerifier"), complement, 0,
+                              nullptr, relation);
+}
+
 // The participle governs an infinitive clause after it.
 bool SuitUnInfinitif(SArbre* participe) {
   SArbre* inf = participe->DonneDependantDroite(100);
@@ -1276,6 +1304,23 @@ SArbre* ObjetAGauche(SArbre* participe, Maman* lienParticipe, SArbre** objet) {
   return *objet;
 }
 
+// The head the antecedent of the participle's relative clause hangs on; null
+// when there is none.
+SArbre* TeteDeLAntecedent(Maman* lienParticipe) {
+  Maman* antecedent = lienParticipe ? lienParticipe->mere : nullptr;
+  return antecedent && antecedent->mere ? antecedent->mere->noeud : nullptr;
+}
+
+// What the direct object placed before the participle imposes on it.
+TraitsImposes ImposesParLObjet(SArbre* referent) {
+  TraitsImposes t = DonneTraitsImposes(referent);
+  ImposeLeCollectifSansComplement(referent, &t);
+  // «l'», «les» linked to a noun carry its gender.
+  const std::uint8_t g = referent->DonneGenreSem(false);
+  if (t.genre == 3 && CategorieMot(referent, 148) && (g == 1 || g == 2)) t.genre = g;
+  return t;
+}
+
 // A prepositional group after «c'est» followed by «que» is put in relief
 // («c'est dans cette ville que j'ai passé mon enfance»): the «que» read as a
 // relative on the group's noun introduces the highlighted clause instead.
@@ -1310,7 +1355,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // «fait» before an infinitive it governs stays invariable («elle s'est fait
   // couper les cheveux», «je les ai fait venir»).
   if (SuitUnInfinitif(participe) && participe->mot->EstMotFixe(MotFixeFaireV)) {
-    if (!(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1))
+    if (EstFormeAccordee(participe))
       participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseFaireOuLaisserROAvecCODInf_Invariable"), nullptr,
                                   0, nullptr, &relation);
     return;
@@ -1331,7 +1376,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     }
     // A reflexive indirect object leaves the participle masculine singular.
     if (SArbre* indirect = ReflechiIndirect(participe)) {
-      if (!(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1)) {
+      if (EstFormeAccordee(participe)) {
         if (participe->DonneDependantDroite(81))
           participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                       nullptr, &relation);
@@ -1351,6 +1396,20 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
         Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, objet, &relation);
       return;
     }
+    // The relative «que» before the participle is its direct object, the
+    // reflexive the indirect one: the participle agrees with the antecedent
+    // («la maison qu'ils se sont achetée»). Before an infinitive the «que»
+    // may be the infinitive's: left be; so may a «que» after «ça fait» or
+    // «il y a» and a time, a conjunction («ça fait un bail qu'on s'est vus»).
+    if (CategorieMot(participe->DonneDependantGauche(81), 126) && EstPronominal(participe)) {
+      SArbre* objet = nullptr;
+      SArbre* referent = ObjetAGauche(participe, lienParticipe, &objet);
+      SArbre* tete = TeteDeLAntecedent(lienParticipe);
+      if (!referent || SuitUnInfinitif(participe) || ArbreEstMotFaireV(tete) || ArbreEstMotAvoir(tete)) return;
+      const Desaccord d = Compare(participe->mot, ImposesParLObjet(referent));
+      if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecEtrePronEtCODAGauche", d, true, objet, &relation);
+      return;
+    }
     // «laissé» before an infinitive, its reflexive the direct object («il
     // s'est laissé convaincre»): it agrees with the subject, or stays
     // masculine singular under the spelling reform; no other form stands.
@@ -1365,7 +1424,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
       // le bras»).
       SArbre* objet = ObjetDirectApres(participe);
       if (objet && !EstDetermineParDeSeul(objet) &&
-          (!(participe->DonneGenreMot() & 1) || !(participe->DonneNombreMot() & 1)))
+          EstFormeAccordee(participe))
         participe->SignaleDetection(TypeDetectionArbre("AccordPartPassePronominalAvecCOD_Invariable"), nullptr, 0,
                                     nullptr, &relation);
       return;
@@ -1401,27 +1460,45 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   const bool objetApresAuxiliaire = objet && objet == referent && objet->DonneDebut() >= auxiliaire->DonneFin();
   if (referent && !objetApresAuxiliaire) {
     if (referent != objet && EstGroupeEnReliefParCEst(lienParticipe->mere)) return;
+    // Heuristic of ours: «voulu», «pu», «dû» with nothing after them, when the antecedent of «que» is the
+    // object of another verb, stand for that verb left out («elle a fait tous les efforts qu'elle a voulu»):
+    // either agreement stands.
+    if (CategorieMot(objet, 126) && lienParticipe->mere->relation == 81 && !SuitUnInfinitif(participe) &&
+        (participe->mot->EstMotFixe(MotFixeVouloir) || participe->mot->EstMotFixe(MotFixePouvoir) ||
+         participe->mot->EstMotFixe(MotFixeDevoirV)))
+      return;
     // Heuristic of ours: the measure a verb of price, weight or duration takes is no direct object («les
     // quelques euros qu'il m'a coûté», «les cent kilos qu'il a pesé»); a true object agrees («les efforts que
     // ce travail m'a coûtés»).
+    // An agreed participle there is flagged for checking: the measure reading leaves it invariable («les vingt
+    // minutes qu'il a courues» → «couru»), an object one would not.
     if (EstDansListe(participe->mot, kListeVerbesDeMesure) &&
         (referent->AInfoFlexionSauf(1703) || referent->AInfoFlexionSauf(1717) || referent->AInfoFlexionSauf(1862) ||
-         EstDansListe(referent->mot, kListeNomsDeSomme)))
+         EstDansListe(referent->mot, kListeNomsDeSomme))) {
+      if (EstFormeAccordee(participe)) SignaleComplementDeMesure(participe, objet, &relation);
       return;
+    }
     // Heuristic of ours: the weather an impersonal «il a fait» names is no object («la chaleur qu'il a fait»);
     // a «il» that makes a thing has one («la robe qu'il a faite»).
-    if (ArbreEstMotFaireV(participe) && referent->ATrait(4979)) {
-      if (ArbreEstIlMasculinSingulier(participe->DonneDependantGauche(295))) return;
+    // Agreed there, it is reported invariable («la chaleur qu'il a faite»).
+    if (ArbreEstMotFaireV(participe) && referent->ATrait(4979) &&
+        ArbreEstIlMasculinSingulier(participe->DonneDependantGauche(295))) {
+      if (EstFormeAccordee(participe))
+        participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseAvecAvoirImpers_Invariable"), nullptr, 0,
+                                    nullptr, &relation);
+      return;
     }
-    TraitsImposes t = DonneTraitsImposes(referent);
-    // «l'», «les» linked to a noun carry its gender.
-    const std::uint8_t g = referent->DonneGenreSem(false);
-    if (t.genre == 3 && CategorieMot(referent, 148) && (g == 1 || g == 2)) t.genre = g;
-    const Desaccord d = Compare(participe->mot, t);
+    const Desaccord d = Compare(participe->mot, ImposesParLObjet(referent));
     if (d.genre || d.nombre) Signale(participe, "AccordPartPasseAvecAvoirEtCODAGauche", d, true, objet, &relation);
     return;
   }
   if (objet && !objetApresAuxiliaire) return;
+  // A relative «que» read as the participle's complement of time is its
+  // measure («les deux heures que j'ai attendu»): flagged as above when agreed.
+  if (SArbre* que = participe->DonneDependantGauche(292); CategorieMot(que, 126)) {
+    if (EstFormeAccordee(participe)) SignaleComplementDeMesure(participe, que, &relation);
+    return;
+  }
   // «la fille que j'ai vue»: a «que» read as the conjunction may be the
   // relative pronoun, the object before the participle; not beside a direct
   // object after it («que vous avez passés de bonnes fêtes»).

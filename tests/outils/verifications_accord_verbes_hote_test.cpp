@@ -415,6 +415,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Je les ai vus hier soir."},
       {"Je les ai vu ce matin.", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 10, 12, "vus",
        "Je les ai vus ce matin."},
+      // Nor after «avoir» and its inverted subject.
+      {"Quels films avez-vous vu cette semaine ?", "AccordPartPasseAvecAvoirEtCODAGauche_MascPlur", 22, 24, "vus",
+       "Quels films avez-vous vus cette semaine ?"},
       {"Elle s'est levé tôt.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 15, "levée",
        "Elle s'est levée tôt."},
       {"Elle s'est évanoui.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18, "évanouie", "Elle s'est évanouie."},
@@ -564,8 +567,47 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "lus", "Quels livres a-t-elle lus ?"},
       {"Quelles questions vous a-t-il posé ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 30, 34,
        "posées", "Quelles questions vous a-t-il posées ?"},
+      // A group under «quel» is the object even when the pronoun after the verb has its gender and number.
+      {"Quelle robe a-t-elle choisi ?", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 21, 27, "choisie",
+       "Quelle robe a-t-elle choisie ?"},
+      // A collective without its complement has its own gender, as antecedent and as subject.
+      {"C'est la série que je t'ai conseillé.", "AccordPartPasseAvecAvoirEtCODAGauche_FemSing", 27, 36,
+       "conseillée", "C'est la série que je t'ai conseillée."},
+      {"La foule est parti.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 13, 18, "partie", "La foule est partie."},
+      // «que» before a pronominal participle is its direct object, the reflexive the indirect one.
+      {"La maison qu'ils se sont acheté est grande.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 25, 31,
+       "achetée", "La maison qu'ils se sont achetée est grande."},
+      {"Les lettres qu'elles se sont écrit sont gardées.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemPlur", 29, 34,
+       "écrites", "Les lettres qu'elles se sont écrites sont gardées."},
+      // The weather an impersonal «il a fait» names leaves the participle invariable.
+      {"La chaleur qu'il a faite cet été était terrible.", "AccordPartPasseAvecAvoirImpers_Invariable", 19, 24,
+       "fait", "La chaleur qu'il a fait cet été était terrible."},
   };
   VerifieFautesHote(cas, {kAccords, true});
+}
+
+// A participle agreed with the measure a verb of duration, distance or price
+// takes is flagged for checking, with its masculine singular; the object of
+// the same verbs («les dangers qu'il a courus») agrees, and a number word
+// without complement stays open («une dizaine sont venus»).
+TEST(AccordVerbesHote, ComplementDeMesureAvantLeParticipe) {
+  const std::vector<CasFauteHote> cas = {
+      {"Les vingt minutes qu'il a courues l'ont fatigué.", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 26, 33,
+       "couru", "Les vingt minutes qu'il a couru l'ont fatigué."},
+      {"Les dix ans qu'il a vécus à Lyon l'ont marqué.", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 20, 25,
+       "vécu", "Les dix ans qu'il a vécu à Lyon l'ont marqué."},
+      {"Les cent euros que ce livre m'a coûtés sont perdus.", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 32, 38,
+       "coûté", "Les cent euros que ce livre m'a coûté sont perdus."},
+      // «que» read as the participle's complement of time.
+      {"Les deux heures que j'ai attendues m'ont paru longues.", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 25,
+       34, "attendu", "Les deux heures que j'ai attendu m'ont paru longues."},
+      {"Combien d'heures avez-vous travaillées ?", "AlertePartPasseAvecComplDeMesure_AccAVerifier", 27, 38,
+       "travaillé", "Combien d'heures avez-vous travaillé ?"},
+  };
+  VerifieFautesHote(cas, {{"Alerte", "AccordPartPasse"}, true});
+  for (const char* texte : {"Les dangers qu'il a courus étaient réels.", "Les efforts que ce projet m'a coûtés étaient vains.",
+                            "Une dizaine sont venus."})
+    EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
 // A word replaced by a fixed word suggests that word in the gender it takes: «leur» after «chacun» → «son», «sa».
@@ -760,7 +802,13 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // A participle agreed with the noun of the «de» complement is left be after «c'est».
         "C'est le frère de la femme que j'ai vue.",
         // A pronoun after the verb of the subject's gender and number resumes it.
-        "Pierre a-t-il mangé ?", "Ta sœur a-t-elle appelé ?", "Tes parents sont-ils partis ?"})
+        "Pierre a-t-il mangé ?", "Ta sœur a-t-elle appelé ?", "Tes parents sont-ils partis ?",
+        // «voulu», «pu» after a «que» whose antecedent is another verb's object stand for that verb left out.
+        "Elle a fait tous les efforts qu'elle a voulu.", "Il a fait toutes les démarches qu'il a pu.",
+        // A noun set in relief before the clause, taken up by «l'», with a participle heading the sentence.
+        "Ta sœur, je l'ai croisée ce matin.", "Ma valise, je l'ai oubliée à l'hôtel.",
+        // The «que» after «ça fait» and a time is a conjunction.
+        "Ça fait un bail qu'on ne s'est pas vus !"})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
@@ -1049,3 +1097,18 @@ TEST(AccordVerbesHote, FuturDUneSubordonneeDeTemps) {
 }
 
 }  // namespace
+
+// The words a segment understands («nous [sommes] aussi») are its own: the
+// next segment of the paragraph is checked as it is alone.
+TEST(AccordVerbesHote, SegmentApresDesMotsSousEntendus) {
+  const std::string avant = "Il est content, et nous aussi. Paul est venu lundi et Marie mardi. ";
+  for (const char* texte : {"Elle est parti tôt.", "Quelle robe a-t-elle choisi ?", "Ils se sont lavés les mains."}) {
+    const std::vector<DetectionHote> seul = Accords(Corrige(texte));
+    const std::vector<DetectionHote> apres = Accords(Corrige(avant + texte));
+    ASSERT_EQ(seul.size(), apres.size()) << texte << " : " << DecritDetections(apres);
+    for (std::size_t i = 0; i < seul.size(); ++i) {
+      EXPECT_EQ(seul[i].nom, apres[i].nom) << texte;
+      EXPECT_EQ(seul[i].debut + static_cast<int>(avant.size()), apres[i].debut) << texte;
+    }
+  }
+}
