@@ -406,7 +406,7 @@ bool AnalyseSegments(Analyseur& analyseur, PhraseImpl* phrase, int decalage, boo
 // Analyses a text as the correction does: sentence by sentence, each knowing
 // the one before it and whether it opens or closes the paragraph.
 bool AnalysePhrase(Analyseur& analyseur, const std::string& texte, bool json, bool vetos, bool candidats) {
-  const kdt::ChaineN paragraphe(texte);
+  const kdt::ChaineN paragraphe = TexteDeLaCommande("analyse", texte);
   const auto bornes = DecoupeEnPhrases(paragraphe);
   std::vector<std::unique_ptr<PhraseImpl>> phrases;
   int decalage = 0;

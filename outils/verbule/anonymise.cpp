@@ -21,6 +21,7 @@
 #include "kdt/exceptions.h"
 #include "options.h"
 #include "propositions.h"
+#include "texte_hote.h"
 #include "verbule/anonymisation.h"
 #include "verbule/phrase.h"
 
@@ -73,7 +74,23 @@ const char* NomCategorie(eCategEntite c) {
   }
 }
 
-bool AnonymisePhrase(Analyseur& analyseur, const std::string& texte, bool json) {
+// Anonymises one line; a line that is not valid UTF-8 is reported (on
+// standard error, and as an object with "erreur" and "octet" under --json)
+// and left alone. False when the line was refused or a segment failed.
+bool AnonymisePhrase(Analyseur& analyseur, const std::string& texte, bool json, std::size_t ligne) {
+  if (const long octet = OctetUtf8Invalide(texte); octet >= 0) {
+    std::fprintf(stderr, "verbule anonymise : ligne %zu : UTF-8 invalide à l’octet %ld ; ligne non anonymisée\n", ligne,
+                 octet);
+    if (json)
+      std::printf("%s\n", nlohmann::json{{"texte", ""},
+                                         {"erreur", "UTF-8 invalide à l’octet " + std::to_string(octet)},
+                                         {"octet", octet},
+                                         {"anonymise", ""},
+                                         {"remplacements", nlohmann::json::array()}}
+                              .dump()
+                              .c_str());
+    return false;
+  }
   auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
   CtrlAnonymisation ctrl;
   bool ok = true;
@@ -87,13 +104,25 @@ bool AnonymisePhrase(Analyseur& analyseur, const std::string& texte, bool json) 
     analyseur.TermineSegment();
   }
   const Anonymisation& record = Anonymisation::DePhrase(*phrase);
+  // Each zone's span in the line: UTF-16 units and code points.
+  const std::vector<int> cp = PointsDeCode(phrase->DonneTexteOrig().U16());
+  const auto utf16 = [&](const Anonymisation::Remplacement& r) {
+    return std::pair<int, int>(phrase->DebutJetonDansTexteOrigAnalyse(r.debut),
+                               phrase->FinJetonDansTexteOrigAnalyse(r.fin - 1));
+  };
   nlohmann::json remplacements = nlohmann::json::array();
-  for (const Anonymisation::Remplacement& r : record.Remplacements())
+  for (const Anonymisation::Remplacement& r : record.Remplacements()) {
+    const auto [d, f] = utf16(r);
     remplacements.push_back({{"debut", r.debut},
                              {"fin", r.fin},
+                             {"debut_texte", cp[d]},
+                             {"fin_texte", cp[f]},
+                             {"debut_utf16", d},
+                             {"fin_utf16", f},
                              {"texte", phrase->DonneChaineOrigAnalyse(r.debut, r.fin).PreteUTF8()},
                              {"substitut", r.substitut.PreteUTF8()},
                              {"categorie", static_cast<int>(r.categorie)}});
+  }
   const std::string anonymise = record.Applique(*phrase).PreteUTF8();
   if (json) {
     std::printf(
@@ -101,10 +130,12 @@ bool AnonymisePhrase(Analyseur& analyseur, const std::string& texte, bool json) 
         nlohmann::json{{"texte", texte}, {"anonymise", anonymise}, {"remplacements", remplacements}}.dump().c_str());
   } else {
     std::printf("%s\n", anonymise.c_str());
-    for (const Anonymisation::Remplacement& r : record.Remplacements())
-      std::printf("  %d-%d « %s » → « %s » (%s, %d)\n", r.debut, r.fin,
+    for (const Anonymisation::Remplacement& r : record.Remplacements()) {
+      const auto [d, f] = utf16(r);
+      std::printf("  %d-%d (jetons %d-%d) « %s » → « %s » (%s, %d)\n", cp[d], cp[f], r.debut, r.fin,
                   phrase->DonneChaineOrigAnalyse(r.debut, r.fin).PreteUTF8().c_str(), r.substitut.PreteUTF8().c_str(),
                   NomCategorie(r.categorie), static_cast<int>(r.categorie));
+    }
   }
   Anonymisation::OubliePhrase(*phrase);
   return ok;
@@ -132,15 +163,16 @@ int Execute(Hote& hote) {
   analyseur.MetsFabriqueResultat([](Segment* segment, CtrlCorr* ctrl, Analyseur* a) -> ResultatAnalyseur* {
     return new ResAnalyseFR(segment, ctrl, a);
   });
-  if (fichier.empty()) return AnonymisePhrase(analyseur, textes.front(), json) ? 0 : 1;
+  if (fichier.empty()) return AnonymisePhrase(analyseur, textes.front(), json, 1) ? 0 : 1;
   std::ifstream entree(fichier);
   if (!entree) {
     std::fprintf(stderr, "verbule anonymise : fichier illisible : %s\n", fichier.c_str());
     return 1;
   }
   bool ok = true;
+  std::size_t n = 0;
   for (std::string ligne; std::getline(entree, ligne);)
-    if (!ligne.empty()) ok = AnonymisePhrase(analyseur, ligne, json) && ok;
+    if (++n, !ligne.empty()) ok = AnonymisePhrase(analyseur, ligne, json, n) && ok;
   return ok ? 0 : 1;
 }
 

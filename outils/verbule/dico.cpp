@@ -53,7 +53,7 @@ int ReponsesTolerantesDeListe(rdico::RechercheDicoGrimoireFrancais& recherche, c
   rdico::ListeFormesDico resultats;
   for (std::string l; std::getline(f, l);) {
     if (l.empty()) continue;
-    const kdt::ChaineN q(l);
+    const kdt::ChaineN q = TexteDeLaCommande("dico", l);
     std::printf("%s\n", l.c_str());
     for (std::uint8_t cout : {2, 4}) {
       oa.MaxErreurs = cout;
@@ -96,7 +96,7 @@ int Dico(Hote& h) {
   try {
     auto recherche = rdico::RechercheDicoGrimoireFrancais::Ouvre(contexte, kdt::UniChemin(dossier));
     const auto& s = recherche->Prive()->DonneStructure();
-    kdt::ChaineN q(mot);
+    kdt::ChaineN q = TexteDeLaCommande("dico", mot);
     if (!tolerant) {
       std::vector<rdico::InfoFormeFR> formes;
       std::int64_t no = s.NoFormePourForme(q);

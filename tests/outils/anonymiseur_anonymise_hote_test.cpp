@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <regex>
+#include <sstream>
+#include <vector>
 
 #include "lance_hote.h"
 
@@ -38,6 +40,40 @@ TEST(AnonymiseHote, AdressesEtNombres) {
   EXPECT_EQ(anonyme.find("jean.dupont"), std::string::npos) << anonyme;
   EXPECT_EQ(anonyme.find("exemple.org"), std::string::npos) << anonyme;
   EXPECT_EQ(anonyme.rfind("Écrivez à ", 0), 0u) << anonyme;
+}
+
+// Each zone's span in the line, in code points and UTF-16 units (an emoji
+// before it counts one and two); a line that is not valid UTF-8 is reported
+// and left, the others are anonymised.
+TEST(AnonymiseHote, EtenduesEtLignesInvalides) {
+  const SortieHote s = LanceHoteAvecEntree("--donnees " + std::string(kDonneesConstruites) +
+                                               " anonymise --json --temps-illimite -f /dev/stdin",
+                                           "\xF0\x9F\x98\x80 Paul est venu.\nabc \xC3\x28 Paul\n  Marie dort.\n");
+  EXPECT_EQ(s.code, 1);
+  EXPECT_NE(s.erreurs.find("ligne 2 : UTF-8 invalide à l’octet 4"), std::string::npos) << s.erreurs;
+  std::vector<nlohmann::json> lignes;
+  std::istringstream sortie(s.sortie);
+  for (std::string l; std::getline(sortie, l);) lignes.push_back(nlohmann::json::parse(l, nullptr, false));
+  ASSERT_EQ(lignes.size(), 3u) << s.sortie;
+  const struct {
+    std::size_t ligne;
+    const char* texte;
+    int debut, fin, debut16, fin16;
+  } cas[] = {{0, "Paul", 2, 6, 3, 7}, {2, "Marie", 2, 7, 2, 7}};
+  for (const auto& c : cas) {
+    bool vu = false;
+    for (const auto& z : lignes[c.ligne]["remplacements"])
+      if (z["texte"] == c.texte) {
+        vu = true;
+        EXPECT_EQ(z["debut_texte"], c.debut);
+        EXPECT_EQ(z["fin_texte"], c.fin);
+        EXPECT_EQ(z["debut_utf16"], c.debut16);
+        EXPECT_EQ(z["fin_utf16"], c.fin16);
+      }
+    EXPECT_TRUE(vu) << lignes[c.ligne].dump();
+  }
+  EXPECT_EQ(lignes[1]["octet"], 4);
+  EXPECT_TRUE(lignes[1]["remplacements"].empty());
 }
 
 TEST(AnonymiseHote, SortesDesMots) {
