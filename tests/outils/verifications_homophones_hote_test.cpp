@@ -430,6 +430,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Tu connais mais parents ?", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont pauvres mais heureux."},
       // Nor is the noun «mais» taken bare there.
       {"Il parle à mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Il n'y a pas de mais qui tienne."},
+      // An indefinite determiner after «mais» opens a noun group of its own.
+      {"Il viendra avec mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "C'est bien mais quelques fautes."},
+      {"J'ai vu mais cousins hier.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Bravo mais quelques erreurs."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
