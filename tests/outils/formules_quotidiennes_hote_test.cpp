@@ -35,6 +35,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           // A compliment heading an imperative, as «bravo» does.
           {"Bon travail, continue ainsi.", "continue", 168, "Bon travail"},
           {"Il a fait du bon travail.", "fait", 81, "travail"},
+          // «super» before its noun is the adjective: the group stands detached before the clause.
+          {"Super idée, on participe !", "participe", 43, "idée"},
+          {"C'est une super idée.", "idée", 151, "super"},
           // A closing formula after a clause and its comma.
           {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
           {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
