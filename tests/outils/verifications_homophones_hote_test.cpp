@@ -147,6 +147,11 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Il est venu plus tôt que d'habitude."},
       {"Elle est rentrée plutôt qu'hier.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt", "plus tôt",
        "Elle est rentrée plus tôt qu'hier."},
+      // Closing the clause right after a compound tense's participle; an epithet
+      // participle or a noun («le bus») keeps «plutôt».
+      {"Désolé de ne pas avoir répondu plutôt, j'étais absent.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt",
+       "plus tôt", "Prends le vin sucré plutôt."},
+      {"Je serais venu plutôt.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt", "plus tôt", "Prends le bus plutôt."},
       // «plus tôt» before an adjective no comparison of time takes.
       {"C'est plus tôt rare.", "Conf_Adv_Plutot_AdvCompar_Plus", "plus tôt", "plutôt", "C'est plutôt rare."},
       {"Le film était plus tôt drôle.", "Conf_Adv_Plutot_AdvCompar_Plus", "plus tôt", "plutôt",
