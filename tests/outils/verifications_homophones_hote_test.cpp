@@ -270,6 +270,9 @@ TEST(HomophonesHote, NomTapePourSonHomophoneDeLAutreGenre) {
       // The plural determiner tells no gender: the epithet does.
       {"Les gènes occasionnées par le chantier sont nombreuses.", "Conf_HomoGeneral", "gènes", "gênes",
        "Les gènes se transmettent des parents aux enfants."},
+      // After a subject or an object pronoun, the verb «gêner».
+      {"Ton vélo gène le passage.", "Conf_HomoGeneral", "gène", "gêne", "Ce gène est dominant."},
+      {"Le bruit me gène beaucoup.", "Conf_HomoGeneral", "gène", "gêne", "Le bruit me gêne beaucoup."},
       {"Nous avons mangé du foi gras à Noël.", "Conf_HomoGeneral", "foi", "foie", "Il a agi de bonne foi."},
       {"Le foi est un organe vital.", "Conf_HomoGeneral", "foi", "foie", "Il a une foi inébranlable."},
       {"J'ai raté le cour de mathématiques.", "Conf_HomoGeneral", "cour", "cours", "Les enfants jouent dans la cour."},
