@@ -38,6 +38,9 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           // «super» before its noun is the adjective: the group stands detached before the clause.
           {"Super idée, on participe !", "participe", 43, "idée"},
           {"C'est une super idée.", "idée", 151, "super"},
+          // «désolé» heading a statement is the speaker's excuse, not an epithet of its subject.
+          {"Désolé, ma connexion a coupé.", "Désolé", 180, "coupé"},
+          {"Désolé, les enfants sont malades.", "Désolé", 180, "sont"},
           // A closing formula after a clause and its comma.
           {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
           {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},
