@@ -71,6 +71,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Elle est partie tôt et elle est rentrée tard."},
       {"Versez la farine dans un saladier est ajoutez les œufs.", "Conf_Conj_Et_V_Etre", "est", "et",
        "Versez la farine dans un saladier et ajoutez les œufs."},
+      // ... «c'» and its verb too; «ce» before its noun or its relative stays.
+      {"J'ai ajouté de la farine est c'était parfait.", "Conf_Conj_Et_V_Etre", "est", "et", "Quel est ce bruit ?"},
+      {"J'ai goûté la sauce est c'était parfait.", "Conf_Conj_Et_V_Etre", "est", "et", "Il est ce qu'il est."},
       // ... or a second determined object of the verb before it.
       {"J'ai mangé une pomme est une poire.", "Conf_Conj_Et_V_Etre", "est", "et", "J'ai mangé une pomme et une poire."},
       // «et» before an attribute that a coordination of its own clause follows.
