@@ -350,10 +350,12 @@ bool EstSujetDeSonVerbe(Mot* x) {
   return c && Suivant(c, EstVerbeConjugue);
 }
 
-// Heuristic of ours: «ce» or «c'» and its finite verb, a clause of its own
-// («de la farine est c'était parfait»).
+// Heuristic of ours: the elided «c'» and its finite verb, a clause of its own
+// («de la farine est c'était parfait»); a whole «ce» may determine a noun
+// that reads as a verb too («c'est ce compte que…»).
 bool EstCeEludeSujetDeSonVerbe(Mot* x) {
-  return x->EstCategorie(122, false) && EstFormeParmi(x, {u"ce", u"c'", u"c’"}) && Suivant(x, EstVerbeConjugue);
+  const std::u16string_view typee = x->DonneChaine().Vue();
+  return x->EstCategorie(122, false) && (typee == u"c'" || typee == u"c’") && Suivant(x, EstVerbeConjugue);
 }
 
 // A relative pronoun or a «que» somewhere before the verb: its clause may be a subject.
