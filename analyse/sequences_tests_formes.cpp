@@ -350,6 +350,14 @@ bool EstSujetDeSonVerbe(Mot* x) {
   return c && Suivant(c, EstVerbeConjugue);
 }
 
+// Heuristic of ours: the elided «c'» and its finite verb, a clause of its own
+// («de la farine est c'était parfait»); a whole «ce» may determine a noun
+// that reads as a verb too («c'est ce compte que…»).
+bool EstCeEludeSujetDeSonVerbe(Mot* x) {
+  const std::u16string_view typee = x->DonneChaine().Vue();
+  return x->EstCategorie(122, false) && (typee == u"c'" || typee == u"c’") && Suivant(x, EstVerbeConjugue);
+}
+
 // A relative pronoun or a «que» somewhere before the verb: its clause may be a subject.
 bool EstApresSubordonnant(const Mot* verbe) {
   const auto subordonnant = [](Mot* x) {
@@ -413,7 +421,8 @@ bool EstEntreSujetsCoordonnes(const Mot* est) {
 bool TesteEstPourEt(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 1 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   if (m->EstEnDebutDePhrase(false)) return false;
-  return Suivant(m, EstSujetDeSonVerbe) || Suivant(m, EstVerbeConjugueSeulHors3Sg) || EstEntreObjetEtNomDetermine(m) ||
+  return Suivant(m, EstSujetDeSonVerbe) || Suivant(m, EstCeEludeSujetDeSonVerbe) ||
+         Suivant(m, EstVerbeConjugueSeulHors3Sg) || EstEntreObjetEtNomDetermine(m) ||
          EstEntreAttributEtAdjectif(m) || EstEntreSujetsCoordonnes(m);
 }
 bool TesteEtrePourEtait(Mot* m, std::uint8_t*, std::uint8_t*) {

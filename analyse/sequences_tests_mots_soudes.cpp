@@ -11,6 +11,7 @@
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_predicats_casse_verbes.h"
 #include "analyse/sequences_tests.h"
+#include "constantes/table_mots_fixes.h"
 #include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
@@ -139,6 +140,13 @@ bool EstQueDeComparaisonDeTemps(Mot* que) {
   return de && Suivant(de, [](Mot* x) { return EstFormeParmi(x, {u"habitude", u"ordinaire"}); });
 }
 
+// A participle right after its auxiliary («avoir répondu», «suis arrivé»), not
+// a noun's epithet («le vin sucré»).
+bool EstParticipeDeTempsCompose(Mot* m) {
+  return m->EstCategorie(205, false) && !m->AAutreLectureDeCategorie(45) && !m->AAutreLectureDeCategorie(51) &&
+         Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeEtreV) || x->EstMotFixe(MotFixeAvoir); });
+}
+
 }  // namespace
 
 bool TestePlutotPourPlusTot(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
@@ -147,6 +155,13 @@ bool TestePlutotPourPlusTot(Mot* m, std::uint8_t* certitude, std::uint8_t* confi
     // The one-word adverb is set aside for the first parse (state 3): the pair is read.
     m->MetsEtat(3);
     return Ecris(certitude, confiance, 1, 100);
+  }
+  // Heuristic of ours: right after a participle, closing its clause («avoir
+  // répondu plutôt, …», «je serais venu plutôt.»), «plutôt» compares a time.
+  if (Precedent(m, EstParticipeDeTempsCompose) &&
+      Suivant(m, [](Mot* x) { return x->EstCategorie(180, false) || x->EstCategorie(184, false); })) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 0, 85);
   }
   return Precedent(m, EstDeterminantTrait1066MasculinSingulier);
 }

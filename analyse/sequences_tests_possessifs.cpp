@@ -194,6 +194,11 @@ bool TesteMaisPourMon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) 
     return EstPrepositionSimple(x) || x->EstCategorie(205, false) ||
            (x->EstCategorie(151, false) && !x->EstMotFixe(MotFixeEtreV));
   };
+  // Heuristic of ours: an indefinite determiner after «mais» opens its own
+  // noun group («Bravo mais quelques erreurs», «gentil mais plusieurs
+  // retards»); a possessive before it is rare unless a preposition or a verb
+  // wants the group («avec mais quelques amis»).
+  if (Suivant(m, [](Mot* x) { return x->EstCategorie(63, false); }) && !Precedent(m, avant)) return false;
   const auto nom = [](Mot* x) {
     return EstNomProbableEtNombreBit2SaufOrigine1A5(x) && !x->AAutreLectureDeCategorie(205) &&
            !x->AAutreLectureDeCategorie(208);

@@ -35,6 +35,15 @@ TEST(FormulesQuotidiennes, AnalyseesEntieres) {
           // A compliment heading an imperative, as «bravo» does.
           {"Bon travail, continue ainsi.", "continue", 168, "Bon travail"},
           {"Il a fait du bon travail.", "fait", 81, "travail"},
+          // «super» before its noun is the adjective: the group stands detached before the clause.
+          {"Super idée, on participe !", "participe", 43, "idée"},
+          {"C'est une super idée.", "idée", 151, "super"},
+          // «désolé» heading a statement is the speaker's excuse, not an epithet of its subject.
+          {"Désolé, ma connexion a coupé.", "Désolé", 180, "coupé"},
+          {"Désolé, les enfants sont malades.", "Désolé", 180, "sont"},
+          // «faire équipe»: the noun without its determiner, object of the verb of the locution.
+          {"Qui veut faire équipe avec moi ?", "faire", 81, "équipe"},
+          {"Nous avons fait équipe pendant dix ans.", "fait", 81, "équipe"},
           // A closing formula after a clause and its comma.
           {"Je suis bien arrivée, bisous.", "arrivée", 168, "bisous"},
           {"Ça marche, à tout à l'heure.", "marche", 168, "à tout à l’heure"},

@@ -142,6 +142,8 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"Le bateau a parcouru trois milles.", "", "", ""},
       {"Tout le monde est venu hors mis Paul.", "Erreur_Graphie", "hors mis", "hormis"},
       {"Tout le monde est venu hormis Paul.", "", "", ""},
+      {"Si vous avez besoin de quoi que se soit, appelez.", "Erreur_Graphie", "quoi que se soit", "quoi que ce soit"},
+      {"Si vous avez besoin de quoi que ce soit, appelez.", "", "", ""},
       {"Il faut être prêt à temps, voir même en avance.", "Erreur_Graphie", "voir même", "voire même"},
       {"Il est en retard, voire même très en retard.", "", "", ""},
       {"Je veux le voir même s'il pleut.", "", "", ""},

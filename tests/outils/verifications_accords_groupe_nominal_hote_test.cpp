@@ -379,6 +379,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Il a les yeux marron.",
       // «marine» is also a colour, invariable, alone or after another colour.
       "Il porte un manteau bleu marine.", "Il porte des pulls marine.", "La marine nationale recrute des marins.",
+      // «arrière» after the noun is invariable; its noun keeps the plural.
+      "Il a un défaut sur les feux arrière.", "Les roues arrière sont neuves.", "Les arrières sont solides.",
       "Elle porte des chaussettes roses.",
       "Les marrons chauds sont délicieux.",
       "J'ai mangé des oranges et des cerises.",

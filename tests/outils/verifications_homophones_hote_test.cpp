@@ -71,6 +71,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Elle est partie tôt et elle est rentrée tard."},
       {"Versez la farine dans un saladier est ajoutez les œufs.", "Conf_Conj_Et_V_Etre", "est", "et",
        "Versez la farine dans un saladier et ajoutez les œufs."},
+      // ... «c'» and its verb too; «ce» before its noun or its relative stays.
+      {"J'ai ajouté de la farine est c'était parfait.", "Conf_Conj_Et_V_Etre", "est", "et", "Quel est ce bruit ?"},
+      {"J'ai goûté la sauce est c'était parfait.", "Conf_Conj_Et_V_Etre", "est", "et", "Il est ce qu'il est."},
       // ... or a second determined object of the verb before it.
       {"J'ai mangé une pomme est une poire.", "Conf_Conj_Et_V_Etre", "est", "et", "J'ai mangé une pomme et une poire."},
       // «et» before an attribute that a coordination of its own clause follows.
@@ -147,6 +150,11 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
        "Il est venu plus tôt que d'habitude."},
       {"Elle est rentrée plutôt qu'hier.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt", "plus tôt",
        "Elle est rentrée plus tôt qu'hier."},
+      // Closing the clause right after a compound tense's participle; an epithet
+      // participle or a noun («le bus») keeps «plutôt».
+      {"Désolé de ne pas avoir répondu plutôt, j'étais absent.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt",
+       "plus tôt", "Prends le vin sucré plutôt."},
+      {"Je serais venu plutôt.", "Conf_Adv_Plutot_AdvCompar_Plus", "plutôt", "plus tôt", "Prends le bus plutôt."},
       // «plus tôt» before an adjective no comparison of time takes.
       {"C'est plus tôt rare.", "Conf_Adv_Plutot_AdvCompar_Plus", "plus tôt", "plutôt", "C'est plutôt rare."},
       {"Le film était plus tôt drôle.", "Conf_Adv_Plutot_AdvCompar_Plus", "plus tôt", "plutôt",
@@ -265,6 +273,9 @@ TEST(HomophonesHote, NomTapePourSonHomophoneDeLAutreGenre) {
       // The plural determiner tells no gender: the epithet does.
       {"Les gènes occasionnées par le chantier sont nombreuses.", "Conf_HomoGeneral", "gènes", "gênes",
        "Les gènes se transmettent des parents aux enfants."},
+      // After a subject or an object pronoun, the verb «gêner».
+      {"Ton vélo gène le passage.", "Conf_HomoGeneral", "gène", "gêne", "Ce gène est dominant."},
+      {"Le bruit me gène beaucoup.", "Conf_HomoGeneral", "gène", "gêne", "Le bruit me gêne beaucoup."},
       {"Nous avons mangé du foi gras à Noël.", "Conf_HomoGeneral", "foi", "foie", "Il a agi de bonne foi."},
       {"Le foi est un organe vital.", "Conf_HomoGeneral", "foi", "foie", "Il a une foi inébranlable."},
       {"J'ai raté le cour de mathématiques.", "Conf_HomoGeneral", "cour", "cours", "Les enfants jouent dans la cour."},
@@ -430,6 +441,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Tu connais mais parents ?", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Ils sont pauvres mais heureux."},
       // Nor is the noun «mais» taken bare there.
       {"Il parle à mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Il n'y a pas de mais qui tienne."},
+      // An indefinite determiner after «mais» opens a noun group of its own.
+      {"Il viendra avec mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "C'est bien mais quelques fautes."},
+      {"J'ai vu mais cousins hier.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Bravo mais quelques erreurs."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
