@@ -34,7 +34,7 @@ bool EnCapitales(const ChaineN& t) {
 // ---- «I» for «l» ---------------------------------------------------------------------------------
 
 void ProposeConfusionIL(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  if (!ici.modePhrase) return;
   const int p = ici.position;
   const std::u16string_view t = ici.JusquAFinSegment();
   std::size_t n = 0;
@@ -98,7 +98,8 @@ ChaineN LitSigleAvecSeparateurs(std::u16string_view t, std::size_t limite, char1
 }
 
 void ProposeSigleSansPoints(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // One letter, then a period or a blank: else neither reading spans more than two characters.
+  if (!ici.modePhrase || ici.lettres != 1 || (ici.apresLettres != u'.' && ici.apresLettres != u' ')) return;
   const int p = ici.position;
   const std::u16string_view t = ici.suite;
   const std::size_t limite = ici.limite;
@@ -143,7 +144,7 @@ void ProposeSigleSansPoints(Analex& a, const TexteDePosition& ici) {
 // ---- «x» for the multiplication sign --------------------------------------------------------------------
 
 void ProposeSigneFoisEntreNombres(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  if (!ici.modePhrase) return;
   const int p = ici.position;
   const std::u16string_view t = ici.JusquAFinSegment();
   // The letter alone, blanks about it, a figure after them.
@@ -181,7 +182,7 @@ void ProposeSigneFoisEntreNombres(Analex& a, const TexteDePosition& ici) {
 // ---- «n°» glued to its number ---------------------------------------------------------------------------
 
 void ProposeAbreviationNumeroColleeAuNombre(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  if (!ici.modePhrase) return;
   const int p = ici.position;
   const std::u16string_view t = ici.JusquAFinSegment();
   // «n» and the degree sign, a figure glued after them: the look-up ends no
@@ -333,7 +334,7 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
 }
 
 void ProposeSansLettresRepetees(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  if (!ici.modePhrase) return;
   const int p = ici.position;
   for (Mot* m : a.LecturesParDebut(p))
     if (m->EstDrapeauEtat1()) return;

@@ -170,16 +170,17 @@ bool DonneDeuxPartiesMotCompose(std::u16string_view& premier, std::u16string_vie
   return true;
 }
 
+// Straight and typographic double quotes, the grave and acute accents and
+// the opening single quote, typed for the apostrophe.
+static constexpr std::u16string_view kSignesPourApostrophe = u"\"`\u00B4\u2018\u201C\u201D";
+
 bool DonneDeuxPartiesMotSeparesApostropheOuGuillemet(ChaineN& premier, ChaineN& second, std::u16string_view texte,
                                                      std::size_t limite, std::size_t& l1, std::size_t& l2) {
   texte = texte.substr(0, std::min(texte.size(), limite));
   std::size_t i = 0;
   while (i < texte.size() && UC::EstLettre(texte[i])) ++i;
   if (i == 0 || i + 1 >= texte.size()) return false;
-  // Straight and typographic double quotes, the grave and acute accents and
-  // the opening single quote, typed for the apostrophe.
-  static constexpr std::u16string_view kSignes = u"\"`\u00B4\u2018\u201C\u201D";
-  if (kSignes.find(texte[i]) == std::u16string_view::npos) return false;
+  if (kSignesPourApostrophe.find(texte[i]) == std::u16string_view::npos) return false;
   std::size_t j = i + 1;
   while (j < texte.size() && UC::EstLettre(texte[j])) ++j;
   if (j == i + 1) return false;
@@ -267,7 +268,9 @@ void ProposeComposeSelf(Analex& a, int debut) {
 // ---- Plural mark of a compound -------------------------------------------------------------------
 
 void VerifiePlurielComposes(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // Two parts want a blank or a hyphen right after the first run of letters.
+  if (!ici.modePhrase || ici.lettres == 0 || !(UC::EstBlanc(ici.apresLettres) || ::EstTiretOuTDU(ici.apresLettres)))
+    return;
   const int p = ici.position;
   std::u16string_view v1, v2;
   bool blanc = false;
@@ -370,7 +373,9 @@ void VerifiePlurielComposes(Analex& a, const TexteDePosition& ici) {
 // ---- Compound typed with blanks --------------------------------------------------------------------
 
 void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // A second run wants a blank (or an apostrophe inside the first) right after the first letters.
+  if (!ici.modePhrase || ici.lettres == 0 || !(ici.apresLettres == u' ' || UC::EstApostrophe(ici.apresLettres)))
+    return;
   const int p = ici.position;
   // A run opens on a letter.
   if (ici.suite.empty() || !UC::EstLettre(ici.suite[0])) return;
@@ -622,7 +627,8 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
 // ---- Compound written as one word ------------------------------------------------------------------
 
 void ProposeComposeSoude(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // Two parts joined by a hyphen right after the first run of letters.
+  if (!ici.modePhrase || ici.lettres == 0 || !::EstTiretOuTDU(ici.apresLettres)) return;
   const int p = ici.position;
   if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
   kdt::TexteEmprunte texteP1, texteP2;  // kept buffers
@@ -659,7 +665,10 @@ void ProposeComposeSoude(Analex& a, const TexteDePosition& ici) {
 // ---- Locution typed with hyphens -------------------------------------------------------------------
 
 void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // A hyphen (or an apostrophe inside the first run) right after the first letters.
+  if (!ici.modePhrase || ici.lettres == 0 ||
+      !(::EstTiretOuTDU(ici.apresLettres) || UC::EstApostrophe(ici.apresLettres)))
+    return;
   const int p = ici.position;
   if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
   const std::u16string_view t = ici.JusquAFinSegment();
@@ -857,7 +866,9 @@ void ProposeMotCoupeEnFinDeLigne(Analex& a, int j) {
 // ---- Apostrophe typed as another sign ---------------------------------------------------------------
 
 void ProposeApostropheCorrigee(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // A sign typed for the apostrophe right after the first run of letters.
+  if (!ici.modePhrase || ici.lettres == 0 || kSignesPourApostrophe.find(ici.apresLettres) == std::u16string_view::npos)
+    return;
   const int p = ici.position;
   ChaineN p1, p2;
   std::size_t l1 = 0, l2 = 0;
