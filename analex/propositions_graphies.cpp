@@ -37,6 +37,14 @@ void ProposeConfusionIL(Analex& a, const TexteDePosition& ici) {
   if (!ici.modePhrase) return;
   const int p = ici.position;
   const std::u16string_view t = ici.JusquAFinSegment();
+  // A word of letters before a blank (most): it holds an «I», or opens on
+  // «l» and a consonant, else there is nothing to respell.
+  if (ici.apresLettres == u' ' || ici.lettres == t.size()) {
+    const std::u16string_view mot = t.substr(0, ici.lettres);
+    if (mot.size() < 2 ||
+        (mot.find(u'I') == std::u16string_view::npos && (mot[0] != u'l' || ClassesCar::EstVoyelle(mot[1]))))
+      return;
+  }
   std::size_t n = 0;
   bool avecI = false;
   while (n < t.size() && !UC::EstSeparateurDeMots(t[n])) {

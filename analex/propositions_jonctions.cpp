@@ -730,12 +730,14 @@ void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
 void ProposeMotSansPonctuationInterne(Analex& a, int debut) {
   if (!EstEnModePhrase(a)) return;
   PhraseImpl* phrase = a.DonnePhrase();
+  // The sign is glued to the token: most tokens have a blank after them.
+  if (phrase->DonneNbBlancsOrig(debut) != 0) return;
   const int fs = a.DonneFinSegment();
   const int i = a.DonneJetonSuivantNonVide(debut);
   if (i >= fs) return;
   const int j = a.DonneJetonSuivantNonVide(i);
   if (j >= fs || a.DonneLgJeton(i) != 1) return;
-  if (phrase->DonneNbBlancsOrig(debut) != 0 || phrase->DonneNbBlancsOrig(i) != 0) return;
+  if (phrase->DonneNbBlancsOrig(i) != 0) return;
   const char16_t c = a.DonneCarDebutJeton(i);
   if (!::EstPonctuation(c) || ::EstTiretOuTDU(c) || c == u':') return;
   kdt::TexteEmprunte texteAvant, texteApres;  // kept buffers
