@@ -344,6 +344,14 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
 void ProposeSansLettresRepetees(Analex& a, const TexteDePosition& ici) {
   if (!ici.modePhrase) return;
   const int p = ici.position;
+  // A run of letters before another sign than a hyphen, with no two like
+  // letters in a row (most words), reduces to nothing.
+  if (!::EstTiretOuTDU(ici.apresLettres)) {
+    const std::u16string_view t = ici.JusquAFinSegment();
+    std::size_t j = 1;
+    while (j < ici.lettres && UC::Minuscule(t[j]) != UC::Minuscule(t[j - 1])) ++j;
+    if (j >= ici.lettres) return;
+  }
   for (Mot* m : a.LecturesParDebut(p))
     if (m->EstDrapeauEtat1()) return;
   std::size_t n = 0;

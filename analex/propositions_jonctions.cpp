@@ -395,9 +395,12 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   std::array<std::size_t, 3> fins{};
   bool apostrophe = false;
   int n = 0;
-  std::size_t i = 0;
+  // The first run's letters are known: only a letter beyond ASCII among them is looked at.
+  for (std::size_t j = 0; j < ici.lettres; ++j)
+    if (t[j] >= 0x80) apostrophe |= UC::EstApostrophe(t[j]);
+  std::size_t i = ici.lettres;
   while (n < 3) {
-    const std::size_t debut = i;
+    const std::size_t debut = n == 0 ? 0 : i;
     for (; i < t.size(); ++i) {
       const char16_t x = t[i];
       // Only a letter beyond ASCII may be an apostrophe too.
