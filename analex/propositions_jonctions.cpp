@@ -154,9 +154,9 @@ bool DonneDeuxPartiesMotCompose(ChaineN& premier, ChaineN& second, std::u16strin
 }
 
 bool DonneDeuxPartiesMotCompose(std::u16string_view& premier, std::u16string_view& second, std::u16string_view texte,
-                                std::size_t limite, bool* separeParBlanc, bool blancs) {
+                                std::size_t limite, bool* separeParBlanc, bool blancs, std::size_t lettres) {
   texte = texte.substr(0, std::min(texte.size(), limite));
-  std::size_t i = 0;
+  std::size_t i = std::min(lettres, texte.size());
   while (i < texte.size() && UC::EstLettre(texte[i])) ++i;
   if (i == 0 || i + 1 >= texte.size()) return false;
   const bool blanc = UC::EstBlanc(texte[i]);
@@ -274,7 +274,7 @@ void VerifiePlurielComposes(Analex& a, const TexteDePosition& ici) {
   const int p = ici.position;
   std::u16string_view v1, v2;
   bool blanc = false;
-  if (!DonneDeuxPartiesMotCompose(v1, v2, ici.JusquAFinSegment(), ici.limite, &blanc, true)) return;
+  if (!DonneDeuxPartiesMotCompose(v1, v2, ici.JusquAFinSegment(), ici.limite, &blanc, true, ici.lettres)) return;
   // Most word pairs stop here: the parts are copied only beyond.
   const bool pl1 = EstPluriel(v1), pl2 = EstPluriel(v2);
   if (!pl1 && !pl2) return;
