@@ -30,6 +30,12 @@ void Analex::PresumeNomAvecSouligne(int p) {
   const std::size_t debut = static_cast<std::size_t>(DonneDebutJetonDansTexte(p));
   const std::size_t limite =
       std::min<std::size_t>(static_cast<std::size_t>(finTexteSegment_), texteSegment_.Longueur());
+  // The run ends at a blank: most have no underscore before the first one.
+  {
+    const std::u16string_view v = texteSegment_.Vue().substr(0, limite);
+    const std::size_t j = debut < v.size() ? v.find_first_of(u" _", debut) : std::u16string_view::npos;
+    if (j == std::u16string_view::npos || v[j] != u'_') return;
+  }
   int soulignes = 0, chiffres = 0, lettres = 0;
   bool soulignePremier = false;
   std::size_t i = debut;

@@ -24,7 +24,12 @@ bool EstLectureActive(const Analex& a, const Mot* m, bool exclureDouteux) {
 bool EstEnModePhrase(const Analex& a) { return a.DonnePhrase() && !a.EstEnModeMotSeul(); }
 
 TexteDePosition DonneTexteDePosition(const Analex& a, int p) {
-  return {p, a.DonneTexteOrigAPosition(p), LimiteTexteSegment(a, p)};
+  TexteDePosition ici{p, a.DonneTexteOrigAPosition(p), LimiteTexteSegment(a, p)};
+  ici.modePhrase = EstEnModePhrase(a);
+  const std::u16string_view t = ici.JusquAFinSegment();
+  while (ici.lettres < t.size() && kdt::UniCaractere::EstLettre(t[ici.lettres])) ++ici.lettres;
+  ici.apresLettres = ici.lettres < t.size() ? t[ici.lettres] : u'\0';
+  return ici;
 }
 
 void MetsBlancsApresLecture(const Analex& a, Mot* m) {

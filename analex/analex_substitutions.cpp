@@ -181,9 +181,6 @@ void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci)
       if (lignes == 0) return;
     }
   }
-  // The rows mend the endings of French words: a token with a digit is a
-  // name or a code («j2ee», «mp3»), kept as typed.
-  if (a.ChiffreDansJeton(position)) return;
   // Copies, as the look-ups below re-enter the analyser, which replaces its
   // texts; bounded by what a line reads (its pattern, then the run of letters
   // after it) so that the cost stays flat in a long segment.
@@ -195,9 +192,33 @@ void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci)
   const std::u16string_view texteTravail =
       std::u16string_view(a.DonneTexteTravail().U16())
           .substr(std::min(static_cast<std::size_t>(o), a.DonneTexteTravail().Longueur()));
+  const std::u16string_view avantCopieTravail = texteTravail.substr(0, etendue);
+  // The rows whose pattern the token ends (or starts) with, told on the texts
+  // before their copy: most tokens match none and leave here.
+  {
+    const std::u16string_view tape = avantCopieTravail.substr(0, static_cast<std::size_t>(lg0));
+    constexpr std::uint64_t kToutesLignes = (std::uint64_t{1} << std::size(kTable)) - 1;
+    std::uint64_t motifs = 0;
+    for (std::uint64_t reste = lignes & kToutesLignes; reste != 0; reste &= reste - 1) {
+      const int k = std::countr_zero(reste);
+      const Ligne& l = kTable[static_cast<std::size_t>(k)];
+      const std::size_t lm = l.motif.size();
+      // (The motif's last or first code unit refuses most rows before the compare.)
+      if (l.terminaison ? lm >= static_cast<std::size_t>(lg0) || (lm != 0 && tape.back() != l.motif.back()) ||
+                              tape.substr(tape.size() - lm) != l.motif
+                        : lm >= avantCopieTravail.size() || (lm != 0 && avantCopieTravail.front() != l.motif.front()) ||
+                              avantCopieTravail.substr(0, lm) != l.motif)
+        continue;
+      motifs |= std::uint64_t{1} << k;
+    }
+    lignes = motifs;
+    if (lignes == 0) return;
+  }
+  // The rows mend the endings of French words: a token with a digit is a
+  // name or a code («j2ee», «mp3»), kept as typed.
+  if (a.ChiffreDansJeton(position)) return;
   // (On the stack for the usual lengths.)
   using Copie = boost::container::small_vector<char16_t, 64>;
-  const std::u16string_view avantCopieTravail = texteTravail.substr(0, etendue);
   const std::u16string_view avantCopieTape = origine.substr(0, etendue);
   const Copie copieTravail(avantCopieTravail.begin(), avantCopieTravail.end());
   const Copie copieTapeSegment(avantCopieTape.begin(), avantCopieTape.end());
@@ -427,18 +448,11 @@ void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci)
     }
   };
 
-  // The rows of the set bits only, in table order.
-  constexpr std::uint64_t kToutesLignes = (std::uint64_t{1} << std::size(kTable)) - 1;
-  for (std::uint64_t reste = lignes & kToutesLignes; reste != 0; reste &= reste - 1) {
+  // The rows whose pattern matched, in table order.
+  for (std::uint64_t reste = lignes; reste != 0; reste &= reste - 1) {
     const Ligne& l = kTable[static_cast<std::size_t>(std::countr_zero(reste))];
     const std::size_t lm = l.motif.size();
     int lg = lg0;
-    // (The motif's last or first code unit refuses most rows before the compare.)
-    if (l.terminaison ? lm >= static_cast<std::size_t>(lg0) || (lm != 0 && tape.back() != l.motif.back()) ||
-                            tape.substr(tape.size() - lm) != l.motif
-                      : lm >= travail.size() || (lm != 0 && travail.front() != l.motif.front()) ||
-                            travail.substr(0, lm) != l.motif)
-      continue;
     unsigned casse = a.DonneCasseJeton(position) & 0xFF;
     if (!l.terminaison) {
       const std::u16string_view seg = tapeSegment.substr(0, std::min(tapeSegment.size(), texteIci.limite));

@@ -34,9 +34,17 @@ bool EnCapitales(const ChaineN& t) {
 // ---- «I» for «l» ---------------------------------------------------------------------------------
 
 void ProposeConfusionIL(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  if (!ici.modePhrase) return;
   const int p = ici.position;
   const std::u16string_view t = ici.JusquAFinSegment();
+  // A word of letters before a blank (most): it holds an «I», or opens on
+  // «l» and a consonant, else there is nothing to respell.
+  if (ici.apresLettres == u' ' || ici.lettres == t.size()) {
+    const std::u16string_view mot = t.substr(0, ici.lettres);
+    if (mot.size() < 2 ||
+        (mot.find(u'I') == std::u16string_view::npos && (mot[0] != u'l' || ClassesCar::EstVoyelle(mot[1]))))
+      return;
+  }
   std::size_t n = 0;
   bool avecI = false;
   while (n < t.size() && !UC::EstSeparateurDeMots(t[n])) {
@@ -98,7 +106,8 @@ ChaineN LitSigleAvecSeparateurs(std::u16string_view t, std::size_t limite, char1
 }
 
 void ProposeSigleSansPoints(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // One letter, then a period or a blank: else neither reading spans more than two characters.
+  if (!ici.modePhrase || ici.lettres != 1 || (ici.apresLettres != u'.' && ici.apresLettres != u' ')) return;
   const int p = ici.position;
   const std::u16string_view t = ici.suite;
   const std::size_t limite = ici.limite;
@@ -143,7 +152,7 @@ void ProposeSigleSansPoints(Analex& a, const TexteDePosition& ici) {
 // ---- «x» for the multiplication sign --------------------------------------------------------------------
 
 void ProposeSigneFoisEntreNombres(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  if (!ici.modePhrase) return;
   const int p = ici.position;
   const std::u16string_view t = ici.JusquAFinSegment();
   // The letter alone, blanks about it, a figure after them.
@@ -181,7 +190,7 @@ void ProposeSigneFoisEntreNombres(Analex& a, const TexteDePosition& ici) {
 // ---- «n°» glued to its number ---------------------------------------------------------------------------
 
 void ProposeAbreviationNumeroColleeAuNombre(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  if (!ici.modePhrase) return;
   const int p = ici.position;
   const std::u16string_view t = ici.JusquAFinSegment();
   // «n» and the degree sign, a figure glued after them: the look-up ends no
@@ -333,8 +342,16 @@ ChaineN ReduitLettresRepetees(std::u16string_view t, std::size_t limite, std::si
 }
 
 void ProposeSansLettresRepetees(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  if (!ici.modePhrase) return;
   const int p = ici.position;
+  // A run of letters before another sign than a hyphen, with no two like
+  // letters in a row (most words), reduces to nothing.
+  if (!::EstTiretOuTDU(ici.apresLettres)) {
+    const std::u16string_view t = ici.JusquAFinSegment();
+    std::size_t j = 1;
+    while (j < ici.lettres && UC::Minuscule(t[j]) != UC::Minuscule(t[j - 1])) ++j;
+    if (j >= ici.lettres) return;
+  }
   for (Mot* m : a.LecturesParDebut(p))
     if (m->EstDrapeauEtat1()) return;
   std::size_t n = 0;

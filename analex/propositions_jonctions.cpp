@@ -154,9 +154,9 @@ bool DonneDeuxPartiesMotCompose(ChaineN& premier, ChaineN& second, std::u16strin
 }
 
 bool DonneDeuxPartiesMotCompose(std::u16string_view& premier, std::u16string_view& second, std::u16string_view texte,
-                                std::size_t limite, bool* separeParBlanc, bool blancs) {
+                                std::size_t limite, bool* separeParBlanc, bool blancs, std::size_t lettres) {
   texte = texte.substr(0, std::min(texte.size(), limite));
-  std::size_t i = 0;
+  std::size_t i = std::min(lettres, texte.size());
   while (i < texte.size() && UC::EstLettre(texte[i])) ++i;
   if (i == 0 || i + 1 >= texte.size()) return false;
   const bool blanc = UC::EstBlanc(texte[i]);
@@ -170,16 +170,17 @@ bool DonneDeuxPartiesMotCompose(std::u16string_view& premier, std::u16string_vie
   return true;
 }
 
+// Straight and typographic double quotes, the grave and acute accents and
+// the opening single quote, typed for the apostrophe.
+static constexpr std::u16string_view kSignesPourApostrophe = u"\"`\u00B4\u2018\u201C\u201D";
+
 bool DonneDeuxPartiesMotSeparesApostropheOuGuillemet(ChaineN& premier, ChaineN& second, std::u16string_view texte,
                                                      std::size_t limite, std::size_t& l1, std::size_t& l2) {
   texte = texte.substr(0, std::min(texte.size(), limite));
   std::size_t i = 0;
   while (i < texte.size() && UC::EstLettre(texte[i])) ++i;
   if (i == 0 || i + 1 >= texte.size()) return false;
-  // Straight and typographic double quotes, the grave and acute accents and
-  // the opening single quote, typed for the apostrophe.
-  static constexpr std::u16string_view kSignes = u"\"`\u00B4\u2018\u201C\u201D";
-  if (kSignes.find(texte[i]) == std::u16string_view::npos) return false;
+  if (kSignesPourApostrophe.find(texte[i]) == std::u16string_view::npos) return false;
   std::size_t j = i + 1;
   while (j < texte.size() && UC::EstLettre(texte[j])) ++j;
   if (j == i + 1) return false;
@@ -267,11 +268,13 @@ void ProposeComposeSelf(Analex& a, int debut) {
 // ---- Plural mark of a compound -------------------------------------------------------------------
 
 void VerifiePlurielComposes(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // Two parts want a blank or a hyphen right after the first run of letters.
+  if (!ici.modePhrase || ici.lettres == 0 || !(UC::EstBlanc(ici.apresLettres) || ::EstTiretOuTDU(ici.apresLettres)))
+    return;
   const int p = ici.position;
   std::u16string_view v1, v2;
   bool blanc = false;
-  if (!DonneDeuxPartiesMotCompose(v1, v2, ici.JusquAFinSegment(), ici.limite, &blanc, true)) return;
+  if (!DonneDeuxPartiesMotCompose(v1, v2, ici.JusquAFinSegment(), ici.limite, &blanc, true, ici.lettres)) return;
   // Most word pairs stop here: the parts are copied only beyond.
   const bool pl1 = EstPluriel(v1), pl2 = EstPluriel(v2);
   if (!pl1 && !pl2) return;
@@ -370,7 +373,9 @@ void VerifiePlurielComposes(Analex& a, const TexteDePosition& ici) {
 // ---- Compound typed with blanks --------------------------------------------------------------------
 
 void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // A second run wants a blank (or an apostrophe inside the first) right after the first letters.
+  if (!ici.modePhrase || ici.lettres == 0 || !(ici.apresLettres == u' ' || UC::EstApostrophe(ici.apresLettres)))
+    return;
   const int p = ici.position;
   // A run opens on a letter.
   if (ici.suite.empty() || !UC::EstLettre(ici.suite[0])) return;
@@ -390,9 +395,12 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   std::array<std::size_t, 3> fins{};
   bool apostrophe = false;
   int n = 0;
-  std::size_t i = 0;
+  // The first run's letters are known: only a letter beyond ASCII among them is looked at.
+  for (std::size_t j = 0; j < ici.lettres; ++j)
+    if (t[j] >= 0x80) apostrophe |= UC::EstApostrophe(t[j]);
+  std::size_t i = ici.lettres;
   while (n < 3) {
-    const std::size_t debut = i;
+    const std::size_t debut = n == 0 ? 0 : i;
     for (; i < t.size(); ++i) {
       const char16_t x = t[i];
       // Only a letter beyond ASCII may be an apostrophe too.
@@ -622,7 +630,8 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
 // ---- Compound written as one word ------------------------------------------------------------------
 
 void ProposeComposeSoude(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // Two parts joined by a hyphen right after the first run of letters.
+  if (!ici.modePhrase || ici.lettres == 0 || !::EstTiretOuTDU(ici.apresLettres)) return;
   const int p = ici.position;
   if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
   kdt::TexteEmprunte texteP1, texteP2;  // kept buffers
@@ -659,7 +668,10 @@ void ProposeComposeSoude(Analex& a, const TexteDePosition& ici) {
 // ---- Locution typed with hyphens -------------------------------------------------------------------
 
 void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // A hyphen (or an apostrophe inside the first run) right after the first letters.
+  if (!ici.modePhrase || ici.lettres == 0 ||
+      !(::EstTiretOuTDU(ici.apresLettres) || UC::EstApostrophe(ici.apresLettres)))
+    return;
   const int p = ici.position;
   if (p > 0 && ::EstTiretOuTDU(a.DonneCarDebutJeton(p - 1))) return;
   const std::u16string_view t = ici.JusquAFinSegment();
@@ -721,12 +733,14 @@ void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
 void ProposeMotSansPonctuationInterne(Analex& a, int debut) {
   if (!EstEnModePhrase(a)) return;
   PhraseImpl* phrase = a.DonnePhrase();
+  // The sign is glued to the token: most tokens have a blank after them.
+  if (phrase->DonneNbBlancsOrig(debut) != 0) return;
   const int fs = a.DonneFinSegment();
   const int i = a.DonneJetonSuivantNonVide(debut);
   if (i >= fs) return;
   const int j = a.DonneJetonSuivantNonVide(i);
   if (j >= fs || a.DonneLgJeton(i) != 1) return;
-  if (phrase->DonneNbBlancsOrig(debut) != 0 || phrase->DonneNbBlancsOrig(i) != 0) return;
+  if (phrase->DonneNbBlancsOrig(i) != 0) return;
   const char16_t c = a.DonneCarDebutJeton(i);
   if (!::EstPonctuation(c) || ::EstTiretOuTDU(c) || c == u':') return;
   kdt::TexteEmprunte texteAvant, texteApres;  // kept buffers
@@ -857,7 +871,9 @@ void ProposeMotCoupeEnFinDeLigne(Analex& a, int j) {
 // ---- Apostrophe typed as another sign ---------------------------------------------------------------
 
 void ProposeApostropheCorrigee(Analex& a, const TexteDePosition& ici) {
-  if (!EstEnModePhrase(a)) return;
+  // A sign typed for the apostrophe right after the first run of letters.
+  if (!ici.modePhrase || ici.lettres == 0 || kSignesPourApostrophe.find(ici.apresLettres) == std::u16string_view::npos)
+    return;
   const int p = ici.position;
   ChaineN p1, p2;
   std::size_t l1 = 0, l2 = 0;

@@ -52,9 +52,10 @@ void ProposeApostropheCorrigee(Analex& analex, const TexteDePosition& ici);
 // when the text does not start so.
 bool DonneDeuxPartiesMotCompose(kdt::ChaineN& premier, kdt::ChaineN& second, std::u16string_view texte,
                                 std::size_t limite, bool* separeParBlanc, bool blancs);
-// The same, the parts as views into `texte` (nothing copied).
+// The same, the parts as views into `texte` (nothing copied); the first
+// `lettres` characters of `texte`, known to be letters, are not looked at.
 bool DonneDeuxPartiesMotCompose(std::u16string_view& premier, std::u16string_view& second, std::u16string_view texte,
-                                std::size_t limite, bool* separeParBlanc, bool blancs);
+                                std::size_t limite, bool* separeParBlanc, bool blancs, std::size_t lettres = 0);
 // Splits a word at a quotation mark or an accent sign typed for its
 // apostrophe («aujourd"hui»): the letters before and after it; `l1` counts
 // the first part and the sign, `l2` the second part. False when the text

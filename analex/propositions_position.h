@@ -25,6 +25,13 @@ struct TexteDePosition {
   std::u16string_view suite;
   // LimiteTexteSegment at the position.
   std::size_t limite = 0;
+  // EstEnModePhrase, asked once for all the proposals.
+  bool modePhrase = false;
+  // The run of letters opening JusquAFinSegment (0 when it opens on another
+  // character): most proposals need a sign right after it, else leave at once.
+  std::size_t lettres = 0;
+  // The character after that run, 0 at the end of the segment.
+  char16_t apresLettres = 0;
   // From the start of the token to the segment's end.
   std::u16string_view JusquAFinSegment() const { return suite.substr(0, std::min(suite.size(), limite)); }
 };

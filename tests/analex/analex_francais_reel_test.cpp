@@ -377,6 +377,12 @@ TEST_F(AnalexFrancaisReel, PropositionsDeJonctionEtDeGraphie) {
       {"Il dit bon.jour à tous.", 2, 5, "bonjour", "Ortho_General"},
       {"Il utilise un pro-\ngramme simple.", 3, 6, "programme", ""},
       {"Il aime lnternet.", 2, 3, "Internet", "Ortho_General"},
+      // The sign right after the first letters decides which proposals run:
+      // an accent for the apostrophe, an apostrophe inside a compound typed
+      // with blanks, an underscore inside a name.
+      {"Il est venu aujourd´hui.", 3, 6, "aujourd’hui", "Ortho_General"},
+      {"Il dit : c'est à dire non.", 3, 7, "c’est-à-dire", "TDURequis_MotCompose"},
+      {"Il ouvre mon_fichier ce matin.", 2, 5, "mon_fichier", "Ortho_MotInconnu"},
       {"C'est trèèès bien.", 2, 3, "très", "Ortho_General"},
       {"Les frrrères sont là.", 1, 2, "frères", "Ortho_General"},
       // An acronym typed with periods is the acronym itself, with no alarm.

@@ -95,6 +95,13 @@ TEST(PropositionsTextes, DeuxPartiesDUnCompose) {
     EXPECT_EQ(U8(p1), c.premier) << c.texte;
     EXPECT_EQ(U8(p2), c.second) << c.texte;
     EXPECT_EQ(blanc, c.parBlanc) << c.texte;
+    // The first letters given as known split alike, within a limit too.
+    std::u16string_view v1, v2;
+    const std::size_t lettres = U16(c.premier).size();
+    ASSERT_TRUE(DonneDeuxPartiesMotCompose(v1, v2, t, t.size(), nullptr, c.blancs, lettres)) << c.texte;
+    EXPECT_EQ(v1, U16(c.premier)) << c.texte;
+    EXPECT_EQ(v2, U16(c.second)) << c.texte;
+    EXPECT_FALSE(DonneDeuxPartiesMotCompose(v1, v2, t, lettres + 1, nullptr, c.blancs, lettres)) << c.texte;
   }
 }
 
