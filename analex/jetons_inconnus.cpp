@@ -87,9 +87,9 @@ std::u16string_view VueLettresDepuis(std::u16string_view t, std::size_t debut) {
 // three letters.
 bool EstLectureCorrigee(const Mot* r) {
   // The cheap tests first: most readings fail on their category or length,
-  // then on their form; the canonical form is read last.
+  // then on their form; the fixed words and the canonical form are read last.
   const typCateg c = r->DonneCategorie();
-  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || EstEtreOuAvoir(r)) return false;
+  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3) return false;
   const ChaineN& texte = r->DonneChaineTexte();
   // A form typed as it is written is equal in either mode: only the others
   // are compared loosely.
@@ -97,7 +97,7 @@ bool EstLectureCorrigee(const Mot* r) {
       (r->DonneChaine().Vue() != texte.Vue() &&
        !kdt::Egal(r->DonneChaine(), texte, EstToutEnCapitales(texte) ? kdt::kMalgrayExact : kdt::kMalgrayAccents)) ||
       (r->ATrait(105) && !r->TexteCommenceParMajuscule());
-  return corrigee && !EstLexieComposee(r) && EstFaitDeLettres(texte);
+  return corrigee && !EstEtreOuAvoir(r) && !EstLexieComposee(r) && EstFaitDeLettres(texte);
 }
 
 // The first character of `f` and the one after its first hyphen or
@@ -245,12 +245,17 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     lexieARefuser = premiere && !premiere->EstDrapeau8();
   }
   // The cut may follow the apostrophe too («aujourd' hui»): the token after
-  // the blank goes with a previous one ending in an apostrophe.
+  // the blank goes with a previous one ending in an apostrophe. A reading
+  // with none of the flags below and no such cut leaves before the previous
+  // token is looked for.
+  const bool apresBlancPossible = !figee && !apos && phrase_->DonneNbBlancsOrig(i - 1) > 0 && uc::EstLettre(s[0]);
+  if (premiere && !figee && !apos && !apresBlancPossible &&
+      !(premiere->EstDrapeauMorpho4() && (premiere->EstDrapeau8() || premiere->EstDrapeau25())))
+    return false;
   const int precedent = DonneDernierJetonNonVide(i);
   bool apresBlanc = false;
   char16_t apostrophe = apos ? s[0] : u'\'';
-  if (!figee && !apos && precedent >= debutSegment_ && DonneLgJeton(precedent) > 1 &&
-      phrase_->DonneNbBlancsOrig(i - 1) > 0 && uc::EstLettre(s[0])) {
+  if (apresBlancPossible && precedent >= debutSegment_ && DonneLgJeton(precedent) > 1) {
     apostrophe = DonneTexteOrigAPosition(precedent)[static_cast<std::size_t>(DonneLgJeton(precedent)) - 1];
     apos = apresBlanc = EstApostropheTapee(apostrophe);
   }
