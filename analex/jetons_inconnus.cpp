@@ -374,13 +374,14 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
 }
 
 bool Analex::EssaieApostropheOubliee(int i) {
-  if (i <= debutSegment_ || phrase_->DonneNbBlancsOrig(i - 1) != 1) return false;
-  const int precedent = DonneDernierJetonNonVide(i);
-  if (precedent < debutSegment_ || DonneLgJeton(precedent) < 2 || DonneLgJeton(i) < 2) return false;
-  // Both parts read only as corrections or presumed words: each alone is no word.
+  if (i <= debutSegment_ || phrase_->DonneNbBlancsOrig(i - 1) != 1 || DonneLgJeton(i) < 2) return false;
+  // Both parts read only as corrections or presumed words: each alone is no
+  // word. Most tokens read as typed: the previous one is looked for after.
   const auto lu = [](const Mot* m) { return !m->EstDrapeau25() && !m->EstDrapeau8() && m->DonneAttributOctet() == 0; };
-  for (int j : {precedent, i})
-    if (std::any_of(LecturesParDebut(j).begin(), LecturesParDebut(j).end(), lu)) return false;
+  const auto luA = [&](int j) { return std::any_of(LecturesParDebut(j).begin(), LecturesParDebut(j).end(), lu); };
+  if (luA(i)) return false;
+  const int precedent = DonneDernierJetonNonVide(i);
+  if (precedent < debutSegment_ || DonneLgJeton(precedent) < 2 || luA(precedent)) return false;
   const std::u16string_view avant = DonneTexteOrigAPosition(precedent).substr(0, static_cast<std::size_t>(DonneLgJeton(precedent)));
   const std::u16string_view apres = DonneTexteOrigAPosition(i).substr(0, static_cast<std::size_t>(DonneLgJeton(i)));
   if (!std::all_of(avant.begin(), avant.end(), uc::EstLettre) || !std::all_of(apres.begin(), apres.end(), uc::EstLettre))
