@@ -199,8 +199,9 @@ bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) { return SuitAuxiliaire(
 
 // The subjects that the readings ending at one position make for the words
 // after them, each looked for once: the readings of a position share their
-// start, and the readings the walk adds lie at its own span. Owned by the
-// caller, for one position at a time.
+// start, and the readings the walk adds lie at its own span. A local of the
+// caller's walk (one thread), valid for one position at a time; the
+// readings it returns are the analyser's.
 class SujetsAGauche {
  public:
   // Forgets what was found unless `r` starts where the last one did.
