@@ -1337,9 +1337,9 @@ void Confusions::ProposeInterjection(const Mot& imperatif) {
 // chooses between it and the typed word's own readings. `espaces` is the
 // sentence whose blanks the reading takes, or null.
 void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espaces) {
-  if (r->DonneOrigine() != 0 || !r->EstNonElimine() || r->EstMotFixe(MotFixeEte)) return;
+  if (r->DonneOrigine() != 0 || !r->EstNonElimine()) return;
   // Only «s» or «e» end an agreement ending, whatever the case: the other
-  // words are not copied.
+  // words are not copied (nor looked up among the fixed words).
   const std::u16string_view tapee = r->DonneChaine().Vue();
   if (tapee.empty() || (tapee.back() != u's' && tapee.back() != u'S' && tapee.back() != u'e' && tapee.back() != u'E'))
     return;
@@ -1349,7 +1349,7 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
   const std::size_t fin = tapee.size() >= 2 && minuscule(0) == u's' && minuscule(1) == u'e' ? 2 : 1;
   if (tapee.size() < fin + 2) return;
   const char16_t d = minuscule(fin);
-  if (d != u'\u00e9' && d != u'i' && d != u'u') return;
+  if ((d != u'\u00e9' && d != u'i' && d != u'u') || r->EstMotFixe(MotFixeEte)) return;
   kdt::TexteEmprunte tampon;
   kdt::ChaineN& forme = *tampon;
   kdt::CopieTexte(forme, r->DonneChaine());
@@ -1474,7 +1474,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       return telQueTapeVu;
     };
     for (Mot* r : lectures) {
-      if (r->EstMotFixe(MotFixeEte) && r->EstNonElimine()) AjouteParticipeEteAccorde(r);
+      if (r->EstNonElimine() && r->EstMotFixe(MotFixeEte)) AjouteParticipeEteAccorde(r);
       if (!aUneRegle(r)) continue;
       bool commeActive = false;
       if (r->EstNonElimine()) {
