@@ -100,7 +100,7 @@ void Analex::TraiteMajusculesEtPonctuation() {
     const CopieLectures lectures(LecturesParDebut(p));
     for (Mot* r : lectures) {
       if (r->EstNonElimine() &&
-          (r->ATrait(58) || ATraitSelonRegion(r, 3153, quebec) || ATraitSelonRegion(r, 3159, quebec))) {
+          (r->ATrait(58) || ATraitSelonRegion(r, quebec ? 3159 : 3153, quebec))) {
         ArbitreVariantesParTrait(58, r);
         ArbitreVariantesParTrait(3153, r);
         ArbitreVariantesParTrait(3159, r);

@@ -197,13 +197,60 @@ bool EstFormeEtreHorsTroisiemeSingulier(Mot* m) {
 // `r` follows the auxiliary «avoir», up to three adverbs between.
 bool SuitAuxiliaireAvoir(const Analex& a, const Mot* r) { return SuitAuxiliaire(a, r, EstAuxiliaireAvoir); }
 
+// The subjects that the readings ending at one position make for the words
+// after them, each looked for once: the readings of a position share their
+// start, and the readings the walk adds lie at its own span. A local of the
+// caller's walk (one thread), valid for one position at a time; the
+// readings it returns are the analyser's.
+class SujetsAGauche {
+ public:
+  // Forgets what was found unless `r` starts where the last one did.
+  void Pour(const Mot* r) {
+    if (r->DonnePhrase() == phrase_ && r->DonneDebut() == debut_) return;
+    phrase_ = r->DonnePhrase();
+    debut_ = r->DonneDebut();
+    possible_ = pronom_ = se_ = nominal_ = Inconnu;
+  }
+  bool Possible(const Analex& a, const Mot* r) {
+    if (possible_ == Inconnu) possible_ = SujetPossibleAGauche(a, r) ? Vu : Absent;
+    return possible_ == Vu;
+  }
+  Mot* Pronom(const Analex& a, const Mot* r) {
+    return Cherche(pronom_, sujetPronom_, [&] { return SujetAGauche(a, r, 2); });
+  }
+  Mot* Se(const Analex& a, const Mot* r) {
+    return Cherche(se_, sujetSe_, [&] {
+      return a.TrouveMotPrecedent(r, [](Mot* m) { return m->EstMotFixe(MotFixeSe); }, false, false);
+    });
+  }
+  Mot* Nominal(const Analex& a, const Mot* r) {
+    return Cherche(nominal_, sujetNominal_, [&] { return SujetNominalAGauche(a, r); });
+  }
+
+ private:
+  enum Etat : std::uint8_t { Inconnu, Vu, Absent };
+  template <class F>
+  static Mot* Cherche(Etat& etat, Mot*& sujet, F cherche) {
+    if (etat == Inconnu) {
+      sujet = cherche();
+      etat = Vu;
+    }
+    return sujet;
+  }
+  const PhraseImpl* phrase_ = nullptr;
+  int debut_ = -1;
+  Etat possible_ = Inconnu, pronom_ = Inconnu, se_ = Inconnu, nominal_ = Inconnu;
+  Mot *sujetPronom_ = nullptr, *sujetSe_ = nullptr, *sujetNominal_ = nullptr;
+};
+
 // The walk over one reading; `k` counts the positions with readings already
 // finished, `commeActive` treats an inactive «ai» as active.
 class Confusions {
  public:
-  // `forme` is the reading's form in lower case (the caller's buffer).
-  Confusions(Analex& a, Mot* r, int k, bool commeActive, const kdt::ChaineN& forme)
-      : a_(a), r_(r), k_(k), commeActive_(commeActive), forme_(forme) {}
+  // `forme` is the reading's form in lower case (the caller's buffer);
+  // `sujets` the caller's, set for the reading's start.
+  Confusions(Analex& a, Mot* r, int k, bool commeActive, const kdt::ChaineN& forme, SujetsAGauche& sujets)
+      : a_(a), r_(r), k_(k), commeActive_(commeActive), forme_(forme), sujets_(sujets) {}
 
   void Examine();
 
@@ -297,7 +344,7 @@ class Confusions {
       nombre = n;
     }
   }
-  bool MemeEtendue(const Analex::Predicat& p) const { return r_->TrouveMotSelon(p, false, true) != nullptr; }
+  bool MemeEtendue(Analex::RefPredicat p) const { return r_->TrouveMotSelon(p, false, true) != nullptr; }
   bool EntreBalises() const { return r_->EstEncadreParJumeaux(); }
   // Heuristic of ours: a capitalised word inside the sentence names a label
   // of an interface («la case Mémoriser», «cliquez sur Enregistrer»), as if
@@ -367,6 +414,7 @@ class Confusions {
   int k_;
   bool commeActive_;
   const kdt::ChaineN& forme_;
+  SujetsAGauche& sujets_;
 };
 
 void Confusions::Examine() {
@@ -434,23 +482,23 @@ void Confusions::Examine() {
 // subject pronoun or after a noun subject it cannot agree with («il
 // continu», «les gens continu» for «continue», «continuent»).
 void Confusions::NomPourVerbe() {
-  if (forme_.Longueur() < 3 || !SujetPossibleAGauche(a_, r_) ||
+  if (forme_.Longueur() < 3 || !sujets_.Possible(a_, r_) ||
       MemeEtendue([](Mot* m) { return m->DonneCategorie() == 151; }))
     return;
   const bool adjectif = r_->DonneCategorie() == 51;
   if (adjectif && MemeEtendue([](Mot* m) { return m->DonneCategorie() != 51; })) return;
   std::uint8_t personnes = 0, nombre = 0;
-  if (const Mot* pronom = SujetAGauche(a_, r_, 2)) {
+  if (const Mot* pronom = sujets_.Pronom(a_, r_)) {
     personnes = pronom->DonnePersonnes();
     nombre = pronom->DonneNombre();
-  } else if (const Mot* se = adjectif ? nullptr : Avant([](Mot* m) { return m->EstMotFixe(MotFixeSe); })) {
+  } else if (const Mot* se = adjectif ? nullptr : sujets_.Se(a_, r_)) {
     // The subject may follow the verb, its determiner giving the number
     // («Comment s'appel ton chien ?»).
     personnes = se->DonnePersonnes();
     nombre = se->DonneNombre();
     if (const Mot* d = Apres([](Mot* m) { return m->DonneCategorie() == 53; }); d && (nombre & d->DonneNombre()))
       nombre &= d->DonneNombre();
-  } else if (const Mot* nom = SujetNominalAGauche(a_, r_);
+  } else if (const Mot* nom = sujets_.Nominal(a_, r_);
              nom && (adjectif ? !(r_->DonneNombre() & nom->DonneNombre()) || !(r_->DonneGenre() & nom->DonneGenre())
                               : !MemeEtendue([](Mot* m) { return m->DonneCategorie() != 45; }))) {
     personnes = 4;
@@ -1289,9 +1337,9 @@ void Confusions::ProposeInterjection(const Mot& imperatif) {
 // chooses between it and the typed word's own readings. `espaces` is the
 // sentence whose blanks the reading takes, or null.
 void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espaces) {
-  if (r->DonneOrigine() != 0 || !r->EstNonElimine() || r->EstMotFixe(MotFixeEte)) return;
+  if (r->DonneOrigine() != 0 || !r->EstNonElimine()) return;
   // Only «s» or «e» end an agreement ending, whatever the case: the other
-  // words are not copied.
+  // words are not copied (nor looked up among the fixed words).
   const std::u16string_view tapee = r->DonneChaine().Vue();
   if (tapee.empty() || (tapee.back() != u's' && tapee.back() != u'S' && tapee.back() != u'e' && tapee.back() != u'E'))
     return;
@@ -1301,7 +1349,7 @@ void AjouteParticipeInvariableAccorde(Analex& a, Mot* r, const PhraseImpl* espac
   const std::size_t fin = tapee.size() >= 2 && minuscule(0) == u's' && minuscule(1) == u'e' ? 2 : 1;
   if (tapee.size() < fin + 2) return;
   const char16_t d = minuscule(fin);
-  if (d != u'\u00e9' && d != u'i' && d != u'u') return;
+  if ((d != u'\u00e9' && d != u'i' && d != u'u') || r->EstMotFixe(MotFixeEte)) return;
   kdt::TexteEmprunte tampon;
   kdt::ChaineN& forme = *tampon;
   kdt::CopieTexte(forme, r->DonneChaine());
@@ -1391,6 +1439,7 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
     }
     return forme;
   };
+  SujetsAGauche sujets;
   int k = 0;
   for (int p = debutPlage_; p < finPlage_; ++p) {
     if (!DansTables(p) || LecturesParDebut(p).empty()) continue;
@@ -1408,22 +1457,24 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
       continue;
     }
     const CopieLectures lectures(ici);
-    // The identifier test depends on the span alone: the readings of a
-    // position mostly share their end.
+    // A cited word, or a piece of a command or file name («debian-installer»):
+    // it keeps the form it was typed in. Both tests depend on the span alone
+    // (no reading made below is cited or quoted): the readings of a position
+    // mostly share their end.
     const PhraseImpl* phraseVue = nullptr;
     int debutVu = -1, finVue = -1;
-    bool morceauVu = false;
-    auto morceau = [&](const Mot* r) {
+    bool telQueTapeVu = false;
+    auto telQueTape = [&](const Mot* r) {
       if (r->DonnePhrase() != phraseVue || r->DonneDebut() != debutVu || r->DonneFin() != finVue) {
         phraseVue = r->DonnePhrase();
         debutVu = r->DonneDebut();
         finVue = r->DonneFin();
-        morceauVu = EstMorceauDIdentifiant(r);
+        telQueTapeVu = r->EstAutonyme(false) || EstMorceauDIdentifiant(r);
       }
-      return morceauVu;
+      return telQueTapeVu;
     };
     for (Mot* r : lectures) {
-      if (r->EstMotFixe(MotFixeEte) && r->EstNonElimine()) AjouteParticipeEteAccorde(r);
+      if (r->EstNonElimine() && r->EstMotFixe(MotFixeEte)) AjouteParticipeEteAccorde(r);
       if (!aUneRegle(r)) continue;
       bool commeActive = false;
       if (r->EstNonElimine()) {
@@ -1441,10 +1492,9 @@ void Analex::VerifieConfusionsFormesVerbales(ContexteAnalyse*) {
           continue;
         commeActive = true;
       }
-      // A cited word, or a piece of a command or file name («debian-installer»):
-      // it keeps the form it was typed in.
-      if (r->EstAutonyme(false) || morceau(r)) continue;
-      Confusions(*this, r, k, commeActive, formeEnMinuscules(r)).Examine();
+      if (telQueTape(r)) continue;
+      sujets.Pour(r);
+      Confusions(*this, r, k, commeActive, formeEnMinuscules(r), sujets).Examine();
     }
     ++k;
   }

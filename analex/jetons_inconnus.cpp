@@ -87,9 +87,9 @@ std::u16string_view VueLettresDepuis(std::u16string_view t, std::size_t debut) {
 // three letters.
 bool EstLectureCorrigee(const Mot* r) {
   // The cheap tests first: most readings fail on their category or length,
-  // then on their form; the canonical form is read last.
+  // then on their form; the fixed words and the canonical form are read last.
   const typCateg c = r->DonneCategorie();
-  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3 || EstEtreOuAvoir(r)) return false;
+  if (c == 4 || c == 5 || c == 6 || c == 113 || r->DonneChaine().Longueur() <= 3) return false;
   const ChaineN& texte = r->DonneChaineTexte();
   // A form typed as it is written is equal in either mode: only the others
   // are compared loosely.
@@ -97,7 +97,7 @@ bool EstLectureCorrigee(const Mot* r) {
       (r->DonneChaine().Vue() != texte.Vue() &&
        !kdt::Egal(r->DonneChaine(), texte, EstToutEnCapitales(texte) ? kdt::kMalgrayExact : kdt::kMalgrayAccents)) ||
       (r->ATrait(105) && !r->TexteCommenceParMajuscule());
-  return corrigee && !EstLexieComposee(r) && EstFaitDeLettres(texte);
+  return corrigee && !EstEtreOuAvoir(r) && !EstLexieComposee(r) && EstFaitDeLettres(texte);
 }
 
 // The first character of `f` and the one after its first hyphen or
@@ -245,12 +245,17 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     lexieARefuser = premiere && !premiere->EstDrapeau8();
   }
   // The cut may follow the apostrophe too («aujourd' hui»): the token after
-  // the blank goes with a previous one ending in an apostrophe.
+  // the blank goes with a previous one ending in an apostrophe. A reading
+  // with none of the flags below and no such cut leaves before the previous
+  // token is looked for.
+  const bool apresBlancPossible = !figee && !apos && phrase_->DonneNbBlancsOrig(i - 1) > 0 && uc::EstLettre(s[0]);
+  if (premiere && !figee && !apos && !apresBlancPossible &&
+      !(premiere->EstDrapeauMorpho4() && (premiere->EstDrapeau8() || premiere->EstDrapeau25())))
+    return false;
   const int precedent = DonneDernierJetonNonVide(i);
   bool apresBlanc = false;
   char16_t apostrophe = apos ? s[0] : u'\'';
-  if (!figee && !apos && precedent >= debutSegment_ && DonneLgJeton(precedent) > 1 &&
-      phrase_->DonneNbBlancsOrig(i - 1) > 0 && uc::EstLettre(s[0])) {
+  if (apresBlancPossible && precedent >= debutSegment_ && DonneLgJeton(precedent) > 1) {
     apostrophe = DonneTexteOrigAPosition(precedent)[static_cast<std::size_t>(DonneLgJeton(precedent)) - 1];
     apos = apresBlanc = EstApostropheTapee(apostrophe);
   }
@@ -369,13 +374,14 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
 }
 
 bool Analex::EssaieApostropheOubliee(int i) {
-  if (i <= debutSegment_ || phrase_->DonneNbBlancsOrig(i - 1) != 1) return false;
-  const int precedent = DonneDernierJetonNonVide(i);
-  if (precedent < debutSegment_ || DonneLgJeton(precedent) < 2 || DonneLgJeton(i) < 2) return false;
-  // Both parts read only as corrections or presumed words: each alone is no word.
+  if (i <= debutSegment_ || phrase_->DonneNbBlancsOrig(i - 1) != 1 || DonneLgJeton(i) < 2) return false;
+  // Both parts read only as corrections or presumed words: each alone is no
+  // word. Most tokens read as typed: the previous one is looked for after.
   const auto lu = [](const Mot* m) { return !m->EstDrapeau25() && !m->EstDrapeau8() && m->DonneAttributOctet() == 0; };
-  for (int j : {precedent, i})
-    if (std::any_of(LecturesParDebut(j).begin(), LecturesParDebut(j).end(), lu)) return false;
+  const auto luA = [&](int j) { return std::any_of(LecturesParDebut(j).begin(), LecturesParDebut(j).end(), lu); };
+  if (luA(i)) return false;
+  const int precedent = DonneDernierJetonNonVide(i);
+  if (precedent < debutSegment_ || DonneLgJeton(precedent) < 2 || luA(precedent)) return false;
   const std::u16string_view avant = DonneTexteOrigAPosition(precedent).substr(0, static_cast<std::size_t>(DonneLgJeton(precedent)));
   const std::u16string_view apres = DonneTexteOrigAPosition(i).substr(0, static_cast<std::size_t>(DonneLgJeton(i)));
   if (!std::all_of(avant.begin(), avant.end(), uc::EstLettre) || !std::all_of(apres.begin(), apres.end(), uc::EstLettre))

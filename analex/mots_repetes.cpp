@@ -54,13 +54,18 @@ void Analex::MarqueMotsRepetes() {
     const std::uint64_t longueurs = LongueursRepetables(avant);
     if (!ici.empty() && longueurs) {
       // A word after a hyphen («Bora-Bora») repeats only as a pronoun, or
-      // where a pronoun reads at its position.
-      const bool pronomIci = std::any_of(ici.begin(), ici.end(), [](Mot* r) { return EstCategDansListeA(r); });
+      // where a pronoun reads at its position (looked for once, if asked).
+      int pronomIci = -1;
+      const auto pronomAPosition = [&] {
+        if (pronomIci < 0) pronomIci = std::any_of(ici.begin(), ici.end(), [](Mot* r) { return EstCategDansListeA(r); });
+        return pronomIci == 1;
+      };
       for (Mot* s : ici) {
         if (s->DonneEtat() != 0 || !((longueurs >> (s->DonneChaine().Longueur() & 63u)) & 1u) ||
             s->EstSegmentFormate1(false) || !RepeteUneLecture(s, avant) || CommenceUnCompose(s, ici))
           continue;
-        if (!s->TesteDrapeauMorpho4() || EstCategoriePronom(s->DonneCategorie()) || pronomIci) s->MetsRepete(true);
+        if (!s->TesteDrapeauMorpho4() || EstCategoriePronom(s->DonneCategorie()) || pronomAPosition())
+          s->MetsRepete(true);
       }
     }
     a = b;

@@ -219,7 +219,9 @@ TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
         Cas{"Comment s'appel ton chien ?", 2, "appelle"}, Cas{"Comment s'appel tes chiens ?", 2, "appellent"},
         // The infinitive after a verb taking one bare.
         Cas{"Faites cuir les pâtes.", 1, "cuire"}, Cas{"Il faut cuir les pâtes.", 2, "cuire"},
-        Cas{"J'ai fait cuir le poulet.", 3, "cuire"}, Cas{"Je vais acheter du cuir.", 4, nullptr}}) {
+        Cas{"J'ai fait cuir le poulet.", 3, "cuire"}, Cas{"Je vais acheter du cuir.", 4, nullptr},
+        // The subject found for one word is not the next one's.
+        Cas{"Il appel son appel.", 1, "appelle"}, Cas{"Il appel son appel.", 3, nullptr}}) {
     AnalyseTest a(contexte_, c.phrase);
     a.Analyse();
     bool trouve = false, autre = false;
