@@ -501,6 +501,13 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
   return nullptr;
 }
 
+// A preposition that places its noun: «sur», «sous», «dans», «chez»,
+// «devant», «derrière».
+bool EstPrepositionDeLieu(Mot* x) {
+  return x->EstMotFixe(MotFixeSurPrep) || x->EstMotFixe(MotFixeSousPrep) || x->EstMotFixe(MotFixeDans) ||
+         x->EstMotFixe(MotFixeChez) || x->EstMotFixe(MotFixeDevant) || x->EstMotFixe(MotFixeDerrierePrep);
+}
+
 }  // namespace
 
 bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
@@ -547,13 +554,19 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
       return Ecris(certitude, confiance, 1, 85);
   // Heuristic of ours: «en» and a bare noun ending the clause, in a sentence
   // with no finite verb, are the attribute of the opening subject («Le
-  // radiateur et en panne depuis lundi.», «Mon frère et en vacances.»).
+  // radiateur et en panne depuis lundi.», «Mon frère et en vacances.»); so
+  // a group of place, its determiner before the noun («Le chat et sur le
+  // canapé.», «Les clés et dans mon sac.»).
   GenresNombres gn;
+  const auto estNom = [](Mot* x) { return x->EstCategorie(45, false); };
+  const Mot* nom = nullptr;
   if (const Mot* en = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); }))
-    if (const Mot* nom = Suivant(en, [](Mot* x) { return x->EstCategorie(45, false); }))
-      if (FinitLaPropositionDeLAttribut(nom) && SujetOuvrantAvantEt(m, gn) && !gn.relatif &&
-          SansVerbeConjugueJusquALaFin(nom))
-        return Ecris(certitude, confiance, 1, 85);
+    nom = Suivant(en, estNom);
+  else if (const Mot* lieu = Suivant(m, EstPrepositionDeLieu))
+    if (const Mot* d = Suivant(lieu, [](Mot* x) { return x->EstCategorie(53, false); })) nom = Suivant(d, estNom);
+  if (nom && FinitLaPropositionDeLAttribut(nom) && SujetOuvrantAvantEt(m, gn) && !gn.relatif &&
+      SansVerbeConjugueJusquALaFin(nom))
+    return Ecris(certitude, confiance, 1, 85);
   return false;
 }
 
