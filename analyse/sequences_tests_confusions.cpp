@@ -560,14 +560,18 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   GenresNombres gn;
   const auto estNom = [](Mot* x) { return x->EstCategorie(45, false); };
   const Mot* nom = nullptr;
+  const Mot* lieu = nullptr;
   if (const Mot* en = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); }))
     nom = Suivant(en, estNom);
-  else if (const Mot* lieu = Suivant(m, EstPrepositionDeLieu))
+  else if ((lieu = Suivant(m, EstPrepositionDeLieu)))
     if (const Mot* d = Suivant(lieu, [](Mot* x) { return x->EstCategorie(53, false); })) nom = Suivant(d, estNom);
-  if (nom && FinitLaPropositionDeLAttribut(nom) && SujetOuvrantAvantEt(m, gn) && !gn.relatif &&
-      SansVerbeConjugueJusquALaFin(nom))
-    return Ecris(certitude, confiance, 1, 85);
-  return false;
+  if (!nom || !FinitLaPropositionDeLAttribut(nom) || !SujetOuvrantAvantEt(m, gn) || gn.relatif ||
+      !SansVerbeConjugueJusquALaFin(nom))
+    return false;
+  // A preposition that is also a noun («devant», «derrière») would be
+  // coordinated with the subject: the conjunction is set aside.
+  if (lieu && lieu->AAutreLectureDeCategorie(45)) m->MetsEtat(3);
+  return Ecris(certitude, confiance, 1, 85);
 }
 
 // The noun «la» (the note) typed for «là».
