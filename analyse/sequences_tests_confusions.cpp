@@ -766,12 +766,21 @@ bool TesteCaPourSon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
                    !nom->EstMotFixe(MotFixeMademoiselle);
   // Heuristic of ours: right after a participle, «ça» stands where its
   // object would, so a following feminine noun keeps «sa» open even when it
-  // has a verb reading («Il a mangé ça soupe»); the tree decides. Not after a
-  // verb of saying, whose object may be a clause («Il a dit ça marche»).
+  // has a verb reading («Il a mangé ça soupe»); the tree decides. So right
+  // after a finite verb, for a noun that is no adjective too, the verb not
+  // one that gives its object an attribute («Elle range ça chambre», but
+  // «Elle trouve ça classe»). Not after a verb of saying,
+  // whose object may be a clause («Il a dit ça marche»).
   const auto participeObjet = [](Mot* p) {
     return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(p) && !p->ATrait(1277) && !p->ATrait(1279);
   };
-  if (!sur) return !Suivant(m, EstVerbe3Sg) || (nom && Precedent(m, participeObjet));
+  const auto verbeObjet = [](Mot* p) {
+    return EstVerbeConjugue(p) && !p->ATrait(1277) && !p->ATrait(1279) && !p->EstMotFixe(MotFixeTrouver) &&
+           !p->EstMotFixe(MotFixeRendre) && !p->EstMotFixe(MotFixeAppeler) && !p->EstMotFixe(MotFixeCroire);
+  };
+  if (!sur)
+    return !Suivant(m, EstVerbe3Sg) || (nom && Precedent(m, participeObjet)) ||
+           (nom && !nom->AAutreLectureDeCategorie(51) && Precedent(m, verbeObjet));
   *certitude = 1;
   *confiance = 100;
   return true;
