@@ -29,6 +29,9 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"La voiture et devant la maison.", {"11-13 et Conf_Conj_Et_V_Etre → est"}},
       {"Il habite d'en un petit appartement.", {"10-14 d'en Conf_HomoGeneral → dans"}},
       {"Il est parti s'en dire au revoir.", {"13-17 s'en Conf_Clit_Se_Prep_Sans → sans"}},
+      // «ça» before a feminine noun that also reads as a verb, right after a
+      // finite verb.
+      {"Elle range ça chambre.", {"11-13 ça Conf_Pron_Ca_D_Son → sa"}},
   });
 }
 
@@ -54,6 +57,8 @@ TEST(HomophonesLexicaux, LesEmploisCorrectsGardentLeurLecture) {
       {"Les voisins d'en face sont gentils.", {}},
       {"La maison d'à côté est à vendre.", {}},
       {"Le bruit vient d'en haut.", {}},
+      {"Je trouve ça bien.", {}},
+      {"On appelle ça une chance.", {}},
   });
 }
 
