@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 381> kRegles = {{
+const std::array<RegleSequenceMots, 382> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -116,6 +116,8 @@ const std::array<RegleSequenceMots, 381> kRegles = {{
     {.noMotDeclencheur = 1393, .categoriesMotsSuivants = {CategVerbe}, .testMot = &EstFormeElidee, .testsMotsSuivants = {{&EstEst3SgSuiviDeNomMarque, nullptr}}, .testReglages = &EstHabiletePasMax, .propositions = {{487}}, .actions = {&MetsMascDrapeauxMorpho2EtAccord2}, .certitude = 0, .options = 16, .confiance = 50, .typeDetection = "Conf_C_Est_Cet"},
     // 363: ce (1393) [TesteCEstPourSais] + CategVerbe [EstEst3SgPresent] → savoir (1812) {MetsIndPres12Sg} · certain 100 % · Conf_V_Etre_V_Savoir (a row of ours)
     {.noMotDeclencheur = 1393, .categoriesMotsSuivants = {CategVerbe}, .testMot = &TesteCEstPourSais, .testsMotsSuivants = {{&EstEst3SgPresent, nullptr}}, .propositions = {{1812}}, .actions = {&MetsIndPres12Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_V_Etre_V_Savoir"},
+    // 381: ce (1393) [TesteCEstPourSait] + CategVerbe [EstEst3SgPresent] → savoir (1812) {MetsIndPres3Sg} · certain 100 % · Conf_V_Etre_V_Savoir (a row of ours)
+    {.noMotDeclencheur = 1393, .categoriesMotsSuivants = {CategVerbe}, .testMot = &TesteCEstPourSait, .testsMotsSuivants = {{&EstEst3SgPresent, nullptr}}, .propositions = {{1812}}, .actions = {&MetsIndPres3Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_V_Etre_V_Savoir"},
     // 47: ce (1393) [TesteCePourSe] → se (454) · uncertain 0 % · Conf_PDSuj_Ce_Clit_Se
     {.noMotDeclencheur = 1393, .testMot = &TesteCePourSe, .propositions = {{454}}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_PDSuj_Ce_Clit_Se"},
     // 48: ce (1392) [TesteCePourCa] → ça (1495) · uncertain 40 % · Conf_PDSimple_Ce_Pron_Ca

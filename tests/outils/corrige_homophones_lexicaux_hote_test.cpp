@@ -6,7 +6,9 @@
 // parses when it also reads as a determiner or an infinitive that its verb
 // follows; «et» before a group of place ending a verbless clause is «est»;
 // «d'en» before a determiner is «dans»; «s'en dire» before a greeting is
-// «sans dire». The same words used right keep their reading.
+// «sans dire»; «ça» after a finite verb before a feminine noun is «sa»;
+// «c'est» after «il ne» is «sait». The same words used right keep their
+// reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -32,6 +34,8 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       // «ça» before a feminine noun that also reads as a verb, right after a
       // finite verb.
       {"Elle range ça chambre.", {"11-13 ça Conf_Pron_Ca_D_Son → sa"}},
+      // «c'est» after the «ne» of a third person subject, no participle after.
+      {"Il ne c'est pas quoi faire.", {"6-11 c'est Conf_V_Etre_V_Savoir → sait"}},
   });
 }
 
@@ -59,6 +63,8 @@ TEST(HomophonesLexicaux, LesEmploisCorrectsGardentLeurLecture) {
       {"Le bruit vient d'en haut.", {}},
       {"Je trouve ça bien.", {}},
       {"On appelle ça une chance.", {}},
+      {"Il ne s'est pas lavé.", {}},
+      {"Ce n'est pas grave.", {}},
   });
 }
 
