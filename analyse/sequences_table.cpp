@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 382> kRegles = {{
+const std::array<RegleSequenceMots, 383> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -268,6 +268,8 @@ const std::array<RegleSequenceMots, 382> kRegles = {{
     {.noMotDeclencheur = 1666, .testMot = &TesteEnvierPourEnVenir, .testReglages = &EstHabiletePasMax, .propositions = {{447}, {1858}}, .actions = {nullptr, &MetsIndPres3Sg}, .certitude = 0, .confiance = 85, .typeDetection = "Conf_V_Envier_Clit_En"},
     // 118: et (466) [TesteEtPourEtre] → être (1671) {MetsIndPres3Sg} · gate EstHabiletePasMax, uncertain 0 % · Conf_Conj_Et_V_Etre
     {.noMotDeclencheur = 466, .testMot = &TesteEtPourEtre, .testReglages = &EstHabiletePasMax, .propositions = {{1671}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Conj_Et_V_Etre"},
+    // 382: et (466) [TesteEtPourSont] → être (1671) {MetsIndPres3Pl} · gate EstHabiletePasMax, uncertain 0 % · Conf_Conj_Et_V_Etre (a row of ours)
+    {.noMotDeclencheur = 466, .testMot = &TesteEtPourSont, .testReglages = &EstHabiletePasMax, .propositions = {{1671}}, .actions = {&MetsIndPres3Pl}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Conj_Et_V_Etre"},
     // 119: et (466) [TesteEtPourEhNon] + CategAdverbeNegatif21 [EstNonSuiviDePonctuation] → eh non (526) · certain 85 % · Conf_Conj_Et_Interj_EhNon
     {.noMotDeclencheur = 466, .categoriesMotsSuivants = {CategAdverbeNegatif21}, .testMot = &TesteEtPourEhNon, .testsMotsSuivants = {{&EstNonSuiviDePonctuation, nullptr}}, .propositions = {{526}}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_Conj_Et_Interj_EhNon"},
     // 120: être (1671) [TesteEsPourAie] → avoir (1569) {MetsIndPres1Sg} · gate EstHabiletePasMax, certain 0 % · Conf_V_Etre_V_Avoir

@@ -190,6 +190,7 @@ bool TesteEsPourAiesSur(Mot* mot, std::uint8_t* certitude, std::uint8_t* confian
 bool TesteEstPourEstCe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtPourEhNon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtPourEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteEtPourSont(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtaitPourEte(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtait(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSontPourSon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -508,6 +508,28 @@ bool EstPrepositionDeLieu(Mot* x) {
          x->EstMotFixe(MotFixeChez) || x->EstMotFixe(MotFixeDevant) || x->EstMotFixe(MotFixeDerrierePrep);
 }
 
+// Heuristic of ours: «en» and a bare noun ending the clause, in a sentence
+// with no finite verb, are the attribute of the opening subject («Le
+// radiateur et en panne depuis lundi.», «Mon frère et en vacances.»); so a
+// group of place, its determiner before the noun («Le chat et sur le
+// canapé.»). `gn` gets the subject's gender and number.
+bool AttributDeLieuApresEt(Mot* m, GenresNombres& gn) {
+  const auto estNom = [](Mot* x) { return x->EstCategorie(45, false); };
+  const Mot* nom = nullptr;
+  const Mot* lieu = nullptr;
+  if (const Mot* en = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); }))
+    nom = Suivant(en, estNom);
+  else if ((lieu = Suivant(m, EstPrepositionDeLieu)))
+    if (const Mot* d = Suivant(lieu, [](Mot* x) { return x->EstCategorie(53, false); })) nom = Suivant(d, estNom);
+  if (!nom || !FinitLaPropositionDeLAttribut(nom) || !SujetOuvrantAvantEt(m, gn) || gn.relatif ||
+      !SansVerbeConjugueJusquALaFin(nom))
+    return false;
+  // A preposition that is also a noun («devant», «derrière») would be
+  // coordinated with the subject: the conjunction is set aside.
+  if (lieu && lieu->AAutreLectureDeCategorie(45)) m->MetsEtat(3);
+  return true;
+}
+
 }  // namespace
 
 bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
@@ -552,26 +574,15 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     if (FinitLaPropositionDeLAttribut(lieu) && SujetOuvrantAvantEt(m, sujet) && !sujet.relatif &&
         SansVerbeConjugueJusquALaFin(lieu))
       return Ecris(certitude, confiance, 1, 85);
-  // Heuristic of ours: «en» and a bare noun ending the clause, in a sentence
-  // with no finite verb, are the attribute of the opening subject («Le
-  // radiateur et en panne depuis lundi.», «Mon frère et en vacances.»); so
-  // a group of place, its determiner before the noun («Le chat et sur le
-  // canapé.», «Les clés et dans mon sac.»).
   GenresNombres gn;
-  const auto estNom = [](Mot* x) { return x->EstCategorie(45, false); };
-  const Mot* nom = nullptr;
-  const Mot* lieu = nullptr;
-  if (const Mot* en = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); }))
-    nom = Suivant(en, estNom);
-  else if ((lieu = Suivant(m, EstPrepositionDeLieu)))
-    if (const Mot* d = Suivant(lieu, [](Mot* x) { return x->EstCategorie(53, false); })) nom = Suivant(d, estNom);
-  if (!nom || !FinitLaPropositionDeLAttribut(nom) || !SujetOuvrantAvantEt(m, gn) || gn.relatif ||
-      !SansVerbeConjugueJusquALaFin(nom))
-    return false;
-  // A preposition that is also a noun («devant», «derrière») would be
-  // coordinated with the subject: the conjunction is set aside.
-  if (lieu && lieu->AAutreLectureDeCategorie(45)) m->MetsEtat(3);
-  return Ecris(certitude, confiance, 1, 85);
+  if (AttributDeLieuApresEt(m, gn) && gn.nombre != 2) return Ecris(certitude, confiance, 1, 85);
+  return false;
+}
+
+// The same after a plural subject: «sont» («Les clés et dans mon sac.»).
+bool TesteEtPourSont(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  GenresNombres gn;
+  return AttributDeLieuApresEt(m, gn) && gn.nombre == 2 && Ecris(certitude, confiance, 1, 85);
 }
 
 // The noun «la» (the note) typed for «là».

@@ -4,11 +4,11 @@
 // before a participle that is also a plural noun is «s'est»; a participle
 // made a noun after a clitic is the infinitive; a noun apposed to a noun
 // parses when it also reads as a determiner or an infinitive that its verb
-// follows; «et» before a group of place ending a verbless clause is «est»;
-// «d'en» before a determiner is «dans»; «s'en dire» before a greeting is
-// «sans dire»; «ça» after a finite verb before a feminine noun is «sa»;
-// «c'est» after «il ne» is «sait». The same words used right keep their
-// reading.
+// follows; «et» before a group of place ending a verbless clause is «est»
+// or «sont»; «d'en» before a determiner is «dans»; «s'en dire» before a
+// greeting is «sans dire»; «ça» after a finite verb before a feminine noun
+// is «sa»; «c'est» after «il ne» is «sait». The same words used right keep
+// their reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -29,6 +29,7 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       // preposition that is also a noun is no member of a coordination.
       {"Le chat et sur le canapé.", {"8-10 et Conf_Conj_Et_V_Etre → est"}},
       {"La voiture et devant la maison.", {"11-13 et Conf_Conj_Et_V_Etre → est"}},
+      {"Les clés et dans mon sac.", {"9-11 et Conf_Conj_Et_V_Etre → sont"}},
       {"Il habite d'en un petit appartement.", {"10-14 d'en Conf_HomoGeneral → dans"}},
       {"Il est parti s'en dire au revoir.", {"13-17 s'en Conf_Clit_Se_Prep_Sans → sans"}},
       // «ça» before a feminine noun that also reads as a verb, right after a
