@@ -1,7 +1,7 @@
 // Extracted once from the word-sequence rule rows by a script kept out of the tree; the rows may be edited by hand; the
 // counts are checked by TableSequences.FormeDeLaTable (tests/analyse/sequences_table_test.cpp).
 //
-// The 357 extracted rows of ReglesSequencesMots and nineteen of ours (marked), in
+// The 357 extracted rows of ReglesSequencesMots and the rows of ours (marked), in
 // application order (the rows of one trigger word are consecutive). Every
 // field a row does not name is zero or null.
 // clang-format off
@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 379> kRegles = {{
+const std::array<RegleSequenceMots, 383> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -116,6 +116,8 @@ const std::array<RegleSequenceMots, 379> kRegles = {{
     {.noMotDeclencheur = 1393, .categoriesMotsSuivants = {CategVerbe}, .testMot = &EstFormeElidee, .testsMotsSuivants = {{&EstEst3SgSuiviDeNomMarque, nullptr}}, .testReglages = &EstHabiletePasMax, .propositions = {{487}}, .actions = {&MetsMascDrapeauxMorpho2EtAccord2}, .certitude = 0, .options = 16, .confiance = 50, .typeDetection = "Conf_C_Est_Cet"},
     // 363: ce (1393) [TesteCEstPourSais] + CategVerbe [EstEst3SgPresent] → savoir (1812) {MetsIndPres12Sg} · certain 100 % · Conf_V_Etre_V_Savoir (a row of ours)
     {.noMotDeclencheur = 1393, .categoriesMotsSuivants = {CategVerbe}, .testMot = &TesteCEstPourSais, .testsMotsSuivants = {{&EstEst3SgPresent, nullptr}}, .propositions = {{1812}}, .actions = {&MetsIndPres12Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_V_Etre_V_Savoir"},
+    // 381: ce (1393) [TesteCEstPourSait] + CategVerbe [EstEst3SgPresent] → savoir (1812) {MetsIndPres3Sg} · certain 100 % · Conf_V_Etre_V_Savoir (a row of ours)
+    {.noMotDeclencheur = 1393, .categoriesMotsSuivants = {CategVerbe}, .testMot = &TesteCEstPourSait, .testsMotsSuivants = {{&EstEst3SgPresent, nullptr}}, .propositions = {{1812}}, .actions = {&MetsIndPres3Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_V_Etre_V_Savoir"},
     // 47: ce (1393) [TesteCePourSe] → se (454) · uncertain 0 % · Conf_PDSuj_Ce_Clit_Se
     {.noMotDeclencheur = 1393, .testMot = &TesteCePourSe, .propositions = {{454}}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_PDSuj_Ce_Clit_Se"},
     // 48: ce (1392) [TesteCePourCa] → ça (1495) · uncertain 40 % · Conf_PDSimple_Ce_Pron_Ca
@@ -194,6 +196,8 @@ const std::array<RegleSequenceMots, 379> kRegles = {{
     {.noMotDeclencheur = 645, .testMot = &TesteDePourSe, .propositions = {{454}}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepDe_Clit_Se"},
     // 361: de (645) [TesteDePourDuPartitif] → du (646) · uncertain 50 % · Conf_MotPrepDe_D_Du (a row of ours)
     {.noMotDeclencheur = 645, .testMot = &TesteDePourDuPartitif, .propositions = {{646}}, .certitude = 0, .confiance = 50, .typeDetection = "Conf_MotPrepDe_D_Du"},
+    // 379: de (645) [TesteDEnPourDans] + CategPronomPersonnelEn → dans (1439) · certain 85 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 645, .categoriesMotsSuivants = {CategPronomPersonnelEn}, .testMot = &TesteDEnPourDans, .propositions = {{1439}}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_HomoGeneral"},
     // 84: dé (876) [EstPlurielSuiviDeQue] → dès (549) · uncertain 75 % · Conf_DesQue_DesQue
     {.noMotDeclencheur = 876, .testMot = &EstPlurielSuiviDeQue, .propositions = {{549}}, .certitude = 0, .confiance = 75, .typeDetection = "Conf_DesQue_DesQue"},
     // 85: dé (876) [TesteDePourDes] → dès (1442) · uncertain 0 % · Conf_N_De_Prep_Des
@@ -264,6 +268,8 @@ const std::array<RegleSequenceMots, 379> kRegles = {{
     {.noMotDeclencheur = 1666, .testMot = &TesteEnvierPourEnVenir, .testReglages = &EstHabiletePasMax, .propositions = {{447}, {1858}}, .actions = {nullptr, &MetsIndPres3Sg}, .certitude = 0, .confiance = 85, .typeDetection = "Conf_V_Envier_Clit_En"},
     // 118: et (466) [TesteEtPourEtre] → être (1671) {MetsIndPres3Sg} · gate EstHabiletePasMax, uncertain 0 % · Conf_Conj_Et_V_Etre
     {.noMotDeclencheur = 466, .testMot = &TesteEtPourEtre, .testReglages = &EstHabiletePasMax, .propositions = {{1671}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Conj_Et_V_Etre"},
+    // 382: et (466) [TesteEtPourSont] → être (1671) {MetsIndPres3Pl} · gate EstHabiletePasMax, uncertain 0 % · Conf_Conj_Et_V_Etre (a row of ours)
+    {.noMotDeclencheur = 466, .testMot = &TesteEtPourSont, .testReglages = &EstHabiletePasMax, .propositions = {{1671}}, .actions = {&MetsIndPres3Pl}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Conj_Et_V_Etre"},
     // 119: et (466) [TesteEtPourEhNon] + CategAdverbeNegatif21 [EstNonSuiviDePonctuation] → eh non (526) · certain 85 % · Conf_Conj_Et_Interj_EhNon
     {.noMotDeclencheur = 466, .categoriesMotsSuivants = {CategAdverbeNegatif21}, .testMot = &TesteEtPourEhNon, .testsMotsSuivants = {{&EstNonSuiviDePonctuation, nullptr}}, .propositions = {{526}}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_Conj_Et_Interj_EhNon"},
     // 120: être (1671) [TesteEsPourAie] → avoir (1569) {MetsIndPres1Sg} · gate EstHabiletePasMax, certain 0 % · Conf_V_Etre_V_Avoir
@@ -639,6 +645,8 @@ const std::array<RegleSequenceMots, 379> kRegles = {{
     // 295: se (454) [TesteSePourSansSur] + CategPronomPersonnelEn [EstSuiviDeDireQueOuSans] → sans (1468) · gate EstHabiletePasMax, certain 100 % · Conf_Clit_Se_Prep_Sans
     {.noMotDeclencheur = 454, .categoriesMotsSuivants = {CategPronomPersonnelEn}, .testMot = &TesteSePourSansSur, .testsMotsSuivants = {{&EstSuiviDeDireQueOuSans, nullptr}}, .testReglages = &EstHabiletePasMax, .propositions = {{1468}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Clit_Se_Prep_Sans"},
     // 296: se (454) [TesteSePourSans] + CategPronomPersonnelEn → sans (1468) · gate EstHabiletePasMax, uncertain 30 % · Conf_Clit_Se_Prep_Sans
+    // 380: se (454) [TesteSePourSansDire] + CategPronomPersonnelEn → sans (1468) · gate EstHabiletePasMax, certain 100 % · Conf_Clit_Se_Prep_Sans (a row of ours)
+    {.noMotDeclencheur = 454, .categoriesMotsSuivants = {CategPronomPersonnelEn}, .testMot = &TesteSePourSansDire, .testReglages = &EstHabiletePasMax, .propositions = {{1468}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Clit_Se_Prep_Sans"},
     {.noMotDeclencheur = 454, .categoriesMotsSuivants = {CategPronomPersonnelEn}, .testMot = &TesteSePourSans, .testReglages = &EstHabiletePasMax, .propositions = {{1468}}, .certitude = 0, .confiance = 30, .typeDetection = "Conf_Clit_Se_Prep_Sans"},
     // 297: se (454) [EstFormeElidee] + CategVerbe [EstEnterIndOuParticipe] → sentir (1816) · gate EstHabiletePasMaxOuMinSelonOption, certain 80 %, options 2 · Conf_Clit_Se_V_Sentir
     {.noMotDeclencheur = 454, .categoriesMotsSuivants = {CategVerbe}, .testMot = &EstFormeElidee, .testsMotsSuivants = {{&EstEnterIndOuParticipe, nullptr}}, .testReglages = &EstHabiletePasMaxOuMinSelonOption, .propositions = {{1816}}, .certitude = 1, .options = 2, .confiance = 80, .typeDetection = "Conf_Clit_Se_V_Sentir"},

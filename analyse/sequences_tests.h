@@ -27,6 +27,7 @@ bool EstEst3SgSuiviDePlurielNominal(Mot* mot, std::uint8_t* certitude, std::uint
 bool TesteSaitPourSEst(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSEstPourSais(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCEstPourSais(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteCEstPourSait(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEst3SgPresent(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEstSuiviDeNomAccorde(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEtreInfinitifHorsAuxiliaire(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
@@ -189,6 +190,7 @@ bool TesteEsPourAiesSur(Mot* mot, std::uint8_t* certitude, std::uint8_t* confian
 bool TesteEstPourEstCe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtPourEhNon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtPourEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteEtPourSont(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtaitPourEte(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtait(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSontPourSon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
@@ -319,6 +321,8 @@ bool TesteSePourCe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSePourCeCe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSePourSans(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSePourSansSur(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteSePourSansDire(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteDEnPourDans(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSePourSi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSenPourSEn(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 // «sen» typed for «sens» after a determiner, an adjective or «de».

@@ -501,6 +501,35 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
   return nullptr;
 }
 
+// A preposition that places its noun: «sur», «sous», «dans», «chez»,
+// «devant», «derrière».
+bool EstPrepositionDeLieu(Mot* x) {
+  return x->EstMotFixe(MotFixeSurPrep) || x->EstMotFixe(MotFixeSousPrep) || x->EstMotFixe(MotFixeDans) ||
+         x->EstMotFixe(MotFixeChez) || x->EstMotFixe(MotFixeDevant) || x->EstMotFixe(MotFixeDerrierePrep);
+}
+
+// Heuristic of ours: «en» and a bare noun ending the clause, in a sentence
+// with no finite verb, are the attribute of the opening subject («Le
+// radiateur et en panne depuis lundi.», «Mon frère et en vacances.»); so a
+// group of place, its determiner before the noun («Le chat et sur le
+// canapé.»). `gn` gets the subject's gender and number.
+bool AttributDeLieuApresEt(Mot* m, GenresNombres& gn) {
+  const auto estNom = [](Mot* x) { return x->EstCategorie(45, false); };
+  const Mot* nom = nullptr;
+  const Mot* lieu = nullptr;
+  if (const Mot* en = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); }))
+    nom = Suivant(en, estNom);
+  else if ((lieu = Suivant(m, EstPrepositionDeLieu)))
+    if (const Mot* d = Suivant(lieu, [](Mot* x) { return x->EstCategorie(53, false); })) nom = Suivant(d, estNom);
+  if (!nom || !FinitLaPropositionDeLAttribut(nom) || !SujetOuvrantAvantEt(m, gn) || gn.relatif ||
+      !SansVerbeConjugueJusquALaFin(nom))
+    return false;
+  // A preposition that is also a noun («devant», «derrière») would be
+  // coordinated with the subject: the conjunction is set aside.
+  if (lieu && lieu->AAutreLectureDeCategorie(45)) m->MetsEtat(3);
+  return true;
+}
+
 }  // namespace
 
 bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
@@ -545,16 +574,15 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     if (FinitLaPropositionDeLAttribut(lieu) && SujetOuvrantAvantEt(m, sujet) && !sujet.relatif &&
         SansVerbeConjugueJusquALaFin(lieu))
       return Ecris(certitude, confiance, 1, 85);
-  // Heuristic of ours: «en» and a bare noun ending the clause, in a sentence
-  // with no finite verb, are the attribute of the opening subject («Le
-  // radiateur et en panne depuis lundi.», «Mon frère et en vacances.»).
   GenresNombres gn;
-  if (const Mot* en = Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPrep); }))
-    if (const Mot* nom = Suivant(en, [](Mot* x) { return x->EstCategorie(45, false); }))
-      if (FinitLaPropositionDeLAttribut(nom) && SujetOuvrantAvantEt(m, gn) && !gn.relatif &&
-          SansVerbeConjugueJusquALaFin(nom))
-        return Ecris(certitude, confiance, 1, 85);
+  if (AttributDeLieuApresEt(m, gn) && gn.nombre != 2) return Ecris(certitude, confiance, 1, 85);
   return false;
+}
+
+// The same after a plural subject: «sont» («Les clés et dans mon sac.»).
+bool TesteEtPourSont(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  GenresNombres gn;
+  return AttributDeLieuApresEt(m, gn) && gn.nombre == 2 && Ecris(certitude, confiance, 1, 85);
 }
 
 // The noun «la» (the note) typed for «là».
@@ -749,12 +777,21 @@ bool TesteCaPourSon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
                    !nom->EstMotFixe(MotFixeMademoiselle);
   // Heuristic of ours: right after a participle, «ça» stands where its
   // object would, so a following feminine noun keeps «sa» open even when it
-  // has a verb reading («Il a mangé ça soupe»); the tree decides. Not after a
-  // verb of saying, whose object may be a clause («Il a dit ça marche»).
+  // has a verb reading («Il a mangé ça soupe»); the tree decides. So right
+  // after a finite verb, for a noun that is no adjective too, the verb not
+  // one that gives its object an attribute («Elle range ça chambre», but
+  // «Elle trouve ça classe»). Not after a verb of saying,
+  // whose object may be a clause («Il a dit ça marche»).
   const auto participeObjet = [](Mot* p) {
     return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(p) && !p->ATrait(1277) && !p->ATrait(1279);
   };
-  if (!sur) return !Suivant(m, EstVerbe3Sg) || (nom && Precedent(m, participeObjet));
+  const auto verbeObjet = [](Mot* p) {
+    return EstVerbeConjugue(p) && !p->ATrait(1277) && !p->ATrait(1279) && !p->EstMotFixe(MotFixeTrouver) &&
+           !p->EstMotFixe(MotFixeRendre) && !p->EstMotFixe(MotFixeAppeler) && !p->EstMotFixe(MotFixeCroire);
+  };
+  if (!sur)
+    return !Suivant(m, EstVerbe3Sg) || (nom && Precedent(m, participeObjet)) ||
+           (nom && !nom->AAutreLectureDeCategorie(51) && Precedent(m, verbeObjet));
   *certitude = 1;
   *confiance = 100;
   return true;

@@ -749,6 +749,20 @@ bool TesteCEstPourSais(Mot* m, std::uint8_t*, std::uint8_t*) {
   const Mot* ne = Precedent(en ? en : m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
   return ne && Precedent(ne, jeOuTu);
 }
+// Heuristic of ours: so «c'» after the «ne» of «il», «elle» or «on», which
+// no «ce» follows («Il ne c'est pas quoi faire.»): «sait»; not before a
+// participle, where «s'est» was meant («Il ne c'est rien passé.»).
+bool TesteCEstPourSait(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstDrapeauMorpho2()) return false;
+  const Mot* en = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPronPers); });
+  const Mot* ne = Precedent(en ? en : m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
+  if (!ne || !Precedent(ne, [](Mot* x) { return x->EstMotFixe(MotFixeIl) || x->EstMotFixe(MotFixeOn); })) return false;
+  const auto participe = [](Mot* x) { return x->EstCategorie(205, false) || x->EstCategorie(208, false); };
+  const Mot* x = Suivant(m, Tout);
+  for (int i = 0; i < 3 && x; ++i, x = Suivant(x, Tout))
+    if (Suivant(x, participe)) return false;
+  return true;
+}
 // Heuristic of ours: so «s'» after «je» (or its «ne»), which takes no
 // «se» («Je s'est que tu es là.»).
 bool TesteSEstPourSais(Mot* m, std::uint8_t*, std::uint8_t*) {

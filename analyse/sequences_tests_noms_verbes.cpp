@@ -487,6 +487,20 @@ bool TesteSePourSansSur(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool EstSuiviDeDireQueOuSans(Mot* m, std::uint8_t*, std::uint8_t*) {
   return Suivant(m, EstDireInfinitifSuiviDeQue) || Suivant(m, EstLieASans);
 }
+// Heuristic of ours: «s'en dire» before a greeting is «sans dire» («Il est
+// parti s'en dire au revoir.»): no «en» stands for what a greeting says.
+bool TesteSePourSansDire(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const Mot* en = m->EstDrapeauMorpho2() ? Suivant(m, [](Mot* x) { return x->EstCategorie(146, false); }) : nullptr;
+  const Mot* dire = en ? Suivant(en, [](Mot* x) { return x->EstMotFixe(1643) && x->DonneModes() == 16; }) : nullptr;
+  return dire && Suivant(dire, [](Mot* x) { return x->EstCategorie(1, false); });
+}
+
+// Heuristic of ours: «d'en» before a determiner is «dans» («Il habite d'en
+// un petit appartement.»): «en» opens no group of its own there.
+bool TesteDEnPourDans(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const Mot* en = m->EstDrapeauMorpho2() ? Suivant(m, [](Mot* x) { return x->EstCategorie(146, false); }) : nullptr;
+  return en && Suivant(en, [](Mot* x) { return x->EstCategorie(53, false); });
+}
 
 // «du mais» for «du maïs».
 bool TesteMaisPourMais(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -26,7 +26,7 @@ class TableSequences : public ::testing::Test {
   static bool EstLigneAjoutee(const RegleSequenceMots& r) {
     return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
            r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
-           r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais ||
+           r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais || r.testMot == &TesteCEstPourSait || r.testMot == &TesteEtPourSont ||
            r.testMot == &TesteQuelquePourQuelquefois ||
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
            r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
@@ -34,6 +34,7 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TesteLaPourLAvoir || r.testMot == &TesteLaPourLAs || r.testMot == &TesteLaPourLAi ||
            r.testMot == &TestePlusPourPlutot ||
            r.testMot == &TesteNiPourNe || r.testMot == &TesteSenPourSens ||
+           r.testMot == &TesteSePourSansDire || r.testMot == &TesteDEnPourDans ||
            r.testMot == &TesteParPourParceCausal || r.testMot == &TesteSaitPourSEst || r.testMot == &TesteSEstPourSais ||
            r.testsMotsSuivants[0].test == &EstEst3SgSuiviDePlurielNominal;
   }
@@ -51,7 +52,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 379u);
+  ASSERT_EQ(Regles().size(), 383u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

@@ -4,7 +4,11 @@
 // before a participle that is also a plural noun is «s'est»; a participle
 // made a noun after a clitic is the infinitive; a noun apposed to a noun
 // parses when it also reads as a determiner or an infinitive that its verb
-// follows. The same words used right keep their reading.
+// follows; «et» before a group of place ending a verbless clause is «est»
+// or «sont»; «d'en» before a determiner is «dans»; «s'en dire» before a
+// greeting is «sans dire»; «ça» after a finite verb before a feminine noun
+// is «sa»; «c'est» after «il ne» is «sait». The same words used right keep
+// their reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -21,6 +25,18 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Il passe les cherchés à l'école.", {"13-21 cherchés Conjug_Infinitif_PasPP_1erGroupe → chercher"}},
       // An infinitive without a verb after it is still the mistyped verb.
       {"Mon frère aller à l'école.", {"10-15 aller Conjug_PasInfinitif → va"}},
+      // «et» before a group of place that ends a verbless clause; a
+      // preposition that is also a noun is no member of a coordination.
+      {"Le chat et sur le canapé.", {"8-10 et Conf_Conj_Et_V_Etre → est"}},
+      {"La voiture et devant la maison.", {"11-13 et Conf_Conj_Et_V_Etre → est"}},
+      {"Les clés et dans mon sac.", {"9-11 et Conf_Conj_Et_V_Etre → sont"}},
+      {"Il habite d'en un petit appartement.", {"10-14 d'en Conf_HomoGeneral → dans"}},
+      {"Il est parti s'en dire au revoir.", {"13-17 s'en Conf_Clit_Se_Prep_Sans → sans"}},
+      // «ça» before a feminine noun that also reads as a verb, right after a
+      // finite verb.
+      {"Elle range ça chambre.", {"11-13 ça Conf_Pron_Ca_D_Son → sa"}},
+      // «c'est» after the «ne» of a third person subject, no participle after.
+      {"Il ne c'est pas quoi faire.", {"6-11 c'est Conf_V_Etre_V_Savoir → sait"}},
   });
 }
 
@@ -37,6 +53,19 @@ TEST(HomophonesLexicaux, LesEmploisCorrectsGardentLeurLecture) {
       {"Selon elle ses écrits sont beaux.", {}},
       {"Elle passe les chercher à l'école tous les soirs.", {}},
       {"Il soigne les blessés.", {}},
+      {"Et sur la table, il y avait un vase.", {}},
+      {"Le chat et le chien dorment sur le canapé.", {}},
+      {"Le jardin et la cour derrière la maison sont à nous.", {}},
+      {"Il vient d'en parler avec son chef.", {}},
+      {"J'ai envie d'en acheter un.", {}},
+      {"Il est parti s'en occuper.", {}},
+      {"Les voisins d'en face sont gentils.", {}},
+      {"La maison d'à côté est à vendre.", {}},
+      {"Le bruit vient d'en haut.", {}},
+      {"Je trouve ça bien.", {}},
+      {"On appelle ça une chance.", {}},
+      {"Il ne s'est pas lavé.", {}},
+      {"Ce n'est pas grave.", {}},
   });
 }
 
