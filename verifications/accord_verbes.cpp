@@ -432,13 +432,7 @@ namespace {
 
 // A word of quantity that «en» counts («il y en a beaucoup, plein, peu, trop»).
 bool EstQuantiteDeEn(SArbre* n) {
-  if (!n || !n->mot || n->EstCoordination()) return false;
-  static constexpr std::u16string_view kQuantites[] = {u"beaucoup", u"plein",      u"peu",       u"trop",
-                                                       u"assez",    u"énormément", u"tellement", u"tant"};
-  const std::u16string_view l = n->mot->DonneFormeCanonique().Vue();
-  for (std::u16string_view q : kQuantites)
-    if (l == q) return true;
-  return false;
+  return n && n->mot && !n->EstCoordination() && EstDansListe(n->mot, kListeQuantitesDeEn);
 }
 
 // Heuristic of ours: «en» as the antecedent of a relative whose head counts it
@@ -452,17 +446,11 @@ bool EstEnDeQuantite(SArbre* sujet, Maman* lien, SArbre* verbe) {
   return quantite && quantite->DonneDebut() >= sujet->DonneFin() && quantite->DonneFin() <= verbe->DonneDebut();
 }
 
-// Verbs whose subject is a person: a bare «beaucoup» or «peu» before them
-// counts people («Beaucoup pensent que…», «Peu savent»), not an amount
-// («Beaucoup reste à faire», «Beaucoup vient de là»).
+// Verbs whose subject is a person, listed or with a «que» clause as object: a
+// bare «beaucoup» or «peu» before them counts people («Beaucoup pensent que…»,
+// «Peu savent»), not an amount («Beaucoup reste à faire»).
 bool EstVerbeDePersonnes(SArbre* verbe) {
-  static constexpr std::u16string_view kVerbes[] = {
-      u"penser",  u"croire",   u"savoir",    u"dire",     u"estimer", u"affirmer", u"ignorer",   u"prétendre",
-      u"trouver", u"vouloir",  u"préférer",  u"connaître", u"comprendre", u"répondre", u"refuser", u"accepter",
-      u"espérer", u"craindre", u"souhaiter", u"partir",   u"voter",   u"travailler", u"aimer"};
-  const std::u16string_view l = verbe->mot->DonneFormeCanonique().Vue();
-  for (std::u16string_view v : kVerbes)
-    if (l == v) return true;
+  if (EstDansListe(verbe->mot, kListeVerbesDePersonnes)) return true;
   SArbre* objet = verbe->DonneDependantDroite(81);
   SArbre* que = objet ? objet->DonneDependantGauche(103) : nullptr;
   return que && CategorieMot(que, 170);
