@@ -1048,6 +1048,9 @@ void AccordeUnAttribut(Maman* m, SArbre* sujet, SArbre* conjugue, SArbre* attrib
       attribut->SignaleDetection(TypeDetectionArbre("AccordATTRDansCEstATTR_MascSing"), sujet, 0, nullptr, m);
     return;
   }
+  // A colour with the adjective that shades it is invariable, as an epithet
+  // is («Les murs sont bleu clair»).
+  if (attribut->AInfoFlexionSauf(1547) && attribut->ADependantDroitBloquantAccord()) return;
   const Desaccord d = Compare(attribut->mot, ImposesParLeSujet(sujet, conjugue));
   if (d.genre || d.nombre) Signale(attribut, "AccordAttributAvecAgent", d, false, sujet, m);
 }
