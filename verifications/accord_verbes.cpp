@@ -245,6 +245,12 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
     t.nombreDuVerbe = 1;
     return t;
   }
+  // Heuristic of ours: a bare «la plupart» stands for a plural («La plupart
+  // sont partis», typed «est» or «parti»).
+  if (c == 133 && l == u"la plupart" && n->EstSansDependantPropre(false)) {
+    t.nombre = t.nombreDuVerbe = 2;
+    return t;
+  }
   // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show;
   // «celui», «ceux», «celle-ci» … have their own gender and number.
   const bool aGenre = l.starts_with(u"celui") || l.starts_with(u"celle") || l.starts_with(u"ceux");
@@ -456,13 +462,12 @@ bool EstVerbeDePersonnes(SArbre* verbe) {
   return que && CategorieMot(que, 170);
 }
 
-// Heuristic of ours: the bare indefinite pronouns «la plupart», and
-// «beaucoup» or «peu» before a verb of people, simple or compound with
-// «avoir» («Peu ont compris»), stand for a plural.
+// Heuristic of ours: the bare indefinite pronouns «beaucoup» or «peu»
+// before a verb of people, simple or compound with «avoir» («Peu ont
+// compris»), stand for a plural.
 bool EstQuantiteDePersonnes(SArbre* sujet, SArbre* verbe, SArbre* conjugue) {
   if (!CategorieMot(sujet, 133) || sujet->EstCoordination() || !sujet->EstSansDependantPropre(false)) return false;
   const std::u16string_view l = sujet->mot->DonneFormeCanonique().Vue();
-  if (l == u"la plupart") return true;
   const bool avecAvoir = conjugue && conjugue->mot && conjugue->mot->EstMotFixe(MotFixeAvoir) &&
                          verbe->DonneDependantGauche(52) == conjugue && !verbe->DonneDependantGauche(53);
   return (l == u"beaucoup" || l == u"peu") && (conjugue == verbe || avecAvoir) && verbe->mot &&

@@ -51,4 +51,18 @@ TEST(AccordsAttributsHote, NombreDeEtQueNon) {
   VerifieFautesHote(cas, {{"Accord"}});
 }
 
+// A bare «la plupart» is plural for the participle and the attribute as for
+// the verb; with its complement it leaves the agreement to that complement.
+TEST(AccordsAttributsHote, LaPlupartSeule) {
+  const std::vector<CasFauteHote> cas = {
+      {"La plupart sont parti tôt.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 16, 21, "partis",
+       "La plupart sont partis tôt."},
+      {"La plupart sont content.", "AccordAttributAvecAgent_Pluriel", 16, 23, "contents", "La plupart sont contents."},
+      {"La plupart pense que oui.", "AccordVerbeAvecSujet_P3Plur", 11, 16, "pensent", "La plupart pensent que oui."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"La plupart des gens sont partis.", "La plupart du temps, il dort."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
 }  // namespace
