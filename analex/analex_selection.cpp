@@ -7,6 +7,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "kdt/textes_gardes.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 #include "reglages/services_reglages.h"
 #include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
@@ -39,8 +40,10 @@ Mot* IterateurNomPropre(const Analex& analex, const ListeMots& liste, bool regle
   for (Mot* x : liste) {
     if (!x->EstNonElimine()) continue;
     const kdt::ChaineN& w = x->DonneChaineTexte();
-    const bool capitale =
-        regleMajuscule && !w.EstVide() && kdt::UniCaractere::EstMajuscule(w[0]) && x->DonneEtatCasse() != 2;
+    // A word typed all in capitals is no capitalised name, unless the lexicon
+    // spells it so and it names a person: the title «MM» («MM Dupont et Martin»).
+    const bool capitale = regleMajuscule && !w.EstVide() && kdt::UniCaractere::EstMajuscule(w[0]) &&
+                          (x->DonneEtatCasse() != 2 || (x->DonneEtatCasseLexie() == 2 && EstNomDePersonne(x)));
     // The tests up to the first return only pass readings over: the cheap
     // one that most readings fail comes first, the walk of the form after.
     if (!(x->EstCategorie(68) || capitale) || x->EstDrapeauMorpho4() || x->ContientCar(u' ')) continue;

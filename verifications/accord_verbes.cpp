@@ -246,6 +246,12 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
     t.nombreDuVerbe = 1;
     return t;
   }
+  // Heuristic of ours: a bare «la plupart» stands for a plural («La plupart
+  // sont partis», typed «est» or «parti»).
+  if (c == 133 && l == u"la plupart" && n->EstSansDependantPropre(false)) {
+    t.nombre = t.nombreDuVerbe = 2;
+    return t;
+  }
   // «ce», «ça», «cela», «ceci»: neutral, of the number of what they show;
   // «celui», «ceux», «celle-ci» … have their own gender and number.
   const bool aGenre = l.starts_with(u"celui") || l.starts_with(u"celle") || l.starts_with(u"ceux");
@@ -433,13 +439,7 @@ namespace {
 
 // A word of quantity that «en» counts («il y en a beaucoup, plein, peu, trop»).
 bool EstQuantiteDeEn(SArbre* n) {
-  if (!n || !n->mot || n->EstCoordination()) return false;
-  static constexpr std::u16string_view kQuantites[] = {u"beaucoup", u"plein",      u"peu",       u"trop",
-                                                       u"assez",    u"énormément", u"tellement", u"tant"};
-  const std::u16string_view l = n->mot->DonneFormeCanonique().Vue();
-  for (std::u16string_view q : kQuantites)
-    if (l == q) return true;
-  return false;
+  return n && n->mot && !n->EstCoordination() && EstDansListe(n->mot, kListeQuantitesDeEn);
 }
 
 // Heuristic of ours: «en» as the antecedent of a relative whose head counts it
@@ -453,29 +453,22 @@ bool EstEnDeQuantite(SArbre* sujet, Maman* lien, SArbre* verbe) {
   return quantite && quantite->DonneDebut() >= sujet->DonneFin() && quantite->DonneFin() <= verbe->DonneDebut();
 }
 
-// Verbs whose subject is a person: a bare «beaucoup» or «peu» before them
-// counts people («Beaucoup pensent que…», «Peu savent»), not an amount
-// («Beaucoup reste à faire», «Beaucoup vient de là»).
+// Verbs whose subject is a person, listed or with a «que» clause as object: a
+// bare «beaucoup» or «peu» before them counts people («Beaucoup pensent que…»,
+// «Peu savent»), not an amount («Beaucoup reste à faire»).
 bool EstVerbeDePersonnes(SArbre* verbe) {
-  static constexpr std::u16string_view kVerbes[] = {
-      u"penser",  u"croire",   u"savoir",    u"dire",     u"estimer", u"affirmer", u"ignorer",   u"prétendre",
-      u"trouver", u"vouloir",  u"préférer",  u"connaître", u"comprendre", u"répondre", u"refuser", u"accepter",
-      u"espérer", u"craindre", u"souhaiter", u"partir",   u"voter",   u"travailler", u"aimer"};
-  const std::u16string_view l = verbe->mot->DonneFormeCanonique().Vue();
-  for (std::u16string_view v : kVerbes)
-    if (l == v) return true;
+  if (EstDansListe(verbe->mot, kListeVerbesDePersonnes)) return true;
   SArbre* objet = verbe->DonneDependantDroite(81);
   SArbre* que = objet ? objet->DonneDependantGauche(103) : nullptr;
   return que && CategorieMot(que, 170);
 }
 
-// Heuristic of ours: the bare indefinite pronouns «la plupart», and
-// «beaucoup» or «peu» before a verb of people, simple or compound with
-// «avoir» («Peu ont compris»), stand for a plural.
+// Heuristic of ours: the bare indefinite pronouns «beaucoup» or «peu»
+// before a verb of people, simple or compound with «avoir» («Peu ont
+// compris»), stand for a plural.
 bool EstQuantiteDePersonnes(SArbre* sujet, SArbre* verbe, SArbre* conjugue) {
   if (!CategorieMot(sujet, 133) || sujet->EstCoordination() || !sujet->EstSansDependantPropre(false)) return false;
   const std::u16string_view l = sujet->mot->DonneFormeCanonique().Vue();
-  if (l == u"la plupart") return true;
   const bool avecAvoir = conjugue && conjugue->mot && conjugue->mot->EstMotFixe(MotFixeAvoir) &&
                          verbe->DonneDependantGauche(52) == conjugue && !verbe->DonneDependantGauche(53);
   return (l == u"beaucoup" || l == u"peu") && (conjugue == verbe || avecAvoir) && verbe->mot &&
@@ -1076,6 +1069,9 @@ void AccordeUnAttribut(Maman* m, SArbre* sujet, SArbre* conjugue, SArbre* attrib
       attribut->SignaleDetection(TypeDetectionArbre("AccordATTRDansCEstATTR_MascSing"), sujet, 0, nullptr, m);
     return;
   }
+  // A colour with the adjective that shades it is invariable, as an epithet
+  // is («Les murs sont bleu clair»).
+  if (attribut->AInfoFlexionSauf(1547) && attribut->ADependantDroitBloquantAccord()) return;
   const Desaccord d = Compare(attribut->mot, ImposesParLeSujet(sujet, conjugue));
   if (d.genre || d.nombre) Signale(attribut, "AccordAttributAvecAgent", d, false, sujet, m);
 }

@@ -68,6 +68,11 @@ enum ListeDeLemmes : std::int32_t {
   // Nouns of a sum or a price: before a verb of measure, the measure it takes, no direct object («les sommes que
   // ce projet a coûté»).
   kListeNomsDeSomme = 33554432,
+  // Words of quantity that «en» counts («il y en a beaucoup, plein, peu, trop»).
+  kListeQuantitesDeEn = 67108864,
+  // Verbs whose subject is a person: a bare «beaucoup» or «peu» before them counts people («Beaucoup pensent
+  // que…», «Peu savent»), not an amount («Beaucoup reste à faire»).
+  kListeVerbesDePersonnes = 134217728,
 };
 
 // The word is filed in lemma list `liste`.

@@ -13,6 +13,7 @@
 #include "analyse/sarbre.h"
 #include "dico/formes/lectures_valeurs.h"
 #include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_prepositions.h"
 #include "verifications/predicats_surface.h"
 #include "constantes/table_mots_fixes.h"
@@ -157,6 +158,13 @@ bool SArbre::ExclutAccordFinalEpithete(Maman* m, std::uint16_t r) {
   if (h->EstEpitheteTrait3703Exclue(n, m)) return true;
   if (h->EstAdjectifAppreciatifLie(n, false)) return true;
   if (n->EstPlurielApresDesPlusOuDesMoins()) return true;
+  // Heuristic of ours: «possible» after the noun that «le plus de» or «le
+  // moins de» counts is invariable («le moins d'erreurs possible»).
+  if (EstMotDuNoeud(n, MotFixePossible))
+    if (SArbre* d = h->DonneDependantGauche(122); d && d->mot) {
+      const Mot* plus = d->mot->TrouveMotAGauche(EstMotPlusAdvComparOuMoinsAdvCompar, false, false);
+      if (plus && plus->TrouveMotAGauche([](Mot* x) { return x->EstMotFixe(MotFixeLeDet); }, false, false)) return true;
+    }
   if ((h->EstCoordinationGenre8() || h->EstCoordinationGenre4()) &&
       static_cast<Coordonnant*>(h)->TesteMembres([](SArbre* membre) {
         SArbre* d = membre->DonneDependantGauche(122);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analyse_phrases_hote.h"
 #include "lance_hote.h"
 
 namespace {
@@ -239,8 +240,18 @@ TEST(AccordsCoordinationHote, TitrePlurielDevantDesNoms) {
   const std::vector<CasFauteHote> cas = {
       {"Mmes Dupont et Martin sont arrivés.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 27, 34, "arrivées",
        "Mmes Dupont et Martin sont arrivées."},
+      // «MM», in capitals as the lexicon writes it, with or without its period.
+      {"MM. Dupont et Martin sont arrivées.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 26, 34, "arrivés",
+       "MM. Dupont et Martin sont arrivés."},
+      {"MM Dupont et Martin est arrivés.", "AccordVerbeAvecSujet_P3Plur", 20, 23, "sont",
+       "MM Dupont et Martin sont arrivés."},
   };
   VerifieFautesHote(cas, {{"Accord"}});
+  const std::vector<std::string> entiers = {"MM. Dupont et Martin sont arrivés.", "MM Dupont et Martin sont arrivés."};
+  const auto r = AnalysePhrasesEnJson(entiers, "titre_pluriel");
+  ASSERT_EQ(r.hote.code, 0) << r.hote.sortie;
+  ASSERT_EQ(r.segments.size(), entiers.size());
+  for (std::size_t i = 0; i < entiers.size(); ++i) EXPECT_FALSE(r.segments[i]["secours"].get<bool>()) << entiers[i];
 }
 
 // A person with another brought in by «avec» takes a verb in either number,

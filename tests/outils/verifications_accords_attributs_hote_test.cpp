@@ -1,0 +1,68 @@
+// Agreement of attributes and epithets that stay invariable, and quantity
+// subjects, as a user meets them: `verbule corrige` on real sentences, the
+// finding with its span and suggestion, and nothing on the correct twin.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lance_hote.h"
+
+namespace {
+
+std::vector<DetectionHote> Accords(const std::string& texte) { return DetectionsHote(texte, {"Accord"}); }
+
+// A colour shaded by the adjective after it is invariable as an attribute as
+// it is as an epithet; a bare colour still agrees.
+TEST(AccordsAttributsHote, CouleurNuanceeInvariable) {
+  for (const char* texte : {"Les murs sont bleu clair.", "Ses cheveux sont châtain clair.", "Les murs sont vert pâle.",
+                            "Ses joues sont rouge vif.", "Il a des yeux bleu clair."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+  const std::vector<CasFauteHote> cas = {
+      {"Les murs sont bleu.", "AccordAttributAvecAgent_Pluriel", 14, 18, "bleus", "Les murs sont bleus."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
+// «possible» after the noun that «le plus de» or «le moins de» counts stays
+// singular; after another plural noun it agrees.
+TEST(AccordsAttributsHote, PossibleApresLePlusDe) {
+  for (const char* texte : {"Il a fait le moins d'erreurs possible.", "Prenez le plus de fruits possible.",
+                            "Il fait le moins de fautes possible."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+  const std::vector<CasFauteHote> cas = {
+      {"Il a plus de solutions possible.", "AccordAdjEtNom_Pluriel", 23, 31, "possibles",
+       "Il a plus de solutions possibles."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
+// «nombre de» without article counts its noun, whose number the verb takes;
+// «que non» and «que oui» complete a verb of saying or thinking.
+TEST(AccordsAttributsHote, NombreDeEtQueNon) {
+  for (const char* texte : {"Nombre de gens pensent que c'est faux.", "Le nombre de places est limité.",
+                            "Je crois que non.", "Il dit que oui."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+  const std::vector<CasFauteHote> cas = {
+      {"Nombre de gens pense que c'est faux.", "AccordVerbeAvecSujet_P3Plur", 15, 20, "pensent",
+       "Nombre de gens pensent que c'est faux."},
+      {"Certains croit que non.", "AccordVerbeAvecSujet_P3Plur", 9, 14, "croient", "Certains croient que non."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
+// A bare «la plupart» is plural for the participle and the attribute as for
+// the verb; with its complement it leaves the agreement to that complement.
+TEST(AccordsAttributsHote, LaPlupartSeule) {
+  const std::vector<CasFauteHote> cas = {
+      {"La plupart sont parti tôt.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 16, 21, "partis",
+       "La plupart sont partis tôt."},
+      {"La plupart sont content.", "AccordAttributAvecAgent_Pluriel", 16, 23, "contents", "La plupart sont contents."},
+      {"La plupart pense que oui.", "AccordVerbeAvecSujet_P3Plur", 11, 16, "pensent", "La plupart pensent que oui."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"La plupart des gens sont partis.", "La plupart du temps, il dort."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
+}  // namespace
