@@ -6,6 +6,7 @@
 #include "kdt/chaine.h"
 #include "mots/lexie.h"
 #include "outils/lexique/lexique.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace lexique {
 namespace {
@@ -82,9 +83,15 @@ void LisTraits(const std::string& s, MotChoisi& m, const std::string& ou) {
   }
 }
 
+// A later row's value of an attribute replaces the earlier one, but for the
+// lemma lists, whose bits add up: a word filed in two lists by two rows is in
+// both.
 void Fusionne(Mot& m, const std::set<std::uint16_t>& traits, const std::map<std::uint16_t, int>& valeurs) {
   m.traits.insert(traits.begin(), traits.end());
-  for (const auto& [k, v] : valeurs) m.valeurs[k] = v;
+  for (const auto& [k, v] : valeurs) {
+    auto [it, nouveau] = m.valeurs.try_emplace(k, v);
+    if (!nouveau) it->second = k == ::kTraitListesDeLemmes ? it->second | v : v;
+  }
 }
 
 // The forms a fixed word of category `categorie` and text `texte` keeps of

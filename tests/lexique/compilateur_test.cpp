@@ -208,6 +208,19 @@ TEST_F(PetitLexique, AttributsChoisisDUnMotFixe) {
   EXPECT_FALSE(c.MotsPour("au", 53)[0]->traits.count(374));
 }
 
+// Two rows of one word: a later value replaces an earlier one, but the lemma
+// lists' bits add up (a verb filed in two lists by two rows is in both).
+TEST_F(PetitLexique, ListesDeLemmesDeDeuxLignes) {
+  auto c = Compile(kChoisis +
+                       "manger\t=\t151\t\t442=3,4981=16\t\tpremière liste\n"
+                       "manger\t=\t151\t\t442=4,4981=128\t\tseconde liste\n",
+                   kFixes);
+  const auto mange = c.MotsPour("manger", 151);
+  ASSERT_EQ(mange.size(), 1u);
+  EXPECT_EQ(mange[0]->valeurs.at(4981), 16 | 128);
+  EXPECT_EQ(mange[0]->valeurs.at(442), 4);
+}
+
 // Short words and abbreviations with capitals of their own get the trait of a
 // significant case; proper nouns of several words and lower-case words do not.
 TEST_F(PetitLexique, CasseSignificative) {
