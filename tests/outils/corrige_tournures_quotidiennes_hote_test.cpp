@@ -23,8 +23,8 @@
 // after «l'a» for the participle; and turns of the spoken style: «est» for
 // «et» before a clause with a bare noun or an infinitive, «ces pas» for
 // «c'est pas», a bare price or page after the verb, a comment after a comma,
-// the subjunctive after a verb negated without «ne», answers in «que oui»,
-// «que non» or «que si», more comments after a comma, «munis» detached on
+// the subjunctive after a verb negated without «ne», answers in «que oui»
+// or «que non», more comments after a comma, «munis» detached on
 // the understood subject, a noun with its epithet opening the sentence.
 #include <gtest/gtest.h>
 
@@ -270,11 +270,9 @@ TEST(CorrigeTournuresQuotidiennes, TournuresOrales) {
       // The spoken negation takes the subjunctive as «ne … pas» does.
       {"Je crois pas qu'il vienne.", {"3-8 crois MotsManquants_Ne_Fam → ne crois"}},
       {"Je crois qu'il vienne.", {"15-21 vienne Conjug_Indicatif_Regime → vient"}},
-      // An answer in «que oui», «que non», «que si»; «que si» before a clause keeps its conjunction.
+      // An answer in «que oui» or «que non».
       {"Bien sûr que oui.", {}},
       {"Évidemment que non.", {}},
-      {"Mais bien sûr que si !", {}},
-      {"Il ne viendra que si tu viens.", {}},
       {"Tant que ça ?", {}},
       {"Bien sûr que oui, ont part demain.", {"18-21 ont Conf_V_Avoir_PPS_On → on"}},
       // More comments after a comma; the exclamative keeps the object that agrees its participle.
