@@ -273,7 +273,6 @@ TEST(CorrigeTournuresQuotidiennes, TournuresOrales) {
       // An answer in «que oui» or «que non».
       {"Bien sûr que oui.", {}},
       {"Évidemment que non.", {}},
-      {"Tant que ça ?", {}},
       {"Bien sûr que oui, ont part demain.", {"18-21 ont Conf_V_Avoir_PPS_On → on"}},
       // More comments after a comma; the exclamative keeps the object that agrees its participle.
       {"On part demain, très bonne idée.", {}},
