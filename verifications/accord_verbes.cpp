@@ -1104,13 +1104,14 @@ namespace {
 // set off by its comma before the subject, agrees with that subject
 // («Fatiguée, le garçon est rentré»); an apposed noun that reads as a
 // participle too is that participle («Interrogée par nos journalistes, le
-// maire a refusé»).
+// maire a refusé»), unless that noun has an epithet of its own.
 void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* epithete) {
   // Its own word opens the sentence: «Bien entendu, …» is an adverb.
   if (!CommenceLaPhrase(epithete) || epithete->mot->DonneDebut() != epithete->DonneDebut() || EstArbreDouteux(m, true))
     return;
   const Mot* lu = epithete->mot;
-  if (lu->EstCategorie(45)) lu = lu->TrouveLectureDeCategorie(208, false);
+  // A noun with an epithet of its own heads an absolute construction («Bus raté, je prends le suivant»).
+  if (lu->EstCategorie(45)) lu = epithete->DonneDependantDroite(150) ? nullptr : lu->TrouveLectureDeCategorie(208, false);
   if (!lu || (!lu->EstCategorie(208) && !(lu->EstCategorie(51) && !lu->AAutreLectureDeCategorie(45)))) return;
   // Heuristic of ours: «vu» right before «que» opens the invariable «vu que» («Vu qu'il pleut, nous restons»).
   if (lu->EstMotFixe(MotFixeVoir) &&

@@ -23,7 +23,9 @@
 // after «l'a» for the participle; and turns of the spoken style: «est» for
 // «et» before a clause with a bare noun or an infinitive, «ces pas» for
 // «c'est pas», a bare price or page after the verb, a comment after a comma,
-// the subjunctive after a verb negated without «ne».
+// the subjunctive after a verb negated without «ne», answers in «que oui»
+// or «que non», more comments after a comma, «munis» detached on
+// the understood subject, a noun with its epithet opening the sentence.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -268,6 +270,21 @@ TEST(CorrigeTournuresQuotidiennes, TournuresOrales) {
       // The spoken negation takes the subjunctive as «ne … pas» does.
       {"Je crois pas qu'il vienne.", {"3-8 crois MotsManquants_Ne_Fam → ne crois"}},
       {"Je crois qu'il vienne.", {"15-21 vienne Conjug_Indicatif_Regime → vient"}},
+      // An answer in «que oui» or «que non».
+      {"Bien sûr que oui.", {}},
+      {"Évidemment que non.", {}},
+      {"Bien sûr que oui, ont part demain.", {"18-21 ont Conf_V_Avoir_PPS_On → on"}},
+      // More comments after a comma; the exclamative keeps the object that agrees its participle.
+      {"On part demain, très bonne idée.", {}},
+      {"On part demain, excellente idée.", {}},
+      {"Je comprends, aucun souci.", {}},
+      {"Quelle bonne idée tu as eu !", {"24-26 eu AccordPartPasseAvecAvoirEtCODAGauche_FemSing → eue"}},
+      // A participle often detached on the understood subject of an infinitive.
+      {"Il faut se présenter munis de sa carte.", {}},
+      {"Elles sont arrivées munis de leurs papiers.", {"20-25 munis AccordAttributAvecAgent_Feminin → munies"}},
+      // A noun with its own epithet opening the sentence is no participle on the subject.
+      {"Bus raté, je prends le suivant.", {}},
+      {"Fatiguée, le garçon est rentré.", {"0-8 Fatiguée AccordAttributAvecAgent_Masculin → Fatigué"}},
   });
 }
 
