@@ -1467,6 +1467,17 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
         (participe->mot->EstMotFixe(MotFixeVouloir) || participe->mot->EstMotFixe(MotFixePouvoir) ||
          participe->mot->EstMotFixe(MotFixeDevoirV)))
       return;
+    // «eu» before an infinitive that «à» brings in: the «que» is the infinitive's object («les devoirs
+    // qu'il a eu à faire»), the participle stays masculine singular.
+    if (CategorieMot(objet, 126) && ArbreEstMotAvoir(participe)) {
+      SArbre* infinitif = participe->DonneDependantDroite(84);
+      if (infinitif && EstInfinitifIntroduitParA(infinitif)) {
+        if (EstFormeAccordee(participe))
+          participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseSansCOD_Invariable"), nullptr, 0, nullptr,
+                                      &relation);
+        return;
+      }
+    }
     // Heuristic of ours: the measure a verb of price, weight or duration takes is no direct object («les
     // quelques euros qu'il m'a coûté», «les cent kilos qu'il a pesé»); a true object agrees («les efforts que
     // ce travail m'a coûtés»).
