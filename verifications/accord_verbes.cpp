@@ -292,9 +292,11 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
 namespace {
 
 // The subject of a verbal node: its dependant of relation 295, or what that
-// relative or subject pronoun stands for.
+// relative or subject pronoun stands for; that of a participial clause (512)
+// is its left dependant 291 («La réunion ayant été annulée, …»).
 SArbre* SujetDuVerbe(ContexteAnalyse* c, SArbre* verbe, Maman* lienVerbe) {
   SArbre* s = verbe ? verbe->DonneDependant(295) : nullptr;
+  if (!s && verbe && verbe->DonneCategorie() == 512) s = verbe->DonneDependantGauche(291);
   if (!s || !c) return s;
   if (CategorieMot(s, 128)) {
     SArbre* r = c->TrouveReferentDuSujet(s, lienVerbe);
@@ -894,22 +896,38 @@ bool EstPrix(SArbre* objet) {
   return true;
 }
 
-// The direct object after the participle when it is a group of its own, not
-// a verb, a clause (whose head may be a participle: «que la porte était
-// fermée»), a coordination, a score or a price; null otherwise.
-SArbre* ObjetDirectApres(SArbre* participe) {
-  SArbre* objet = participe->DonneDependantDroite(81);
-  const bool groupe = objet && !objet->EstCoordination() && objet->mot && !objet->mot->EstCategorie(151) &&
-                      !objet->mot->EstCategorie(206) && !PropositionObjetApres(participe) && !EstScore(objet) &&
-                      !EstPrix(objet);
-  return groupe ? objet : nullptr;
-}
-
 // A noun after the bare «de» reads as a partitive object as well as the
 // complement of a verb built with «de» («elle s'est trompée de rue»).
 bool EstDetermineParDeSeul(SArbre* objet) {
   SArbre* det = objet->DonneDependantGauche(122);
   return det && EstDeterminantDe(det->mot);
+}
+
+// Heuristic of ours: a singular noun after the bare «de», with nothing else
+// before it, in a clause without negation, is no partitive object (French
+// says «du pain», «pas de pain»): it completes a verb built with «de» («ils
+// se sont échappés de prison»).
+bool EstComplementEnDeSeul(SArbre* objet, SArbre* verbe) {
+  if (!EstDetermineParDeSeul(objet) || objet->DonneNombreMot() != 1) return false;
+  for (std::uint8_t i = 0; i < objet->nbLiens; ++i)
+    if (SArbre* d = objet->liens[i].dependant;
+        d && d->DonneDebut() < objet->mot->DonneDebut() && objet->liens[i].relation != 122)
+      return false;
+  for (std::uint8_t i = 0; i < verbe->nbLiens; ++i)
+    if (CategorieMot(verbe->liens[i].dependant, 20) || CategorieMot(verbe->liens[i].dependant, 21)) return false;
+  return true;
+}
+
+// The direct object after the participle when it is a group of its own, not
+// a verb, a clause (whose head may be a participle: «que la porte était
+// fermée»), a coordination, a score, a price or a noun the bare «de»
+// brings in; null otherwise.
+SArbre* ObjetDirectApres(SArbre* participe) {
+  SArbre* objet = participe->DonneDependantDroite(81);
+  const bool groupe = objet && !objet->EstCoordination() && objet->mot && !objet->mot->EstCategorie(151) &&
+                      !objet->mot->EstCategorie(206) && !PropositionObjetApres(participe) && !EstScore(objet) &&
+                      !EstPrix(objet) && !EstComplementEnDeSeul(objet, participe);
+  return groupe ? objet : nullptr;
 }
 
 // An infinitive introduced by «à» («elle s'est mise à pleurer»): an indirect
@@ -933,7 +951,8 @@ bool ReflechiFauteDAutreObjet(SArbre* participe) {
     // Departure: nor is a circumstantial infinitive after its preposition
     // («nous nous sommes levés tôt pour partir»).
     if (rel == 62 && d->DonneDependantGauche(244)) continue;
-    if ((rel == 81 && !EstScore(d) && !EstPrix(d)) || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
+    if ((rel == 81 && !EstScore(d) && !EstPrix(d) && !EstComplementEnDeSeul(d, participe)) || rel == 100 ||
+        (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
       return false;
   }
   return true;
