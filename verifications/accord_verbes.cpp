@@ -1544,8 +1544,15 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // the participle's object when it does the infinitive's action («les
   // chanteurs que j'ai entendus chanter»), else the infinitive's («la chanson
   // que j'ai entendu chanter»): either agreement stands.
-  if (SArbre* que = participe->DonneDependantGauche(10); que && CategorieMot(que, 126) && SuitUnInfinitif(participe))
+  // «dû», «voulu» before it are never the «que»'s: they stay masculine singular («les lettres que j'ai dû
+  // écrire»).
+  if (SArbre* que = participe->DonneDependantGauche(10); que && CategorieMot(que, 126) && SuitUnInfinitif(participe)) {
+    if ((participe->mot->EstMotFixe(MotFixeDevoirV) || participe->mot->EstMotFixe(MotFixeVouloir)) &&
+        EstFormeAccordee(participe))
+      participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseSansCOD_Invariable"), nullptr, 0, nullptr,
+                                  &relation);
     return;
+  }
   // Heuristic of ours: the «l'a» proposed for «la» («il la vue» → «l'a vue») holds its object, «le» or «la»:
   // a singular participle of either gender agrees with it.
   if (EstAuxiliaireAvecObjetElide(*auxiliaire->mot) && participe->mot->DonneNombre() == 1) return;

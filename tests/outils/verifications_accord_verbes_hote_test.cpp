@@ -588,6 +588,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A singular noun after the bare «de» completes the verb: the reflexive is its direct object.
       {"Ils se sont échappé de prison.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "échappés",
        "Ils se sont échappés de prison."},
+      // «dû» before an infinitive is never the «que»'s.
+      {"Les lettres que j'ai dues écrire étaient nombreuses.", "AccordPartPasseSansCOD_Invariable", 21, 25, "dû",
+       "Les lettres que j'ai dû écrire étaient nombreuses."},
       // «eu à» before an infinitive: the «que» is the infinitive's object.
       {"Les devoirs qu'il a eus à faire étaient longs.", "AccordPartPasseSansCOD_Invariable", 20, 23, "eu",
        "Les devoirs qu'il a eu à faire étaient longs."},
