@@ -284,7 +284,7 @@ void ContexteAnalyse::VerifieEuphonieElision(Maman* m, Mot* w, Mot* w2, Mot* f) 
 
 void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2, Mot* f, int sorte) {
   if (!f || !f->PermetElision() || (w2 && EstCategGuillemetSaufLexie58(w2)) || !m->AdmetElision(n, w, f)) return;
-  // An object pronoun hyphen-joined to the imperative before it never elides («Fais-le entrer»).
+  // Heuristic of ours: an object pronoun hyphen-joined to the imperative before it never elides («Fais-le entrer»).
   if (const PhraseImpl* p = w->DonnePhrase(); w->EstCategorie(148) && p && w->DonneFin() - w->DonneDebut() > 1 &&
                                               ClassesCar::EstTiretOuTDU(p->PremierCarDuJeton(w->DonneDebut())))
     return;
