@@ -168,6 +168,10 @@ class Analex final : public RelaisAnalex {
   // to file it; any other reading starting after a joining hyphen is
   // stretched over it, or a copy of it is filed over a free-standing one.
   void RattacheTiret(Mot* lecture, bool* deposer);
+  // Sets aside again, on the positions [debut, fin), the readings stretched
+  // over a hyphen joining them to a verb that RattacheTiret set aside (a
+  // reanalysis, or the last resort of the parser, reactivates them).
+  void EcarteDeNouveauApresVerbeJoint(int debut, int fin);
   // Files an admitted reading (no checks); the analyser takes it.
   void InsereLecture(Mot* lecture);
   // Takes a reading out of the lattice (to the parser, or deleted from the

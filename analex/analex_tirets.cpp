@@ -207,3 +207,11 @@ void Analex::RattacheTiret(Mot* lecture, bool* deposer) {
   copie->MetsDrapeauMorpho4(true);
   InsereLecture(copie);
 }
+
+void Analex::EcarteDeNouveauApresVerbeJoint(int debut, int fin) {
+  for (int k = debut; k < fin; ++k) {
+    if (k + 1 >= finSegment_ || !(DonneDrapeauxJeton(k + 1) & kJointAuMotAvant)) continue;
+    for (Mot* m : LecturesParDebut(k))
+      if (m->EstDrapeauMorpho4() && m->EstNonElimine()) EcartePrepositionEnApresVerbe(*this, m, k);
+  }
+}

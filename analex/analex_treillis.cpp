@@ -778,6 +778,7 @@ bool Analex::ReactiveLecturesRetenues(ContexteAnalyse* contexte) { return Reacti
 bool Analex::ReactiveLecturesDouteuses(ContexteAnalyse* contexte) { return Reactive(contexte, lecturesDouteuses_); }
 bool Analex::ReactiveLecturesEliminees(ContexteAnalyse* contexte) {
   for (Mot* m : lecturesEliminees_) m->MetsEtat(0);
+  EcarteDeNouveauApresVerbeJoint(debutSegment_, finSegment_);
   return Reactive(contexte, lecturesEliminees_);
 }
 
@@ -831,6 +832,7 @@ bool Analex::Reanalyse(ContexteAnalyse* contexte, int f, bool variantes) {
       for (int k = debutPlage_; k < finPlage_; ++k)
         for (Mot* m : LecturesParDebut(k))
           if (!variantes || (m->DonneOrigine() != 4 && !m->EstOrigine10A12())) m->Reactive();
+      EcarteDeNouveauApresVerbeJoint(debutPlage_, finPlage_);
       TraiteMajusculesEtPonctuation();
       TraiteConjonctionsEtPrepositions();
       EnchaineVerificationsFormes();

@@ -298,9 +298,11 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
 namespace {
 
 // The subject of a verbal node: its dependant of relation 295, or what that
-// relative or subject pronoun stands for.
+// relative or subject pronoun stands for; that of a participial clause (512)
+// is its left dependant 291 («La réunion ayant été annulée, …»).
 SArbre* SujetDuVerbe(ContexteAnalyse* c, SArbre* verbe, Maman* lienVerbe) {
   SArbre* s = verbe ? verbe->DonneDependant(295) : nullptr;
+  if (!s && verbe && verbe->DonneCategorie() == 512) s = verbe->DonneDependantGauche(291);
   if (!s || !c) return s;
   if (CategorieMot(s, 128)) {
     SArbre* r = c->TrouveReferentDuSujet(s, lienVerbe);
@@ -887,22 +889,38 @@ bool EstPrix(SArbre* objet) {
   return true;
 }
 
-// The direct object after the participle when it is a group of its own, not
-// a verb, a clause (whose head may be a participle: «que la porte était
-// fermée»), a coordination, a score or a price; null otherwise.
-SArbre* ObjetDirectApres(SArbre* participe) {
-  SArbre* objet = participe->DonneDependantDroite(81);
-  const bool groupe = objet && !objet->EstCoordination() && objet->mot && !objet->mot->EstCategorie(151) &&
-                      !objet->mot->EstCategorie(206) && !PropositionObjetApres(participe) && !EstScore(objet) &&
-                      !EstPrix(objet);
-  return groupe ? objet : nullptr;
-}
-
 // A noun after the bare «de» reads as a partitive object as well as the
 // complement of a verb built with «de» («elle s'est trompée de rue»).
 bool EstDetermineParDeSeul(SArbre* objet) {
   SArbre* det = objet->DonneDependantGauche(122);
   return det && EstDeterminantDe(det->mot);
+}
+
+// Heuristic of ours: a singular noun after the bare «de», with nothing else
+// before it, in a clause without negation, is no partitive object (French
+// says «du pain», «pas de pain»): it completes a verb built with «de» («ils
+// se sont échappés de prison»).
+bool EstComplementEnDeSeul(SArbre* objet, SArbre* verbe) {
+  if (!EstDetermineParDeSeul(objet) || objet->DonneNombreMot() != 1) return false;
+  for (std::uint8_t i = 0; i < objet->nbLiens; ++i)
+    if (SArbre* d = objet->liens[i].dependant;
+        d && d->DonneDebut() < objet->mot->DonneDebut() && objet->liens[i].relation != 122)
+      return false;
+  for (std::uint8_t i = 0; i < verbe->nbLiens; ++i)
+    if (CategorieMot(verbe->liens[i].dependant, 20) || CategorieMot(verbe->liens[i].dependant, 21)) return false;
+  return true;
+}
+
+// The direct object after the participle when it is a group of its own, not
+// a verb, a clause (whose head may be a participle: «que la porte était
+// fermée»), a coordination, a score, a price or a noun the bare «de»
+// brings in; null otherwise.
+SArbre* ObjetDirectApres(SArbre* participe) {
+  SArbre* objet = participe->DonneDependantDroite(81);
+  const bool groupe = objet && !objet->EstCoordination() && objet->mot && !objet->mot->EstCategorie(151) &&
+                      !objet->mot->EstCategorie(206) && !PropositionObjetApres(participe) && !EstScore(objet) &&
+                      !EstPrix(objet) && !EstComplementEnDeSeul(objet, participe);
+  return groupe ? objet : nullptr;
 }
 
 // An infinitive introduced by «à» («elle s'est mise à pleurer»): an indirect
@@ -926,7 +944,8 @@ bool ReflechiFauteDAutreObjet(SArbre* participe) {
     // Departure: nor is a circumstantial infinitive after its preposition
     // («nous nous sommes levés tôt pour partir»).
     if (rel == 62 && d->DonneDependantGauche(244)) continue;
-    if ((rel == 81 && !EstScore(d) && !EstPrix(d)) || rel == 100 || (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
+    if ((rel == 81 && !EstScore(d) && !EstPrix(d) && !EstComplementEnDeSeul(d, participe)) || rel == 100 ||
+        (d->mot && (d->mot->EstCategorie(151) || d->mot->EstCategorie(206))))
       return false;
   }
   return true;
@@ -1464,6 +1483,17 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
         (participe->mot->EstMotFixe(MotFixeVouloir) || participe->mot->EstMotFixe(MotFixePouvoir) ||
          participe->mot->EstMotFixe(MotFixeDevoirV)))
       return;
+    // «eu» before an infinitive that «à» brings in: the «que» is the infinitive's object («les devoirs
+    // qu'il a eu à faire»), the participle stays masculine singular.
+    if (CategorieMot(objet, 126) && ArbreEstMotAvoir(participe)) {
+      SArbre* infinitif = participe->DonneDependantDroite(84);
+      if (infinitif && EstInfinitifIntroduitParA(infinitif)) {
+        if (EstFormeAccordee(participe))
+          participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseSansCOD_Invariable"), nullptr, 0, nullptr,
+                                      &relation);
+        return;
+      }
+    }
     // Heuristic of ours: the measure a verb of price, weight or duration takes is no direct object («les
     // quelques euros qu'il m'a coûté», «les cent kilos qu'il a pesé»); a true object agrees («les efforts que
     // ce travail m'a coûtés»).
@@ -1511,8 +1541,15 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // the participle's object when it does the infinitive's action («les
   // chanteurs que j'ai entendus chanter»), else the infinitive's («la chanson
   // que j'ai entendu chanter»): either agreement stands.
-  if (SArbre* que = participe->DonneDependantGauche(10); que && CategorieMot(que, 126) && SuitUnInfinitif(participe))
+  // «dû», «voulu» before it are never the «que»'s: they stay masculine singular («les lettres que j'ai dû
+  // écrire»).
+  if (SArbre* que = participe->DonneDependantGauche(10); que && CategorieMot(que, 126) && SuitUnInfinitif(participe)) {
+    if ((participe->mot->EstMotFixe(MotFixeDevoirV) || participe->mot->EstMotFixe(MotFixeVouloir)) &&
+        EstFormeAccordee(participe))
+      participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseSansCOD_Invariable"), nullptr, 0, nullptr,
+                                  &relation);
     return;
+  }
   // Heuristic of ours: the «l'a» proposed for «la» («il la vue» → «l'a vue») holds its object, «le» or «la»:
   // a singular participle of either gender agrees with it.
   if (EstAuxiliaireAvecObjetElide(*auxiliaire->mot) && participe->mot->DonneNombre() == 1) return;

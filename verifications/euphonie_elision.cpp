@@ -22,6 +22,7 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "verifications/verifications_surface.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -283,6 +284,10 @@ void ContexteAnalyse::VerifieEuphonieElision(Maman* m, Mot* w, Mot* w2, Mot* f) 
 
 void ContexteAnalyse::VerifieElisionRequise(Maman* m, SArbre* n, Mot* w, Mot* w2, Mot* f, int sorte) {
   if (!f || !f->PermetElision() || (w2 && EstCategGuillemetSaufLexie58(w2)) || !m->AdmetElision(n, w, f)) return;
+  // Heuristic of ours: an object pronoun hyphen-joined to the imperative before it never elides («Fais-le entrer»).
+  if (const PhraseImpl* p = w->DonnePhrase(); w->EstCategorie(148) && p && w->DonneFin() - w->DonneDebut() > 1 &&
+                                              ClassesCar::EstTiretOuTDU(p->PremierCarDuJeton(w->DonneDebut())))
+    return;
   // A singular article before a plural noun or adjective («le enfants», «au
   // arbres»): the number agreement makes it «les», which does not elide.
   if (w->EstCategorie(53) && w->DonneNombre() == 1 && f->DonneNombre() == 2 &&

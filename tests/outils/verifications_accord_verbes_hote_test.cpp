@@ -582,6 +582,18 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // The weather an impersonal «il a fait» names leaves the participle invariable.
       {"La chaleur qu'il a faite cet été était terrible.", "AccordPartPasseAvecAvoirImpers_Invariable", 19, 24,
        "fait", "La chaleur qu'il a fait cet été était terrible."},
+      // The subject of a participial clause gives its passive participle its gender.
+      {"La réunion ayant été annulé, nous sommes partis.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 21, 27,
+       "annulée", "La réunion ayant été annulée, nous sommes partis."},
+      // A singular noun after the bare «de» completes the verb: the reflexive is its direct object.
+      {"Ils se sont échappé de prison.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 12, 19, "échappés",
+       "Ils se sont échappés de prison."},
+      // «dû» before an infinitive is never the «que»'s.
+      {"Les lettres que j'ai dues écrire étaient nombreuses.", "AccordPartPasseSansCOD_Invariable", 21, 25, "dû",
+       "Les lettres que j'ai dû écrire étaient nombreuses."},
+      // «eu à» before an infinitive: the «que» is the infinitive's object.
+      {"Les devoirs qu'il a eus à faire étaient longs.", "AccordPartPasseSansCOD_Invariable", 20, 23, "eu",
+       "Les devoirs qu'il a eu à faire étaient longs."},
   };
   VerifieFautesHote(cas, {kAccords, true});
 }
@@ -808,7 +820,13 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // A noun set in relief before the clause, taken up by «l'», with a participle heading the sentence.
         "Ta sœur, je l'ai croisée ce matin.", "Ma valise, je l'ai oubliée à l'hôtel.",
         // The «que» after «ça fait» and a time is a conjunction.
-        "Ça fait un bail qu'on ne s'est pas vus !"})
+        "Ça fait un bail qu'on ne s'est pas vus !",
+        // A partitive «de» before an adjective or after a negation is the direct object.
+        "Elle s'est acheté de beaux habits.", "Elle ne s'est pas acheté de pain.",
+        // «eus» without an infinitive after it agrees with the «que».
+        "Les problèmes qu'elle a eus l'ont marquée.",
+        // «tu» hyphen-joined to the verb is its subject, on every reading the parser may fall back on.
+        "Combien de fois l'as-tu vue ?", "Combien de fois l'as-tu lue ?"})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

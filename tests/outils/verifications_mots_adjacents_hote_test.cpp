@@ -106,6 +106,10 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       // An inverted subject pronoun does not elide.
       {"Puis-je entrer ?", nullptr, nullptr},
       {"Ai-je oublié quelque chose ?", nullptr, nullptr},
+      // Nor does an object pronoun hyphen-joined to its imperative; before the verb it does.
+      {"Fais-le entrer.", nullptr, nullptr},
+      {"Laisse-la entrer.", nullptr, nullptr},
+      {"Il le a vu.", "AccordElisionRequise", "le a"},
       {"Je viens s’il vient.", nullptr, nullptr},
       {"Il voit cet arbre et ce livre.", nullptr, nullptr},
       {"Elle voit mon amie et ma sœur.", nullptr, nullptr},
