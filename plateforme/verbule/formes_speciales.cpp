@@ -661,8 +661,10 @@ bool DetecteurFormesSpeciales::ScanCheminUnix(std::uint64_t b, std::size_t& i, T
   std::uint64_t k = 0;
   bool lettreApresBarre = false, barre = false;
   while (estCar(C(k))) {
-    if (C(k) == u'/') barre = true;
-    else if (barre && UC::EstLettre(C(k))) lettreApresBarre = true;
+    if (C(k) == u'/')
+      barre = true;
+    else if (barre && UC::EstLettre(C(k)))
+      lettreApresBarre = true;
     ++k;
   }
   constexpr std::u16string_view kFinales = u".,;:!?)";
@@ -764,12 +766,14 @@ std::uint64_t LongueurNomFichier(Lire lire) {
 // case names joined by «/», «incoming/» or «debian-installer/binary-arch»,
 // a name may hold the wildcard «*» («configs/*_defconfig»); unless the path
 // ends with its «/», one of its names holds a «-», «_», «.», «*» or a digit,
-// so that «et/ou» or «km/h» stay words.
+// so that «et/ou» or «km/h» stay words. Ours: a name may also be in
+// capitals, which mark the path as well when there are two or more of them
+// («NT/2000», «MM/DD», «dm-crypt/LUKS», «DEFAULT_A/DEFAULT_B»); a name
+// mixing both cases («Entrée/Sortie») makes no path.
 template <typename Lire>
 std::uint64_t LongueurCheminRelatif(Lire lire) {
   auto estCar = [](char16_t c) {
-    return (EstLettreAscii(c) && !UC::EstMajuscule(c)) || EstChiffreAscii(c) || c == u'-' || c == u'_' || c == u'.' ||
-           c == u'*';
+    return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'-' || c == u'_' || c == u'.' || c == u'*';
   };
   const char16_t avant = lire(-1);
   if (EstAlphaNumerique(avant) || std::u16string_view(u"./~-").find(avant) != std::u16string_view::npos ||
@@ -779,10 +783,17 @@ std::uint64_t LongueurCheminRelatif(Lire lire) {
   bool marque = false;
   for (;;) {
     const std::uint64_t debut = k;
+    int majuscules = 0, minuscules = 0;
     while (estCar(lire(k))) {
-      marque = marque || !EstLettreAscii(lire(k));
+      const char16_t c = lire(k);
+      if (!EstLettreAscii(c))
+        marque = true;
+      else
+        ++(UC::EstMajuscule(c) ? majuscules : minuscules);
       ++k;
     }
+    if (majuscules > 0 && minuscules > 0) return 0;
+    marque = marque || majuscules >= 2;
     if (k == debut || lire(k) != u'/') break;
     ++k;
     ++barres;
