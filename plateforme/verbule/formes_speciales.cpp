@@ -769,7 +769,8 @@ std::uint64_t LongueurNomFichier(Lire lire) {
 // so that «et/ou» or «km/h» stay words. Ours: a name may also be in
 // capitals, which mark the path as well when there are two or more of them
 // («NT/2000», «MM/DD», «dm-crypt/LUKS», «DEFAULT_A/DEFAULT_B»); a name
-// mixing both cases («Entrée/Sortie») makes no path.
+// mixing both cases («Entrée/Sortie»), or a version of digits and dots
+// after capitals («HTTP/1.0», set beside its noun), makes no path.
 template <typename Lire>
 std::uint64_t LongueurCheminRelatif(Lire lire) {
   auto estCar = [](char16_t c) {
@@ -780,20 +781,24 @@ std::uint64_t LongueurCheminRelatif(Lire lire) {
       !EstLettreAscii(lire(0)))
     return 0;
   std::uint64_t k = 0, barres = 0;
-  bool marque = false;
+  bool marque = false, capitales = false, version = false;
   for (;;) {
     const std::uint64_t debut = k;
     int majuscules = 0, minuscules = 0;
+    bool chiffresEtPoints = true, decimale = false;
     while (estCar(lire(k))) {
       const char16_t c = lire(k);
       if (!EstLettreAscii(c))
         marque = true;
       else
         ++(UC::EstMajuscule(c) ? majuscules : minuscules);
+      chiffresEtPoints = chiffresEtPoints && (EstChiffreAscii(c) || c == u'.');
+      decimale = decimale || (EstChiffreAscii(c) && k > debut && lire(k - 1) == u'.');
       ++k;
     }
     if (majuscules > 0 && minuscules > 0) return 0;
-    marque = marque || majuscules >= 2;
+    capitales = capitales || majuscules >= 2;
+    version = version || (chiffresEtPoints && decimale);
     if (k == debut || lire(k) != u'/') break;
     ++k;
     ++barres;
@@ -801,7 +806,8 @@ std::uint64_t LongueurCheminRelatif(Lire lire) {
   while (k > 0 && lire(k - 1) == u'.') --k;
   const char16_t apres = lire(k);
   if (barres == 0 || EstAlphaNumerique(apres) || apres == u'/' || apres == u'\'' || apres == u'\u2019') return 0;
-  return lire(k - 1) == u'/' || marque ? k : 0;
+  if (capitales && version) return 0;
+  return lire(k - 1) == u'/' || marque || capitales ? k : 0;
 }
 
 // Length of a command-line option at offset 0 of a reader, 0 when none: «-v»,
