@@ -88,11 +88,20 @@ bool DetecteurFormesSpecialesFR::ScanNumero(const char16_t*, std::uint64_t b, st
   }
   if (EstIntervalleDAnnees(l.Tranche(0, k))) return false;
   // Ours: an address of four dotted groups takes its prefix length
-  // («10.0.0.0/8», «192.168.1.0/24»).
-  if (l[k] == u'/' && std::ranges::count(l.Tranche(0, k), u'.') == 3 &&
-      std::ranges::count(l.Tranche(0, k), u'-') == 0) {
+  // («10.0.0.0/8», «192.168.1.0/24») or, after one space, its mask
+  // («192.168.0.0 255.255.255.0»).
+  const bool adresse = std::ranges::count(l.Tranche(0, k), u'.') == 3 && std::ranges::count(l.Tranche(0, k), u'-') == 0;
+  if (adresse && l[k] == u'/') {
     const std::int64_t p = NbChiffres(l, k + 1);
     if (p >= 1 && p <= 2 && !EstAlphaNumerique(l[k + 1 + p]) && l[k + 1 + p] != u'/') k += 1 + p;
+  } else if (adresse && l[k] == u' ' && l[k + 1] == u'2' && l[k + 2] == u'5' && l[k + 3] == u'5' && l[k + 4] == u'.') {
+    std::int64_t m = k + 5, groupes = 1;
+    for (std::int64_t p = NbChiffres(l, m); p >= 1 && p <= 3; p = NbChiffres(l, m)) {
+      m += p;
+      if (++groupes == 4 || l[m] != u'.') break;
+      ++m;
+    }
+    if (groupes == 4 && !EstAlphaNumerique(l[m]) && !(l[m] == u'.' && Chiffre(l[m + 1]))) k = m;
   }
   const char16_t c = l[k];
   if (l.AvantDernier(k) && (c == u',' || c == u'.' || c == u'/') && UC::EstChiffre(l[k + 1])) return false;

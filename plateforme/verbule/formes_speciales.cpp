@@ -661,8 +661,10 @@ bool DetecteurFormesSpeciales::ScanCheminUnix(std::uint64_t b, std::size_t& i, T
   std::uint64_t k = 0;
   bool lettreApresBarre = false, barre = false;
   while (estCar(C(k))) {
-    if (C(k) == u'/') barre = true;
-    else if (barre && UC::EstLettre(C(k))) lettreApresBarre = true;
+    if (C(k) == u'/')
+      barre = true;
+    else if (barre && UC::EstLettre(C(k)))
+      lettreApresBarre = true;
     ++k;
   }
   constexpr std::u16string_view kFinales = u".,;:!?)";
@@ -764,25 +766,39 @@ std::uint64_t LongueurNomFichier(Lire lire) {
 // case names joined by «/», «incoming/» or «debian-installer/binary-arch»,
 // a name may hold the wildcard «*» («configs/*_defconfig»); unless the path
 // ends with its «/», one of its names holds a «-», «_», «.», «*» or a digit,
-// so that «et/ou» or «km/h» stay words.
+// so that «et/ou» or «km/h» stay words. Ours: a name may also be in
+// capitals, which mark the path as well when there are two or more of them
+// («NT/2000», «MM/DD», «dm-crypt/LUKS», «DEFAULT_A/DEFAULT_B»); a name
+// mixing both cases («Entrée/Sortie»), or a version of digits and dots
+// after capitals («HTTP/1.0», set beside its noun), makes no path.
 template <typename Lire>
 std::uint64_t LongueurCheminRelatif(Lire lire) {
   auto estCar = [](char16_t c) {
-    return (EstLettreAscii(c) && !UC::EstMajuscule(c)) || EstChiffreAscii(c) || c == u'-' || c == u'_' || c == u'.' ||
-           c == u'*';
+    return EstLettreAscii(c) || EstChiffreAscii(c) || c == u'-' || c == u'_' || c == u'.' || c == u'*';
   };
   const char16_t avant = lire(-1);
   if (EstAlphaNumerique(avant) || std::u16string_view(u"./~-").find(avant) != std::u16string_view::npos ||
       !EstLettreAscii(lire(0)))
     return 0;
   std::uint64_t k = 0, barres = 0;
-  bool marque = false;
+  bool marque = false, capitales = false, version = false;
   for (;;) {
     const std::uint64_t debut = k;
+    int majuscules = 0, minuscules = 0;
+    bool chiffresEtPoints = true, decimale = false;
     while (estCar(lire(k))) {
-      marque = marque || !EstLettreAscii(lire(k));
+      const char16_t c = lire(k);
+      if (!EstLettreAscii(c))
+        marque = true;
+      else
+        ++(UC::EstMajuscule(c) ? majuscules : minuscules);
+      chiffresEtPoints = chiffresEtPoints && (EstChiffreAscii(c) || c == u'.');
+      decimale = decimale || (EstChiffreAscii(c) && k > debut && lire(k - 1) == u'.');
       ++k;
     }
+    if (majuscules > 0 && minuscules > 0) return 0;
+    capitales = capitales || majuscules >= 2;
+    version = version || (chiffresEtPoints && decimale);
     if (k == debut || lire(k) != u'/') break;
     ++k;
     ++barres;
@@ -790,7 +806,8 @@ std::uint64_t LongueurCheminRelatif(Lire lire) {
   while (k > 0 && lire(k - 1) == u'.') --k;
   const char16_t apres = lire(k);
   if (barres == 0 || EstAlphaNumerique(apres) || apres == u'/' || apres == u'\'' || apres == u'\u2019') return 0;
-  return lire(k - 1) == u'/' || marque ? k : 0;
+  if (capitales && version) return 0;
+  return lire(k - 1) == u'/' || marque || capitales ? k : 0;
 }
 
 // Length of a command-line option at offset 0 of a reader, 0 when none: «-v»,
