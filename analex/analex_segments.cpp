@@ -86,10 +86,8 @@ void Analex::PrepareTexteSegment() {
     const int o = phrase_->DebutJetonDansTexteOrigAnalyse(p);
     const std::u16string_view jeton =
         TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(L));
-    const std::uint8_t casse = rdico::CodeCasseChaine(jeton);
+    const std::uint8_t casse = rdico::MinusculiseVers(jeton, travail.data() + o);
     drapeauxJetons_[static_cast<std::size_t>(p)] |= static_cast<std::uint32_t>(casse & 0xF) << 13;
-    for (std::size_t i = 0; i < jeton.size(); ++i)
-      travail[static_cast<std::size_t>(o) + i] = kdt::UniCaractere::Minuscule(jeton[i]);
     if (p < dernierNonVide && static_cast<std::size_t>(o + L) < travail.size())
       travail[static_cast<std::size_t>(o + L)] = u' ';
   }
@@ -231,8 +229,9 @@ void Analex::CreeMotsTroisPoints() {
 
 void Analex::TraiteSegmentsFormates(int mode) {
   if (!segment_ || !phrase_) return;
+  const bool formates = phrase_->ASegmentsFormates();
   for (const auto& [s, e] : segment_->DonneIntervallesInclus()) {
-    int b = s, i = s;
+    int b = s, i = formates ? s : e;
     while (i < e) {
       const bool k4 = phrase_->EstDebutSegmentFormate(i, 4);
       if (!k4 && !phrase_->EstDebutSegmentFormate(i, 8)) {

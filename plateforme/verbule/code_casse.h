@@ -13,5 +13,8 @@ namespace rdico {
 // 2 all capitals, 6 initial capital only, 3 mixed.
 std::uint8_t CodeCasseChaine(const kdt::ChaineN& texte);
 std::uint8_t CodeCasseChaine(std::u16string_view texte);
+// CodeCasseChaine(texte), with texte lower-cased into `sortie` (texte.size()
+// characters, which may be texte's own) in the same pass.
+std::uint8_t MinusculiseVers(std::u16string_view texte, char16_t* sortie);
 
 }  // namespace rdico

@@ -159,6 +159,8 @@ class PhraseImpl {
   // Formatted runs (kinds 4 and 8): tokens debut to fin - 1.
   void AjouteSegmentFormate(int debut, int fin, int genre);
   bool EstDebutSegmentFormate(int jeton, int genre) const;
+  // Whether the phrase has any formatted run (almost none has).
+  bool ASegmentsFormates() const { return !formates_.empty(); }
   // The position after the run of `genre` starting at `jeton` (jeton when none).
   int DonneFinSegmentFormate(int jeton, int genre) const;
   // Occurrences of a text among the potential proper nouns of the phrase

@@ -107,12 +107,13 @@ char16_t Replie(char16_t c, int mode) {
 }
 }  // namespace
 
-std::uint8_t CodeCasseChaine(std::u16string_view texte) {
+namespace {
+// The letters' cases of a text as CodeCasseChaine reads them.
+struct ComptageCasse {
   bool minuscule = false, majuscule = false, premiere = false, autreMajuscule = false;
   std::size_t lettres = 0;
-  for (std::size_t i = 0; i < texte.size() && i < 90; ++i) {
-    const char16_t c = texte[i];
-    if (!kdt::UniCaractere::EstLettre(c)) continue;
+  void Ajoute(char16_t c) {
+    if (!kdt::UniCaractere::EstLettre(c)) return;
     // An ASCII letter is a capital from A to Z: no class look-up for it.
     const bool maj = c < 0x80 ? c <= u'Z' : kdt::UniCaractere::EstMajuscule(c);
     if (lettres == 0)
@@ -122,11 +123,32 @@ std::uint8_t CodeCasseChaine(std::u16string_view texte) {
     (maj ? majuscule : minuscule) = true;
     ++lettres;
   }
-  if (lettres == 0) return 0;
-  if (!majuscule) return 1;
-  if (!minuscule) return lettres == 1 ? 6 : 2;
-  if (premiere && !autreMajuscule) return 6;
-  return 3;
+  std::uint8_t Code() const {
+    if (lettres == 0) return 0;
+    if (!majuscule) return 1;
+    if (!minuscule) return lettres == 1 ? 6 : 2;
+    if (premiere && !autreMajuscule) return 6;
+    return 3;
+  }
+};
+// The characters CodeCasseChaine reads.
+constexpr std::size_t kLongueurCodeCasse = 90;
+}  // namespace
+
+std::uint8_t CodeCasseChaine(std::u16string_view texte) {
+  ComptageCasse n;
+  for (std::size_t i = 0; i < texte.size() && i < kLongueurCodeCasse; ++i) n.Ajoute(texte[i]);
+  return n.Code();
+}
+
+std::uint8_t MinusculiseVers(std::u16string_view texte, char16_t* sortie) {
+  ComptageCasse n;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const char16_t c = texte[i];
+    if (i < kLongueurCodeCasse) n.Ajoute(c);
+    sortie[i] = kdt::UniCaractere::Minuscule(c);
+  }
+  return n.Code();
 }
 
 std::uint8_t CodeCasseChaine(const kdt::ChaineN& texte) { return CodeCasseChaine(texte.Vue()); }

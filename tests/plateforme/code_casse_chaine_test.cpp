@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ TEST(CodeCasseChaine, MemeCodeQueMinusculiseSansChangerLeTexte) {
       {u"« Paris »", 6}, {std::u16string(90, u'a') + u"B", 1},
       {u"PARIS", 2},     {u"Paris", 6},        {u"iPhone", 3},       {u"Z", 6},
       {u"a-B", 3},       {u"@[Z]", 6},         {u"ÉcoLE", 3},
+      {std::u16string(90, u'a') + u"ÉCOLE", 1},
   };
   for (const auto& c : cas) {
     const kdt::ChaineN texte(c.texte);
@@ -29,6 +31,11 @@ TEST(CodeCasseChaine, MemeCodeQueMinusculiseSansChangerLeTexte) {
     EXPECT_EQ(rdico::CodeCasseChaine(std::u16string_view(c.texte)), c.code) << texte.PreteUTF8();
     kdt::ChaineN minuscule(c.texte);
     EXPECT_EQ(rdico::MinusculiseChaine(minuscule), c.code);
+    // The one-pass form writes the same lower-cased text, past the 90
+    // characters as well.
+    std::u16string sortie(c.texte.size(), u'?');
+    EXPECT_EQ(rdico::MinusculiseVers(c.texte, sortie.data()), c.code) << texte.PreteUTF8();
+    EXPECT_EQ(sortie, minuscule.U16()) << texte.PreteUTF8();
   }
 }
 
