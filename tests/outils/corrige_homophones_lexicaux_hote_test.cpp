@@ -7,7 +7,8 @@
 // follows; «et» before a group of place ending a verbless clause is «est»
 // or «sont»; «d'en» before a determiner is «dans»; «s'en dire» before a
 // greeting is «sans dire»; «ça» after a finite verb before a feminine noun
-// is «sa»; «c'est» or «ces» after «il ne» is «sait». The same words used right keep
+// is «sa»; «c'est» or «ces» after «il ne» is «sait»; «temps pis» is
+// «tant pis». The same words used right keep
 // their reading.
 #include <gtest/gtest.h>
 
@@ -42,6 +43,9 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Il ne ces pas quoi faire.", {"6-9 ces Conf_V_Etre_V_Savoir → sait"}},
       {"On ne ces jamais.", {"6-9 ces Conf_V_Etre_V_Savoir → sait"}},
       {"Il ne ces pas lavé.", {"6-9 ces Conf_Ces_S_Est → s’est"}},
+      // «temps pis», at the head of the sentence too.
+      {"Temps pis, on ira demain.", {"0-9 Temps pis Erreur_Graphie → Tant pis"}},
+      {"Il n'est pas venu, temps pis.", {"19-28 temps pis Erreur_Graphie → tant pis"}},
   });
 }
 
@@ -73,6 +77,8 @@ TEST(HomophonesLexicaux, LesEmploisCorrectsGardentLeurLecture) {
       {"Ce n'est pas grave.", {}},
       {"Il ne lit pas ces livres.", {}},
       {"Il ne voit ces gens jamais.", {}},
+      {"Tant pis, on ira demain.", {}},
+      {"Il fait un temps pire qu'hier.", {}},
   });
 }
 
