@@ -101,6 +101,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
+      // «leurs» before a singular noun is «leur» mistyped, unless a plural verb has the group for subject.
+      {"Leurs maison est grande.", "AccordDetNom_DetAuSing", "Leurs", "Leur"},
+      {"Ils ont rangé leurs chambre.", "AccordDetNom_DetAuSing", "leurs", "leur"},
+      {"Leurs enfant sont partis.", "AccordDetNom_NomAuPlur", "enfant", "enfants"},
       // An ordinal standing for a noun agrees with its determiner.
       {"Ils sont arrivés les premier.", "AccordDetNom_NomAuPlur", "premier", "premiers"},
       {"Elles sont les deuxième.", "AccordDetNom_NomAuPlur", "deuxième", "deuxièmes"},
