@@ -28,6 +28,7 @@ bool TesteSaitPourSEst(Mot* mot, std::uint8_t* certitude, std::uint8_t* confianc
 bool TesteSEstPourSais(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCEstPourSais(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCEstPourSait(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteCesPourSait(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEst3SgPresent(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEstSuiviDeNomAccorde(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstEtreInfinitifHorsAuxiliaire(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -749,11 +749,10 @@ bool TesteCEstPourSais(Mot* m, std::uint8_t*, std::uint8_t*) {
   const Mot* ne = Precedent(en ? en : m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
   return ne && Precedent(ne, jeOuTu);
 }
-// Heuristic of ours: so «c'» after the «ne» of «il», «elle» or «on», which
-// no «ce» follows («Il ne c'est pas quoi faire.»): «sait»; not before a
-// participle, where «s'est» was meant («Il ne c'est rien passé.»).
-bool TesteCEstPourSait(Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (!m->EstDrapeauMorpho2()) return false;
+namespace {
+// After the «ne» of «il», «elle» or «on» (an «en» may stand between), with no
+// participle within three words after `m`.
+bool EstApresNeDeTroisiemePersonneSansParticipe(Mot* m) {
   const Mot* en = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPronPers); });
   const Mot* ne = Precedent(en ? en : m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
   if (!ne || !Precedent(ne, [](Mot* x) { return x->EstMotFixe(MotFixeIl) || x->EstMotFixe(MotFixeOn); })) return false;
@@ -762,6 +761,21 @@ bool TesteCEstPourSait(Mot* m, std::uint8_t*, std::uint8_t*) {
   for (int i = 0; i < 3 && x; ++i, x = Suivant(x, Tout))
     if (Suivant(x, participe)) return false;
   return true;
+}
+}  // namespace
+
+// Heuristic of ours: so «c'» after the «ne» of «il», «elle» or «on», which
+// no «ce» follows («Il ne c'est pas quoi faire.»): «sait»; not before a
+// participle, where «s'est» was meant («Il ne c'est rien passé.»).
+bool TesteCEstPourSait(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->EstDrapeauMorpho2() && EstApresNeDeTroisiemePersonneSansParticipe(m);
+}
+// Heuristic of ours: so the plural determiner «ces» there, which no noun
+// but one that is also a negation follows («Il ne ces pas quoi faire.»).
+bool TesteCesPourSait(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const auto nom = [](Mot* x) { return x->EstCategorie(45, false) && !x->AAutreLectureDeCategorie(21); };
+  return m->DonneNombre() == 2 && !Suivant(m, nom) &&
+         EstApresNeDeTroisiemePersonneSansParticipe(m);
 }
 // Heuristic of ours: so «s'» after «je» (or its «ne»), which takes no
 // «se» («Je s'est que tu es là.»).

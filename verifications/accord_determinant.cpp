@@ -139,6 +139,13 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
         !(d->ATrait(1066) && nom->mot->PermetElision() && d->mot->DonneFin() == nom->mot->DonneDebut()) &&
         nom->mot->DonneEtatCasse() != 2 && NombreDuVerbeDuSujet(m, nom) != 2)
       return 1;
+    // Heuristic of ours: «leurs» before a singular noun is the possessive «leur» mistyped, the two
+    // alike to the ear, when a singular verb has the group for its subject («Leurs maison est
+    // grande») or the group stands alone («Leurs maison»); elsewhere the noun's «s» may be missing.
+    const bool groupeSeul = m && m->mere && m->mere->noeud == nom && !m->mere->mere;
+    if (nom->DonneNombreLex() == 1 && d->DonneNombreLex() == 2 && d->mot->EstCategorie(53) &&
+        d->mot->DonneFormeCanonique().Vue() == u"leur" && (groupeSeul || NombreDuVerbeDuSujet(m, nom) == 1))
+      return 1;
   }
   return v.deux >= v.un ? 2 : 1;
 }

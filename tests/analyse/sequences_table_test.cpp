@@ -26,7 +26,7 @@ class TableSequences : public ::testing::Test {
   static bool EstLigneAjoutee(const RegleSequenceMots& r) {
     return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
            r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
-           r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais || r.testMot == &TesteCEstPourSait || r.testMot == &TesteEtPourSont ||
+           r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais || r.testMot == &TesteCEstPourSait || r.testMot == &TesteCesPourSait || r.testMot == &TesteEtPourSont ||
            r.testMot == &TesteQuelquePourQuelquefois ||
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
            r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
@@ -52,7 +52,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 383u);
+  ASSERT_EQ(Regles().size(), 384u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

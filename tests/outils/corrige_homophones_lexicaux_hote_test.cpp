@@ -7,7 +7,8 @@
 // follows; «et» before a group of place ending a verbless clause is «est»
 // or «sont»; «d'en» before a determiner is «dans»; «s'en dire» before a
 // greeting is «sans dire»; «ça» after a finite verb before a feminine noun
-// is «sa»; «c'est» after «il ne» is «sait». The same words used right keep
+// is «sa»; «c'est» or «ces» after «il ne» is «sait»; «temps pis» is
+// «tant pis». The same words used right keep
 // their reading.
 #include <gtest/gtest.h>
 
@@ -37,6 +38,14 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Elle range ça chambre.", {"11-13 ça Conf_Pron_Ca_D_Son → sa"}},
       // «c'est» after the «ne» of a third person subject, no participle after.
       {"Il ne c'est pas quoi faire.", {"6-11 c'est Conf_V_Etre_V_Savoir → sait"}},
+      // So «ces» there, before a negation rather than a noun; before a
+      // participle it stays «s'est».
+      {"Il ne ces pas quoi faire.", {"6-9 ces Conf_V_Etre_V_Savoir → sait"}},
+      {"On ne ces jamais.", {"6-9 ces Conf_V_Etre_V_Savoir → sait"}},
+      {"Il ne ces pas lavé.", {"6-9 ces Conf_Ces_S_Est → s’est"}},
+      // «temps pis», at the head of the sentence too.
+      {"Temps pis, on ira demain.", {"0-9 Temps pis Erreur_Graphie → Tant pis"}},
+      {"Il n'est pas venu, temps pis.", {"19-28 temps pis Erreur_Graphie → tant pis"}},
   });
 }
 
@@ -66,6 +75,10 @@ TEST(HomophonesLexicaux, LesEmploisCorrectsGardentLeurLecture) {
       {"On appelle ça une chance.", {}},
       {"Il ne s'est pas lavé.", {}},
       {"Ce n'est pas grave.", {}},
+      {"Il ne lit pas ces livres.", {}},
+      {"Il ne voit ces gens jamais.", {}},
+      {"Tant pis, on ira demain.", {}},
+      {"Il fait un temps pire qu'hier.", {}},
   });
 }
 

@@ -101,6 +101,12 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
+      // «leurs» before a singular noun is «leur» mistyped when a singular verb has the group for
+      // subject or the group stands alone; elsewhere the noun takes the plural.
+      {"Leurs maison est grande.", "AccordDetNom_DetAuSing", "Leurs", "Leur"},
+      {"Leurs maison", "AccordDetNom_DetAuSing", "Leurs", "Leur"},
+      {"Leurs enfant sont partis.", "AccordDetNom_NomAuPlur", "enfant", "enfants"},
+      {"Ils ont rangé leurs chambre.", "AccordDetNom_NomAuPlur", "chambre", "chambres"},
       // An ordinal standing for a noun agrees with its determiner.
       {"Ils sont arrivés les premier.", "AccordDetNom_NomAuPlur", "premier", "premiers"},
       {"Elles sont les deuxième.", "AccordDetNom_NomAuPlur", "deuxième", "deuxièmes"},
