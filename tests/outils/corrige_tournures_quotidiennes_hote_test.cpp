@@ -288,4 +288,32 @@ TEST(CorrigeTournuresQuotidiennes, TournuresOrales) {
   });
 }
 
+TEST(CorrigeTournuresQuotidiennes, FormulesDeCommentaireEtDeConge) {
+  VerifieTrouvees({
+      // A comment after the clause it judges; the clause keeps its own checks.
+      {"Le colis est arrivé, très bonne nouvelle.", {}},
+      {"Le bébé est né, excellente nouvelle !", {}},
+      {"Très bonne nouvelle, ont part demain.", {"21-24 ont Conf_V_Avoir_PPS_On → on"}},
+      {"C'est une excellente nouvelles.", {"21-30 nouvelles AccordDetNom_NomAuSing → nouvelle"}},
+      {"Aucun problème, je comprends.", {}},
+      {"Aucun problème, ont se voit demain.", {"16-19 ont Conf_V_Avoir_PPS_On → on"}},
+      {"Il n'y a aucun problèmes.", {"15-24 problèmes AccordDetNom_NomAuSing → problème"}},
+      // «soucis» after «aucun» is flagged in the formula as in a clause.
+      {"Aucun soucis, je comprends.", {"0-12 Aucun soucis Erreur_Morpho → Aucun souci"}},
+      {"Je comprends, aucun soucis.", {"14-26 aucun soucis Erreur_Morpho → aucun souci"}},
+      {"Cela ne pose aucun soucis.", {"19-25 soucis AccordDetNom_NomAuSing → souci"}},
+      // The answer to thanks; «pas de quoi» before an infinitive keeps its words.
+      {"Pas de quoi, c'est normal.", {}},
+      {"Tu m'as aidé, merci, pas de quoi.", {}},
+      {"Merci, pas de quoi, ont se voit demain.", {"20-23 ont Conf_V_Avoir_PPS_On → on"}},
+      {"Il n'y a pas de quoi rire.", {}},
+      {"Je n'ai pas de quoi payé.", {"20-24 payé Conjug_Infinitif_PasPP_1erGroupe → payer"}},
+      // Sign-offs with «à» and a group, and the same words as a noun group.
+      {"Bonne fin de journée à tous.", {}},
+      {"Bonne fin de semaine à tous.", {}},
+      {"Bonne fin de journée à tous, ont se voit demain.", {"29-32 ont Conf_V_Avoir_PPS_On → on"}},
+      {"Je vous souhaite un bonne fin de journée.", {"17-19 un AccordDetNom_DetAuFem → une"}},
+  });
+}
+
 }  // namespace
