@@ -318,12 +318,16 @@ bool EstRefuseParLaListeDuMot(const SCoocs* etat, ContexteAnalyse* ctx, SArbre* 
   const int d = genre == 12 || genre == 13 ? 6 : genre;
   int e = ctx->DonneGenreRelationCooc(tete, dependant, genre);
   if (e == 12 || e == 13) e = 6;
-  ReponseListeDuMot local;
-  ReponseListeDuMot& r = reponse ? *reponse : local;
-  ctx->SauveEtat(&r.avant);
-  const bool admis = etat->dico->VerifieRelationMot(ctx, d, e, dependant, tete, codeRegle, &r.c1, &r.c2, &r.resultat);
-  if (admis && reponse) ctx->SauveEtat(&r.apres);
-  ctx->RestaureEtat(r.avant);
+  EtatContexteAnalyse avant;
+  ctx->SauveEtat(&avant);
+  ResultatCooc r;
+  std::uint16_t c1 = 0, c2 = 0;
+  const bool admis = etat->dico->VerifieRelationMot(ctx, d, e, dependant, tete, codeRegle, &c1, &c2, &r);
+  if (admis && reponse) {
+    *reponse = {c1, c2, r, avant, {}};
+    ctx->SauveEtat(&reponse->apres);
+  }
+  ctx->RestaureEtat(avant);
   return !admis;
 }
 
