@@ -325,12 +325,16 @@ bool SArbre::VerifieListeConditions(ContexteAnalyse* contexte, const LstCondCooc
 
 namespace {
 
-// Every kind of `attendues` is refused whatever the rule state.
+// Every kind of `attendues` is refused whatever the rule state; `refusees`
+// gets the kinds found refused (all of them, or those before the first
+// admitted one).
 bool AucunGenreCoocPossible(ContexteAnalyse* c, SArbre* tete, SArbre* d, std::uint16_t attendues,
-                            std::uint16_t relation) {
-  for (unsigned i = 0; i < 16 && (attendues >> i); ++i)
-    if (((attendues >> i) & 1) && !AttachementCoocRefuse(tete->coocs, c, tete, d, static_cast<int>(i), relation))
-      return false;
+                            std::uint16_t relation, std::uint16_t& refusees) {
+  for (unsigned i = 0; i < 16 && (attendues >> i); ++i) {
+    if (!((attendues >> i) & 1)) continue;
+    if (!AttachementCoocRefuse(tete->coocs, c, tete, d, static_cast<int>(i), relation)) return false;
+    refusees |= static_cast<std::uint16_t>(1u << i);
+  }
   return true;
 }
 
@@ -350,13 +354,18 @@ void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle,
   // Nor does a head whose every expected kind the check refuses before
   // reading the rule state (most dependants are absent from the word's own
   // relation lists).
-  if (!sortie && !EstCoordination() && AucunGenreCoocPossible(c, this, d, attendues, regle->relation)) return;
+  std::uint16_t refusees = 0;
+  if (!sortie && !EstCoordination() && AucunGenreCoocPossible(c, this, d, attendues, regle->relation, refusees))
+    return;
   if (!sortie && !EvalueRegle(c, regle, d)) return;
   EtatContexteAnalyse sauve;
   c->SauveEtat(&sauve);
   for (unsigned i = 0; i < 16 && (attendues >> i); ++i) {
     if (!((attendues >> i) & 1)) continue;
     if (i > 0) c->RestaureEtat(sauve);
+    // A kind the check above refused is refused again (that refusal reads
+    // no rule state): it would build nothing and leave the context as it is.
+    if ((refusees >> i) & 1) continue;
     const MarqueTas marque = MarqueTas::Prends(*tas);
     SArbre* n = RattachePourGenreCooc(c, d, i, regle, tas, mode, sortie == nullptr);
     if (!n) continue;

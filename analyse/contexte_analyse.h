@@ -40,6 +40,8 @@ struct EtatContexteAnalyse {
   TraitsLexicaux traitsAEnlever;
   TraitsLexicaux traitsABloquer;
   std::uint32_t indicateurs = 0;
+
+  bool operator==(const EtatContexteAnalyse&) const = default;
 };
 
 class ContexteAnalyse {

@@ -296,13 +296,22 @@ bool SCoocs::Egal(const SCoocs* a, const SCoocs* b) {
 
 namespace {
 
+// The word's relation list asked once: its outputs, and the rule state it
+// met and the one it left.
+struct ReponseListeDuMot {
+  std::uint16_t c1 = 0, c2 = 0;
+  ResultatCooc resultat;
+  EtatContexteAnalyse avant, apres;
+};
+
 // Steps 1 and 4 of the check below, asked of the rule state as it stands
 // and put back after: the attachment is refused by the order of the
 // complement places or by the word's own relation list. The list's answer
 // reads of the rule state only the result category, and only for kind 8;
-// in the vetoes' mode it changes no tree.
+// in the vetoes' mode it changes no tree. An admission asked with `reponse`
+// is kept there.
 bool EstRefuseParLaListeDuMot(const SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete, SArbre* dependant, int genre,
-                              std::uint16_t codeRegle) {
+                              std::uint16_t codeRegle, ReponseListeDuMot* reponse = nullptr) {
   if (!etat || !etat->dico || !etat->conditionsEnAttente) return true;
   if (genre == 12 && !(etat->relationsTrouvees & Bit16(6))) return true;
   if (genre == 13 && !(etat->relationsTrouvees & Bit16(12))) return true;
@@ -314,6 +323,10 @@ bool EstRefuseParLaListeDuMot(const SCoocs* etat, ContexteAnalyse* ctx, SArbre* 
   ResultatCooc r;
   std::uint16_t c1 = 0, c2 = 0;
   const bool admis = etat->dico->VerifieRelationMot(ctx, d, e, dependant, tete, codeRegle, &c1, &c2, &r);
+  if (admis && reponse) {
+    *reponse = {c1, c2, r, avant, {}};
+    ctx->SauveEtat(&reponse->apres);
+  }
   ctx->RestaureEtat(avant);
   return !admis;
 }
@@ -338,16 +351,28 @@ SCoocs* VerifieAttachementCoocs(SCoocs* etat, ContexteAnalyse* ctx, SArbre* tete
   // pair check passes nearly all: it is asked first. The pair check writes
   // only the weight and the result category; an acceptance goes on with the
   // steps in their order, which keeps the weight's roundings.
-  if (mode == 0 && EstRefuseParLaListeDuMot(etat, ctx, tete, dependant, genre, codeRegle)) return nullptr;
+  ReponseListeDuMot liste;
+  if (mode == 0 && EstRefuseParLaListeDuMot(etat, ctx, tete, dependant, genre, codeRegle, &liste)) return nullptr;
   // 2. The grammar's pair check.
   if (mode == 0 && !ctx->VerifieAttacheCooc(static_cast<std::uint16_t>(d), tete, dependant)) return nullptr;
   // 3. The effective kind.
   int e = ctx->DonneGenreRelationCooc(tete, dependant, genre);
   if (e == 12 || e == 13) e = 6;
   // 4. The dependent against the word's own relation list.
+  // Asked again with the same arguments: the answer above, and the state it
+  // left, stand when the pair check left the rule state as the list met it.
   ResultatCooc relation;
   std::uint16_t r1 = 0, r2 = 0;
-  if (!dico->VerifieRelationMot(ctx, d, e, dependant, tete, codeRegle, &r1, &r2, &relation)) return nullptr;
+  EtatContexteAnalyse maintenant;
+  if (mode == 0) ctx->SauveEtat(&maintenant);
+  if (mode == 0 && maintenant == liste.avant) {
+    ctx->RestaureEtat(liste.apres);
+    r1 = liste.c1;
+    r2 = liste.c2;
+    relation = liste.resultat;
+  } else if (!dico->VerifieRelationMot(ctx, d, e, dependant, tete, codeRegle, &r1, &r2, &relation)) {
+    return nullptr;
+  }
   // 5. The per-category veto test of the rule's dependent category and side.
   if (mode == 0)
     if (TestVetoCooc veto = DonneTestVetoCooc(categorieDependant, teteAGauche);
