@@ -150,7 +150,7 @@ namespace {
 // One of the «que» that «qu'» elides.
 bool EstQueElide(Mot* e) {
   static const Elidee* const que = TrouveElidee(u"qu");
-  return std::any_of(std::begin(que->mots), std::end(que->mots),
+  return que && std::any_of(std::begin(que->mots), std::end(que->mots),
                      [e](NoMotFixe n) { return n != kAucun && e->EstMotFixe(n); });
 }
 

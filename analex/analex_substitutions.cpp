@@ -204,7 +204,7 @@ void EssaieSubstitutionsTerminaisons(Analex& a, const TexteDePosition& texteIci)
       const Ligne& l = kTable[static_cast<std::size_t>(k)];
       const std::size_t lm = l.motif.size();
       // (The motif's last or first code unit refuses most rows before the compare.)
-      if (l.terminaison ? lm >= static_cast<std::size_t>(lg0) || (lm != 0 && tape.back() != l.motif.back()) ||
+      if (l.terminaison ? lm >= tape.size() || (lm != 0 && tape.back() != l.motif.back()) ||
                               tape.substr(tape.size() - lm) != l.motif
                         : lm >= avantCopieTravail.size() || (lm != 0 && avantCopieTravail.front() != l.motif.front()) ||
                               avantCopieTravail.substr(0, lm) != l.motif)

@@ -110,7 +110,7 @@ bool EstAppositionDouteuse(SArbre* h, SArbre* x) {
   if ((EstMotDuNoeud(x, 1185) && xw->EstOrigineEntre1Et5(true)) || (xw->EstSymbole() && !xw->EstFaitDeLettres()) ||
       x->ATrait(1178))
     return true;
-  // 4.-5. Heuristic of ours: a determiner reading counts only before a word
+  // A number reading of the apposed word refuses it; heuristic of ours: a determiner reading counts only before a word
   // it may open («le niveau son est trop élevé»: «son» is no determiner there).
   if (!x->AInfoFlexion(1674) &&
       (xw->AAutreLectureDeCategorie(69) || xw->AAutreLectureDeCategorie(71) ||

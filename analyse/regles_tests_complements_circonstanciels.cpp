@@ -484,7 +484,6 @@ namespace {
 bool EstNombre69(Mot* m) { return m->DonneCategorie() == 69; }
 bool EstVirguleApresNombre(Mot* m) { return EstCategVirgule(m) && m->TrouveMotAGauche(EstNombre69, false, false); }
 
-// Steps 3 and 4 of the place complement.
 // A place named by its number with no article: «partir voie 4», «embarquer
 // porte 23», «loger chambre 12»; also a place in a text («cité page 45»,
 // «expliqué chapitre 3», «voir p. 12»).

@@ -437,7 +437,7 @@ bool EstAllerSingulierApresIl(Mot* m) {
   return m->EstCategorie(35, false) && Precedent(m, EstAllerSingulierApresIl);
 }
 bool EstDireInfinitifSuiviDeQue(Mot* m) {
-  return m->EstMotFixe(1643) && m->DonneModes() == 16 && Suivant(m, EstCategConjonctionDeSubordinationQue);
+  return m->EstMotFixe(MotFixeDire) && m->DonneModes() == 16 && Suivant(m, EstCategConjonctionDeSubordinationQue);
 }
 
 // «que nous aillons» for «ayons».
@@ -487,11 +487,12 @@ bool TesteSePourSansSur(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool EstSuiviDeDireQueOuSans(Mot* m, std::uint8_t*, std::uint8_t*) {
   return Suivant(m, EstDireInfinitifSuiviDeQue) || Suivant(m, EstLieASans);
 }
-// Heuristic of ours: «s'en dire» before a greeting is «sans dire» («Il est
-// parti s'en dire au revoir.»): no «en» stands for what a greeting says.
+// Heuristic of ours: «s'en dire» before an interjection (a greeting, mostly)
+// is «sans dire» («Il est parti s'en dire au revoir.»): no «en» stands for
+// what an interjection says.
 bool TesteSePourSansDire(Mot* m, std::uint8_t*, std::uint8_t*) {
   const Mot* en = m->EstDrapeauMorpho2() ? Suivant(m, [](Mot* x) { return x->EstCategorie(146, false); }) : nullptr;
-  const Mot* dire = en ? Suivant(en, [](Mot* x) { return x->EstMotFixe(1643) && x->DonneModes() == 16; }) : nullptr;
+  const Mot* dire = en ? Suivant(en, [](Mot* x) { return x->EstMotFixe(MotFixeDire) && x->DonneModes() == 16; }) : nullptr;
   return dire && Suivant(dire, [](Mot* x) { return x->EstCategorie(1, false); });
 }
 

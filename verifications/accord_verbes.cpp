@@ -99,8 +99,9 @@ bool EstTitrePluriel(Mot* m) {
 // Dupont et Martin») gives them all its gender, whatever gender a first
 // name among them has; 0 when none opens them.
 std::uint8_t GenreDuTitrePluriel(SArbre* n) {
+  if (!n->EstCoordinationGenre4()) return 0;
   SArbre* premier = static_cast<Coordonnant*>(n)->DonnePremierMembreSimple();
-  if (!n->EstCoordinationGenre4() || !CategorieMot(premier, 68)) return 0;
+  if (!CategorieMot(premier, 68)) return 0;
   const RelaisAnalex* a = premier->mot->DonneAnalex();
   Mot* titre = a ? a->TrouveMotAPositionSimple(premier->mot->DonneDebut(), EstTitrePluriel, false, false) : nullptr;
   return titre ? titre->DonneGenre() : 0;
@@ -140,7 +141,7 @@ bool EstAccompagneDePersonnes(SArbre* n) {
   if (n->DonneNombreLex() != 1 || !EstPersonne(n)) return false;
   SArbre* c = n->DonneDependantDroite(92);
   SArbre* avec = c ? c->DonneDependantGauche(244) : nullptr;
-  return avec && avec->mot && avec->mot->DonneFormeCanonique().Vue() == u"avec" && EstPersonne(c) &&
+  return avec && avec->mot && avec->mot->EstMotFixe(MotFixeAvecPrep) && EstPersonne(c) &&
          !avec->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(184); }, false, false);
 }
 
