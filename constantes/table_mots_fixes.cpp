@@ -1879,6 +1879,8 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"quoi qu\u2019il advienne", 197786, 35},  // 1872
     {u"quelque", 70230, 63},  // 1873
     {u"quelque", 197892, 51},  // 1874
+    {u"fonc\u00E9", 197478, 51},  // 1875
+    {u"vif", 86785, 51},  // 1876
 };
 
 std::int32_t DonneNoMotPourMotFixe(NoMotFixe n) {

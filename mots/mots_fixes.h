@@ -1,4 +1,4 @@
-// The fixed words (numbers 1-1874) and the cache of their prebuilt readings.
+// The fixed words (numbers 1-1876) and the cache of their prebuilt readings.
 //
 // The cache is one per process. An entry is filled once (check, lock, second
 // check) and published atomically; a reader sees null or a complete reading.

@@ -150,10 +150,32 @@ bool Maman::EstFeuAvantDeterminant(SArbre* h, bool* apres) {
   return true;
 }
 
+namespace {
+
+bool EstNuanceDeCouleur(SArbre* n) { return EstMotDuNoeud(n, MotFixeFonceAdj) || EstMotDuNoeud(n, MotFixeVifAdj); }
+
+// Heuristic of ours: a colour and the «foncé» or «vif» right after it, both
+// epithets of the noun, are invariable («des rideaux bleu foncé»).
+bool EstCouleurNuanceeEnEpithetes(SArbre* h, SArbre* n) {
+  SArbre* p = h->DonneNoeudPorteur();
+  const bool nuance = EstNuanceDeCouleur(n);
+  if (!nuance && !n->AInfoFlexionSauf(1547)) return false;
+  for (int i = 0; i < p->nbLiens; ++i) {
+    SArbre* e = p->liens[i].dependant;
+    if (p->liens[i].relation != 150 || e == n || !e->mot) continue;
+    if (nuance ? e->AInfoFlexionSauf(1547) && EstContigu(e, n) : EstNuanceDeCouleur(e) && EstContigu(n, e))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool SArbre::ExclutAccordFinalEpithete(Maman* m, std::uint16_t r) {
   SArbre* h = this;
   SArbre* n = m->noeud;
   if (r == 150 && n->AInfoFlexionSauf(1547) && n->ADependantDroitBloquantAccord()) return true;
+  if (r == 150 && EstCouleurNuanceeEnEpithetes(h, n)) return true;
   if (h->DonneDependant(199)) return true;
   if (h->EstEpitheteTrait3703Exclue(n, m)) return true;
   if (h->EstAdjectifAppreciatifLie(n, false)) return true;

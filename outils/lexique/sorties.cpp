@@ -109,7 +109,7 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
   std::string cheminH = dossier + "/table_mots_fixes.h", cheminCpp = dossier + "/table_mots_fixes.cpp";
   auto h = Ouvre(cheminH);
   h << avertissement
-    << "//\n// TableMotsFixes: the fixed words 1-1874 (record 0 empty), each with its text as\n"
+    << "//\n// TableMotsFixes: the fixed words 1-1876 (record 0 empty), each with its text as\n"
        "// written in the dictionary, the category of the wanted reading, its word\n"
        "// number in the main dictionary and those of its other forms. Constant; read\n"
        "// from any thread.\n"
@@ -141,9 +141,9 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
   if (autres.empty()) cpp << "0";
   cpp << "};\n";
   Ferme(cpp, cheminCpp);
-  if (c.MotsFixes().size() != 1874)
+  if (c.MotsFixes().size() != 1876)
     throw ErreurLexique("la table des mots fixes a " + std::to_string(c.MotsFixes().size()) +
-                        " lignes au lieu de 1874");
+                        " lignes au lieu de 1876");
 }
 
 namespace {

@@ -65,4 +65,29 @@ TEST(AccordsAttributsHote, LaPlupartSeule) {
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
+// A colour and the «foncé» or «vif» that shades it, both epithets of a plural
+// noun, stay invariable; a colour with an epithet of another kind still agrees.
+TEST(AccordsAttributsHote, CouleurNuanceeEnEpithetes) {
+  for (const char* texte : {"Il a acheté des rideaux bleu foncé.", "Elle a des cheveux brun foncé.",
+                            "Il a des yeux bleu vif.", "Elle porte des chaussures marron foncé.",
+                            "Ses cheveux sont foncés.", "Il a foncé dans le mur."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+  const std::vector<CasFauteHote> cas = {
+      {"Il a des chats noir.", "AccordAdjEtNom_Pluriel", 15, 19, "noirs", "Il a des chats noirs."},
+      {"Elle a une couleur foncé.", "AccordAdjEtNom_Feminin", 19, 24, "foncée", "Elle a une couleur foncée."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
+// «pieds nu» is a misspelling of the invariable «pieds nus».
+TEST(AccordsAttributsHote, PiedsNu) {
+  EXPECT_TRUE(DetectionsHote("Il marchait pieds nus.", {"Erreur_Graphie"}).empty());
+  const std::vector<CasFauteHote> cas = {
+      {"Il marchait pieds nu.", "Erreur_Graphie", 12, 20, "pieds nus", "Il marchait pieds nus."},
+      {"Les enfants couraient pieds nu.", "Erreur_Graphie", 22, 30, "pieds nus",
+       "Les enfants couraient pieds nus."},
+  };
+  VerifieFautesHote(cas, {{"Erreur_Graphie"}});
+}
+
 }  // namespace
