@@ -433,6 +433,10 @@ bool RegleDeterminantIndefiniDevantQualifiant(ContexteAnalyse* c, SArbre* tete, 
   }
   if (!determinant->EstImmediatementAvant(tete, false) && !DependantsGaucheTousDe(tete, 173) && !r85) return false;
   if (tete->EstSaufMasculinSingulier(determinant)) return false;
+  // A plural determiner before a singular qualifier is a pronoun subject
+  // («Certains dit que non»: «disent»); «tout» before a plural is the adverb
+  // miswritten, which its checks correct («tout contentes»).
+  if (determinant->DonneNombreLex() == 2 && tete->DonneNombreLex() == 1) return false;
   if (ACategorieDeMot(determinant, 63) && !determinant->mot->AAutreLectureDeCategorie(42)) c->MultipliePoids(108);
   return true;
 }

@@ -298,8 +298,10 @@ bool RegleRepriseSujetTousParticipe(ContexteAnalyse* c, SArbre* tete, SArbre* to
   return !RefuseReprise(tous, true) && tete->AdmetRepriseParticipe() && c->EvalueNombreVerbeSingulier(tete, tous);
 }
 
+// Only «tous» or «toutes» takes up the subject before a participle («Tous
+// partis, ils dormaient»): «Certains dit que non» has a subject pronoun.
 bool RegleRepriseSujetTousParticipe208(ContexteAnalyse* c, SArbre* tete, SArbre* tous) {
-  return !RefuseReprise(tous, false) && (tous->DonneNombreLex() & 2) && ArbreEstDebutOuApresVirgule(tous) &&
+  return !RefuseReprise(tous, false) && EstDeterminantToutPluriel(tous) && ArbreEstDebutOuApresVirgule(tous) &&
          c->EvalueNombreVerbeSingulier(tete, tous);
 }
 

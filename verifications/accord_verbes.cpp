@@ -359,6 +359,13 @@ bool EstClitiqueSujetSeulAvant(SArbre* sujet, SArbre* verbe) {
 
 namespace {
 
+// An indefinite pronoun without dependants as the subject («Certains dit
+// que non»): no noun group reads the verb after it as a noun.
+bool EstPronomIndefiniSeul(SArbre* sujet) {
+  return sujet && !sujet->EstCoordination() && (CategorieMot(sujet, 131) || CategorieMot(sujet, 133)) &&
+         sujet->EstSansDependantPropre(false);
+}
+
 // Heuristic of ours: a singular «il» or «elle» before a plural «être» and a
 // plural participle that agrees with it in gender («Il se sont levés», «Elle
 // sont venues»): two words say the plural, one the singular, so the pronoun
@@ -676,7 +683,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // («est sur la table») is what lowers the tree, not the noun «est»; nor
   // is an auxiliary before its participle («a manifesté»); nor a form whose
   // subject is the relative «qui» (no noun follows it: «des enfants qui joue»),
-  // or a subject pronoun that is no object one («On manger une pomme»).
+  // or a subject pronoun that is no object one («On manger une pomme»), nor
+  // a lone indefinite pronoun («Certains dit que non»).
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination()) {
@@ -696,7 +704,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
       return;
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&
-             !CategorieMot(verbe->DonneDependantGauche(295), 128) && !EstClitiqueSujetSeulAvant(s, conjugue)) {
+             !CategorieMot(verbe->DonneDependantGauche(295), 128) && !EstClitiqueSujetSeulAvant(s, conjugue) &&
+             !EstPronomIndefiniSeul(s)) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
