@@ -183,9 +183,13 @@ void SArbre::VerifieMajusculePremierMot(ContexteAnalyse*, SArbre*, int) {
   // with the correction's form as suggestion («debi» → «Dei»); a correction
   // that only restores an accent or a cedilla keeps the typed word, and its
   // capital is due all the same («ca va ?» → «Ça»). A whole path read as an
-  // identifier keeps its case as its parts do («pool/», «stable/main»).
+  // identifier keeps its case as its parts do («pool/», «stable/main»), and
+  // so does a program named with its manual section («recode(1)»).
   const std::u16string_view texte = w->DonneChaineTexte().Vue();
-  const bool chemin = w->EstCategorie(84) && std::any_of(texte.begin(), texte.end(), EstSigneColleDIdentifiant);
+  const std::size_t parenthese = texte.find(u'(');
+  const bool chemin = w->EstCategorie(84) && (std::any_of(texte.begin(), texte.end(), EstSigneColleDIdentifiant) ||
+                                              (parenthese != texte.npos &&
+                                               EstSectionDeManuel(w->DonneChaineTexte(), static_cast<int>(parenthese))));
   if (CodeCasseTexte(w->DonneChaineTexte()) != 1 || !kdt::UniCaractere::EstLettre(w->DonneChaineTexte()[0]) ||
       EstMorceauDIdentifiant(w) || chemin || w->EstDrapeau8() ||
       (w->DonneAttributOctet() > 0 && !w->DifferenceAccentSeule()))

@@ -810,6 +810,27 @@ std::uint64_t LongueurCheminRelatif(Lire lire) {
   return lire(k - 1) == u'/' || marque || capitales ? k : 0;
 }
 
+// Length of a manual page reference at offset 0 of a reader, 0 when none: a
+// program name (letters, digits, «_-+.», the first a letter) glued to its
+// section in brackets, a digit and up to three lower-case letters or digits
+// («recode(1)», «mkfs.vfat(8)», «printf(3pm)»). Nothing is glued before the
+// name nor after the bracket.
+template <typename Lire>
+std::uint64_t LongueurRenvoiManuel(Lire lire) {
+  const char16_t avant = lire(-1);
+  if (EstAlphaNumerique(avant) || std::u16string_view(u"./~-*?").find(avant) != std::u16string_view::npos ||
+      !EstLettreAscii(lire(0)))
+    return 0;
+  std::uint64_t k = Run(lire, 0, [](char16_t c) { return EstCarNomFichier(c) || c == u'.'; });
+  if (lire(k - 1) == u'.' || lire(k) != u'(' || !EstChiffreAscii(lire(k + 1))) return 0;
+  k += 2;
+  const std::uint64_t n =
+      Run(lire, k, [](char16_t c) { return EstChiffreAscii(c) || (EstLettreAscii(c) && !UC::EstMajuscule(c)); });
+  if (n > 3 || lire(k + n) != u')') return 0;
+  k += n + 1;
+  return EstAlphaNumerique(lire(k)) ? 0 : k;
+}
+
 // Length of a command-line option at offset 0 of a reader, 0 when none: «-v»,
 // «-rf» (a dash and one to three letters or digits, the first a letter) or
 // «--compare-versions» (two dashes, a letter, then letters, digits, dashes),
@@ -846,7 +867,7 @@ std::uint64_t LongueurOption(Lire lire) {
 bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t b, std::size_t& i, TableIntervalles& t,
                                                  bool e) {
   // C:\dossier\fichier, \\serveur\partage; /etc/apt/sources.list, ~/.profil, ~jean/notes.txt;
-  // file.old, *.desktop, ?widen; incoming/, debian-installer/binary-arch; -v, --help
+  // file.old, *.desktop, ?widen; incoming/, debian-installer/binary-arch; -v, --help; recode(1)
   std::uint64_t k = 0;
   if (EstLettreAscii(C(0)) && C(1) == u':' && C(2) == u'\\') {
     k = 3;
@@ -858,16 +879,18 @@ bool DetecteurFormesSpeciales::ScanCheminWindows(const char16_t*, std::uint64_t 
     const auto lire = [&](std::int64_t p) { return C(p); };
     if (EstLettreAscii(C(0))) {
       // A word, the commonest boundary here, is a file name only with a «.»
-      // in its run of name characters and a path only with a «/» after it.
+      // in its run of name characters, a path only with a «/» after it and a
+      // manual page only with a «(» after it.
       // (A «.» is a name character: the run's end is never one.)
       bool point = false;
       const std::uint64_t q = Run(lire, 0, [&point](char16_t c) {
         point |= c == u'.';
         return EstCarNomFichier(c) || c == u'.';
       });
-      if (!point && C(q) != u'/') return false;
+      if (!point && C(q) != u'/' && C(q) != u'(') return false;
     }
-    const std::uint64_t n = std::max({LongueurNomFichier(lire), LongueurCheminRelatif(lire), LongueurOption(lire)});
+    const std::uint64_t n = std::max({LongueurNomFichier(lire), LongueurCheminRelatif(lire), LongueurOption(lire),
+                                      LongueurRenvoiManuel(lire)});
     return n != 0 && Propose(4, b, b + n, -1, i, t, e);
   }
   if (UC::EstLettre(C(-1))) return false;

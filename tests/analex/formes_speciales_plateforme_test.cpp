@@ -107,11 +107,22 @@ TEST(FormesSpecialesPlateforme, Scanneurs) {
       // Dotted names without a known extension: three parts, or announced.
       {"lxc.start.order.", 43, "lxc.start.order"},
       {"paquet.cron.d dont", 43, "paquet.cron.d"},
-      {"l'option mkfs.vfat(8)", 43, "mkfs.vfat", 9},
+      {"l'option mkfs.vfat(8)", 43, "mkfs.vfat(8)", 9},
       {"la commande load.value", 43, "load.value", 12},
       {"load.value 0", 43, ""},
       {"la commande suivante.Ensuite", 43, "", 12},
       {"fini.Il.Elle", 43, ""},
+      // Manual page references: the name glued to its section.
+      {"recode(1) peut", 43, "recode(1)"},
+      {"par iptables-save(8).", 43, "iptables-save(8)", 4},
+      {"printf(3pm),", 43, "printf(3pm)"},
+      {"tels que less(1).", 43, "less(1)", 9},
+      {"fonction(x)", 43, ""},
+      {"recode(x)", 43, ""},
+      {"recode(1)x", 43, ""},
+      {"recode (1)", 43, ""},
+      {"mot.(1)", 43, ""},
+      {"recode(1abcd)", 43, ""},
       // Wildcards inside paths.
       {"/etc/kernel/*.d/ et", 43, "/etc/kernel/*.d/"},
       {"arch/configs/*_defconfig et", 43, "arch/configs/*_defconfig"},

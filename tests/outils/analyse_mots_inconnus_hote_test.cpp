@@ -54,10 +54,13 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
       // announced a command or a path was named.
       {"Compilez pour sparc.", "Compilez", 62, "sparc"},
       {"Exécutez ./configure puis make.", "configure", 81, "make"},
-      // Glued to its manual section, a name is one even where a word
-      // spells it («col», «page ls» read as «pagels»).
-      {"Voir col(1) pour les détails.", "Voir", 81, "col"},
-      {"Consultez la page ls(1).", "page", 209, "ls"},
+      // Glued to its manual section, a name is read whole with it even where
+      // a word spells it («col», «page ls» read as «pagels»).
+      {"Voir col(1) pour les détails.", "Voir", 81, "col(1)"},
+      {"Consultez la page ls(1).", "page", 45, "ls(1)"},
+      {"recode(1) peut aussi être utile.", "peut", 295, "recode(1)"},
+      {"Il exécute dpkg-reconfigure(8).", "exécute", 81, "dpkg-reconfigure(8)"},
+      {"im-config(8) se comporte différemment.", "comporte", 295, "im-config(8)"},
       // Tools of ours in lower case, beside a verb form («git») or alone («make»).
       {"Il utilise git.", "utilise", 81, "git"},
       {"Le dépôt git est propre.", "dépôt", 209, "git"},
@@ -80,7 +83,7 @@ TEST(AnalyseMotsInconnus, NomDeCommandeSujetOuObjet) {
 TEST(AnalyseMotsInconnus, NomDeCommandeAvecSesDependants) {
   const std::vector<CasLien> cas = {
       {"Pour plus d'informations, veuillez consulter debdiff 1.", "debdiff", 45, "1"},
-      {"Voici un exemple de fichier crontab(5).", "crontab", 56, "5"},
+      {"Voici un exemple de fichier crontab(5).", "fichier", 45, "crontab(5)"},
       {"Ceux-ci sont remplacés par des targets sous systemd.", "systemd", 244, "sous"},
   };
   VerifieLiens(cas, "analyse_mots_inconnus_dependants", true);

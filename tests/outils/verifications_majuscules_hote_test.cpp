@@ -53,9 +53,11 @@ TEST(MajusculesHote, PremierMotDUnePhrasePonctuee) {
   for (const char* t :
        {"uupdate est un outil.", "postgrey installé, il se présente comme un démon.", "debi installe le paquet."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << Majuscules(t)[0].nom;
-  // A whole path or address read as one identifier keeps its case.
+  // A whole path or address read as one identifier keeps its case, as does
+  // a program glued to its manual section.
   for (const char* t : {"pool/ est un répertoire.", "stable/contrib/ : ce répertoire contient des paquets.",
-                        "debian-devel-announce@lists.debian.org, pour les annonces."})
+                        "debian-devel-announce@lists.debian.org, pour les annonces.",
+                        "recode(1) peut aussi être utile.", "im-config(8) se comporte différemment."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << Majuscules(t)[0].nom;
   // A correction that only restores an accent or a cedilla keeps the typed
   // word: its capital is due, and shows in the one finding that proposes the
