@@ -143,6 +143,8 @@ TEST(CorrigeLocutions, LocutionsDesTextesRediges) {
       {"Il voyage en Orient.", {}},
       {"Les idées de la Réforme se diffusent.", {}},
       {"La réforme des retraites est votée.", {}},
+      {"Les philosophes des Lumières défendaient la tolérance.", {}},
+      {"Les lumières de la ville brillent.", {}},
   });
 }
 
