@@ -128,6 +128,9 @@ TEST(CorrigeLocutions, LocutionsDesTextesRediges) {
       {"En définitive, la question reste ouverte.", {}},
       {"Il tombe à genoux devant elle.", {}},
       {"Il faut que je vous parle seul à seul.", {}},
+      // «voilà tout» closing a sentence; «voilà» and «tout» apart before a group.
+      {"Je l’aime, voilà tout.", {}},
+      {"Voilà tout ce que je sais.", {}},
       // «adieu» as a formula, like «au revoir»; the noun stays.
       {"Les mots me manquent pour te dire adieu.", {}},
       {"Adieu, mon ami.", {}},
