@@ -38,4 +38,18 @@ TEST(AnalyseSentiments, ComplementDuParticipeEtSujetReel) {
   VerifieLiens(cas, "analyse_sentiments", true);
 }
 
+// An adjective judging the person takes «de» + infinitive as its complement
+// («vous êtes gentil de venir»); «de» + noun stays apart («fou de joie»).
+TEST(AnalyseSentiments, AdjectifDeJugementEtSonInfinitif) {
+  const std::vector<CasLien> cas = {
+      {"Vous êtes gentil de venir.", "gentil", 91, "venir"},
+      {"Vous êtes fous de partir.", "fous", 91, "partir"},
+      {"Vous êtes bien cruel de me parler ainsi.", "cruel", 91, "parler"},
+      {"Vous êtes bien aimable de m'avoir attendu.", "aimable", 91, "attendu"},
+      {"Ils sont généreux de nous aider.", "généreux", 91, "aider"},
+      {"Il est fou de joie.", "est", 69, "joie"},
+  };
+  VerifieLiens(cas, "analyse_sentiments", true);
+}
+
 }  // namespace

@@ -112,4 +112,43 @@ TEST(CorrigeLocutions, LocutionsJustesMuettes) {
   });
 }
 
+// Locutions, quantities and names of textbooks, contracts and minutes: they
+// parse and stay silent, and the verb of a verbal locution still agrees.
+TEST(CorrigeLocutions, LocutionsDesTextesRediges) {
+  VerifieTrouvees({
+      {"Ces clauses font partie intégrante du contrat.", {}},
+      {"Le jardin faisait partie intégrante de la propriété.", {}},
+      {"Ces clauses fait partie intégrante du contrat.",
+       {"12-34 fait partie intégrante AccordVerbeAvecSujet_P3Plur → font partie intégrante"}},
+      {"Le jardin font partie intégrante de la propriété.",
+       {"10-32 font partie intégrante AccordVerbeAvecSujet_P3Sing → fait partie intégrante"}},
+      {"Le bailleur peut donner congé au locataire.", {}},
+      {"Les excusés ont donné pouvoir à un autre membre.", {}},
+      {"Les excusés on donné pouvoir à un autre membre.", {"12-14 on Conf_PPS_On_V_Avoir → ont"}},
+      {"En définitive, la question reste ouverte.", {}},
+      {"Il tombe à genoux devant elle.", {}},
+      {"Il faut que je vous parle seul à seul.", {}},
+      // «voilà tout» closing a sentence; «voilà» and «tout» apart before a group.
+      {"Je l’aime, voilà tout.", {}},
+      {"Voilà tout ce que je sais.", {}},
+      // «adieu» as a formula, like «au revoir»; the noun stays.
+      {"Les mots me manquent pour te dire adieu.", {}},
+      {"Adieu, mon ami.", {}},
+      {"Il ma dit adieu.", {"3-5 ma Conf_Ma_M_A → m’a"}},
+      {"Il lui a fait ses adieux.", {}},
+      // «dizaine», «centaine», «millier» make a duration, like «million».
+      {"Il vivait là il y a des milliers d’années.", {}},
+      {"Il l’a construit il y a une centaine d’années.", {}},
+      {"Il vivait là il y a des dizaines d’années.", {}},
+      {"Des milliers de personnes manifestent.", {}},
+      // Capitalised names, with or without an article; the common nouns stay.
+      {"L’Empire romain d’Occident disparaît en 476.", {}},
+      {"Il voyage en Orient.", {}},
+      {"Les idées de la Réforme se diffusent.", {}},
+      {"La réforme des retraites est votée.", {}},
+      {"Les philosophes des Lumières défendaient la tolérance.", {}},
+      {"Les lumières de la ville brillent.", {}},
+  });
+}
+
 }  // namespace
