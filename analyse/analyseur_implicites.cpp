@@ -79,7 +79,8 @@ SArbre* Analyseur::DonneMotImplicite(int debut, int fin, int valeur, std::uint16
 }
 
 bool Analyseur::EstVerbeAvecSujetCeElide(const Mot* m) {
-  if (!m || m->DonneOrigine() != 3 || m->DonneRegleSequence() < 0 || !m->EstVerbe()) return false;
+  if (!m || (m->DonneOrigine() != 2 && m->DonneOrigine() != 3) || m->DonneRegleSequence() < 0 || !m->EstVerbe())
+    return false;
   const std::u16string_view f = m->DonneChaine().U16();
   return f.size() > 2 && (f[0] == u'c' || f[0] == u'C') && f[1] == u'\u2019';
 }

@@ -48,6 +48,11 @@ bool ArbreEstNousOuVous(SArbre* n) {
   return n->mot && (n->mot->EstMotFixe(MotFixeNousPronPers1411) || n->mot->EstMotFixe(MotFixeVousPronPers1415));
 }
 
+// An adverb opening the sentence («Bien dormi ?»); one that may also be a
+// subordinating conjunction introduces its own clause («Comme convenu»).
+bool EstAdverbeInitial(Mot* m) { return m->DonneDebut() == 0 && m->EstCategorie(35, false); }
+bool EstConjonctionInitiale(Mot* m) { return m->DonneDebut() == 0 && m->EstCategorie(154, false); }
+
 bool EstMotEtreSaufOrigine1A6(Mot* m) { return m->EstMotFixe(MotFixeEtreV) && !m->EstOrigineEntre1Et6(true); }
 
 }  // namespace
@@ -83,7 +88,9 @@ bool SArbre::CalculeVariantes(CtrlCorr* controle) {
 
 bool SArbre::EstParticipeInitialIsole(CtrlCorr* controle) {
   Mot* w = mot;
-  return w && w->EstCategorie(205) && EstEnDebutDePhrase(this) && !EstCoordination() && !w->EstOrigineEntre1Et6(true) &&
+  const bool enTete = EstEnDebutDePhrase(this) || (DonneDebut() == 1 && TrouveMotPrecedent(EstAdverbeInitial) &&
+                                                   !TrouveMotPrecedent(EstConjonctionInitiale));
+  return w && w->EstCategorie(205) && enTete && !EstCoordination() && !w->EstOrigineEntre1Et6(true) &&
          FinitAvecSonMot(false) && DependantsGaucheTousParmiCodes(false, {148}) && !CalculeVariantes(controle);
 }
 

@@ -288,9 +288,17 @@ bool TesteCePourCeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance)
     if (Suivant(m, ExclutDeterminantPluriel) || ExclutDeterminantPlurielApresAdverbe(m) ||
         ExclutDeterminantPlurielDevantQue(m))
       return true;
-    // The noun «pas» reads too, as the subject of a verb the adjective
-    // might be: the proposal weighs as much as the determiner.
-    return ExclutDeterminantPlurielApresPas(m) && Ecris(certitude, confiance, 0, 100);
+    // The noun «pas» reads too, as the subject of a plural verb the next
+    // word might be: the proposal then weighs as much as the determiner.
+    if (!ExclutDeterminantPlurielApresPas(m)) return false;
+    const Mot* pas = Suivant(m, EstMotPasAdvNeg);
+    if (Suivant(pas, [](Mot* x) { return x->EstVerbe() && (x->DonneNombre() & 2); }))
+      return Ecris(certitude, confiance, 0, 100);
+    // Nothing after «pas» agrees with the plural noun: the determiner waits
+    // for the first parse (state 3), else its subject takes a verb it does
+    // not agree with («Ses pas grave.» read with «graver»).
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 100);
   }
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
 }

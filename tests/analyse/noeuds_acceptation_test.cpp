@@ -692,8 +692,10 @@ TEST(NoeudsAcceptation, UnParticipeInitialIsole) {
     std::uint16_t gauche;  // relation of a left dependant (0: none)
     bool droite;           // a right dependant
     bool isole;
+    std::uint16_t avant = 45;  // category of the word before a participle at position 1
   };
   const Cas cas[] = {
+      {"après un adverbe initial", 205, 1, 0, 0, false, true, 35},
       {"participe seul", 205, 0, 0, 0, false, true},          {"après un clitique (148)", 205, 1, 0, 148, false, true},
       {"après un déterminant", 205, 1, 0, 122, false, false}, {"suivi d'un complément", 205, 0, 0, 0, true, false},
       {"verbe conjugué", 151, 0, 0, 0, false, false},         {"lecture proposée", 205, 0, 1, 0, false, false},
@@ -701,7 +703,7 @@ TEST(NoeudsAcceptation, UnParticipeInitialIsole) {
   };
   for (const Cas& c : cas) {
     essai::Lectures l({"en", "parti", "hier", "soir"});
-    if (c.position == 1 && !c.gauche) l.Ajoute({.categorie = 45, .position = 0});
+    if (c.position == 1 && !c.gauche) l.Ajoute({.categorie = c.avant, .position = 0});
     Mot* w = l.Ajoute({.categorie = c.categorie, .position = c.position, .modes = 2, .origine = c.origine});
     SArbre* n = nullptr;
     if (c.gauche)

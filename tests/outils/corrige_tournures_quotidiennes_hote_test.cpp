@@ -251,6 +251,12 @@ TEST(CorrigeTournuresQuotidiennes, TournuresOrales) {
       // «pas» without «ne» then a word of the singular: «c'est», not the noun «pas».
       {"Ces pas vrai.", {"0-3 Ces Conf_Cet_C_Est → C’est"}},
       {"Ses pas mal.", {"0-3 Ses Conf_Cet_C_Est → C’est"}},
+      // Without a plural verb reading either, the proposal is certain and still gets its «ce»;
+      // the singular verb «grave» takes no plural subject.
+      {"Ses pas drôle.", {"0-3 Ses Conf_Cet_C_Est → C’est"}},
+      {"Ces pas facile.", {"0-3 Ces Conf_Cet_C_Est → C’est"}},
+      {"Ses pas grave.", {"0-3 Ses Conf_Cet_C_Est → C’est"}},
+      {"Ses pas lourd résonnent.", {"8-13 lourd AccordAdjEtNom_Pluriel → lourds"}},
       {"Ses pas lents résonnent dans le couloir.", {}},
       {"Ses pas sont lourds.", {}},
       // A price or a place in a text, bare after the verb.

@@ -265,6 +265,12 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"Pour autant que je sache, il est parti.", "sache", 102, "Pour autant"},
           {"Il lit autant que moi.", "lit", 261, "moi"},
           {"La valeur de APT::Default-Release est lue au démarrage.", "valeur", 92, "APT::Default-Release"},
+          // A participle without an adjective reading after an opening adverb takes the implicit auxiliary.
+          {"Bien dormi ?", "dormi", 64, "Bien"},
+          {"Bien dormi cette nuit ?", "dormi", 292, "nuit"},
+          // A colour noun after a colour; a noun apposed to the noun that lists it.
+          {"Il a peint les volets vert bouteille.", "vert", 17, "bouteille"},
+          {"Le volume son est trop fort.", "volume", 40, "son"},
       },
       "courantes", true);
 }

@@ -170,6 +170,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Il a les yeux marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
       {"Mes cheveux sont marrons.", "Pluriel_MotInvariable_AdjCouleur", "marrons", "marron"},
       {"Elle porte des chemises bleu marines.", "Pluriel_MotInvariable_AdjCouleur", "marines", "marine"},
+      {"Il a peint les volets vert bouteilles.", "Pluriel_MotInvariable_AdjCouleur", "bouteilles", "bouteille"},
       {"Elle porte des chaussures oranges.", "Pluriel_MotInvariable_AdjCouleur", "oranges", "orange"},
       // The epithet takes the noun's gender and number.
       {"Ils habitent une grand maison.", "AccordAdjEtNom_Feminin", "grand", "grande"},
