@@ -260,8 +260,10 @@ bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
   const bool debut = p == debutSegment_;
   if (UC::EstMajuscule(o[0]) && !(debut && o[0] != u'S') && DonneCasseChaine(texteSegment_) != 2) return false;
   const std::size_t k = LongueurMotElidable(t.Vue());
-  // A rest of one letter is no word («que», «ce» are not «qu'e», «c'e»).
-  if (k == 0 || k + 1 >= static_cast<std::size_t>(n) || !UC::EstVoyelleOuH(t[k])) return false;
+  // A rest of one letter is no word («que», «ce» are not «qu'e», «c'e»),
+  // but the pronoun «y» («sy», «ny» for «s'y», «n'y»).
+  const bool resteY = k + 1 == static_cast<std::size_t>(n) && (t[k] == u'y' || t[k] == u'Y');
+  if (k == 0 || (k + 1 >= static_cast<std::size_t>(n) && !resteY) || !UC::EstVoyelleOuH(t[k])) return false;
   // The elided readings judge what may follow (none without the fixed-word cache).
   kdt::ListePretee<Mot*> listeElidees;  // lent: kept with its storage
   ListeMots& elidees = *listeElidees;

@@ -140,8 +140,11 @@ void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
     AjouteDetectionLexicale(*s, detection);
     PrendsEtat(a, s, r);
     if (r->ATrait(3886)) EcarteClitiquesDansPronomMeme(a, s);
-    if (EstNomNuApresVerbeQuiLePrend(a, r))
-      a.AjustePourcentageAutresLectures(s, 25, [](Mot* m) { return !m->EstCategorie(35); }, {});
+    // A weather word («il fait chaux») outweighs the noun of its spelling too.
+    if (EstNomNuApresVerbeQuiLePrend(a, r)) {
+      const bool temps = r->ATrait(4979);
+      a.AjustePourcentageAutresLectures(s, 25, [temps](Mot* m) { return !temps && !m->EstCategorie(35); }, {});
+    }
   }
   EcarteSeul(a, r);
 }
@@ -300,6 +303,14 @@ bool VerifieFormeErronee(Analex& a, Mot* r) {
   // name, not a faulty spelling.
   if (EstFinDeNomTechniqueATirets(a, r)) return true;
   if (r->ATrait(58) && EstDeEtNomSepares(a, r)) {
+    EcarteSeul(a, r);
+    return true;
+  }
+  // Heuristic of ours: a faulty spelling of a weather noun taken bare (traits
+  // 4979 and 4990: «chaux» for «chaud») is that noun only right after «avoir»,
+  // «donner» or «faire» («il fait chaux»); elsewhere («à la chaux») the word
+  // of that spelling stays alone.
+  if (r->ATrait(58) && r->ATrait(4979) && r->ATrait(4990) && !EstNomNuApresVerbeQuiLePrend(a, r)) {
     EcarteSeul(a, r);
     return true;
   }

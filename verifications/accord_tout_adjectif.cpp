@@ -6,6 +6,7 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "verifications/accord.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* t
   if (!forme || tout->mot->DonneFin() != adjectif->mot->DonneDebut()) return;
   const std::uint8_t genre = adjectif->DonneGenreLex();
   const std::uint8_t nombre = adjectif->DonneNombreLex();
+  // Heuristic of ours: before the plural participle of a verb whose compound
+  // tenses take «être», «tout» is the subject's pronoun «tous» («Ils sont tout
+  // venus»); before an adjective it stays the adverb («ils sont tout contents»).
+  if (genre == 1 && nombre == 2 && forme->nombre == 1 && adjectif->mot->EstCategorie(208) &&
+      EstDansListe(adjectif->mot, kListeVerbesAuxiliaireEtre)) {
+    if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
+      tout->SignaleDetection(type, adjectif, 10, nullptr, m);
+    return;
+  }
   if (genre == 2 && (nombre == 1 || nombre == 2) && !adjectif->mot->PermetElision()) {
     // «tout contente», «toute contentes»: the gender and number of the adjective.
     if (forme->genre != 2 || forme->nombre != nombre)

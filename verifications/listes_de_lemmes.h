@@ -73,6 +73,9 @@ enum ListeDeLemmes : std::int32_t {
   // Verbs whose subject is a person: a bare «beaucoup» or «peu» before them counts people («Beaucoup pensent
   // que…», «Peu savent»), not an amount («Beaucoup reste à faire»).
   kListeVerbesDePersonnes = 134217728,
+  // Verbs whose compound tenses take «être» («venir», «partir»): «tout» right before their plural participle is the
+  // pronoun «tous» («Ils sont tous venus»).
+  kListeVerbesAuxiliaireEtre = 268435456,
 };
 
 // The word is filed in lemma list `liste`.

@@ -8,8 +8,8 @@
 // or «sont»; «d'en» before a determiner is «dans»; «s'en dire» before a
 // greeting is «sans dire»; «ça» after a finite verb before a feminine noun
 // is «sa»; «c'est» or «ces» after «il ne» is «sait»; «temps pis» is
-// «tant pis». The same words used right keep
-// their reading.
+// «tant pis»; «chaux» taken bare by «faire» or «avoir» is «chaud»; «sy»,
+// «ny» are «s'y», «n'y». The same words used right keep their reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -46,6 +46,14 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       // «temps pis», at the head of the sentence too.
       {"Temps pis, on ira demain.", {"0-9 Temps pis Erreur_Graphie → Tant pis"}},
       {"Il n'est pas venu, temps pis.", {"19-28 temps pis Erreur_Graphie → tant pis"}},
+      // «chaux» for «chaud» where «faire» or «avoir» takes it bare, past an adverb too.
+      {"Il fait chaux.", {"8-13 chaux Erreur_Graphie → chaud"}},
+      {"Il fait très chaux ici.", {"13-18 chaux Erreur_Graphie → chaud"}},
+      {"J'ai chaux.", {"5-10 chaux Erreur_Graphie → chaud"}},
+      // The pronoun «y» glued to its elided clitic.
+      {"Il sy rend.", {"3-5 sy Soudure_ApostropheRequise → s’y"}},
+      {"Il ne sy attendait pas.", {"6-8 sy Soudure_ApostropheRequise → s’y"}},
+      {"Il ny a rien.", {"3-5 ny Soudure_ApostropheRequise → n’y"}},
   });
 }
 
@@ -79,6 +87,13 @@ TEST(HomophonesLexicaux, LesEmploisCorrectsGardentLeurLecture) {
       {"Il ne voit ces gens jamais.", {}},
       {"Tant pis, on ira demain.", {}},
       {"Il fait un temps pire qu'hier.", {}},
+      // The noun «chaux» after a determiner or a preposition, after «faire» too.
+      {"Il a blanchi le mur à la chaux.", {}},
+      {"Il fait de la chaux.", {}},
+      {"La chaux vive brûle.", {}},
+      {"Un mur enduit de chaux.", {}},
+      {"Il fait chaud.", {}},
+      {"Il s'y rend.", {}},
   });
 }
 

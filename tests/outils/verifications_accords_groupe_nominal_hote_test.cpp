@@ -501,7 +501,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
 // «tout» before an adjective: it agrees before a feminine word that begins
 // with a consonant or an aspirated h, and is left as typed elsewhere; before
 // a word that elides it is the adverb, not a determiner of that word read as
-// a noun.
+// a noun. Before the plural participle of a verb whose compound tenses take
+// «être» it is the pronoun «tous».
 TEST(AccordsGroupeNominal, ToutDevantUnAdjectif) {
   struct Cas {
     const char* phrase;
@@ -519,6 +520,11 @@ TEST(AccordsGroupeNominal, ToutDevantUnAdjectif) {
       {"Elles étaient tout émues.", nullptr, nullptr},
       {"Ils sont tout contents.", nullptr, nullptr},
       {"Il est tout petit.", nullptr, nullptr},
+      {"Ils sont tout venus.", "tout", "tous"},
+      {"Nous sommes tout arrivés à l'heure.", "tout", "tous"},
+      {"Ils sont tous venus.", nullptr, nullptr},
+      {"Il est tout venu.", nullptr, nullptr},
+      {"Ils sont tout étonnés.", nullptr, nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
