@@ -73,6 +73,13 @@ enum ListeDeLemmes : std::int32_t {
   // Verbs whose subject is a person: a bare «beaucoup» or «peu» before them counts people («Beaucoup pensent
   // que…», «Peu savent»), not an amount («Beaucoup reste à faire»).
   kListeVerbesDePersonnes = 134217728,
+  // Nouns of a place or of a spot in a text named by its number with no article («partir voie 4», «voir page 12»).
+  kListeLieuxNumerotes = 268435456,
+  // Collective nouns that are number words («une dizaine», «un millier»): without their complement they still
+  // stand for it.
+  kListeNomsDeNombre = 536870912,
+  // Verbs that may give their object an attribute («Elle trouve ça classe», «il rend ça facile»).
+  kListeVerbesAttributifsDeLObjet = 1073741824,
 };
 
 // The word is filed in lemma list `liste`.
