@@ -91,8 +91,7 @@ bool EstSujetDeQuantite(SArbre* n) {
 // A title in the plural, of one gender («Mmes», «Mlles», «MM»).
 bool EstTitrePluriel(Mot* m) {
   if (!m->EstCategorie(45) || m->DonneNombre() != 2 || (m->DonneGenre() != 1 && m->DonneGenre() != 2)) return false;
-  const std::u16string_view l = m->DonneFormeCanonique().Vue();
-  return l == u"Mme" || l == u"Mlle" || l == u"MM";
+  return m->ATrait(kTraitTitreAbregeDeGenre);
 }
 
 // Heuristic of ours: a plural title opening names joined by «et» («Mmes

@@ -7,6 +7,8 @@
 #include "mots/mot.h"
 
 inline constexpr typTrait kTraitListesDeLemmes = 4981;
+// Trait of ours of the abbreviated titles whose plural gives names one gender («Mmes», «Mlles», «MM.»).
+inline constexpr typTrait kTraitTitreAbregeDeGenre = 4982;
 
 enum ListeDeLemmes : std::int32_t {
   // Verbs of opinion: negated, their «que» clause is normally in the subjunctive.
