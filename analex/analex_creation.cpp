@@ -9,6 +9,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/detections_suggerees.h"
 #include "analex/jetons_par_decalage.h"
 #include "analex/lectures_dico.h"
 #include "analex/operations_analex.h"
@@ -885,13 +886,17 @@ void Analex::MarqueSujetInverse(Mot* m) {
       m->MetsTraitLexical46();
       m->MetsModes(8);
       m->MetsPersonnes(2);
-      AjouteDetectionLexicale(*m, "Euphonie_Imperatif_S_SansTDU");
+      AjouteDetectionLexicaleSuggeree(
+          *m, "Euphonie_Imperatif_S_SansTDU",
+          phrase_ ? ImperatifAvecSDeLiaison(*phrase_, m->DonneDebut(), m->DonneFin()) : kdt::ChaineN());
     }
     return;
   }
   // «A t-il»: the «t» right after the verb, a blank between them, wants the hyphen before it too.
   if (q == p && q + 1 < finSegment_ && DonneLgJeton(q + 1) == 1 && EstTiretOuTDU(DonneCarDebutJeton(q + 1)))
-    AjouteDetectionLexicale(*m, "TDURequis_Verbe_Euphonie");
+    AjouteDetectionLexicaleSuggeree(
+        *m, "TDURequis_Verbe_Euphonie",
+        phrase_ ? TexteAvecTraitsDUnion(*phrase_, m->DonneDebut(), m->DonneFin()) : kdt::ChaineN());
 }
 
 namespace {

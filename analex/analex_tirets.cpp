@@ -4,6 +4,7 @@
 
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
+#include "analex/detections_suggerees.h"
 #include "analex/operations_analex.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine.h"
@@ -39,7 +40,13 @@ void SignaleSeparateurEuphonique(const Analex& a, Mot* lecture, char16_t signe) 
     nom = "TDURequis_Verbe_Euphonie";
   }
   if (!nom) return;
-  AjouteDetectionLexicale(*lecture, nom);
+  // The blank becomes the hyphen in the suggestion.
+  const PhraseImpl* phrase = a.DonnePhrase();
+  if (kdt::UniCaractere::EstBlanc(signe) && phrase)
+    AjouteDetectionLexicaleSuggeree(*lecture, nom,
+                                    TexteAvecTraitsDUnion(*phrase, lecture->DonneDebut(), lecture->DonneFin()));
+  else
+    AjouteDetectionLexicale(*lecture, nom);
   lecture->MetsDrapeau25(true);
 }
 

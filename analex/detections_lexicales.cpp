@@ -1,8 +1,14 @@
 #include "analex/detections_lexicales.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "analex/detections_suggerees.h"
 #include "mots/mot.h"
+#include "verbule/formes_speciales_caracteres.h"
+#include "verbule/phrase.h"
 
 void AjouteDetectionLexicale(Mot& mot, const char* nom) { AjouteDetectionLexicale(mot, nom, 0); }
 
@@ -27,6 +33,30 @@ void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux, 
   if (!mot.AjouteDetectionAvecDrapeaux(f, 0, drapeaux, donnee)) return;
   for (const auto& d : mot.Detections(0))
     if (d && d->typeDeDetection == f) d->nomDetection = nom;
+}
+
+void AjouteDetectionLexicaleSuggeree(Mot& mot, const char* nom, kdt::ChaineN suggestion) {
+  AjouteDetectionLexicale(mot, nom);
+  if (suggestion.EstVide()) return;
+  for (const auto& d : mot.Detections(0))
+    if (d && d->nomDetection == nom && !(d->etat & kEtatSuggestionDonnee)) {
+      d->texteCorrection = std::move(suggestion);
+      d->etat |= kEtatSuggestionDonnee;
+      return;
+    }
+}
+
+kdt::ChaineN TexteAvecTraitsDUnion(const PhraseImpl& phrase, int debut, int fin) {
+  const kdt::ChaineN tape = phrase.DonneChaineOrigAnalyse(debut, fin);
+  std::u16string lie(tape.U16());
+  std::replace_if(lie.begin(), lie.end(), [](char16_t c) { return kdt::UniCaractere::EstBlanc(c); }, u'-');
+  return lie != tape.U16() ? kdt::ChaineN(std::move(lie)) : kdt::ChaineN();
+}
+
+kdt::ChaineN ImperatifAvecSDeLiaison(const PhraseImpl& phrase, int debut, int fin) {
+  const std::u16string tape(phrase.DonneChaineOrigAnalyse(debut, fin).U16());
+  if (tape.size() <= 2 || !ClassesCar::EstTiretOuTDU(tape[tape.size() - 2])) return kdt::ChaineN();
+  return kdt::ChaineN(tape.substr(0, tape.size() - 2) + (kdt::UniCaractere::EstMajuscule(tape.back()) ? u'S' : u's'));
 }
 
 const char* NomDetectionLexicale(const OccurrenceDetection& occurrence) {

@@ -1,7 +1,5 @@
 #include "analyse/regles_tests.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "analex/predicats_lectures.h"
@@ -17,6 +15,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -488,17 +487,10 @@ bool EstVirguleApresNombre(Mot* m) { return EstCategVirgule(m) && m->TrouveMotAG
 // porte 23», «loger chambre 12»; also a place in a text («cité page 45»,
 // «expliqué chapitre 3», «voir p. 12»).
 bool EstLieuNumerote(SArbre* n) {
-  static constexpr std::u16string_view kLieux[] = {
-      u"voie",    u"quai",  u"porte",  u"salle",   u"chambre", u"bureau", u"bâtiment", u"escalier", u"allée",
-      u"hall",    u"terminal", u"guichet", u"couloir", u"bloc", u"secteur", u"zone", u"place", u"siège",
-      u"cabine",  u"stand", u"pavillon", u"box", u"local", u"rang", u"table", u"sortie", u"entrée",
-      u"page",    u"chapitre", u"ligne", u"paragraphe", u"section", u"annexe", u"figure", u"tableau",
-      u"p.",      u"chap.", u"fig."};
   if (!n->mot || n->DonneCategorie() != 45 || n->DonneNombreLex() != 1) return false;
   // Its number in figures or in words («porte 12», «porte douze»).
   if (!EstNombreCardinal(n->DonneDependantDroite(45)) || !n->DependantsTousParmiCodes(false, {45})) return false;
-  const kdt::ChaineN lemme = n->mot->DonneLemme();
-  return std::find(std::begin(kLieux), std::end(kLieux), lemme.Vue()) != std::end(kLieux);
+  return EstDansListe(n->mot, kListeLieuxNumerotes);
 }
 
 bool FinitLieuNominal(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analex/detections_lexicales.h"
+#include "analex/detections_suggerees.h"
 #include "analex/propositions_graphies.h"
 #include "analex/regles_sequences.h"
 #include "analyse/sequences_actions.h"
@@ -1076,23 +1077,9 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         if (t.blancs) GardePointsTapes(tape, propose);
         if (propose != tape && (!t.blancs || MemesSignesHorsBlancs(propose, tape))) suggestion.texte = propose;
       }
-      // The verb read over the euphonic «t» typed after a blank («A t-il»)
-      // suggests its span with a hyphen for the blank: the type has no action.
-      if (suggestion.texte.EstVide() && t.nom && phrase_ && std::string_view(t.nom) == "TDURequis_Verbe_Euphonie") {
-        const kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(t.debut, t.fin);
-        std::u16string lie(tape.U16());
-        std::replace_if(lie.begin(), lie.end(), [](char16_t c) { return kdt::UniCaractere::EstBlanc(c); }, u'-');
-        if (lie != tape.U16()) suggestion.texte = kdt::ChaineN(std::move(lie));
-      }
-      // The imperative read over a linking «s» typed between hyphens («Va-s-y»)
-      // suggests its span without the hyphen before that «s» («Vas»; «Va-z-y» too).
-      if (suggestion.texte.EstVide() && t.nom && phrase_ &&
-          std::string_view(t.nom) == "Euphonie_Imperatif_S_SansTDU") {
-        const std::u16string tape(phrase_->DonneChaineOrigAnalyse(t.debut, t.fin).U16());
-        if (tape.size() > 2 && ClassesCar::EstTiretOuTDU(tape[tape.size() - 2]))
-          suggestion.texte = kdt::ChaineN(tape.substr(0, tape.size() - 2) +
-                                          (kdt::UniCaractere::EstMajuscule(tape.back()) ? u'S' : u's'));
-      }
+      // Else the text the stage that raised the finding suggests («A t-il» → «A-t», «Va-s-y» → «Vas»).
+      if (suggestion.texte.EstVide() && t.occurrence && (t.occurrence->etat & kEtatSuggestionDonnee))
+        suggestion.texte = t.occurrence->texteCorrection;
       if (t.message) {
         const ResultatMessage& m = *t.message;
         e->info = CreeErreurDeMessage(

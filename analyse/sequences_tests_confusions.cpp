@@ -15,6 +15,7 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -786,8 +787,8 @@ bool TesteCaPourSon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     return EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6(p) && !p->ATrait(1277) && !p->ATrait(1279);
   };
   const auto verbeObjet = [](Mot* p) {
-    return EstVerbeConjugue(p) && !p->ATrait(1277) && !p->ATrait(1279) && !p->EstMotFixe(MotFixeTrouver) &&
-           !p->EstMotFixe(MotFixeRendre) && !p->EstMotFixe(MotFixeAppeler) && !p->EstMotFixe(MotFixeCroire);
+    return EstVerbeConjugue(p) && !p->ATrait(1277) && !p->ATrait(1279) &&
+           !EstDansListe(p, kListeVerbesAttributifsDeLObjet);
   };
   if (!sur)
     return !Suivant(m, EstVerbe3Sg) || (nom && Precedent(m, participeObjet)) ||

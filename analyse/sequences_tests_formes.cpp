@@ -354,8 +354,7 @@ bool EstSujetDeSonVerbe(Mot* x) {
 // («de la farine est c'était parfait»); a whole «ce» may determine a noun
 // that reads as a verb too («c'est ce compte que…»).
 bool EstCeEludeSujetDeSonVerbe(Mot* x) {
-  const std::u16string_view typee = x->DonneChaine().Vue();
-  return x->EstCategorie(122, false) && (typee == u"c'" || typee == u"c’") && Suivant(x, EstVerbeConjugue);
+  return x->EstCategorie(122, false) && EstCeElide(x) && Suivant(x, EstVerbeConjugue);
 }
 
 // A relative pronoun or a «que» somewhere before the verb: its clause may be a subject.

@@ -91,8 +91,7 @@ bool EstSujetDeQuantite(SArbre* n) {
 // A title in the plural, of one gender («Mmes», «Mlles», «MM»).
 bool EstTitrePluriel(Mot* m) {
   if (!m->EstCategorie(45) || m->DonneNombre() != 2 || (m->DonneGenre() != 1 && m->DonneGenre() != 2)) return false;
-  const std::u16string_view l = m->DonneFormeCanonique().Vue();
-  return l == u"Mme" || l == u"Mlle" || l == u"MM";
+  return EstDansListe(m, kListeTitresAbregesDeGenre);
 }
 
 // Heuristic of ours: a plural title opening names joined by «et» («Mmes
@@ -478,11 +477,10 @@ bool EstVerbeDePersonnes(SArbre* verbe) {
 // compris»), stand for a plural.
 bool EstQuantiteDePersonnes(SArbre* sujet, SArbre* verbe, SArbre* conjugue) {
   if (!CategorieMot(sujet, 133) || sujet->EstCoordination() || !sujet->EstSansDependantPropre(false)) return false;
-  const std::u16string_view l = sujet->mot->DonneFormeCanonique().Vue();
+  if (!sujet->mot->EstMotFixe(MotFixeBeaucoupPronIndef) && !sujet->mot->EstMotFixe(MotFixePeuPronIndef)) return false;
   const bool avecAvoir = conjugue && conjugue->mot && conjugue->mot->EstMotFixe(MotFixeAvoir) &&
                          verbe->DonneDependantGauche(52) == conjugue && !verbe->DonneDependantGauche(53);
-  return (l == u"beaucoup" || l == u"peu") && (conjugue == verbe || avecAvoir) && verbe->mot &&
-         EstVerbeDePersonnes(verbe);
+  return (conjugue == verbe || avecAvoir) && verbe->mot && EstVerbeDePersonnes(verbe);
 }
 
 }  // namespace
@@ -1049,8 +1047,7 @@ SArbre* SujetDeLInfinitif(ContexteAnalyse* c, Maman* lien) {
 // («la majorité proviennent de…»).
 void ImposeLeCollectifSansComplement(SArbre* n, TraitsImposes* t) {
   if (!n->mot || n->mot->DonneCategorie() != 45 || !EstCollectif(n) || n->DonneDependantDroite(92)) return;
-  const std::u16string_view l = n->mot->DonneFormeCanonique().Vue();
-  if (l.ends_with(u"aine") || l == u"millier" || l == u"million" || l == u"milliard") return;
+  if (EstDansListe(n->mot, kListeNomsDeNombre)) return;
   t->genre = OuLesDeux(n->DonneGenreLex());
   t->nombre = OuLesDeux(n->DonneNombreLex());
 }

@@ -1,5 +1,6 @@
-// The lemma lists the checks consult, kept in the lexicon: trait 4981 of
-// ours, given by the lexicon sources, whose value's bits file a word in them.
+// The lemma lists the checks consult, kept in the lexicon: traits 4981 and
+// 4982 of ours, given by the lexicon sources, whose value's bits file a word
+// in them (two rows of one word add their bits).
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,13 @@
 #include "mots/mot.h"
 
 inline constexpr typTrait kTraitListesDeLemmes = 4981;
+// The lists beyond the 31 bits of trait 4981: bit b of this trait is list value b << 32.
+inline constexpr typTrait kTraitListesDeLemmesSuite = 4982;
 
-enum ListeDeLemmes : std::int32_t {
+// Whether a lexicon trait holds lemma-list bits.
+inline constexpr bool EstTraitDeListes(typTrait t) { return t == kTraitListesDeLemmes || t == kTraitListesDeLemmesSuite; }
+
+enum ListeDeLemmes : std::int64_t {
   // Verbs of opinion: negated, their «que» clause is normally in the subjunctive.
   kListeVerbesDOpinion = 1,
   // Verbs of saying, knowing and holding true: affirmed, their «que» clause is in the indicative.
@@ -73,14 +79,27 @@ enum ListeDeLemmes : std::int32_t {
   // Verbs whose subject is a person: a bare «beaucoup» or «peu» before them counts people («Beaucoup pensent
   // que…», «Peu savent»), not an amount («Beaucoup reste à faire»).
   kListeVerbesDePersonnes = 134217728,
+  // Nouns of a place or of a spot in a text named by its number with no article («partir voie 4», «voir page 12»).
+  kListeLieuxNumerotes = 268435456,
+  // Collective nouns that are number words («une dizaine», «un millier»): without their complement they still
+  // stand for it.
+  kListeNomsDeNombre = 536870912,
+  // Verbs that may give their object an attribute («Elle trouve ça classe», «il rend ça facile»).
+  kListeVerbesAttributifsDeLObjet = 1073741824,
+  // Lists of trait 4982 (lexicon rows give 4982=1, 4982=2…).
+  // Abbreviated titles whose plural gives the names it opens one gender («Mmes», «Mlles», «MM.»).
+  kListeTitresAbregesDeGenre = std::int64_t{1} << 32,
   // Verbs whose compound tenses take «être» («venir», «partir»): «tout» right before their plural participle is the
   // pronoun «tous» («Ils sont tous venus»).
-  kListeVerbesAuxiliaireEtre = 268435456,
+  kListeVerbesAuxiliaireEtre = std::int64_t{2} << 32,
 };
 
 // The word is filed in lemma list `liste`.
 inline bool EstDansListe(const Mot* w, ListeDeLemmes liste) {
-  return w && (w->ValeurEntiereAttribut(kTraitListesDeLemmes) & liste) != 0;
+  if (!w) return false;
+  const std::int64_t l = liste;
+  return l < (std::int64_t{1} << 32) ? (w->ValeurEntiereAttribut(kTraitListesDeLemmes) & l) != 0
+                                     : (w->ValeurEntiereAttribut(kTraitListesDeLemmesSuite) & (l >> 32)) != 0;
 }
 
 // A verbal reading filed in lemma list `liste`.

@@ -90,7 +90,7 @@ void Fusionne(Mot& m, const std::set<std::uint16_t>& traits, const std::map<std:
   m.traits.insert(traits.begin(), traits.end());
   for (const auto& [k, v] : valeurs) {
     auto [it, nouveau] = m.valeurs.try_emplace(k, v);
-    if (!nouveau) it->second = k == ::kTraitListesDeLemmes ? it->second | v : v;
+    if (!nouveau) it->second = ::EstTraitDeListes(k) ? it->second | v : v;
   }
 }
 

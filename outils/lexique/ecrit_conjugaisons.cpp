@@ -129,7 +129,7 @@ void Compilateur::ConjugueVerbesSansFormes() {
       m.traits.insert(modele.traits.begin(), modele.traits.end());
       // The lemma lists the model is filed in are its lemma's, not its conjugation's.
       for (const auto& [k, v] : modele.valeurs)
-        if (k != kTraitListesDeLemmes && k != kTraitVerbeObjetPuisInfinitif) m.valeurs.try_emplace(k, v);
+        if (!EstTraitDeListes(k) && k != kTraitVerbeObjetPuisInfinitif) m.valeurs.try_emplace(k, v);
       m.info |= modele.info;
       ++bilan_.verbesConjugues;
       for (auto& f : fixes_)

@@ -152,6 +152,8 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Mais ils sont arrivés.", "Conf_Conj_Mais_D_Mon"},
            // A verb of saying may take a clause: «ça» is its subject.
            {"Il a dit ça marche.", "Conf_Pron_Ca_D_Son"},
+           // After a verb that gives its object an attribute, «ça» is that object.
+           {"On appelle ça cuisine.", "Conf_Pron_Ca_D_Son"},
            {"Mes amis sont là.", "Conf_Mes_M_Est"},
            {"Il a dit non.", "Conf_Adv_Non_Adv_Ne"},
            // «deux» in a run of numbers.

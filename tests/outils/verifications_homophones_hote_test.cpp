@@ -195,6 +195,20 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// «est» before «c'» and its verb is «et» whatever the case of «c'» or its
+// apostrophe; the capital inside the sentence, a finding of its own, is left aside.
+TEST(HomophonesHote, EstPourEtDevantCElideEnCapitale) {
+  VerifieFautesEtJumeaux(
+      {{"J'ai ajouté de la farine est C'était parfait.", "Conf_Conj_Et_V_Etre", "est", "et", "C'était parfait."},
+       {"J'ai goûté la sauce est C’est bon.", "Conf_Conj_Et_V_Etre", "est", "et", "C’est bon."}},
+      [](const std::vector<DetectionHote>& v) {
+        std::vector<DetectionHote> gardees;
+        for (const DetectionHote& d : v)
+          if (!d.nom.starts_with("Casse_")) gardees.push_back(d);
+        return gardees;
+      });
+}
+
 // «à» typed for «a» after a noun subject: the noun analysis with «à» as the
 // noun's complement, an adjective taking the determiner, or an imperative
 // read in a first name give way to «avoir». A noun's own complement with «à»
