@@ -224,9 +224,9 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
   // write only the rule state, and the trace when one is open: with no
   // trace, it is left out but for its work unit (the budget stops a segment
   // where it did), unless it is the pair's last trial or looks inside its
-  // head first. Each tree's answer is asked once per list.
-  const bool coocsSautables = TraceVetos::Courante() == nullptr;
-  int sansCoocs[2] = {-1, -1};  // left, right: -1 not asked yet
+  // head first. The trace and each tree's answer are asked once per list,
+  // when a trial needs them.
+  int sansTrace = -1, sansCoocs[2] = {-1, -1};  // left, right; -1: not asked yet
   for (std::size_t i = 0; i < nb; ++i) {
     const Regle* regle = &table[regles[i]];
     const bool pasLaDerniere = i + 1 < nb || !derniere;
@@ -236,11 +236,11 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
     if (horsAttente && !EstRelationRecueillie(relationAttendue_, regle->relation) &&
         !EstRelationAutreLien(regle->relation))
       continue;
-    if (regle->relation == 9 && coocsSautables && pasLaDerniere &&
-        (collecteRattachement_ || regle->ValeurDedans() == 0)) {
+    if (regle->relation == 9 && pasLaDerniere && (collecteRattachement_ || regle->ValeurDedans() == 0)) {
       int& sans = sansCoocs[regle->teteAGauche ? 0 : 1];
       if (sans < 0) sans = NeRattacheRienParCoocs(regle->teteAGauche ? gauche : droite) ? 1 : 0;
-      if (sans) {
+      if (sans && sansTrace < 0) sansTrace = TraceVetos::Courante() == nullptr ? 1 : 0;
+      if (sans && sansTrace) {
         ++travail_;
         continue;
       }
