@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "analyse/analyseur.h"
+#include "analyse/attachement_coocs.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/coordonnant.h"
 #include "analyse/index_regles.h"
@@ -218,14 +219,32 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
   const bool tablePropre = regles_ != nullptr;
   const ReglesDePaire regles = liste;
   const std::size_t nb = regles.size();
+  // A co-occurrence trial (relation 9) whose head builds nothing by its
+  // co-occurrences ends in that refusal after the context vetoes, which
+  // write only the rule state, and the trace when one is open: with no
+  // trace, it is left out but for its work unit (the budget stops a segment
+  // where it did), unless it is the pair's last trial or looks inside its
+  // head first. The trace and each tree's answer are asked once per list,
+  // when a trial needs them.
+  int sansTrace = -1, sansCoocs[2] = {-1, -1};  // left, right; -1: not asked yet
   for (std::size_t i = 0; i < nb; ++i) {
     const Regle* regle = &table[regles[i]];
-    if (sautable && (i + 1 < nb || !derniere) && regle->relation != 2 && regle->relation != 9 &&
+    const bool pasLaDerniere = i + 1 < nb || !derniere;
+    if (sautable && pasLaDerniere && regle->relation != 2 && regle->relation != 9 &&
         (tablePropre ? regle->test && EstTestRefusantTout(regle->test) : EstRegleRefusantTout(regles[i])))
       continue;
     if (horsAttente && !EstRelationRecueillie(relationAttendue_, regle->relation) &&
         !EstRelationAutreLien(regle->relation))
       continue;
+    if (regle->relation == 9 && pasLaDerniere && (collecteRattachement_ || regle->ValeurDedans() == 0)) {
+      int& sans = sansCoocs[regle->teteAGauche ? 0 : 1];
+      if (sans < 0) sans = NeRattacheRienParCoocs(regle->teteAGauche ? gauche : droite) ? 1 : 0;
+      if (sans && sansTrace < 0) sansTrace = TraceVetos::Courante() == nullptr ? 1 : 0;
+      if (sans && sansTrace) {
+        ++travail_;
+        continue;
+      }
+    }
     SArbre* interne = nullptr;
     EssaieRegle(regle, gauche, droite, &interne);
     if (interne)

@@ -1,6 +1,8 @@
 // Co-occurrence attachments (relation 9): one node per kind the head still
 // expects, each accepted through the head's co-occurrence state; the code
 // evaluation of the co-occurrence lists; the node's co-occurrence state.
+#include "analyse/attachement_coocs.h"
+
 #include "analyse/alertes_cooc_texte.h"
 #include "analyse/analyseur.h"
 #include "analyse/contexte_analyse.h"
@@ -340,17 +342,23 @@ bool AucunGenreCoocPossible(ContexteAnalyse* c, SArbre* tete, SArbre* d, std::ui
 
 }  // namespace
 
-void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode,
-                              Liste<SArbre>* sortie) {
-  if (!coocs) return;
+bool NeRattacheRienParCoocs(const SArbre* tete) {
+  if (!tete->coocs) return true;
   // A coordination builds on its members' own states, none of them a
   // coordination (RattachePourGenreCooc): without them no kind can build,
   // and the rule's test, asked member by member, would be asked in vain.
-  if (EstCoordination() && (AUnMembreCoordination() || !static_cast<Coordonnant*>(this)->CoocsMembres)) return;
+  if (tete->EstCoordination() &&
+      (tete->AUnMembreCoordination() || !static_cast<const Coordonnant*>(tete)->CoocsMembres))
+    return true;
   // A head that expects no kind builds nothing: its rule's test, which
   // changes only the rule state that the next trial resets, is not asked.
+  return tete->coocs->relationsAttendues == 0;
+}
+
+void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode,
+                              Liste<SArbre>* sortie) {
+  if (NeRattacheRienParCoocs(this)) return;
   const std::uint16_t attendues = coocs->relationsAttendues;
-  if (!attendues) return;
   // Nor does a head whose every expected kind the check refuses before
   // reading the rule state (most dependants are absent from the word's own
   // relation lists).

@@ -50,4 +50,34 @@ TEST(TraceVetos, VetosDeContexteDansLOrdre) {
             nullptr);
 }
 
+// A co-occurrence trial (relation 9) whose head has no co-occurrence state
+// builds nothing: the head veto refuses it here (step 10). With a trace
+// open it still runs and is recorded, though not the pair's last trial;
+// without one it may be left out, but the work budget counts it the same.
+TEST(TraceVetos, EssaiParCoocsSansEtatNoteEtCompte) {
+  const auto analyse = [](bool tracee, TraceVetos* trace) {
+    ParseurEssai p({"cesse", "cesse"}, {RegleEssai(45, 45, 9, true), RegleEssai(45, 45, 122, true, &RefuseTout)});
+    p.Lecture("cesse", 45, 0, 1, 128, {}, MotFixeCesse);
+    p.Lecture("cesse", 45, 1, 2, 128, {}, MotFixeCesse);
+    if (tracee) {
+      EcouteVetos ecoute(*trace);
+      p.Analyse();
+    } else {
+      p.Analyse();
+    }
+    return p.analyseur().DonneTravail();
+  };
+  TraceVetos trace;
+  const std::uint64_t avecTrace = analyse(true, &trace);
+  bool vu = false;
+  for (const RefusVeto& r : trace.DonneRefus()) {
+    ASSERT_EQ(r.regle, 0) << r.regle;
+    EXPECT_EQ(r.relation, 9);
+    EXPECT_EQ(r.veto, VetoAttachement::kTete);
+    vu = true;
+  }
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(analyse(false, nullptr), avecTrace);
+}
+
 }  // namespace
