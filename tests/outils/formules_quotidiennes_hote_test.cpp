@@ -268,9 +268,10 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           // A participle without an adjective reading after an opening adverb takes the implicit auxiliary.
           {"Bien dormi ?", "dormi", 64, "Bien"},
           {"Bien dormi cette nuit ?", "dormi", 292, "nuit"},
-          // A colour noun after a colour; a noun apposed to the noun that lists it.
+          // A colour noun after a colour.
           {"Il a peint les volets vert bouteille.", "vert", 17, "bouteille"},
-          {"Le volume son est trop fort.", "volume", 40, "son"},
+          // «son» before a noun is its determiner, whatever that noun combines with.
+          {"Son volume augmente.", "augmente", 295, "volume"},
       },
       "courantes", true);
 }
