@@ -155,6 +155,8 @@ TEST(CorrigeLocutions, LocutionsDesTextesRediges) {
       {"Le parking longue durée est relié aux terminaux.", {}},
       {"Votre véhicule est assuré tous risques jusqu’à l’échéance.", {}},
       {"La secrétaire donne lecture du courrier reçu.", {}},
+      {"Ils sont réélus à main levée.", {}},
+      {"Ils sont réélu à main levée.", {"9-14 réélu AccordPartPasseAvecEtreAvecSujet_MascPlur → réélus"}},
       {"Les secrétaires donne lecture du courrier.",
        {"16-29 donne lecture AccordVerbeAvecSujet_P3Plur → donnent lecture"}},
   });
