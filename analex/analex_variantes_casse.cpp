@@ -2,6 +2,7 @@
 // exactly in the case it is typed in, a reading that only differs from it
 // by case («a» read «A», «ma» read «mA») says nothing the exact reading
 // does not, and goes.
+#include "analex/variantes_casse.h"
 #include "analex/analex.h"
 #include "analex/detections_lexicales.h"
 #include "kdt/listes_pretees.h"
@@ -24,20 +25,21 @@ bool EstVarianteDeCasse(const Mot* m) {
 
 }  // namespace
 
+bool EstCouverteParLectureExacte(const Mot& v, const std::vector<Mot*>& lectures) {
+  if (!v.ATraitLexical20()) return false;
+  for (const Mot* e : lectures)
+    if (e != &v && e->DonneFin() >= v.DonneFin() && EstLectureExacte(e)) return true;
+  return false;
+}
+
 void Analex::RetireVariantesDeCasse() {
   if (!phrase_ || EstEnModeMotSeul()) return;
   kdt::ListePretee<Mot*> listeARetirer;  // lent: kept with its storage
   ListeMots& aRetirer = *listeARetirer;
   for (int p = debutSegment_; p < finSegment_ && DansTables(p); ++p) {
     const ListeMots& lectures = LecturesParDebut(p);
-    for (Mot* v : lectures) {
-      if (!EstVarianteDeCasse(v)) continue;
-      for (const Mot* e : lectures)
-        if (e != v && e->DonneFin() >= v->DonneFin() && EstLectureExacte(e)) {
-          aRetirer.push_back(v);
-          break;
-        }
-    }
+    for (Mot* v : lectures)
+      if (EstVarianteDeCasse(v) && EstCouverteParLectureExacte(*v, lectures)) aRetirer.push_back(v);
   }
   for (Mot* m : aRetirer) RetireLecture(m);
 }

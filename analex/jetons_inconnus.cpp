@@ -12,6 +12,7 @@
 #include "analex/operations_analex.h"
 #include "analex/recherche_jeton.h"
 #include "analex/tranches_texte.h"
+#include "analex/variantes_casse.h"
 #include "constantes/table_mots_fixes.h"
 #include "kdt/chaine_malgray.h"
 #include "kdt/listes_pretees.h"
@@ -351,8 +352,11 @@ bool Analex::EssaieJonctionApresApostrophe(int i) {
     if (!t->EstNonElimine() || (t->DonneAttributOctet() == 0 && !apos) || t->ADrapeauLexie11() || t->EstHorsPhrase())
       continue;
     t->RemplaceChaines(debut, fin);
+    // The joined text already read, as this word or exactly as typed
+    // («Sud-Ouest» is no «Sud-ouest»).
     const ListeMots& existantes = LecturesParDebut(debut);
-    if (std::any_of(existantes.begin(), existantes.end(),
+    if (EstCouverteParLectureExacte(*t, existantes) ||
+        std::any_of(existantes.begin(), existantes.end(),
                     [t](const Mot* e) { return e->DonneNoMot() == t->DonneNoMot(); })) {
       succes = true;
       continue;

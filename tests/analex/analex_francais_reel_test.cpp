@@ -192,6 +192,25 @@ TEST_F(AnalexFrancaisReel, VariantesDeCasse) {
   // The missing capital of a proper noun still shows.
   const Texte p = Lis("Il habite paris.");
   EXPECT_TRUE(Existe(p.A(2), Categorie(68))) << Decrit(p.A(2));
+  // A compound read exactly with its inner capital, its parts rejoined or
+  // not, keeps no lower-case variant and the full weight; one typed with a
+  // wrong inner capital still gets the variant.
+  for (const char* texte : {"Il habite dans le Sud-Ouest.", "Il va au musée des Beaux-Arts.",
+                            "Sud-Ouest et Nord-Est sont touchés."}) {
+    const Texte c = Lis(texte);
+    for (int i = 0; i < static_cast<int>(c.jetons.size()); ++i) {
+      const std::vector<Lu> ici = c.A(i);
+      EXPECT_FALSE(Existe(ici, [](const Lu& l) {
+        return l.origine == 9 && (l.forme == "Sud-ouest" || l.forme == "Nord-est" || l.forme == "Beaux-arts");
+      })) << texte << "\n" << Decrit(ici);
+      for (const Lu& l : ici)
+        if (l.categorie == 45 && l.forme.find('-') != std::string::npos) {
+          EXPECT_EQ(l.pourcentage, 128) << texte << "\n" << Decrit(ici);
+        }
+    }
+  }
+  const Texte v = Lis("Il habite dans le Sud-ouest.");
+  EXPECT_TRUE(Existe(v.A(4), Lemme("sud-ouest"))) << Decrit(v.A(4));
 }
 
 // Every token position is covered by a reading, letters from outside the

@@ -148,6 +148,17 @@ TEST(CorrigeLocutions, LocutionsDesTextesRediges) {
       {"La réforme des retraites est votée.", {}},
       {"Les philosophes des Lumières défendaient la tolérance.", {}},
       {"Les lumières de la ville brillent.", {}},
+      // Compounds with an inner capital keep it; a locution adjective stands
+      // after its noun with no determiner.
+      {"Les températures baissent dans le Nord-Est.", {}},
+      {"Il va au musée des Beaux-Arts.", {}},
+      {"Le parking longue durée est relié aux terminaux.", {}},
+      {"Votre véhicule est assuré tous risques jusqu’à l’échéance.", {}},
+      {"La secrétaire donne lecture du courrier reçu.", {}},
+      {"Ils sont réélus à main levée.", {}},
+      {"Ils sont réélu à main levée.", {"9-14 réélu AccordPartPasseAvecEtreAvecSujet_MascPlur → réélus"}},
+      {"Les secrétaires donne lecture du courrier.",
+       {"16-29 donne lecture AccordVerbeAvecSujet_P3Plur → donnent lecture"}},
   });
 }
 
