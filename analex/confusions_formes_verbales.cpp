@@ -390,6 +390,7 @@ class Confusions {
   void PresentApresSujet();
   void PresentApresSujetNominal();
   void ParticipeDeProposition();
+  void ParticipeApresAvoir();
   void PresentPourParticipe();
   void PlurielEnEz();
   void NomPourVerbe();
@@ -813,6 +814,25 @@ void Confusions::ParticipeDeProposition() {
       Propose(205, 64, 0, 0, g == 2 ? 2 : 1, n == 2 ? 2 : 1, 3, 85, "Conjug_PP_PasVConjug_2eOu3eGroupe"));
 }
 
+// Heuristic of ours: right after the auxiliary «avoir», an infinitive of
+// another group than the first («Il a faire un gâteau»), or a verbal
+// locution whose verb is of any group («Il a donner congé», «Il a faire
+// partie du club»), is its participle: the word alone in -er gets it from
+// 4B1. Not where the word also reads as a noun that «de» follows, which
+// «avoir» takes as its object («Le maire a pouvoir de police»), nor for
+// «avoir» itself.
+void Confusions::ParticipeApresAvoir() {
+  if (EntreBalises() || NommeUnLibelle() || r_->EstMotFixe(MotFixeAvoir)) return;
+  const std::u16string_view s = forme_.Vue();
+  const std::u16string_view verbe = s.substr(0, s.find(u' '));
+  if (s.size() == verbe.size() && MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45; }) &&
+      Apres([](Mot* m) { return m->DonneCategorie() == 6; }))
+    return;
+  if (!Avant([](Mot* m) { return EstAuxiliaireAvoir(m) && (m->DonneModes() & 7); })) return;
+  AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, 1, 3, 85,
+                               FinitPar(verbe, {u"er"}) ? "Conjug_PP_PasInfEr" : "Conjug_PP_PasVConjug_2eOu3eGroupe"));
+}
+
 // Heuristic of ours: a participle in «-é» right after a subject pronoun that
 // is neither an object one nor a stressed one, past «ne» and object clitics,
 // is the present of that pronoun («Il mangé une pomme», «Je ne parlé pas»).
@@ -1046,6 +1066,7 @@ void Confusions::Verbe() {
       if (FinitPar(s, {u"mettre"})) Propose(151, 3, 1, 4, 0, 2, 12, 50, "Conjug_3ePP_PasInfEnMettre");
       ParticipeDeProposition();
       PresentApresSujet();
+      ParticipeApresAvoir();
     } else if (!EntreBalises() && !NommeUnLibelle() && !ListeSansPronom()) {
       PresentApresSujetNominal();
       Propose(151, 9, 1, 2, 0, 2, 6, 75, "Conjug_2ePP_Ez_PasEr");

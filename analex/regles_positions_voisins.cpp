@@ -704,9 +704,20 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
   if (!empreinte.PeutEtreCategorie(208) || !Toute(a, liste, EstCategParticipePasse208)) return;
   Mot* p = Sure(a, liste, EstCategParticipePasse205OuAuxiliaire207);
   if (!p) return;
+  // Heuristic of ours: before a determiner, the participle that opens the
+  // sentence, an adverb before it or not, is an elliptic compound tense with
+  // its object («Reçu ton message», «Bien reçu votre courrier»): it keeps its
+  // reading for the implicit auxiliary. Not before «de», a preposition too
+  // («Ravi de vous voir»), nor where the form is also a finite verb, which
+  // may be an imperative typed wrong («Ensuite fait la vaisselle»).
+  const Mot* determinant = a.TrouveMotSuivant(p, EstCategDeterminant53, true, true);
+  const bool objetApres =
+      determinant && !a.TrouveAutreLecture(determinant, EstPrepositionSimple, true, false) &&
+      !a.TrouveAutreLecture(p, [](Mot* m) { return m->EstCategorie(151) && (m->DonneModes() & 15); }, true, false);
   // Departure: a participle after a comma starts a segment, not a sentence
   // («Ils ont mangé, bu et dansé»): it may be the next member of a list.
   if (p->EstEnDebutDePhrase(false) && !a.TrouveMotPrecedent(p, EstCategVirgule, false, false)) {
+    if (objetApres) return;
     Ecarte(a, p, EstCategParticipePasse205OuAuxiliaire207);
     return;
   }
@@ -726,6 +737,7 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
       !l->EstOrigineEntre1Et5(false) && (p->DonneGenre() & l->DonneGenre()) && (p->DonneNombre() & l->DonneNombre()))
     Ecarte(a, p, EstVerbeMode16Presume, true);
   if (l->DonneDebut() == 0 && !l->EstMotFixe(616)) {
+    if (objetApres && a.TrouveMotPrecedent(p, EstCategAdverbe35, false, false)) return;
     Ecarte(a, p, EstCategParticipePasse205OuAuxiliaire207);
     return;
   }

@@ -234,7 +234,8 @@ TEST(FormulesQuotidiennes, VoeuxEtAvis) {
 // where one stands take «à»;
 // «demi» joined by a hyphen heads the noun the lexicon lacks as a compound; a bare infinitive is the subject
 // of a passive, whatever its verb takes; a «key=value» form with a known value stays one identifier,
-// and so does a name qualified by «::»; «(pour) autant que je sache» restricts the clause.
+// and so does a name qualified by «::»; «(pour) autant que je sache» restricts the clause; an opening participle
+// before its object takes the implicit auxiliary; a letter's vocative names persons.
 TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
   VerifieLiens(
       {
@@ -272,6 +273,13 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"Il a peint les volets vert bouteille.", "vert", 17, "bouteille"},
           // «son» before a noun is its determiner, whatever that noun combines with.
           {"Son volume augmente.", "augmente", 295, "volume"},
+          // The opening participle before its object, an adverb before it or not, is an elliptic compound tense.
+          {"Reçu ton message.", "Reçu", 81, "message"},
+          {"Bien reçu ton message.", "reçu", 64, "Bien"},
+          // A letter addresses the people it names.
+          {"Chers adhérents, l'assemblée aura lieu le 3 mai.", "aura", 39, "adhérents"},
+          {"Chers locataires, les travaux commencent lundi.", "commencent", 39, "locataires"},
+          {"Une perturbation traverse le pays d'ouest en est.", "traverse", 64, "d'ouest en est"},
       },
       "courantes", true);
 }

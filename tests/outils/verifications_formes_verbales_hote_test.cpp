@@ -117,6 +117,13 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Il a été blesser.", "Conjug_PP_PasInfEr", "blessé"},
       {"Elle a été hospitaliser hier.", "Conjug_PP_PasInfEr", "hospitalisée"},
       {"Mon père a été opérer du cœur.", "Conjug_PP_PasInfEr", "opéré"},
+      // Right after «avoir», an infinitive of another group, and a verbal
+      // locution whatever its verb's group, are the participle.
+      {"Il a faire un gâteau.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "fait"},
+      {"Ils ont prendre le bus.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "pris"},
+      {"Il a faire partie du club.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "fait partie"},
+      {"Il a donner congé.", "Conjug_PP_PasInfEr", "donné congé"},
+      {"Elle a mettre fin au contrat.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "mis"},
   };
   for (const Cas& k : cas) {
     const auto v = FormesVerbales(k.texte);
@@ -135,6 +142,8 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Il me faut le reçu.", "Il faut le permis de conduire.", "Elle veut le produit fini.",
                         // A participle after a modal's own participle or an auxiliary.
                         "Elle a pu venir hier.", "Il est venu.", "J'ai fini.", "Le travail doit être fini.",
+                        // «avoir» and an infinitive with something between them.
+                        "Il a beau faire.", "Il a fort à faire.", "Il n'a rien à faire ici.",
                         "Je te dis merci.", "Il me dit qu'il veut te voir.",
                         // A comma ends the calling verb's clause before the imperative.
                         "Si vous voulez, venez dîner.", "Vous savez, venez quand vous voulez.",
@@ -297,6 +306,9 @@ TEST(FormesVerbalesHote, ImperatifDeuxiemePersonne) {
       {"Attend-moi !", "Attends"},
       {"Il pleut, alors prend ton parapluie.", "prends"},
       {"Il neige, alors met tes bottes.", "mets"},
+      // The participle before an object opening the sentence, after an adverb or not, does not hide it.
+      {"Fait la vaisselle.", "Fais"},
+      {"Ensuite fait la vaisselle.", "fais"},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte, {"Conjug_Imperatif2ePS"});
