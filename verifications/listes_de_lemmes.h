@@ -89,9 +89,6 @@ enum ListeDeLemmes : std::int64_t {
   // Lists of trait 4982 (lexicon rows give 4982=1, 4982=2…).
   // Abbreviated titles whose plural gives the names it opens one gender («Mmes», «Mlles», «MM.»).
   kListeTitresAbregesDeGenre = std::int64_t{1} << 32,
-  // Verbs whose compound tenses take «être» («venir», «partir»): «tout» right before their plural participle is the
-  // pronoun «tous» («Ils sont tous venus»).
-  kListeVerbesAuxiliaireEtre = std::int64_t{2} << 32,
 };
 
 // The word is filed in lemma list `liste`.
