@@ -124,7 +124,8 @@ SArbre* IndefiniNegatifApresVerbe(SArbre* n) {
 SArbre* IndefiniNegatifSujet(SArbre* n) {
   if (n->DonneTraitsVerbaux() == 16) return nullptr;
   SArbre* sujet = n->DonneDependantGauche(295);
-  if (!sujet || !EstIndefiniNegatifNu(sujet) || sujet->mot->DonneLemme().Vue() == u"aucun") return nullptr;
+  if (!sujet || !EstIndefiniNegatifNu(sujet) || sujet->mot->EstMotFixe(MotFixeAucunPronIndef) ||
+      sujet->mot->EstMotFixe(MotFixeAucunDet)) return nullptr;
   return sujet;
 }
 // Heuristic of ours: «plus» read as an adverb of degree right after a

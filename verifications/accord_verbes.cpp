@@ -1275,7 +1275,7 @@ void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre
     return;
   }
   if (!objet || !objet->mot || (!objet->mot->EstCategorie(108) && !objet->mot->EstCategorie(148))) return;
-  if (objet->mot->DonneLemme().Vue() == u"vous") return;
+  if (objet->mot->EstMotVous()) return;
   SArbre* porteur = objet;
   if (objet->DonnePersonne() == 4 && objet->mot->EstCategorie(108)) porteur = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   if (porteur) AccordeUnAttribut(m, porteur, nullptr, attribut);
