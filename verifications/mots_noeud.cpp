@@ -186,8 +186,7 @@ bool JustifieLeConditionnel(const LienArbre& l) {
   if (l.relation == 62 && l.dependant->DonneDependantGauche(102)) return true;
   if (l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixeVolontiers))
     return true;
-  if (l.relation == 63 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixePlace))
-    return true;
+  if (l.relation == 63 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixePlace)) return true;
   return l.relation == 50 || l.relation == 91 || EstLienBien(l);
 }
 
@@ -538,8 +537,7 @@ void VerifieAccordAvecMotDeGauche(ContexteAnalyse*, Maman* m) {
   if (!porteur) return;
   if (n->mot->EstVerbe()) {
     Mot* p = porteur->TrouveMotAGauche(EstPronomSujetAGauche, true, true);
-    if (p && p->EstMotFixe(MotFixeNe))
-      p = p->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
+    if (p && p->EstMotFixe(MotFixeNe)) p = p->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
     if (p) {
       const std::uint8_t nombre = EstMotOnOuLOn(p) ? 1 : p->DonneNombre();
       const bool personnes = (p->DonnePersonnes() & n->DonnePersonne()) != 0;
