@@ -1,8 +1,6 @@
 // The pre-check of a node carrying a pending negation (syntactic trait 8):
 // a negative word without its «ne» («On a pas le temps») is reported or the
 // tree lowered; the node and link predicates it reads.
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "analyse/contexte_analyse.h"
@@ -147,13 +145,9 @@ SArbre* PlusNegatifLuCommeDegre(SArbre* n) {
   SArbre* objet = n->DonneDependantDroite(81);
   SArbre* determinant = objet ? objet->DonneDependantGauche(122) : nullptr;
   if (!determinant || !determinant->mot || determinant->mot->DonneDebut() != plus->mot->DonneFin()) return nullptr;
-  static constexpr std::u16string_view kDefinisPossessifsDemonstratifs[] = {
-      u"le",  u"la",  u"l'",  u"l’",   u"les", u"mon",  u"ton", u"son",  u"ma",    u"ta",  u"sa",  u"mes",
-      u"tes", u"ses", u"notre", u"votre", u"nos", u"vos", u"leur", u"leurs", u"ce", u"cet", u"cette", u"ces"};
-  const std::u16string_view f = determinant->mot->DonneChaine().Vue();
-  if (std::find(std::begin(kDefinisPossessifsDemonstratifs), std::end(kDefinisPossessifsDemonstratifs), f) ==
-      std::end(kDefinisPossessifsDemonstratifs))
-    return nullptr;
+  // A definite (trait 1066), demonstrative (1068) or possessive (1072) determiner.
+  const Mot* d = determinant->mot;
+  if (!d->EstCategorie(53) || !(d->ATrait(1066) || d->ATrait(1068) || d->ATrait(1072))) return nullptr;
   return plus->mot->TrouveMotADroiteProche(EstQue, false, 0) ? nullptr : plus;
 }
 bool EstNiPlusNiMoins(SArbre* x) { return EstMotDuNoeud(x, 386); }

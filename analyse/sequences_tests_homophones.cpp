@@ -15,6 +15,7 @@
 #include "mots/predicats_verbes_particuliers.h"
 #include "mots/relais_analex.h"
 #include "verbule/phrase.h"
+#include "verifications/listes_de_lemmes.h"
 
 // ---- Sub-tests ---------------------------------------------------------------------------------
 
@@ -204,17 +205,8 @@ namespace {
 // «parce que», «maintenant que», «dès que»…), and the «que» of a comparison
 // («plutôt que», «plus que») or after «être» («la raison est que»).
 bool TermineLocutionIndicative(const Mot* que) {
-  static constexpr std::u16string_view kAvantQue[] = {
-      u"alors", u"parce", u"maintenant", u"pendant", u"tandis", u"dès", u"depuis", u"après", u"ainsi",
-      u"fois", u"vu", u"sitôt", u"aussitôt", u"tant", u"lors", u"même", u"outre", u"attendu", u"donné",
-      u"autant", u"selon", u"sauf", u"excepté", u"hormis", u"mesure", u"plutôt", u"plus", u"mieux",
-      u"aussi", u"davantage"};
   const Mot* avant = Precedent(que, [](Mot* x) {
-    if (x->EstMotFixe(MotFixeEtreV)) return true;  // «la raison est que»
-    const std::u16string_view f = x->DonneFormeCanonique().Vue();
-    for (std::u16string_view a : kAvantQue)
-      if (f == a) return true;
-    return false;
+    return x->EstMotFixe(MotFixeEtreV) || EstDansListe(x, kListeAvantQueDeLIndicatif);  // «la raison est que»
   });
   return avant != nullptr;
 }

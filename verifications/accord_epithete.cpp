@@ -57,9 +57,8 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
     // Heuristic of ours: a noun of place after «dans», «sur» or «sous» holds
     // its epithet («la pâte dans un moule beurré»).
     if (SArbre* p = r->noeud ? r->noeud->DonneDependantGauche(244) : nullptr; p && p->mot) {
-      const auto lemmeGarde = p->mot->DonneLemme();
-      const std::u16string_view lemme = lemmeGarde.Vue();
-      if (lemme == u"dans" || lemme == u"sur" || lemme == u"sous") return false;
+      if (p->mot->EstMotFixe(MotFixeDans) || p->mot->EstMotFixe(MotFixeSurPrep) || p->mot->EstMotFixe(MotFixeSousPrep))
+        return false;
     }
     SArbre* g = r->mere->noeud;
     if (!g || !g->mot || !g->mot->EstCategorie(45)) return false;
@@ -69,7 +68,7 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
     if (SArbre* p = r->noeud ? r->noeud->DonneDependantGauche(244) : nullptr; p && p->mot) {
       SArbre* a = g->DonneDependantGauche(245);
       SArbre* d = g->DonneDependantGauche(122);
-      if (p->mot->DonneLemme().Vue() == u"pour" && a && a->mot && a->mot->DonneLemme().Vue() == u"à" && d &&
+      if (p->mot->EstMotFixe(MotFixePourPrep) && a && a->mot && a->mot->EstMotFixe(MotFixeAPrep) && d &&
           d->ATrait(1072))
         return false;
     }

@@ -6,7 +6,6 @@
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "verifications/accord.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -25,6 +24,12 @@ const FormeTout* DonneFormeTout(const Mot* m) {
   return nullptr;
 }
 
+// A verb whose compound tenses take «être» (lexicon traits 2665, «être»
+// only, and 2666, either auxiliary); not an essentially pronominal verb
+// (2671), whose participle after «être» mostly reads as an adjective («ils
+// sont tout recroquevillés»).
+bool PrendAuxiliaireEtre(const Mot* m) { return (m->ATrait(2665) && !m->ATrait(2671)) || m->ATrait(2666); }
+
 }  // namespace
 
 bool EstFormeDeTout(const Mot* m) { return m && DonneFormeTout(m); }
@@ -41,7 +46,7 @@ void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* t
   // tenses take «être», «tout» is the subject's pronoun «tous» («Ils sont tout
   // venus»); before an adjective it stays the adverb («ils sont tout contents»).
   if (genre == 1 && nombre == 2 && forme->nombre == 1 && adjectif->mot->EstCategorie(208) &&
-      EstDansListe(adjectif->mot, kListeVerbesAuxiliaireEtre)) {
+      PrendAuxiliaireEtre(adjectif->mot)) {
     if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
       tout->SignaleDetection(type, adjectif, 10, nullptr, m);
     return;

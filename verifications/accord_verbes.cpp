@@ -904,11 +904,24 @@ bool EstDetermineParDeSeul(SArbre* objet) {
   return det && EstDeterminantDe(det->mot);
 }
 
+// A group «de» brings in: the bare «de», read as a determiner or as a
+// preposition («pas de prison»), or the «de» of «de la», «de l'».
+bool EstIntroduitParDe(SArbre* objet) {
+  SArbre* det = objet->DonneDependantGauche(122);
+  if (det && EstDeterminantDe(det->mot)) return true;
+  SArbre* de = det ? det->DonneDependantGauche(127) : objet->DonneDependantGauche(249);
+  return de && de->mot && de->mot->EstMotFixe(MotFixeDePrep);
+}
+
 // Heuristic of ours: a singular noun after the bare «de», with nothing else
 // before it, in a clause without negation, is no partitive object (French
 // says «du pain», «pas de pain»): it completes a verb built with «de» («ils
-// se sont échappés de prison»).
+// se sont échappés de prison»). After the participle of a verb the lexicon
+// builds with «de» (trait 381 or a «de» frame), any group «de» brings in is
+// that complement, negation or not («ils ne se sont pas échappés de prison»,
+// «elles se sont privées de dessert»).
 bool EstComplementEnDeSeul(SArbre* objet, SArbre* verbe) {
+  if ((verbe->ATrait(381) || verbe->ATrait(4145)) && EstIntroduitParDe(objet)) return true;
   if (!EstDetermineParDeSeul(objet) || objet->DonneNombreMot() != 1) return false;
   for (std::uint8_t i = 0; i < objet->nbLiens; ++i)
     if (SArbre* d = objet->liens[i].dependant;
@@ -1262,7 +1275,7 @@ void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre
     return;
   }
   if (!objet || !objet->mot || (!objet->mot->EstCategorie(108) && !objet->mot->EstCategorie(148))) return;
-  if (objet->mot->DonneLemme().Vue() == u"vous") return;
+  if (objet->mot->EstMotVous()) return;
   SArbre* porteur = objet;
   if (objet->DonnePersonne() == 4 && objet->mot->EstCategorie(108)) porteur = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   if (porteur) AccordeUnAttribut(m, porteur, nullptr, attribut);

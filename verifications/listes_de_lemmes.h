@@ -89,9 +89,9 @@ enum ListeDeLemmes : std::int64_t {
   // Lists of trait 4982 (lexicon rows give 4982=1, 4982=2…).
   // Abbreviated titles whose plural gives the names it opens one gender («Mmes», «Mlles», «MM.»).
   kListeTitresAbregesDeGenre = std::int64_t{1} << 32,
-  // Verbs whose compound tenses take «être» («venir», «partir»): «tout» right before their plural participle is the
-  // pronoun «tous» («Ils sont tous venus»).
-  kListeVerbesAuxiliaireEtre = std::int64_t{2} << 32,
+  // Words that right before «que» make a conjunction of the indicative («alors que», «dès que», «à mesure que») or
+  // a comparison («plutôt que», «plus que»).
+  kListeAvantQueDeLIndicatif = std::int64_t{32} << 32,
 };
 
 // The word is filed in lemma list `liste`.

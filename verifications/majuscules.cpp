@@ -379,7 +379,7 @@ bool EstNomDElementDInterface(SArbre* n, SArbre* h, std::uint16_t relation) {
   if ((relation == 40 || relation == 209 || relation == 150) && Contigus(h, n))
     return EstDansListe(h->mot, kListeNomsDElementDInterface);
   SArbre* prep = n->DonneDependantGauche(244);
-  return relation == 62 && prep && prep->mot && prep->mot->DonneLemme().Vue() == u"sur" &&
+  return relation == 62 && prep && prep->mot && prep->mot->EstMotFixe(MotFixeSurPrep) &&
          !n->DonneDependantGauche(122) && EstDansListe(h->mot, kListeVerbesDAppui);
 }
 

@@ -257,7 +257,7 @@ SArbre* VerbeAuSubjonctif(SArbre* n) { return VerbeAuSeulMode(n, 2, 1); }
 SArbre* QueDeTempsSurFois(const Maman* m) {
   if (m->relation != 271 || !m->mere || !EstMotDuNoeud(m->mere->noeud, MotFixeFois)) return nullptr;
   SArbre* epithete = m->mere->noeud->DonneDependantGauche(151);
-  if (epithete && epithete->mot && epithete->mot->DonneLemme().Vue() == u"seul") return nullptr;
+  if (epithete && epithete->mot && epithete->mot->EstMotFixe(MotFixeSeulAdj)) return nullptr;
   SArbre* que = m->noeud->DonneDependantGauche(292);
   return que && que->DonneCategorie() == 126 ? que : nullptr;
 }

@@ -54,7 +54,7 @@ bool EstLectureNomMasculin(Mot* m, void*) { return EstLectureNomDeGenre(m, 1); }
 
 bool EstPronomSujetAGauche(Mot* m) {
   if (EstPronomSujetSansDrapeauMorpho4(m)) return true;
-  return m->DonneChaine().Vue() == u"ne" && m->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
+  return m->EstMotFixe(MotFixeNe) && m->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
 }
 
 // A noun with an unusual feminine (masculine) read as such while another
@@ -126,7 +126,7 @@ void VerifieDeterminantsCoordonnes(SArbre* n, Maman* m) {
 
 // The adverb «bien» as a dependant («je partirais bien», «j’aimerais bien»).
 bool EstLienBien(const LienArbre& l) {
-  return l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->DonneLemme().Vue() == u"bien";
+  return l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixeBienAdv);
 }
 
 bool DateLeFutur(const LienArbre& l);
@@ -172,10 +172,10 @@ bool DateLeFutur(const LienArbre& l) {
   if (adjectif && adjectif->mot && adjectif->mot->EstMotFixe(MotFixeProchain)) return true;
   // «Ce matin» is as often the morning past: left out.
   const SArbre* determinant = d->DonneDependantGauche(122);
-  if (determinant && determinant->mot && determinant->mot->DonneLemme().Vue() == u"ce")
+  if (determinant && determinant->mot && determinant->mot->EstMotFixe(MotFixeCeDet))
     return EstDansListe(d->mot, kListeMomentsDuJour);
   const SArbre* preposition = d->DonneDependantGauche(244);
-  return preposition && preposition->mot && preposition->mot->DonneLemme().Vue() == u"dans" &&
+  return preposition && preposition->mot && preposition->mot->EstMotFixe(MotFixeDans) &&
          EstDansListe(d->mot, kListeNomsDeDuree);
 }
 
@@ -184,10 +184,9 @@ bool DateLeFutur(const LienArbre& l) {
 // hypothesis «à ta place», an attribute («je serais ravi de venir»).
 bool JustifieLeConditionnel(const LienArbre& l) {
   if (l.relation == 62 && l.dependant->DonneDependantGauche(102)) return true;
-  if (l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->DonneLemme().Vue() == u"volontiers")
+  if (l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixeVolontiers))
     return true;
-  if (l.relation == 63 && l.dependant && l.dependant->mot && l.dependant->mot->DonneLemme().Vue() == u"place")
-    return true;
+  if (l.relation == 63 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixePlace)) return true;
   return l.relation == 50 || l.relation == 91 || EstLienBien(l);
 }
 
@@ -208,7 +207,7 @@ void VerifieConditionnelPasseAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
   for (int i = 0; i < n->nbLiens; ++i) {
     if (DateLeFutur(n->liens[i])) return;
     const SArbre* d = n->liens[i].dependant;
-    jamais = jamais || (n->liens[i].relation == 26 && d && d->mot && d->mot->DonneLemme().Vue() == u"jamais");
+    jamais = jamais || (n->liens[i].relation == 26 && d && d->mot && d->mot->EstMotFixe(MotFixeJamais));
   }
   if (regret || (jamais && EstVerbeDeLaListe(w, kListeVerbesDeCroyance))) auxiliaire->SignaleModeVerbal(nullptr, false);
 }
@@ -493,7 +492,7 @@ bool SArbre::PermetAccordFemininInusite(Maman* m, bool complet) {
   SArbre* h = m->mere ? m->mere->noeud : nullptr;
   if (!h) return false;
   if (!complet && h->mot &&
-      (h->mot->DonneChaine().Vue() == u"pas" ||
+      (h->mot->EstMotFixe(MotFixePasAdvNeg) || h->mot->EstMotFixe(MotFixePasN) ||
        h->AAutreLectureMemeEtendue([](Mot* x, void*) { return x->DonneCategorie() == 131; }, nullptr)))
     return false;
   const std::uint16_t r = m->relation;
@@ -538,8 +537,7 @@ void VerifieAccordAvecMotDeGauche(ContexteAnalyse*, Maman* m) {
   if (!porteur) return;
   if (n->mot->EstVerbe()) {
     Mot* p = porteur->TrouveMotAGauche(EstPronomSujetAGauche, true, true);
-    if (p && p->DonneChaine().Vue() == u"ne")
-      p = p->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
+    if (p && p->EstMotFixe(MotFixeNe)) p = p->TrouveMotAGauche(EstPronomSujetSansDrapeauMorpho4, true, true);
     if (p) {
       const std::uint8_t nombre = EstMotOnOuLOn(p) ? 1 : p->DonneNombre();
       const bool personnes = (p->DonnePersonnes() & n->DonnePersonne()) != 0;

@@ -326,6 +326,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Nous nous sommes trompés de route."},
       {"Elle s'est trompé de numéro.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 17, "trompée",
        "Elle s'est trompée de numéro."},
+      // After a negation the bare «de» brings in the direct object of a verb not built with «de», but completes
+      // one that is: the reflexive is then its direct object.
+      {"Elle ne s'est pas achetée de pain.", "AccordPartPassePronominalAvecCOD_Invariable", 18, 25, "acheté",
+       "Elle ne s'est pas acheté de pain."},
+      {"Ils ne se sont pas échappé de prison.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur", 19, 26,
+       "échappés", "Ils ne se sont pas échappés de prison."},
+      {"Elles ne se sont pas privé de dessert.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 21, 26, "privées",
+       "Elles ne se sont pas privées de dessert."},
       // A score after the participle is no direct object: the reflexive is.
       {"L'équipe s'est imposé deux buts à un.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 15, 21,
        "imposée", "L'équipe s'est imposée deux buts à un."},
@@ -823,6 +831,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Ça fait un bail qu'on ne s'est pas vus !",
         // A partitive «de» before an adjective or after a negation is the direct object.
         "Elle s'est acheté de beaux habits.", "Elle ne s'est pas acheté de pain.",
+        // The «de» group of a verb built with «de» is no partitive object, after a negation or before an article.
+        "Ils ne se sont pas échappés de prison.", "Ils ne se sont jamais échappés de la prison.",
+        "Ils se sont échappés de la prison.", "Ne se sont-ils pas échappés de prison ?",
+        "Elles ne se sont plus privées de dessert.",
         // «eus» without an infinitive after it agrees with the «que».
         "Les problèmes qu'elle a eus l'ont marquée.",
         // «tu» hyphen-joined to the verb is its subject, on every reading the parser may fall back on.

@@ -525,6 +525,10 @@ TEST(AccordsGroupeNominal, ToutDevantUnAdjectif) {
       {"Ils sont tous venus.", nullptr, nullptr},
       {"Il est tout venu.", nullptr, nullptr},
       {"Ils sont tout étonnés.", nullptr, nullptr},
+      // The lexicon's auxiliary traits: «être» only, either auxiliary; not an essentially pronominal verb.
+      {"Ils sont tout restés.", "tout", "tous"},
+      {"Ils sont tout décédés.", "tout", "tous"},
+      {"Ils sont tout recroquevillés.", nullptr, nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
