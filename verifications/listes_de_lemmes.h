@@ -86,7 +86,7 @@ enum ListeDeLemmes : std::int64_t {
   kListeNomsDeNombre = 536870912,
   // Verbs that may give their object an attribute («Elle trouve ça classe», «il rend ça facile»).
   kListeVerbesAttributifsDeLObjet = 1073741824,
-  // Lists of trait 4982 (lexicon rows give 4982=1, 4982=2…).
+  // Lists of trait 4982 (lexicon rows give their bit: 4982=1, 4982=32…).
   // Abbreviated titles whose plural gives the names it opens one gender («Mmes», «Mlles», «MM.»).
   kListeTitresAbregesDeGenre = std::int64_t{1} << 32,
   // Words that right before «que» make a conjunction of the indicative («alors que», «dès que», «à mesure que») or
