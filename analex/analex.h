@@ -1256,10 +1256,8 @@ class Analex final : public RelaisAnalex {
   // reading list are taken from those of earlier segments).
   _typInfoPos& InfoPosEn(int position);
   // Makes the empty record of `position` (none in infosPositions_) before
-  // `place`, from the node of infosLibres_ at or after `libre` with that
-  // position, else from its last one; `libre` is left past that position.
-  _typInfoPos& FaisInfoPos(int position, std::map<int, _typInfoPos>::iterator place,
-                           std::map<int, _typInfoPos>::iterator& libre);
+  // `place`, from the last node of infosLibres_ if there is one.
+  _typInfoPos& FaisInfoPos(int position, std::map<int, _typInfoPos>::iterator place);
   // The record of `position`, or null where none is made (as a look-up of
   // infosPositions_ finds it: InfoPosEn indexes every record it makes).
   const _typInfoPos* TrouveInfoPos(int position) const {
@@ -1274,9 +1272,12 @@ class Analex final : public RelaisAnalex {
   void LibereInfosPositions();
   // Empties a position record, keeping its list's storage.
   static void VideInfoPos(_typInfoPos& info);
-  // Nodes of the records of earlier segments, kept for InfoPosEn by their
-  // position: a position gets back its own node, with its list's storage.
-  std::map<int, _typInfoPos> infosLibres_;
+  // Nodes of the records of earlier segments, with their lists' storage,
+  // kept for InfoPosEn: given back from the last position to the first, so
+  // that the last one kept is the first position's and a segment from the
+  // sentence start mostly gets back its own nodes. A stack: neither taking
+  // nor giving a node walks or balances a tree.
+  std::vector<std::map<int, _typInfoPos>::node_type> infosLibres_;
   // By position of the segment's sentence: looked up tolerantly in the
   // segment (a flag list kept across segments: nothing allocated per look-up).
   std::vector<std::uint8_t> positionsVariantes_;

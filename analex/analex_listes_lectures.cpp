@@ -114,18 +114,10 @@ void Analex::VideInfoPos(_typInfoPos& info) {
   info.lectures = std::move(lectures);
 }
 
-Analex::_typInfoPos& Analex::FaisInfoPos(int position, std::map<int, _typInfoPos>::iterator place,
-                                         std::map<int, _typInfoPos>::iterator& libre) {
+Analex::_typInfoPos& Analex::FaisInfoPos(int position, std::map<int, _typInfoPos>::iterator place) {
   if (infosLibres_.empty()) return infosPositions_.emplace_hint(place, position, _typInfoPos{})->second;
-  while (libre != infosLibres_.end() && libre->first < position) ++libre;
-  decltype(infosLibres_)::node_type noeud;
-  if (libre != infosLibres_.end() && libre->first == position) {
-    noeud = infosLibres_.extract(libre++);
-  } else {
-    const auto dernier = std::prev(infosLibres_.end());
-    if (libre == dernier) libre = infosLibres_.end();
-    noeud = infosLibres_.extract(dernier);
-  }
+  auto noeud = std::move(infosLibres_.back());
+  infosLibres_.pop_back();
   noeud.key() = position;
   VideInfoPos(noeud.mapped());
   return infosPositions_.insert(place, std::move(noeud))->second;
@@ -139,8 +131,7 @@ Analex::_typInfoPos& Analex::InfoPosEn(int position) {
   if (place != infosPositions_.end() && place->first == position) {
     info = &place->second;
   } else {
-    auto libre = infosLibres_.lower_bound(position);
-    info = &FaisInfoPos(position, place, libre);
+    info = &FaisInfoPos(position, place);
   }
   // (A map node stays in place until LibereInfosPositions.) The index takes
   // every position of the tables at once.
@@ -153,12 +144,8 @@ Analex::_typInfoPos& Analex::InfoPosEn(int position) {
 
 void Analex::LibereInfosPositions() {
   infoParPosition_.clear();
-  // None of these positions is among the kept ones: InfoPosEn took theirs.
-  // They go in rising order, each tried just after the one before (a
-  // sentence's positions mostly follow one another).
-  auto place = infosLibres_.begin();
-  while (!infosPositions_.empty())
-    place = std::next(infosLibres_.insert(place, infosPositions_.extract(infosPositions_.begin())));
+  // From the last position down: the first one ends on top of the stack.
+  while (!infosPositions_.empty()) infosLibres_.push_back(infosPositions_.extract(std::prev(infosPositions_.end())));
 }
 
 Mot* Analex::GardeTemporaire(Mot* mot) {

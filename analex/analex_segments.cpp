@@ -23,13 +23,12 @@
 void Analex::InitialiseInfosPositions() {
   if (!segment_) return;
   // An interval's positions rise: each is looked for just past the one
-  // before, in both maps, instead of from their roots.
+  // before, instead of from the map's root.
   for (const auto& [s, e] : segment_->DonneIntervallesInclus()) {
     if (s >= e) continue;
     if (e > 0 && static_cast<std::size_t>(e) > infoParPosition_.size())
       infoParPosition_.resize(std::max(static_cast<std::size_t>(e), lecturesParDebut_.size()), nullptr);
     auto place = infosPositions_.lower_bound(s);
-    auto libre = infosLibres_.lower_bound(s);
     for (int p = s; p < e; ++p) {
       _typInfoPos* info = p >= 0 ? infoParPosition_[static_cast<std::size_t>(p)] : nullptr;
       if (info) {
@@ -40,7 +39,7 @@ void Analex::InitialiseInfosPositions() {
           info = &place->second;
           VideInfoPos(*info);
         } else {
-          info = &FaisInfoPos(p, place, libre);
+          info = &FaisInfoPos(p, place);
         }
         if (p >= 0) infoParPosition_[static_cast<std::size_t>(p)] = info;
       }

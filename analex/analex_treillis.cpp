@@ -121,6 +121,14 @@ void Analex::RechercheMotsDuSegment() {
   }
   const bool sauveRestreinte = rechercheRestreinte_;
   if (n > 100 && c > 0 && n / c > 7) rechercheRestreinte_ = true;
+  // Four checks below return at once at a position whose text lacks their
+  // sign: a segment without it anywhere skips them at every position. (The
+  // nested look-ups of the walk give the segment's text back as it was.)
+  const std::u16string_view texteOrig = phrase_->DonneTexteOrig().Vue(), texteSeg = texteSegment_.Vue();
+  const bool souligne = texteSeg.find(u'_') != std::u16string_view::npos;
+  const bool parenthese = texteSeg.find(u'(') != std::u16string_view::npos;
+  const bool degre = texteOrig.find(u'\u00B0') != std::u16string_view::npos;
+  const bool chiffre = std::any_of(texteOrig.begin(), texteOrig.end(), kdt::UniCaractere::EstChiffre);
   for (auto it = infosPositions_.begin(); it != infosPositions_.end(); ++it) {
     const int p = it->first;
     if (static_cast<std::size_t>(p) >= drapeauxJetons_.size()) break;
@@ -246,10 +254,10 @@ void Analex::RechercheMotsDuSegment() {
     ProposeConfusionIL(*this, ici);
     ProposeMotCourtTronque(*this, p);
     ProposeSigleSansPoints(*this, ici);
-    ProposeSigneFoisEntreNombres(*this, ici);
+    if (chiffre) ProposeSigneFoisEntreNombres(*this, ici);
     ProposeInitialesAvecPoints(*this, p);
     ProposeNumeroDArticle(*this, p);
-    ProposeAbreviationNumeroColleeAuNombre(*this, ici);
+    if (degre) ProposeAbreviationNumeroColleeAuNombre(*this, ici);
     ProposeAccentSansLettre(*this, ici);
     VerifiePlurielComposes(*this, ici);
     ProposeApostropheCorrigee(*this, ici);
@@ -294,8 +302,8 @@ void Analex::RechercheMotsDuSegment() {
         rechercheCorrections_ = correctionLecturesDouteuses_ = correctionLecturesRegionales_ = false;
       }
     }
-    PresumeNomAvecSouligne(p);
-    PresumeNomDeManuel(p);
+    if (souligne) PresumeNomAvecSouligne(p);
+    if (parenthese) PresumeNomDeManuel(p);
     PresumeSousCommande(p);
     PresumeNomPropreFrequent(p);
     recherchePhonetique_ = passePhonetique_ = true;

@@ -163,7 +163,6 @@ bool Analex::EssaieLocutionAvecAMajuscule(int i) {
 }
 
 bool Analex::EssaieTraitDUnionManquant(int i) {
-  if (EssaieLocutionAvecAMajuscule(i)) return true;
   if (etat_ <= 4 || i <= debutSegment_ || i >= finSegment_ || phrase_->DonneNbBlancsOrig(i - 1) == 0 ||
       !uc::EstLettre(DonneCarDebutJeton(i)))
     return false;
@@ -607,13 +606,16 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
 
 void Analex::TraiteJetonsInconnus() {
   if (!phrase_) return;
+  // A locution opened by a capital «A» and a blank: a phrase without the
+  // pair has none at any of its tokens.
+  const bool aMajuscule = phrase_->DonneTexteOrig().Vue().find(u"A ") != std::u16string_view::npos;
   for (int i = debutPlage_; i < finPlage_ && DansTables(i); ++i) {
     if (DonneLgJeton(i) <= 0) continue;
     debutImpose_ = i;
     // The last two repairs need the token to end a hyphen chain, a fact of
     // the text alone: it is tested once for both.
-    if (!EssaieTraitDUnionManquant(i) && !EssaieJonctionApresApostrophe(i) && !EssaieApostropheOubliee(i) &&
-        !EssaieJonctionFinaleTe(i) &&
+    if (!(aMajuscule && EssaieLocutionAvecAMajuscule(i)) && !EssaieTraitDUnionManquant(i) &&
+        !EssaieJonctionApresApostrophe(i) && !EssaieApostropheOubliee(i) && !EssaieJonctionFinaleTe(i) &&
         i > debutSegment_ && FinitChaineTirets(*this, i) && !EssaieComposeMalEcrit(i))
       CreeLecturesComposeInconnu(i);
   }

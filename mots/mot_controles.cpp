@@ -161,7 +161,8 @@ bool Mot::DiffereParTiretOuBlanc() const {
 
 bool EstCasseConforme(const Mot* m) {
   if (m->ATraitLexical25() && m->DonneEtatCasse() == m->DonneEtatCasseLexie()) return true;
-  return m->EstEnDebutDePhrase(false) && m->DonneEtatCasse() == 6 && m->DonneEtatCasseLexie() == 1;
+  // The case states first: the walk to the sentence start is the dear part.
+  return m->DonneEtatCasse() == 6 && m->DonneEtatCasseLexie() == 1 && m->EstEnDebutDePhrase(false);
 }
 
 bool Mot::DifferenceAccentSeule() const {
