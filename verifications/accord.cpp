@@ -34,10 +34,12 @@ constexpr RegleAccord kRegles[] = {
     {207, AccordePartieDuJourApposee},
     {244, AccordeNomApresPar},
     {81, AccordeNomNuAuSingulier},
+    {92, AccordeComplementDuNomDeNombre},
     {297, AccordeNomNuAuSingulier},
     {271, AccordeRelatifAntecedent},
     {152, PondereEpitheteDetacheeColleeAuNom},
     {40, PondereAppositionLueAdjectif},
+    {40, AccordeDemiAvantTraitDUnion},
     // The verb agrees with its subject once the subject's noun group is settled.
     {295, AccordeSujetVerbe},
     {52, AccordeParticipePasse},

@@ -345,6 +345,18 @@ void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse*, Maman* m, SArbre* tete
   }
 }
 
+// «demi» joined to the noun after it by a hyphen stays invariable («une
+// demi-pomme», «deux demi-journées»; not «demie-pomme»).
+void AccordeDemiAvantTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* demi, SArbre* appose, bool complet,
+                                 std::int32_t) {
+  if (!complet || !m || !demi || !appose || !demi->mot || !appose->mot || demi->EstCoordination() ||
+      !demi->mot->EstMotFixe(MotFixeDemi) || appose->DonneDebut() != demi->mot->DonneFin() ||
+      !appose->mot->EstDrapeauAccord4())
+    return;
+  if (demi->DonneGenreMot() == 1 && demi->DonneNombreMot() == 1) return;
+  demi->SignaleDetection(TypeDetectionArbre("AccordApposAttachee_Invariable"), appose, 0, nullptr, m);
+}
+
 void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* appose, bool complet,
                                   std::int32_t) {
   if (!complet || !m || !nom || !appose || !nom->mot || !appose->mot || nom->EstCoordination() ||

@@ -92,6 +92,9 @@ enum ListeDeLemmes : std::int64_t {
   // Verbs whose compound tenses take «être» («venir», «partir»): «tout» right before their plural participle is the
   // pronoun «tous» («Ils sont tous venus»).
   kListeVerbesAuxiliaireEtre = std::int64_t{2} << 32,
+  // Elliptic answers that stand for a «que» clause («que non», «que oui», «oui»): the complement of a verb of
+  // saying, never of a participle that qualifies a noun («Les enfants dit que non»).
+  kListeReponsesElliptiques = std::int64_t{4} << 32,
 };
 
 // The word is filed in lemma list `liste`.
