@@ -12,6 +12,7 @@
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_noms.h"
 #include "verifications/accord.h"
 #include "verifications/listes_de_lemmes.h"
@@ -54,6 +55,11 @@ bool AutreNomPossible(SArbre* tete, SArbre* a, std::uint8_t genre, std::uint8_t 
 bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
   int niveaux = 0;
   for (Maman* r = m->mere; r && r->mere && niveaux < 4; r = r->mere, ++niveaux) {
+    // A noun set apart after its comma holds its epithet («…, charges
+    // comprises»): it complements no noun before it.
+    if (r->relation == 43 && r->noeud && r->noeud->mot && r->noeud->DonneDependantGauche(322) &&
+        EstNomProbable(r->noeud->mot) && !r->noeud->mot->TrouveMotSelon(EstConjonction, false, false))
+      return false;
     // Heuristic of ours: a noun of place after «dans», «sur» or «sous» holds
     // its epithet («la pâte dans un moule beurré»).
     if (SArbre* p = r->noeud ? r->noeud->DonneDependantGauche(244) : nullptr; p && p->mot) {
