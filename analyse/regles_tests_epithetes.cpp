@@ -15,6 +15,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -121,6 +122,12 @@ bool RegleEpitheteDuNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   // Heuristic of ours: the possessive adjective «leur» never follows its
   // noun; after one it is the pronoun of the verb («le concert leur a plu»).
   if (EstMotDuNoeud(dependant, MotFixeLeurAdj) || EstNomCherDevantPersonne(tete, dependant)) return false;
+  // An answer that stands for a «que» clause completes a verb of saying, not
+  // a participle that qualifies a noun («Les enfants dit que non»).
+  if (ACategorieDeMot(dependant, 208)) {
+    SArbre* adverbe = dependant->DonneDependantDroite(64);
+    if (adverbe && EstDansListe(adverbe->mot, kListeReponsesElliptiques)) return false;
+  }
   if (!c->VerifieEpithete(tete, dependant, false)) return false;
   if (EstCategorieDansGroupe(tete->DonneCategorie(), 728)) {
     const bool autonyme = tete->DonneCategorie() == 724 && !ArbreAVoisinCompatible(tete) &&

@@ -31,13 +31,17 @@ constexpr RegleAccord kRegles[] = {
     {32, AccordeToutAdjectif},
     {151, AccordeEpitheteNom},
     {150, AccordeEpitheteNom},
+    // «seul» before the determined noun it singles out («seuls les candidats retenus»).
+    {289, AccordeEpitheteNom},
     {207, AccordePartieDuJourApposee},
     {244, AccordeNomApresPar},
     {81, AccordeNomNuAuSingulier},
+    {92, AccordeComplementDuNomDeNombre},
     {297, AccordeNomNuAuSingulier},
     {271, AccordeRelatifAntecedent},
     {152, PondereEpitheteDetacheeColleeAuNom},
     {40, PondereAppositionLueAdjectif},
+    {40, AccordeDemiAvantTraitDUnion},
     // The verb agrees with its subject once the subject's noun group is settled.
     {295, AccordeSujetVerbe},
     {52, AccordeParticipePasse},

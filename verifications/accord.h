@@ -88,6 +88,15 @@ void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse* contexte, Maman* relati
 // things: «les droits administrateur»).
 void PondereAppositionLueAdjectif(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* appose,
                                   bool complet, std::int32_t valeur);
+// Relation 92: a collective noun of number («une dizaine», «des millions»)
+// counts the bare noun its «de» brings in, which takes the plural («des
+// millions de morts»).
+void AccordeComplementDuNomDeNombre(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* complement,
+                                    bool complet, std::int32_t valeur);
+// Relation 40: «demi» before the noun it is joined to by a hyphen is
+// invariable («une demi-pomme»): a feminine or plural form is reported.
+void AccordeDemiAvantTraitDUnion(ContexteAnalyse* contexte, Maman* relation, SArbre* demi, SArbre* appose,
+                                 bool complet, std::int32_t valeur);
 
 // Another reading of the noun's word over the same tokens, of its category,
 // that has the gender and number bits given (the parse kept a reading that

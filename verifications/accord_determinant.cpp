@@ -16,6 +16,7 @@
 #include "mots/predicats_noms.h"
 #include "verifications/accord.h"
 #include "verifications/accord_formes.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -355,6 +356,17 @@ SArbre* AdverbeDeQuantiteAvant(Maman* m, SArbre* d) {
   return nullptr;
 }
 
+// A count noun surely in the singular: a form in «s», «x» or «z» serves both
+// numbers («temps», «prix») and settles nothing; a mass noun (trait 1069)
+// stays singular («beaucoup de monde», «peu de sucre»).
+bool EstNomComptableAuSingulier(SArbre* nom) {
+  const kdt::ChaineN& forme = nom->mot->DonneChaineTexte();
+  const char16_t fin = forme.EstVide() ? u'\0' : forme[forme.Longueur() - 1];
+  return nom->DonneNombreLex() == 1 && fin != u's' && fin != u'x' && fin != u'z' && nom->VarieEnNombre() &&
+         !nom->ATrait(1069) && !nom->ATraitSyntaxique(36) && !EstLectureDouteusePourAccord(nom) &&
+         !AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 2);
+}
+
 // A count noun in the singular after a quantity adverb and «de» takes the
 // plural («beaucoup de chose»: «choses»); a mass noun (trait 1069) stays
 // singular («beaucoup de monde», «peu de sucre»).
@@ -372,14 +384,7 @@ bool AccordeQuantiteDeNom(Maman* m, SArbre* nom, SArbre* d) {
         c == kdt::ChaineN("assez") || c == kdt::ChaineN("plein"))
       adverbe = d;
   }
-  if (!adverbe) return false;
-  // A form in «s», «x» or «z» serves both numbers («temps», «prix»): it settles nothing.
-  const kdt::ChaineN& forme = nom->mot->DonneChaineTexte();
-  const char16_t fin = forme.EstVide() ? u'\0' : forme[forme.Longueur() - 1];
-  if (nom->DonneNombreLex() != 1 || fin == u's' || fin == u'x' || fin == u'z' || !nom->VarieEnNombre() ||
-      nom->ATrait(1069) || nom->ATraitSyntaxique(36) ||
-      EstLectureDouteusePourAccord(nom) || AutreLectureDuNomAccordee(nom, nom->DonneGenreLex(), 2))
-    return false;
+  if (!adverbe || !EstNomComptableAuSingulier(nom)) return false;
   nom->ImposeNombre(2, false);
   if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordDeN_Pluriel"))
     nom->SignaleDetection(type, adverbe, 10, nullptr, m);
@@ -657,4 +662,19 @@ void AccordeToutNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* tout, bool 
     return;
   // The noun's own determiner has settled it («tous le monde»: «tout»).
   AccordeAvecNom(m, nom, tout, complet, determinant != nullptr);
+}
+
+void AccordeComplementDuNomDeNombre(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre* complement, bool complet,
+                                    std::int32_t) {
+  if (!complet || !m || !tete || !complement || tete->EstCoordination() || complement->EstCoordination() ||
+      !tete->mot || !complement->mot || !tete->mot->EstCategorie(45) || !complement->mot->EstCategorie(45) ||
+      !EstDansListe(tete->mot, kListeNomsDeNombre) || complement->DonneDependantGauche(122))
+    return;
+  SArbre* de = complement->DonneDependantGauche(249);
+  if (!de || !de->mot || !de->mot->EstMotFixe(MotFixeDePrep) || de->mot->DonneDebut() != tete->mot->DonneFin() ||
+      complement->mot->DonneDebut() != de->mot->DonneFin() || !EstNomComptableAuSingulier(complement))
+    return;
+  complement->ImposeNombre(2, false);
+  if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordDeN_Pluriel"))
+    complement->SignaleDetection(type, tete, 10, nullptr, m);
 }

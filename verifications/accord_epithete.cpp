@@ -12,6 +12,7 @@
 #include "analyse/questions_mot_tete.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_noms.h"
 #include "verifications/accord.h"
 #include "verifications/listes_de_lemmes.h"
@@ -54,6 +55,11 @@ bool AutreNomPossible(SArbre* tete, SArbre* a, std::uint8_t genre, std::uint8_t 
 bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
   int niveaux = 0;
   for (Maman* r = m->mere; r && r->mere && niveaux < 4; r = r->mere, ++niveaux) {
+    // A noun set apart after its comma holds its epithet («…, charges
+    // comprises»): it complements no noun before it.
+    if (r->relation == 43 && r->noeud && r->noeud->mot && r->noeud->DonneDependantGauche(322) &&
+        EstNomProbable(r->noeud->mot) && !r->noeud->mot->TrouveMotSelon(EstConjonction, false, false))
+      return false;
     // Heuristic of ours: a noun of place after «dans», «sur» or «sous» holds
     // its epithet («la pâte dans un moule beurré»).
     if (SArbre* p = r->noeud ? r->noeud->DonneDependantGauche(244) : nullptr; p && p->mot) {
@@ -342,6 +348,18 @@ void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse*, Maman* m, SArbre* tete
     if (MemeGenreAutreNombre(d, a)) MultipliePoidsArbre(a, m, 40, "epithete detachee collee au nom");
     return;
   }
+}
+
+// «demi» joined to the noun after it by a hyphen stays invariable («une
+// demi-pomme», «deux demi-journées»; not «demie-pomme»).
+void AccordeDemiAvantTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* demi, SArbre* appose, bool complet,
+                                 std::int32_t) {
+  if (!complet || !m || !demi || !appose || !demi->mot || !appose->mot || demi->EstCoordination() ||
+      !demi->mot->EstMotFixe(MotFixeDemi) || appose->DonneDebut() != demi->mot->DonneFin() ||
+      !appose->mot->EstDrapeauAccord4())
+    return;
+  if (demi->DonneGenreMot() == 1 && demi->DonneNombreMot() == 1) return;
+  demi->SignaleDetection(TypeDetectionArbre("AccordApposAttachee_Invariable"), appose, 0, nullptr, m);
 }
 
 void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* appose, bool complet,

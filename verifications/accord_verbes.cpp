@@ -365,6 +365,14 @@ bool EstPronomIndefiniSeul(SArbre* sujet) {
          sujet->EstSansDependantPropre(false);
 }
 
+// A verb that takes a «que» clause, with an adverb in its place and no object
+// («Les enfants dit que non», «… dit oui»): the missing clause is what lowers
+// the tree, not a doubt on the verb that also reads as a noun.
+bool EstVerbeAReponseElliptique(SArbre* verbe) {
+  return verbe->mot && verbe->mot->ATrait(2587) && CategorieMot(verbe->DonneDependantDroite(64), 35) &&
+         !verbe->DonneDependant(81);
+}
+
 // Heuristic of ours: a singular «il» or «elle» before a plural «être» and a
 // plural participle that agrees with it in gender («Il se sont levés», «Elle
 // sont venues»): two words say the plural, one the singular, so the pronoun
@@ -643,6 +651,18 @@ bool EstViveInvariable(SArbre* conjugue, SArbre* sujet) {
          rdico::ChainesEgales(conjugue->mot->DonneChaineTexte(), kVive, 4);
 }
 
+// Heuristic of ours: a noun group that opens the sentence and ends on its own
+// comma right before a singular verb that may be an imperative is set apart,
+// no subject («Des progrès réguliers, continue ainsi»): a subject is no more
+// cut from its verb by one comma.
+bool EstGroupeDetacheDevantImperatif(SArbre* sujet, SArbre* conjugue) {
+  if (!conjugue || !conjugue->mot || sujet->EstCoordination() || !sujet->mot || !CategorieMot(sujet, 45)) return false;
+  if (!(conjugue->mot->DonneModesAccord() & kModeImperatif) || !(conjugue->DonneNombreLex() & 1)) return false;
+  SArbre* virgule = sujet->DonneDependantDroite(323);
+  return virgule && CommenceLaPhrase(sujet) && virgule->DonneFin() == sujet->DonneFin() &&
+         sujet->DonneFin() == conjugue->mot->DonneDebut();
+}
+
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
@@ -665,7 +685,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
       VerbeEntreParenthesesSansSonSujet(verbe, s))
     return;
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
-  if (EstViveInvariable(conjugue, s)) return;
+  if (EstViveInvariable(conjugue, s) || EstGroupeDetacheDevantImperatif(s, conjugue)) return;
   // The implicit copy of a verb a coordination leaves out («Pierre mange une
   // pomme et ses enfants des poires») keeps the first member's form: its
   // subject may take another number, and it has no text to correct.
@@ -682,7 +702,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // is an auxiliary before its participle («a manifesté»); nor a form whose
   // subject is the relative «qui» (no noun follows it: «des enfants qui joue»),
   // or a subject pronoun that is no object one («On manger une pomme»), nor
-  // a lone indefinite pronoun («Certains dit que non»).
+  // a lone indefinite pronoun («Certains dit que non»), nor a verb whose «que»
+  // clause an adverb stands for («Les enfants dit que non»).
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination()) {
@@ -703,7 +724,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&
              !CategorieMot(verbe->DonneDependantGauche(295), 128) && !EstClitiqueSujetSeulAvant(s, conjugue) &&
-             !EstPronomIndefiniSeul(s)) {
+             !EstPronomIndefiniSeul(s) && !EstVerbeAReponseElliptique(conjugue)) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
