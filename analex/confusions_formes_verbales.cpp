@@ -865,6 +865,20 @@ void Confusions::Participe() {
     // infinitive.
     if (c && a_.TrouveMotPrecedent(c, [](Mot* m) { return m->EstMotFixe(MotFixeFalloir); }, false, false))
       a_.AjustePourcentageLectures(r_, [](Mot* m) { return m->EstCategorie(45); }, 50, false);
+    // Heuristic of ours: so after a verb and «à», two adverbs between or
+    // not, where the bare noun reading has no determiner («Il ne sert pas
+    // seulement à communiqué» for «communiquer»).
+    // Typed words only, not proposals («On a passé»: «ont», «à»).
+    else if (const Mot* prep = Avant([](Mot* m) { return m->EstMotFixe(MotFixeAPrep) && m->DonneOrigine() == 0; }))
+      for (int n = 0; n < 3 && prep; ++n) {
+        if (a_.TrouveMotPrecedent(
+                prep, [](Mot* m) { return m->DonneCategorie() == 151 && m->DonneOrigine() == 0; }, false, false)) {
+          a_.AjustePourcentageLectures(r_, [](Mot* m) { return m->EstCategorie(45); }, 50, false);
+          break;
+        }
+        prep = a_.TrouveMotPrecedent(
+            prep, [](Mot* m) { return m->EstCategorie(21) || m->EstCategorie(35); }, false, false);
+      }
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
     // Heuristic of ours: after an infinitive, a participle followed by «de»
     // and a bare noun is its attribute with its complement («rentrer chargé

@@ -528,8 +528,8 @@ const std::array<RegleSequenceMots, 384> kRegles = {{
     {.noMotDeclencheur = 1761, .testMot = &TestePlairePourPlus, .propositions = {{262}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Plu_Plus"},
     // 241: plaire (1761) [TestePlairePourPlusSelonAccord] → plus (262) / plus (272) / plus (559) · gate EstHabiletePasMax, certain 0 % · Conf_Plu_Plus
     {.noMotDeclencheur = 1761, .testMot = &TestePlairePourPlusSelonAccord, .testReglages = &EstHabiletePasMax, .propositions = {{262, 272, 559}}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Plu_Plus"},
-    // 370: plus (262) [TestePlusPourPlutot] + CategAdverbe35 [EstMotTot] → plutôt (405) · certain 100 % · Conf_Adv_Plutot_AdvCompar_Plus (a row of ours)
-    {.noMotDeclencheur = 262, .categoriesMotsSuivants = {CategAdverbe35}, .testMot = &TestePlusPourPlutot, .testsMotsSuivants = {{&EstMotTot, nullptr}}, .propositions = {{405}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Adv_Plutot_AdvCompar_Plus"},
+    // 370: plus (262) [TestePlusPourPlutot] + CategAdverbe35 [EstMotTotAvantParticipe] → plutôt (405) · certain 100 % · Conf_Adv_Plutot_AdvCompar_Plus (a row of ours)
+    {.noMotDeclencheur = 262, .categoriesMotsSuivants = {CategAdverbe35}, .testMot = &TestePlusPourPlutot, .testsMotsSuivants = {{&EstMotTotAvantParticipe, nullptr}}, .propositions = {{405}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Adv_Plutot_AdvCompar_Plus"},
     // 242: plutôt (405) [TestePlutotPourPlusTot] → plus (262) | tôt (432) · gate EstHabiletePasMax, uncertain 40 % (certain 100 % before a «que» of time, ours) · Conf_Adv_Plutot_AdvCompar_Plus
     {.noMotDeclencheur = 405, .testMot = &TestePlutotPourPlusTot, .testReglages = &EstHabiletePasMax, .propositions = {{262}, {432}}, .certitude = 0, .confiance = 40, .typeDetection = "Conf_Adv_Plutot_AdvCompar_Plus"},
     // 243: pondre (1767) [TestePondrePourPont] → pont (1206) · certain 85 % · Conf_V_Pondre_N_Pont
