@@ -1293,9 +1293,12 @@ bool Confusions::VerbeIndicatif() {
     // Heuristic of ours: right after a plural noun that opens the sentence,
     // which the singular verb cannot have as its subject, the participle is
     // its epithet, in its gender and number («Les piles fournit se sont
-    // vidées»: «fournies»).
+    // vidées»: «fournies»); so right after a plural noun elsewhere («les
+    // accessoires fournit par le fabricant»: «fournis»).
     std::uint8_t genre = 1, nombre = 1;
-    if (const Mot* nom = SujetNominalAGauche(a_, r_); nom && nom->DonneCategorie() == 45 && nom->DonneNombre() == 2) {
+    const Mot* nom = SujetNominalAGauche(a_, r_);
+    if (!nom) nom = Avant([](Mot* m) { return m->DonneCategorie() == 45 && m->DonneNombre() == 2; });
+    if (nom && nom->DonneCategorie() == 45 && nom->DonneNombre() == 2) {
       genre = nom->DonneGenre() == 2 ? 2 : 1;
       nombre = 2;
     }
