@@ -885,6 +885,20 @@ void Confusions::Participe() {
     // infinitive.
     if (c && a_.TrouveMotPrecedent(c, [](Mot* m) { return m->EstMotFixe(MotFixeFalloir); }, false, false))
       a_.AjustePourcentageLectures(r_, [](Mot* m) { return m->EstCategorie(45); }, 50, false);
+    // Heuristic of ours: so after a verb and «à», two adverbs between or
+    // not, where the bare noun reading has no determiner («Il ne sert pas
+    // seulement à communiqué» for «communiquer»).
+    // Typed words only, not proposals («On a passé»: «ont», «à»).
+    else if (const Mot* prep = Avant([](Mot* m) { return m->EstMotFixe(MotFixeAPrep) && m->DonneOrigine() == 0; }))
+      for (int n = 0; n < 3 && prep; ++n) {
+        if (a_.TrouveMotPrecedent(
+                prep, [](Mot* m) { return m->DonneCategorie() == 151 && m->DonneOrigine() == 0; }, false, false)) {
+          a_.AjustePourcentageLectures(r_, [](Mot* m) { return m->EstCategorie(45); }, 50, false);
+          break;
+        }
+        prep = a_.TrouveMotPrecedent(
+            prep, [](Mot* m) { return m->EstCategorie(21) || m->EstCategorie(35); }, false, false);
+      }
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
     // Heuristic of ours: after an infinitive, a participle followed by «de»
     // and a bare noun is its attribute with its complement («rentrer chargé
@@ -1300,9 +1314,12 @@ bool Confusions::VerbeIndicatif() {
     // Heuristic of ours: right after a plural noun that opens the sentence,
     // which the singular verb cannot have as its subject, the participle is
     // its epithet, in its gender and number («Les piles fournit se sont
-    // vidées»: «fournies»).
+    // vidées»: «fournies»); so right after a plural noun elsewhere («les
+    // accessoires fournit par le fabricant»: «fournis»).
     std::uint8_t genre = 1, nombre = 1;
-    if (const Mot* nom = SujetNominalAGauche(a_, r_); nom && nom->DonneCategorie() == 45 && nom->DonneNombre() == 2) {
+    const Mot* nom = SujetNominalAGauche(a_, r_);
+    if (!nom) nom = Avant([](Mot* m) { return m->DonneCategorie() == 45 && m->DonneNombre() == 2; });
+    if (nom && nom->DonneCategorie() == 45 && nom->DonneNombre() == 2) {
       genre = nom->DonneGenre() == 2 ? 2 : 1;
       nombre = 2;
     }

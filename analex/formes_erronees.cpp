@@ -149,6 +149,23 @@ void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
   EcarteSeul(a, r);
 }
 
+// Heuristic of ours: a faulty spelling of an adverbial locution that ends in
+// a feminine adjective («en directe» for «en direct») is its words apart
+// before a feminine noun of the adjective's number that no determiner reading
+// doubles: the adjective is that noun's epithet («en directe concurrence»).
+// An adjective of both genders proves nothing («comme même froid»).
+bool EstLocutionAdverbialeAvantSonNom(Analex& a, const Mot* r) {
+  if (!r->EstCategorie(35) || a.TrouveMotSuivant(r, [](Mot* m) { return m->EstCategorie(53); }, false, false))
+    return false;
+  const Mot* adjectif = a.TrouveMotFinissantAPositionSimple(
+      r->DonneFin(), [](Mot* m) { return m->EstCategorie(51) && m->DonneGenre() == 2; }, false, false);
+  if (!adjectif) return false;
+  const std::uint8_t nombre = adjectif->DonneNombre();
+  return a.TrouveMotSuivant(
+             r, [nombre](Mot* m) { return m->EstCategorie(45) && (m->DonneGenre() & 2) && (m->DonneNombre() & nombre); },
+             false, false) != nullptr;
+}
+
 // Heuristic of ours: a faulty spelling that joins «d’» to a noun («d’avantage»
 // for «davantage») is the two words after a determiner of quantity («peu
 // d’avantage», «beaucoup d’avantages») and in «de … en …» with that noun
@@ -302,7 +319,7 @@ bool VerifieFormeErronee(Analex& a, Mot* r) {
   // to the word before («systemctl start adsl-connection») is a technical
   // name, not a faulty spelling.
   if (EstFinDeNomTechniqueATirets(a, r)) return true;
-  if (r->ATrait(58) && EstDeEtNomSepares(a, r)) {
+  if (r->ATrait(58) && (EstDeEtNomSepares(a, r) || EstLocutionAdverbialeAvantSonNom(a, r))) {
     EcarteSeul(a, r);
     return true;
   }

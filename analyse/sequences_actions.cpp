@@ -187,6 +187,21 @@ bool MetsParticipePasse208MascSg(Mot* m) {
 
 bool MetsParticipePasse205FemSg(Mot* m) { return ParticipePasse(m, 2); }
 bool MetsParticipePasse205MascSg(Mot* m) { return ParticipePasse(m, 1); }
+
+// Heuristic of ours: the participle right after a plural noun is its epithet,
+// in its gender and number («les dommages du à l'usure»: «dus»).
+bool MetsParticipePasseSelonNomAvant(Mot* m, std::uint16_t categorie) {
+  ParticipePasse(m, 1);
+  m->MetsCategorie(categorie);
+  if (const Mot* nom = m->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(45) && x->DonneNombre() == 2; },
+                                           false, true)) {
+    m->MetsNombre(2);
+    m->MetsGenre(nom->DonneGenre() == 2 ? 2 : 1);
+  }
+  return true;
+}
+bool MetsParticipePasse205SelonNomAvant(Mot* m) { return MetsParticipePasseSelonNomAvant(m, 205); }
+bool MetsParticipePasse208SelonNomAvant(Mot* m) { return MetsParticipePasseSelonNomAvant(m, 208); }
 bool MetsParticipePresent(Mot* m) { return m->MetsModes(32), true; }
 
 bool MetsPlurielMascFem(Mot* m) {

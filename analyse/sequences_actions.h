@@ -57,6 +57,9 @@ bool EffaceDrapeauMorpho2(Mot* lecture);
 bool MetsParticipePasse208MascSg(Mot* lecture);
 bool MetsParticipePasse205FemSg(Mot* lecture);
 bool MetsParticipePasse205MascSg(Mot* lecture);
+// The same, in the gender and number of a plural noun right before.
+bool MetsParticipePasse205SelonNomAvant(Mot* lecture);
+bool MetsParticipePasse208SelonNomAvant(Mot* lecture);
 bool MetsParticipePresent(Mot* lecture);
 bool MetsPlurielMascFem(Mot* lecture);
 bool MetsSubjImparf3Sg(Mot* lecture);

@@ -66,6 +66,7 @@ bool EstMotFois(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotSurOuSurMasculinSingulier(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotTemps(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotTot(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool EstMotTotAvantParticipe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotVersSuiviDePronomOuDeterminant(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstNonSuiviDePonctuation(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstParticipePasse205(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -17,6 +17,8 @@
 #include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_lectures_sequences.h"
 #include "mots/predicats_traits_regions_origines.h"
+#include "mots/predicats_verbes_particuliers.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -166,16 +168,40 @@ bool TestePlutotPourPlusTot(Mot* m, std::uint8_t* certitude, std::uint8_t* confi
   return Precedent(m, EstDeterminantTrait1066MasculinSingulier);
 }
 
+namespace {
+
+// A participle that no compound tense of «être» takes, so that after «être» it
+// is an adjective («fatiguée», not «rentré»), closing its clause: «plus tôt
+// fermé le dimanche», «plus tôt fini que prévu» compare a time.
+bool EstParticipeAdjectifApresEtre(Mot* x) {
+  return x->EstCategorie(205, false) && !EstDansListe(x, kListeVerbesAuxiliaireEtre) &&
+         Suivant(x, [](Mot* p) { return p->EstCategorie(180, false) || p->EstCategorie(184, false); });
+}
+
+}  // namespace
+
 // Heuristic of ours: «plus tôt» typed for «plutôt» before an adjective, which
 // a comparison of time does not take («C'est plus tôt rare», «il est plus tôt
-// content»); «au plus tôt», «le plus tôt possible» and an adjective that is
-// also an adverb («plus tôt bien sûr») keep the two words.
+// content»), nor a participle that «être» makes an adjective («elle est plus
+// tôt fatiguée»); «au plus tôt», «le plus tôt possible» and an adjective that
+// is also an adverb («plus tôt bien sûr») keep the two words.
 bool TestePlusPourPlutot(Mot* m, std::uint8_t*, std::uint8_t*) {
   const Mot* tot = Suivant(m, [](Mot* x) { return x->EstMotFixe(432); });
-  if (!tot || Precedent(m, [](Mot* x) { return x->EstCategorie(53, false) || x->EstCategorie(6, false); }))
+  if (!tot || Precedent(m, [](Mot* x) { return x->EstCategorie(53, false) || x->EstCategorie(6, false); }) ||
+      Suivant(tot, [](Mot* x) { return x->EstCategorie(35, false) || x->EstCategorie(53, false); }))
     return false;
-  return Suivant(tot, [](Mot* x) { return x->EstCategorie(51, false) && !EstFormeParmi(x, {u"possible"}); }) &&
-         !Suivant(tot, [](Mot* x) { return x->EstCategorie(35, false) || x->EstCategorie(53, false); });
+  return Suivant(tot, [](Mot* x) { return x->EstCategorie(51, false) && !EstFormeParmi(x, {u"possible"}); }) ||
+         (Precedent(m, EstMotEtreV) && Suivant(tot, EstParticipeAdjectifApresEtre));
+}
+
+// «tôt» of «être plus tôt» + participle: it waits for the first parse (state
+// 3), else the passive takes the two adverbs («elle est plus tôt fatiguée»).
+bool EstMotTotAvantParticipe(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstMotFixe(432)) return false;
+  if (const Mot* plus = Precedent(m, [](Mot* x) { return x->EstMotFixe(262); });
+      plus && Precedent(plus, EstMotEtreV) && Suivant(m, EstParticipeAdjectifApresEtre))
+    m->MetsEtat(3);
+  return true;
 }
 
 bool TesteParcePourParCe(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -236,14 +236,16 @@ TEST_F(ConfusionsFormesVerbales, NomPourVerbeApresSujet) {
 
 // A present verb form right after a determiner gets the noun it sounds
 // like (the parse keeps the verb after an object pronoun: «je la regarde»);
-// a verb with no such noun or with a noun reading of its own gets none.
+// a verb with no such noun or with a noun reading of its own gets none (the
+// lexicon reads «travaille» as the faulty noun too).
 TEST_F(ConfusionsFormesVerbales, VerbePourNomApresDeterminant) {
   struct Cas {
     const char* phrase;
     int position;
     const char* forme;  // null: no noun proposed
   };
-  for (const Cas& c : {Cas{"Il parle de son travaille.", 4, "travail"}, Cas{"Son réveille a sonné.", 1, "réveil"},
+  for (const Cas& c : {Cas{"Il attend son envoie.", 3, "envoi"}, Cas{"Il parle de son travaille.", 4, nullptr},
+                       Cas{"Son réveille a sonné.", 1, "réveil"},
                        Cas{"J'ai entendu son appelle.", 4, "appel"}, Cas{"Je t'appelle demain.", 2, nullptr},
                        Cas{"Je les aime.", 2, nullptr}, Cas{"Il ferme la porte.", 3, nullptr}}) {
     AnalyseTest a(contexte_, c.phrase);

@@ -61,6 +61,10 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
       {"Elle a du partir tôt.", {"7-9 du Conf_Du_PP_Du → dû"}},
       {"J’ai du faire demi-tour.", {"5-7 du Conf_Du_PP_Du → dû"}},
       {"C’est du à la pluie.", {"6-8 du Conf_Du_PP_Du → dû"}},
+      // Right after a plural noun, «dû» is its epithet in its gender and number.
+      {"Les dommages du à la pluie sont graves.", {"13-15 du Conf_Du_PP_Du → dus"}},
+      {"Les pannes du à l'usure sont fréquentes.", {"11-13 du Conf_Du_PP_Du → dues"}},
+      {"Le retard du à la grève est long.", {"10-12 du Conf_Du_PP_Du → dû"}},
       // «deux» for «d’eux»: the plural of the stressed «lui» is «eux», not «leur».
       {"Je me souviens deux.", {"15-19 deux Conf_Num_Deux_MotPrepDe → d’eux"}},
   });

@@ -9,7 +9,11 @@
 // greeting is «sans dire»; «ça» after a finite verb before a feminine noun
 // is «sa»; «c'est» or «ces» after «il ne» is «sait»; «temps pis» is
 // «tant pis»; «chaux» taken bare by «faire» or «avoir» is «chaud»; «sy»,
-// «ny» are «s'y», «n'y». The same words used right keep their reading.
+// «ny» are «s'y», «n'y»; «en directe», «de vu» are «en direct», «de vue»; a
+// noun spelled as its verb («un bon conseille») is the noun; a participle
+// after a verb and «à» is the infinitive; «plus tôt» before a participle
+// that «être» makes an adjective is «plutôt». The same words used right keep
+// their reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -54,6 +58,19 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Il sy rend.", {"3-5 sy Soudure_ApostropheRequise → s’y"}},
       {"Il ne sy attendait pas.", {"6-8 sy Soudure_ApostropheRequise → s’y"}},
       {"Il ny a rien.", {"3-5 ny Soudure_ApostropheRequise → n’y"}},
+      // Faulty spellings of locutions.
+      {"Le match sera retransmis en directe ce soir.", {"25-35 en directe Erreur_Graphie → en direct"}},
+      {"Il a perdu de vu son ami.", {"11-16 de vu Erreur_Graphie → de vue"}},
+      // A noun spelled as the verb it sounds like.
+      {"Un séjour lumineux avec cheminé.", {"24-31 cheminé Erreur_Oral → cheminée"}},
+      {"Je te donne un bon conseille.", {"19-28 conseille Erreur_Oral → conseil"}},
+      {"Il a trouvé un nouveau travaille.", {"23-32 travaille Erreur_Oral → travail"}},
+      {"Nous avons reçu un bon accueille.", {"23-32 accueille Erreur_Oral → accueil"}},
+      {"Il fait un bel essaie.", {"15-21 essaie Erreur_Oral → essai"}},
+      // The participle after a verb and «à», past adverbs, though it is also a noun.
+      {"Le langage ne sert pas seulement à communiqué.",
+       {"35-45 communiqué Conjug_Infinitif_PasPP_1erGroupe → communiquer"}},
+      {"Elle est plus tôt fatiguée.", {"9-17 plus tôt Conf_Adv_Plutot_AdvCompar_Plus → plutôt"}},
   });
 }
 
@@ -94,6 +111,18 @@ TEST(HomophonesLexicaux, LesEmploisCorrectsGardentLeurLecture) {
       {"Un mur enduit de chaux.", {}},
       {"Il fait chaud.", {}},
       {"Il s'y rend.", {}},
+      // The adjective of the locution before its noun; the verbs of the nouns.
+      {"Nous sommes en directe concurrence avec eux.", {}},
+      {"Le match est retransmis en direct.", {}},
+      {"Il a longtemps cheminé avant d'arriver.", {}},
+      {"Je te conseille ce livre.", {}},
+      {"Il travaille dur.", {}},
+      {"Elle accueille ses amis.", {}},
+      {"Elle essaie une robe.", {}},
+      {"Elle parle à chaque invité.", {}},
+      // «plus tôt» of time: a verb conjugated with «être», a complement after.
+      {"Il est plus tôt rentré que moi.", {}},
+      {"Le magasin est plus tôt fermé le dimanche.", {}},
   });
 }
 

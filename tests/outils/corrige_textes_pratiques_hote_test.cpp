@@ -4,10 +4,11 @@
 // learning («des notions d’allemand») needs no capital; «client» apposed to a
 // feminine noun stays as it is; «au court de» and «hors de porter» are the
 // locutions misspelt; a participle after «plus… que» stays invariable where
-// the tree hangs it apart; a simple past right after a plural noun that opens
-// the sentence is the participle in the noun's gender and number, and so is
-// an infinitive after a noun and «bien» or «mal»; after a singular article
-// the plural noun takes the singular unless a plural verb has it for subject.
+// the tree hangs it apart; a simple past right after a plural noun, the one
+// that opens the sentence or another, is the participle in the noun's gender
+// and number, and so is an infinitive after a noun and «bien» or «mal»; after
+// a singular article the plural noun takes the singular unless a plural verb
+// has it for subject.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -26,6 +27,7 @@ TEST(CorrigeTextesPratiques, PhrasesCorrectesSansAlerte) {
       {"Au cours de la soirée, il a plu.", {}},
       {"La réunion a duré plus longtemps que prévu.", {}},
       {"La mairie fournit les repas.", {}},
+      {"Le fabricant des piles fournit une garantie.", {}},
       {"Il faut savoir bien manger.", {}},
       {"Elle ne les a pas oubliés.", {}},
   });
@@ -41,6 +43,9 @@ TEST(CorrigeTextesPratiques, ErreursTrouvees) {
        {"10-17 fournit Conjug_PP_PasVConjug_2eOu3eGroupe → fournies"}},
       {"Les documents fournit par la mairie sont prêts.",
        {"14-21 fournit Conjug_PP_PasVConjug_2eOu3eGroupe → fournis"}},
+      {"N’utilisez que les accessoires fournit par le fabricant.",
+       {"31-38 fournit Conjug_PP_PasVConjug_2eOu3eGroupe → fournis"}},
+      {"Vérifiez les pièces fournit avec la notice.", {"20-27 fournit Conjug_PP_PasVConjug_2eOu3eGroupe → fournies"}},
       {"C’est un travail bien payer.", {"22-27 payer Conjug_PP_PasInfEr → payé"}},
       {"Le texte montre la solitude du héros face à la villes.", {"47-53 villes AccordDetNom_NomAuSing → ville"}},
       {"Il range une chemises dans l’armoire.", {"13-21 chemises AccordDetNom_NomAuSing → chemise"}},
