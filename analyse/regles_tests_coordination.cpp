@@ -430,6 +430,13 @@ bool RegleMembreNomNuApresCoordonnant(ContexteAnalyse* contexte, SArbre* tete, S
 }
 
 bool RegleMembreNomDansEnumeration(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
+  // «i386, m68k, alpha»: the enumeration stays one of identifiers.
+  Coordonnant* k = coord::EnCoordination(tete);
+  if (tete->type == 84 && k && k->TesteMembres(coord::EstIdentificateurNu) &&
+      coord::EstNomNuParmiIdentificateurs(dependant)) {
+    coord::MetsResultat(contexte, 84);
+    return true;
+  }
   return contexte->EvalueMembreNominal(tete, dependant, true);
 }
 
