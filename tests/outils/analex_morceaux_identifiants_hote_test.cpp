@@ -74,3 +74,15 @@ TEST(MorceauxIdentifiants, VariableDuShellEtSaCommande) {
       {"Tapez la commande echo dans le terminal.", "Ortho_Accent", "echo", "écho"},
   });
 }
+
+// «experimental», the branch, is a name after a preposition or in a list of
+// branches; as an adjective it is still «expérimental» without its accent.
+TEST(MorceauxIdentifiants, BrancheExperimentalEtAdjectifSansAccent) {
+  VerifieDetectionsUniques({
+      {"Le paquet se trouve dans experimental tout en suivant unstable.", "", "", ""},
+      {"Elle pourra cependant être ajoutée à experimental.", "", "", ""},
+      {"Le résultat reste experimental.", "Erreur_Accent", "experimental", "expérimental"},
+      {"C'est un traitement experimental.", "Erreur_Accent", "experimental", "expérimental"},
+      {"Experimental et coûteux, ce traitement reste rare.", "Erreur_Accent", "Experimental", "Expérimental"},
+  });
+}
