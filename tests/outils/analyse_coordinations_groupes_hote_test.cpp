@@ -64,6 +64,7 @@ TEST(AnalyseCoordinationsGroupes, NumerosEtListesDIdentificateurs) {
       {"Debian gérait les architectures i386, m68k, alpha et s390x.", "s390x", 2, "alpha"},
       {"Debian gérait les architectures i386, m68k, alpha et s390x.", "s390x", 2, "i386"},
       {"Il compile pour alpha ou s390x.", "s390x", 2, "alpha"},
+      {"Il compile pour i386 ou alpha.", "alpha", 2, "i386"},
   };
   VerifieLiens(cas, "coordinations_numeros_identificateurs", true);
 }
