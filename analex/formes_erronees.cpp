@@ -110,6 +110,32 @@ bool EstNomNuApresVerbeQuiLePrend(Analex& a, const Mot* r) {
   return adverbe && a.TrouveMotPrecedent(adverbe, verbe, false, false);
 }
 
+// Heuristic of ours: a faulty spelling of an adjective that is also a
+// lower-case proper noun of the same letters (a branch name: «experimental»)
+// is that name right after a preposition («dans experimental», «à
+// experimental», «des paquets d'experimental»), after a symbol
+// («paquet/experimental») or after another proper noun and «et», «ou» or a
+// comma («unstable ou experimental»), where the bare adjective does not go;
+// «rien d'experimental» and «stable et experimental» keep the adjective.
+bool EstNomPropreApresPrepositionOuNom(Analex& a, const Mot* r) {
+  if (!r->EstCategorie(51)) return false;
+  const int debut = r->DonneDebut();
+  const auto nomPropre = [debut](Mot* m) { return m->EstCategorie(68) && m->DonneDebut() == debut; };
+  if (!a.TrouveMotFinissantAPosition(r->DonneFin(), nomPropre, false, false)) return false;
+  const auto prepositionOuSymbole = [](Mot* m) {
+    return m->EstCategorie(4) || m->EstCategorie(5) || m->EstCategorie(197);
+  };
+  if (a.TrouveMotPrecedent(r, prepositionOuSymbole, false, false)) return true;
+  if (const Mot* de = a.TrouveMotPrecedent(r, [](Mot* m) { return m->EstCategorie(6); }, false, false))
+    return a.TrouveMotPrecedent(
+               de, [](Mot* m) { return m->EstCategorie(45) && m->DonneNombre() == 2; }, false, false) != nullptr;
+  const Mot* lien = a.TrouveMotPrecedent(
+      r, [](Mot* m) { return m->EstCategorie(157) || m->EstCategorie(164) || m->EstCategorie(184); }, false, false);
+  // The name before reads as nothing else («unstable», not «stable»).
+  return lien && a.TrouveMotPrecedent(lien, [](Mot* m) { return m->EstCategorie(68); }, false, false) &&
+         !a.TrouveMotPrecedent(lien, [](Mot* m) { return !m->EstCategorie(68); }, false, false);
+}
+
 // Rules 3 and 4: `s` replaces `r` with the detection its word or `r`'s
 // traits name; `r` is taken out whether `s` was filed or not.
 void RemplaceFormeErronee(Analex& a, Mot* r, Mot* s) {
@@ -328,6 +354,10 @@ bool VerifieFormeErronee(Analex& a, Mot* r) {
   // «donner» or «faire» («il fait chaux»); elsewhere («à la chaux») the word
   // of that spelling stays alone.
   if (r->ATrait(58) && r->ATrait(4979) && r->ATrait(4990) && !EstNomNuApresVerbeQuiLePrend(a, r)) {
+    EcarteSeul(a, r);
+    return true;
+  }
+  if (r->ATrait(58) && EstNomPropreApresPrepositionOuNom(a, r)) {
     EcarteSeul(a, r);
     return true;
   }

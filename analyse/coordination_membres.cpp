@@ -370,6 +370,21 @@ void ContexteAnalyse::PondereMembreNominal(SArbre* tete, SArbre* dependant, bool
   }
 }
 
+namespace {
+
+// Heuristic of ours: the same noun twice, each with its own apposed number
+// («n°12 et n°13», «numéro 4 ou numéro 5»), coordinates bare: the number of
+// the last member is no dependant of the coordination itself.
+bool SontNumerosParalleles(SArbre* tete, SArbre* membre) {
+  SArbre* l = coord::DernierMembre(tete);
+  if (!l || l == tete || tete->DonneDependant(45) || !l->mot || !membre->mot) return false;
+  SArbre* a = l->DonneDependantDroite(45);
+  SArbre* b = membre->DonneDependantDroite(45);
+  return a && b && MotCateg(a, 69) && MotCateg(b, 69) && l->DonneNoMotTete() == membre->DonneNoMotTete();
+}
+
+}  // namespace
+
 bool ContexteAnalyse::EvalueMembreNominal(SArbre* tete, SArbre* dependant, bool strict) {
   if (RefuseMembreNominal(tete, dependant, strict)) return false;
   if (!dependant->EstNomCoordonnable()) return false;
@@ -382,7 +397,7 @@ bool ContexteAnalyse::EvalueMembreNominal(SArbre* tete, SArbre* dependant, bool 
     if (!tete->AucunNADependant(dependant, r)) return false;
   if (tete->ChercheDependantRecursif(43) || dependant->ChercheDependantRecursif(43)) return false;
   for (std::uint16_t r : {317, 45, 42, 209, 48, 215, 128})
-    if (!tete->OntMemeDependant(dependant, r)) return false;
+    if (!tete->OntMemeDependant(dependant, r) && !(r == 45 && SontNumerosParalleles(tete, dependant))) return false;
   if (!tete->OntMemeDependant(dependant, 271)) {
     if (!tete->EstDebutOuApresSeparateur(true)) return false;
     const bool croise =
@@ -641,6 +656,11 @@ bool ContexteAnalyse::EvalueMembresNoms(SArbre* tete, SArbre* membre, std::uint1
     case 301:
       return CommenceLaPhrase(tete) && membre->TermineLaPhrase(this) && coord::EstGenre(tete, 1) &&
              coord::NbMembres(tete) == 1;
+    case 84:
+      // «alpha et s390x»: the coordination is an identifier.
+      if (!coord::EstNomNuParmiIdentificateurs(tete) || !coord::EstIdentificateurNu(membre)) return false;
+      MetsResultat(this, 84);
+      return true;
     default:
       return false;
   }

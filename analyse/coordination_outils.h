@@ -98,4 +98,13 @@ inline void MetsResultat(ContexteAnalyse* c, std::uint16_t x) {
     c->categorieResultat = x;
 }
 
+// Heuristic of ours: a bare noun among bare identifiers is a name of the same
+// kind («les architectures i386, m68k, alpha et s390x»): the noun has no
+// determiner and neither it nor the identifier has dependants of its own.
+inline bool EstIdentificateurNu(SArbre* n) { return MotCateg(n, 84) && n->EstSansDependantPropre(false); }
+inline bool EstNomNuParmiIdentificateurs(SArbre* nom) {
+  return MotCateg(nom, 45) && nom->EstSansDependantPropre(false) && !nom->DonneDependantGauche(122) &&
+         !nom->TrouveMotPrecedent(EstDeterminantOuNumeral);
+}
+
 }  // namespace coord

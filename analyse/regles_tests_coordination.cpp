@@ -403,7 +403,23 @@ bool RegleMembreCoordination(ContexteAnalyse* contexte, SArbre* tete, SArbre* de
   return !suite || contexte->SontCoordonnables(tete, dependant);
 }
 
+namespace {
+
+// A bare noun after bare identifiers («i386, m68k, alpha», «i386 ou alpha»):
+// the coordination stays one of identifiers.
+bool RejointDesIdentificateurs(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
+  Coordonnant* k = coord::EnCoordination(tete);
+  if (tete->type != 84 || !k || !k->TesteMembres(coord::EstIdentificateurNu) ||
+      !coord::EstNomNuParmiIdentificateurs(dependant))
+    return false;
+  coord::MetsResultat(contexte, 84);
+  return true;
+}
+
+}  // namespace
+
 bool RegleMembreNomApresCoordonnant(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
+  if (RejointDesIdentificateurs(contexte, tete, dependant)) return true;
   if (tete->TrouveMotPrecedent(EstDeterminantOuNumeral)) return false;
   CedeALEtrePropose(contexte, tete);
   return contexte->EvalueMembreNominal(tete, dependant, false);
@@ -430,6 +446,7 @@ bool RegleMembreNomNuApresCoordonnant(ContexteAnalyse* contexte, SArbre* tete, S
 }
 
 bool RegleMembreNomDansEnumeration(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant) {
+  if (RejointDesIdentificateurs(contexte, tete, dependant)) return true;
   return contexte->EvalueMembreNominal(tete, dependant, true);
 }
 

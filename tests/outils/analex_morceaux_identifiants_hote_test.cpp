@@ -74,3 +74,20 @@ TEST(MorceauxIdentifiants, VariableDuShellEtSaCommande) {
       {"Tapez la commande echo dans le terminal.", "Ortho_Accent", "echo", "écho"},
   });
 }
+
+// «experimental», the branch, is a name after a preposition or beside another
+// branch name; as an adjective it is still «expérimental» without its accent.
+TEST(MorceauxIdentifiants, BrancheExperimentalEtAdjectifSansAccent) {
+  VerifieDetectionsUniques({
+      {"Le paquet se trouve dans experimental tout en suivant unstable.", "", "", ""},
+      {"Elle pourra cependant être ajoutée à experimental.", "", "", ""},
+      {"Les envois dans unstable ou experimental utilisent ces noms.", "", "", ""},
+      {"Les utilisateurs des paquets d'experimental sont prévenus.", "", "", ""},
+      {"Il suffit de taper aptitude install paquet/experimental pour cela.", "Ortho_MotInconnu", "install", nullptr},
+      {"Il n'y a rien d'experimental ici.", "Erreur_Accent", "experimental", "expérimental"},
+      {"Un produit stable et experimental.", "Erreur_Accent", "experimental", "expérimental"},
+      {"Le résultat reste experimental.", "Erreur_Accent", "experimental", "expérimental"},
+      {"C'est un traitement experimental.", "Erreur_Accent", "experimental", "expérimental"},
+      {"Experimental et coûteux, ce traitement reste rare.", "Erreur_Accent", "Experimental", "Expérimental"},
+  });
+}

@@ -52,4 +52,21 @@ TEST(AnalyseCoordinationsGroupes, CliticesEtArticleSingulier) {
   VerifieLiens(cas, "coordinations_groupes_refus");
 }
 
+// The same noun twice with its own number coordinates bare, glued or not;
+// a bare noun among identifiers joins their list, in the middle or last.
+TEST(AnalyseCoordinationsGroupes, NumerosEtListesDIdentificateurs) {
+  const std::vector<CasLien> cas = {
+      {"Lisez les articles numéro 12 et numéro 13.", "numéro", 2, "numéro"},
+      {"Lisez les articles numéro 12 et numéro 13.", "numéro", 45, "13"},
+      {"Les processus n°4521 et n°4522 se terminent alors.", "n°", 2, "n°"},
+      {"Les processus n°4521 et n°4522 se terminent alors.", "terminent", 295, "processus"},
+      {"Lisez les articles no 12, no 13 et no 14.", "no", 45, "14"},
+      {"Debian gérait les architectures i386, m68k, alpha et s390x.", "s390x", 2, "alpha"},
+      {"Debian gérait les architectures i386, m68k, alpha et s390x.", "s390x", 2, "i386"},
+      {"Il compile pour alpha ou s390x.", "s390x", 2, "alpha"},
+      {"Il compile pour i386 ou alpha.", "alpha", 2, "i386"},
+  };
+  VerifieLiens(cas, "coordinations_numeros_identificateurs", true);
+}
+
 }  // namespace
