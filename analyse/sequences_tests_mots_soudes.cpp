@@ -14,11 +14,11 @@
 #include "constantes/table_mots_fixes.h"
 #include "constantes/traits_lexicaux.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_contextes_verbes_clitiques.h"
 #include "mots/predicats_lectures_sequences.h"
 #include "mots/predicats_traits_regions_origines.h"
 #include "mots/predicats_verbes_particuliers.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ namespace {
 // is an adjective («fatiguée», not «rentré»), closing its clause: «plus tôt
 // fermé le dimanche», «plus tôt fini que prévu» compare a time.
 bool EstParticipeAdjectifApresEtre(Mot* x) {
-  return x->EstCategorie(205, false) && !EstDansListe(x, kListeVerbesAuxiliaireEtre) &&
+  return x->EstCategorie(205, false) && !PrendAuxiliaireEtre(x) &&
          Suivant(x, [](Mot* p) { return p->EstCategorie(180, false) || p->EstCategorie(184, false); });
 }
 

@@ -8,6 +8,11 @@
 class ContextePerso;
 class Mot;
 
+// A verb whose compound tenses take «être» (lexicon traits 2665, «être»
+// only, and 2666, either auxiliary); not an essentially pronominal verb
+// (2671), whose participle after «être» mostly reads as an adjective («ils
+// sont tout recroquevillés»).
+bool PrendAuxiliaireEtre(const Mot* m);
 // category 206
 bool EstCategAuxiliaire206(Mot* m);
 // category 206 and not Mot::EstOrigineEntre1Et5(true)

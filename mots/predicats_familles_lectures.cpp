@@ -185,6 +185,7 @@ bool EstConjonctionCoordonnanteEnDebutDePhrase(Mot* m) {
 
 // ---- Auxiliaries, verb forms, numbers ----
 
+bool PrendAuxiliaireEtre(const Mot* m) { return (m->ATrait(2665) && !m->ATrait(2671)) || m->ATrait(2666); }
 bool EstAuxiliaireEtreDrapeau4(Mot* m) {
   return m->EstCategorie(206) && m->EstMotFixe(1671) && (m->TesteDrapeauMorpho4() || m->EstDrapeauAccord4());
 }

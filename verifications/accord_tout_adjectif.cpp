@@ -5,6 +5,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "verifications/accord.h"
 
 namespace {
@@ -23,12 +24,6 @@ const FormeTout* DonneFormeTout(const Mot* m) {
     if (m->DonneChaine() == kTextes[i]) return &kFormesTout[i];
   return nullptr;
 }
-
-// A verb whose compound tenses take «être» (lexicon traits 2665, «être»
-// only, and 2666, either auxiliary); not an essentially pronominal verb
-// (2671), whose participle after «être» mostly reads as an adjective («ils
-// sont tout recroquevillés»).
-bool PrendAuxiliaireEtre(const Mot* m) { return (m->ATrait(2665) && !m->ATrait(2671)) || m->ATrait(2666); }
 
 }  // namespace
 
