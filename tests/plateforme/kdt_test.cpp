@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "commun/donnees_test.h"
 #include "kdt/chaine.h"
@@ -363,6 +365,55 @@ TEST(Fichiers, SommeDeControle) {
   std::swap_ranges(permute.begin(), permute.begin() + 8, permute.begin() + 8);
   EXPECT_NE(kdt::SommeControle64(reinterpret_cast<const std::uint8_t*>(permute.data()), permute.size()),
             kdt::SommeControle64(reinterpret_cast<const std::uint8_t*>(donnees.data()), donnees.size()));
+}
+
+// The sum of the files already written stays what it was, whatever the way
+// the stripes are read: lengths on each side of a stripe or two, at an odd
+// address too.
+TEST(Fichiers, SommeDeControleFigee) {
+  std::vector<std::uint8_t> octets(1100);
+  std::uint32_t x = 1;
+  for (auto& o : octets) {
+    x = x * 1103515245u + 12345u;
+    o = static_cast<std::uint8_t>(x >> 24);
+  }
+  const struct {
+    std::size_t taille, decalage;
+    std::uint64_t somme;
+  } cas[] = {
+      {0, 0, 0xEF46DB3751D8E999ull},
+      {0, 1, 0xEF46DB3751D8E999ull},
+      {7, 0, 0xD6A8C388DE6110CCull},
+      {7, 1, 0xD0C4D6EC0DF809EBull},
+      {31, 0, 0xA5236A4F6A8ECD88ull},
+      {31, 1, 0x32F54EF96AC7DD12ull},
+      {32, 0, 0x67CF8E4B005B6CAAull},
+      {32, 1, 0x74B250C5C056ECEEull},
+      {33, 0, 0x2BB7F82BE1B83D57ull},
+      {33, 1, 0x7C3B55343274CF14ull},
+      {63, 0, 0x60CD8F9C23B9E4FCull},
+      {63, 1, 0xC638CD13B1C0876Eull},
+      {64, 0, 0x8E8CCAC7F498D6D5ull},
+      {64, 1, 0xA117DE9F3C5C6AF6ull},
+      {65, 0, 0xC36BFF0A01928615ull},
+      {65, 1, 0xC2272C81AE80DC11ull},
+      {95, 0, 0xE48E7D59FEA4C311ull},
+      {95, 1, 0xB1AC95E835BCAB3Eull},
+      {96, 0, 0x2F0F868D3288FCF2ull},
+      {96, 1, 0x602ED363C0E5B97Aull},
+      {97, 0, 0x150A9461EC318E29ull},
+      {97, 1, 0x5801B763339EB996ull},
+      {127, 0, 0x7D341F98794E9331ull},
+      {127, 1, 0x0AA3E3EA6FC5EA4Aull},
+      {128, 0, 0x4EEE167BE85710ECull},
+      {128, 1, 0xECB6FE4A622CBEEFull},
+      {160, 0, 0x987AA92D2F59A1BFull},
+      {160, 1, 0x501FDD4E7BCA422Aull},
+      {1000, 0, 0x4C55B4A571867361ull},
+      {1000, 1, 0xDA98718465BEBABDull},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(kdt::SommeControle64(octets.data() + c.decalage, c.taille), c.somme) << c.taille << " +" << c.decalage;
 }
 
 // The shared mapping: the same file is mapped and checked once; a file
