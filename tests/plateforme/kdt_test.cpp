@@ -112,6 +112,12 @@ TEST(Chaine, Operations) {
   EXPECT_EQ(ChaineN("abc").EnleveFin(10).Longueur(), 0u);
   EXPECT_EQ(ChaineN("a-b-c").Remplace(ChaineN("-"), ChaineN("--")).PreteUTF8(), "a--b--c");
   EXPECT_EQ(kdt::UniCaractere::SansAccent(u'é'), u'e');
+  // Beyond the built tables: a canonical decomposition gives its first
+  // character, a compatibility one or none leaves the character.
+  for (const auto& [c, attendu] : {std::pair{u'\u3094', u'\u3046'}, std::pair{u'\uAC00', u'\u1100'},
+                                   std::pair{u'\uF900', u'\u8C48'}, std::pair{u'\uFB1D', u'\u05D9'},
+                                   std::pair{u'\uFB00', u'\uFB00'}, std::pair{u'\u30A2', u'\u30A2'}})
+    EXPECT_EQ(kdt::UniCaractere::SansAccent(c), attendu) << static_cast<int>(c);
   EXPECT_TRUE(kdt::UniCaractere::EstVoyelleOuH(u'H'));
   EXPECT_TRUE(kdt::UniCaractere::EstApostrophe(u'\u2019'));
 }
