@@ -473,6 +473,21 @@ TEST(ModeleDeLangue, EcritureLectureEtDommages) {
   }
 }
 
+// The model files already written stay readable: the sum of a body of 68
+// bytes (eight-byte turns and a tail) is the one they carry.
+TEST(ModeleDeLangue, SommeFigee) {
+  DossierDonneesTest d(false);
+  kdt::UniChemin chemin((d.Dicos() / "f.vml").string());
+  ModeleDeLangueJ1::Ecris(chemin, ModeleDeLangueJ1::Genre::Mots, 2, -9.0f,
+                          {{30, -3.0f}, {10, -1.0f}, {20, -2.0f}, {40, -4.0f}});
+  const auto octets = kdt::Fichier::LisTout(chemin);
+  ASSERT_EQ(octets.size(), 72u);
+  EXPECT_EQ(std::uint32_t(octets[68]) | std::uint32_t(octets[69]) << 8 | std::uint32_t(octets[70]) << 16 |
+                std::uint32_t(octets[71]) << 24,
+            0x82C29336u);
+  EXPECT_EQ(ModeleDeLangueJ1::Charge(chemin, ModeleDeLangueJ1::Genre::Mots)->NbEntrees(), 4u);
+}
+
 TEST(ModeleDeLangue, JetonsDeCategoriesAvecRepli) {
   DossierDonneesTest d(false);
   kdt::UniChemin chemin((d.Dicos() / "c.vml").string());
