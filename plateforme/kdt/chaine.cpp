@@ -348,10 +348,13 @@ struct TablesCaracteres {
 };
 
 char16_t SansAccentQt(char16_t c) {
-  if (c < 0xC0) return c;
-  QString d = QChar(c).decomposition();
-  if (d.isEmpty() || QChar(c).decompositionTag() != QChar::Canonical) return c;
-  return d.at(0).unicode();
+  // The tag first: most characters have no canonical decomposition, and
+  // asking for one builds a string. A Hangul syllable's decomposition starts
+  // with its leading consonant, worked out by the Unicode formula.
+  if (c >= 0xAC00 && c <= 0xD7A3) return static_cast<char16_t>(0x1100 + (c - 0xAC00) / 588);
+  if (c < 0xC0 || QChar::decompositionTag(c) != QChar::Canonical) return c;
+  const QString d = QChar::decomposition(c);
+  return d.isEmpty() ? c : d.at(0).unicode();
 }
 
 [[gnu::noinline, gnu::cold]] TablesCaracteres ConstruitTables() {

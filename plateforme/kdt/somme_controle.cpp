@@ -35,11 +35,34 @@ std::uint64_t SommeControle64(const std::uint8_t* d, std::size_t n) {
   std::uint64_t h;
   if (n >= 32) {
     std::uint64_t a = kP1 + kP2, b = kP2, c = 0, e = 0 - kP1;
-    for (; d + 32 <= fin; d += 32) {
+    // Two stripes a turn: the same rounds in the same order, with half the
+    // loop tests. Tour's steps are written out lane by lane, so that each
+    // lane stays in its own register (no copy after each round).
+    const std::uint8_t* const finPaires = d + (n / 64) * 64;
+    for (; d != finPaires; d += 64) {
+      a += Lis64(d) * kP2;
+      b += Lis64(d + 8) * kP2;
+      c += Lis64(d + 16) * kP2;
+      e += Lis64(d + 24) * kP2;
+      a = Rotation(a, 31) * kP1;
+      b = Rotation(b, 31) * kP1;
+      c = Rotation(c, 31) * kP1;
+      e = Rotation(e, 31) * kP1;
+      a += Lis64(d + 32) * kP2;
+      b += Lis64(d + 40) * kP2;
+      c += Lis64(d + 48) * kP2;
+      e += Lis64(d + 56) * kP2;
+      a = Rotation(a, 31) * kP1;
+      b = Rotation(b, 31) * kP1;
+      c = Rotation(c, 31) * kP1;
+      e = Rotation(e, 31) * kP1;
+    }
+    if (fin - d >= 32) {
       a = Tour(a, Lis64(d));
       b = Tour(b, Lis64(d + 8));
       c = Tour(c, Lis64(d + 16));
       e = Tour(e, Lis64(d + 24));
+      d += 32;
     }
     h = Rotation(a, 1) + Rotation(b, 7) + Rotation(c, 12) + Rotation(e, 18);
     h = Fusionne(Fusionne(Fusionne(Fusionne(h, a), b), c), e);

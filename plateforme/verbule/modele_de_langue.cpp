@@ -11,8 +11,23 @@ constexpr std::size_t kTailleEntete = 4 + 4 + 4 + 4 + 4;
 constexpr std::size_t kTailleEntree = 12;
 
 std::uint32_t Fnv1a(const std::uint8_t* d, std::size_t n) {
+  constexpr std::uint32_t kPremier = 16777619u;
   std::uint32_t h = 2166136261u;
-  for (std::size_t i = 0; i < n; ++i) h = (h ^ d[i]) * 16777619u;
+  std::size_t i = 0;
+  // Eight bytes a turn (the same bytes in the same order): the model files
+  // are checked on every start.
+  for (; n - i >= 8; i += 8) {
+    const std::uint8_t* p = d + i;
+    h = (h ^ p[0]) * kPremier;
+    h = (h ^ p[1]) * kPremier;
+    h = (h ^ p[2]) * kPremier;
+    h = (h ^ p[3]) * kPremier;
+    h = (h ^ p[4]) * kPremier;
+    h = (h ^ p[5]) * kPremier;
+    h = (h ^ p[6]) * kPremier;
+    h = (h ^ p[7]) * kPremier;
+  }
+  for (; i < n; ++i) h = (h ^ d[i]) * kPremier;
   return h;
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "commun/donnees_test.h"
 #include "kdt/chaine.h"
@@ -110,6 +112,12 @@ TEST(Chaine, Operations) {
   EXPECT_EQ(ChaineN("abc").EnleveFin(10).Longueur(), 0u);
   EXPECT_EQ(ChaineN("a-b-c").Remplace(ChaineN("-"), ChaineN("--")).PreteUTF8(), "a--b--c");
   EXPECT_EQ(kdt::UniCaractere::SansAccent(u'é'), u'e');
+  // Beyond the built tables: a canonical decomposition gives its first
+  // character, a compatibility one or none leaves the character.
+  for (const auto& [c, attendu] : {std::pair{u'\u3094', u'\u3046'}, std::pair{u'\uAC00', u'\u1100'},
+                                   std::pair{u'\uF900', u'\u8C48'}, std::pair{u'\uFB1D', u'\u05D9'},
+                                   std::pair{u'\uFB00', u'\uFB00'}, std::pair{u'\u30A2', u'\u30A2'}})
+    EXPECT_EQ(kdt::UniCaractere::SansAccent(c), attendu) << static_cast<int>(c);
   EXPECT_TRUE(kdt::UniCaractere::EstVoyelleOuH(u'H'));
   EXPECT_TRUE(kdt::UniCaractere::EstApostrophe(u'\u2019'));
 }
@@ -365,6 +373,55 @@ TEST(Fichiers, SommeDeControle) {
             kdt::SommeControle64(reinterpret_cast<const std::uint8_t*>(donnees.data()), donnees.size()));
 }
 
+// The sum of the files already written stays what it was, whatever the way
+// the stripes are read: lengths on each side of a stripe or two, at an odd
+// address too.
+TEST(Fichiers, SommeDeControleFigee) {
+  std::vector<std::uint8_t> octets(1100);
+  std::uint32_t x = 1;
+  for (auto& o : octets) {
+    x = x * 1103515245u + 12345u;
+    o = static_cast<std::uint8_t>(x >> 24);
+  }
+  const struct {
+    std::size_t taille, decalage;
+    std::uint64_t somme;
+  } cas[] = {
+      {0, 0, 0xEF46DB3751D8E999ull},
+      {0, 1, 0xEF46DB3751D8E999ull},
+      {7, 0, 0xD6A8C388DE6110CCull},
+      {7, 1, 0xD0C4D6EC0DF809EBull},
+      {31, 0, 0xA5236A4F6A8ECD88ull},
+      {31, 1, 0x32F54EF96AC7DD12ull},
+      {32, 0, 0x67CF8E4B005B6CAAull},
+      {32, 1, 0x74B250C5C056ECEEull},
+      {33, 0, 0x2BB7F82BE1B83D57ull},
+      {33, 1, 0x7C3B55343274CF14ull},
+      {63, 0, 0x60CD8F9C23B9E4FCull},
+      {63, 1, 0xC638CD13B1C0876Eull},
+      {64, 0, 0x8E8CCAC7F498D6D5ull},
+      {64, 1, 0xA117DE9F3C5C6AF6ull},
+      {65, 0, 0xC36BFF0A01928615ull},
+      {65, 1, 0xC2272C81AE80DC11ull},
+      {95, 0, 0xE48E7D59FEA4C311ull},
+      {95, 1, 0xB1AC95E835BCAB3Eull},
+      {96, 0, 0x2F0F868D3288FCF2ull},
+      {96, 1, 0x602ED363C0E5B97Aull},
+      {97, 0, 0x150A9461EC318E29ull},
+      {97, 1, 0x5801B763339EB996ull},
+      {127, 0, 0x7D341F98794E9331ull},
+      {127, 1, 0x0AA3E3EA6FC5EA4Aull},
+      {128, 0, 0x4EEE167BE85710ECull},
+      {128, 1, 0xECB6FE4A622CBEEFull},
+      {160, 0, 0x987AA92D2F59A1BFull},
+      {160, 1, 0x501FDD4E7BCA422Aull},
+      {1000, 0, 0x4C55B4A571867361ull},
+      {1000, 1, 0xDA98718465BEBABDull},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(kdt::SommeControle64(octets.data() + c.decalage, c.taille), c.somme) << c.taille << " +" << c.decalage;
+}
+
 // The shared mapping: the same file is mapped and checked once; a file
 // replaced since is checked again, a damaged one refused every time.
 TEST(Fichiers, MappagePartage) {
@@ -414,6 +471,21 @@ TEST(ModeleDeLangue, EcritureLectureEtDommages) {
     kdt::Fichier::EcrisTout(chemin, octets.data(), i);
     EXPECT_THROW(ModeleDeLangueJ1::Charge(chemin, ModeleDeLangueJ1::Genre::Mots), kdt::exceptions::Exception) << i;
   }
+}
+
+// The model files already written stay readable: the sum of a body of 68
+// bytes (eight-byte turns and a tail) is the one they carry.
+TEST(ModeleDeLangue, SommeFigee) {
+  DossierDonneesTest d(false);
+  kdt::UniChemin chemin((d.Dicos() / "f.vml").string());
+  ModeleDeLangueJ1::Ecris(chemin, ModeleDeLangueJ1::Genre::Mots, 2, -9.0f,
+                          {{30, -3.0f}, {10, -1.0f}, {20, -2.0f}, {40, -4.0f}});
+  const auto octets = kdt::Fichier::LisTout(chemin);
+  ASSERT_EQ(octets.size(), 72u);
+  EXPECT_EQ(std::uint32_t(octets[68]) | std::uint32_t(octets[69]) << 8 | std::uint32_t(octets[70]) << 16 |
+                std::uint32_t(octets[71]) << 24,
+            0x82C29336u);
+  EXPECT_EQ(ModeleDeLangueJ1::Charge(chemin, ModeleDeLangueJ1::Genre::Mots)->NbEntrees(), 4u);
 }
 
 TEST(ModeleDeLangue, JetonsDeCategoriesAvecRepli) {
