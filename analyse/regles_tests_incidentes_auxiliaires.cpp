@@ -41,6 +41,16 @@ bool EstFormeAis(const Mot* m) {
 // The head's left dependent 65 is «aussi».
 bool AAussiAGauche(SArbre* tete) { return EstMotDuNoeud(tete->DonneDependantGauche(65), 296); }
 
+// Heuristic of ours: the participle of a verb that takes «être» has «tout»,
+// right before it, for object; under «être» that «tout» rather modifies it or
+// stands for «tous» («ils sont tout entrés»).
+bool AToutObjetDevant(SArbre* participe) {
+  if (!(participe->ATrait(2665) || participe->ATrait(2666)) || !participe->mot) return false;
+  SArbre* objet = participe->DonneDependantGauche(81);
+  return objet && objet->mot && objet->mot->EstCategorie(133) && objet->mot->AAutreLectureDeCategorie(42) &&
+         objet->DonneFin() == participe->mot->DonneDebut();
+}
+
 }  // namespace
 
 // ---- Relation 45: number, date or identifier apposed to a noun --------------------------------------
@@ -164,6 +174,7 @@ bool RegleAuxiliaireAvecAccordEtre(ContexteAnalyse* c, SArbre* participe, SArbre
   const bool etre = EstMotDuNoeud(auxiliaire, 1671);
   const bool f = participe->ATrait(2665) || participe->ATrait(2666) || EstMotDuNoeud(participe, 1671) ||
                  EstEtreFiniAvecPronom(auxiliaire, participe);
+  if (etre && AToutObjetDevant(participe)) return false;
   if (SArbre* p = participe->DonneDependant(53)) {
     if (f) {
       if (!avoir) return false;

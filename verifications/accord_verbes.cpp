@@ -1443,6 +1443,20 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
       }
       return;
     }
+    // Heuristic of ours: a singular «tout» right before the participle is its
+    // direct object, not the floating «tous» of the subject: the reflexive is
+    // the indirect object and the participle agrees with «tout» («ils se sont
+    // tout raconté»).
+    SArbre* tout = participe->DonneDependantGauche(311);
+    if (!tout) tout = participe->DonneDependantGauche(81);
+    if (tout && tout->mot && (tout->mot->EstCategorie(63) || tout->mot->EstCategorie(133)) &&
+        EstFormeDeTout(tout->mot) && tout->mot->DonneNombre() == 1 && tout->mot->DonneGenre() == 1 &&
+        tout->DonneFin() == participe->mot->DonneDebut() && EstPronominal(participe)) {
+      if (EstFormeAccordee(participe))
+        participe->SignaleDetection(TypeDetectionArbre("AccordPartPasseAvecEtrePronEtCODAGauche_MascSing"), tout, 0,
+                                    nullptr, &relation);
+      return;
+    }
     // Heuristic of ours: beside an object pronoun before the participle, a reflexive linked with
     // no function is the indirect object, and the participle agrees with the pronoun («sans se
     // l'être avoué»).
@@ -1486,6 +1500,10 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
                                     nullptr, &relation);
       return;
     }
+    // An always invariable participle has no form to agree in («elles se sont
+    // ri de nous»); an agreement ending typed on it is the invariability
+    // check's.
+    if (participe->mot->AParticipePasseInvariable(0)) return;
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
     if (!sujet && !ete && (auxiliaire->DonneTraitsVerbaux() & 16)) sujet = SujetDeLInfinitif(c, lienParticipe);
     if (!sujet || PronomSeulAuSingulier(sujet, auxiliaire, participe)) return;

@@ -238,6 +238,12 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // An always invariable participle typed with an agreement ending the lexicon lacks.
       {"Ils se sont succédés.", "AccordPartPasse_Invariable", 12, 20, "succédé", "Ils se sont succédé."},
       {"Elles se sont ressemblées.", "AccordPartPasse_Invariable", 14, 25, "ressemblé", "Elles se sont ressemblé."},
+      {"Elles se sont ries de nous.", "AccordPartPasse_Invariable", 14, 18, "ri", "Elles se sont ri de nous."},
+      {"Ils ne se sont jamais parlés.", "AccordPartPassePronominalSansCOD_Invariable1", 22, 28, "parlé",
+       "Ils ne se sont jamais parlé."},
+      // A singular «tout» before the participle is its direct object.
+      {"Ils se sont tout racontés.", "AccordPartPasseAvecEtrePronEtCODAGauche_MascSing", 17, 25, "raconté",
+       "Ils se sont tout raconté."},
       // A word between the auxiliary and the participle, even one that reads as
       // an object pronoun, is no object placed before it.
       {"Les prix ont beaucoup augmentés.", "AccordPartPasseSansCOD_Invariable", 22, 31, "augmenté",
@@ -835,6 +841,10 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Ils ne se sont pas échappés de prison.", "Ils ne se sont jamais échappés de la prison.",
         "Ils se sont échappés de la prison.", "Ne se sont-ils pas échappés de prison ?",
         "Elles ne se sont plus privées de dessert.",
+        // An always invariable participle has no form to agree with the subject in.
+        "Elles se sont ri de nous.", "Elles se sont nui.", "Elles ne se sont jamais parlé.",
+        // «tout» object before the participle; the floating «tous» of the subject still agrees.
+        "Ils se sont tout raconté.", "Elles se sont tout avoué.", "Ils se sont tous lavés.",
         // «eus» without an infinitive after it agrees with the «que».
         "Les problèmes qu'elle a eus l'ont marquée.",
         // «tu» hyphen-joined to the verb is its subject, on every reading the parser may fall back on.

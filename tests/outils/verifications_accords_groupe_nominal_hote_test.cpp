@@ -529,6 +529,10 @@ TEST(AccordsGroupeNominal, ToutDevantUnAdjectif) {
       {"Ils sont tout restés.", "tout", "tous"},
       {"Ils sont tout décédés.", "tout", "tous"},
       {"Ils sont tout recroquevillés.", nullptr, nullptr},
+      // Either auxiliary: under «être» the «tout» is no object of the participle.
+      {"Ils sont tout entrés.", "tout", "tous"},
+      {"Ils sont tout sortis de la maison.", "tout", "tous"},
+      {"Ils ont tout rentré.", nullptr, nullptr},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
