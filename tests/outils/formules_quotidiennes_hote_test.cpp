@@ -280,6 +280,9 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"Chers adhérents, l'assemblée aura lieu le 3 mai.", "aura", 39, "adhérents"},
           {"Chers locataires, les travaux commencent lundi.", "commencent", 39, "locataires"},
           {"Une perturbation traverse le pays d'ouest en est.", "traverse", 64, "d'ouest en est"},
+          // «allons», «allez» as interjections open a verbless sentence.
+          {"Allons, un peu de courage !", "courage", 75, "Allons"},
+          {"Allez, un peu de courage !", "courage", 75, "Allez"},
       },
       "courantes", true);
 }
