@@ -470,7 +470,12 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   const auto attribut = [&] {
     return !ouvreEnP && avant >= a.DonneDebutSegment() && LectureBonneA(a, avant, EstCopule);
   };
-  if (!apostrophe && !UC::EstMajuscule(t[0]) && !ouvreEnP && !etreEnP && !determine() && !attribut()) return;
+  // Heuristic of ours: so does a word repeated around «à» («vis à vis»):
+  // only the compounds that need no determiner pass the filter below then.
+  const bool repete = trois && l2 == 1 && t[fins[0] + 1] == u'à' &&
+                      t.substr(0, fins[0]) == t.substr(fins[1] + 1, fins[2] - fins[1] - 1);
+  if (!apostrophe && !UC::EstMajuscule(t[0]) && !ouvreEnP && !etreEnP && !repete && !determine() && !attribut())
+    return;
   // Heuristic of ours: two words one of which is a verb are a verb and its
   // neighbour rather («il peut être», «tout va bien»).
   const int second = a.DonneJetonSuivantNonVide(p);
@@ -558,7 +563,7 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
         // («C'est à dire vrai…»).
         if (avant < a.DonneDebutSegment()) return false;
         break;
-      case 4: case 18: case 35: case 68:
+      case 4: case 14: case 18: case 35: case 68:
         break;
       default:
         return false;

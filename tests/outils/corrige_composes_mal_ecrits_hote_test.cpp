@@ -67,6 +67,13 @@ TEST(CorrigeComposesMalEcrits, ComposeTapeAvecDesBlancs) {
       // The interrogative locution, its last blank kept, whatever the clause after it.
       {"Où est ce que tu as mis mes clés ?", {"3-13 est ce que TDURequis_MotCompose → est-ce que"}},
       {"Est ce que vous viendrez demain ?", {"0-10 Est ce que TDURequis_MotCompose → Est-ce que"}},
+      // A word repeated around «à» with no determiner: only the preposition is proposed.
+      {"Il habite vis à vis de la gare.", {"10-19 vis à vis TDURequis_MotCompose → vis-à-vis"}},
+      {"Il est timide vis à vis de ses collègues.", {"14-23 vis à vis TDURequis_MotCompose → vis-à-vis"}},
+      {"Ils se sont retrouvés face à face.", {}},
+      {"Ils ont dîné en tête à tête.", {}},
+      {"Il avance pas à pas.", {}},
+      {"Il traduit mot à mot.", {}},
       // Words apart that are meant so.
       {"C’est ce que je pense.", {}},
       {"Il est ce que nous appelons un expert.", {}},

@@ -13,12 +13,12 @@ namespace {
 TEST(FormulesQuotidiennes, AnalyseesEntieres) {
   VerifieLiens(
       {
-          {"J'ai passé une excellente soirée, merci beaucoup.", "merci", 193, "beaucoup"},
-          {"C'était délicieux, merci beaucoup !", "merci", 193, "beaucoup"},
+          {"J'ai passé une excellente soirée, merci beaucoup.", "passé", 168, "merci beaucoup"},
+          {"C'était délicieux, merci beaucoup !", "était", 168, "merci beaucoup"},
           {"Merci infiniment pour votre aide.", "Merci", 193, "infiniment"},
           {"C'était parfait, merci encore.", "merci", 193, "encore"},
           {"C'était parfait, encore merci.", "merci", 193, "encore"},
-          {"Merci bien pour le cadeau.", "Merci", 193, "bien"},
+          {"Merci bien pour le cadeau.", "Merci bien", 98, "cadeau"},
           // «pour» and a time adverb complete the interjection as a prepositional group does.
           {"Merci pour hier.", "Merci", 98, "hier"},
           {"Merci pour tout à l'heure.", "Merci", 98, "tout à l’heure"},
@@ -280,6 +280,12 @@ TEST(FormulesQuotidiennes, PhrasesCourantesSansSecours) {
           {"Chers adhérents, l'assemblée aura lieu le 3 mai.", "aura", 39, "adhérents"},
           {"Chers locataires, les travaux commencent lundi.", "commencent", 39, "locataires"},
           {"Une perturbation traverse le pays d'ouest en est.", "traverse", 64, "d'ouest en est"},
+          // «allons», «allez» as interjections open a verbless sentence.
+          {"Allons, un peu de courage !", "courage", 75, "Allons"},
+          {"Allez, un peu de courage !", "courage", 75, "Allez"},
+          // «merci beaucoup», «merci bien» head a short clause after their comma, as «merci» alone does.
+          {"Merci beaucoup, nous arrivons.", "Merci beaucoup", 180, "arrivons"},
+          {"Merci bien, je viens.", "Merci bien", 180, "viens"},
       },
       "courantes", true);
 }
