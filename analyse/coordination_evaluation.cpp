@@ -121,6 +121,19 @@ bool EstPrepositionSimpleMemeMot(Mot* m, SArbre* autre) {
   return EstPrepositionSimple(m) && autre->mot && m->DonneNoMot() == autre->DonneNoMotTete();
 }
 
+// A bare number after a noun counted by a number, the coordinator denied
+// («12 cartons, et non 15», «trois pommes et pas deux»): the noun is left out
+// of the second member, which joins the noun group.
+bool EstNombreElliptiqueNie(SArbre* tete, SArbre* membre) {
+  SArbre* q = coord::Coordinateur(tete);
+  SArbre* negation = q ? q->DonneDependantDroite(30) : nullptr;
+  SArbre* premier = coord::PremierMembre(tete);
+  SArbre* nombre = premier ? premier->DonneDependantGauche(122) : nullptr;
+  if (!nombre && premier) nombre = premier->DonneDependantGauche(199);  // a unit: «12 euros»
+  return MotCateg(negation, 21) && nombre && Groupe(nombre->DonneCategorie(), 582) &&
+         membre->EstSansDependantPropre(false);
+}
+
 }  // namespace
 
 // ---- Pre-checks ----------------------------------------------------------------------------------------
@@ -376,6 +389,7 @@ bool ContexteAnalyse::RefuseMembreCoordination(SArbre* tete, SArbre* membre, std
       return true;
     }
   } else if (t == 510) {
+    if (Groupe(c, 582) && EstNombreElliptiqueNie(tete, membre)) return false;
     SArbre* g = membre->DonneNoyauGauche();
     if (!(c == 45 && coord::EstGenre(tete, 4) && g && MotFixe(g, MotFixeAutreAdj))) return true;
     if (nb > 1) return !(h && h->TesteMembres(EstDetermineMembre));
@@ -967,7 +981,8 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
   if (a && b) {
     MetsResultat(this, 71);
   } else if (a) {
-    if (!(t == 510 && membre->DonneDependantDroite(117) && CategGroupe(membre->DonneDependantDroite(117), 635)))
+    if (!(t == 510 && membre->DonneDependantDroite(117) && CategGroupe(membre->DonneDependantDroite(117), 635)) &&
+        !(t == 510 && EstNombreElliptiqueNie(tete, membre)))
       return false;
     MetsResultat(this, 510);
   } else if (b) {

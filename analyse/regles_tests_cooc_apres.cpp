@@ -238,13 +238,21 @@ namespace {
 // matter it is about («écrire pour la facture que…», «au sujet de la facture que…», «appeler pour la lettre
 // que…»: «pour» or a preposition of trait 4980), and whose verb then lacks the direct object it awaits, is the
 // relative on that noun rather than the verb's completive («Je vous écris pour la facture que nous avons
-// reçue.»). After an object the noun is the addressee of a completive («Je dis à la fille que nous avons
+// reçue.», «… au sujet de la facture n° 18 que…»). After an object the noun is the addressee of a completive («Je dis à la fille que nous avons
 // mangé.»); after the time, place or means of the saying («annoncer pendant la réunion que…», «apprendre par la
 // radio que…») the clause's verb is as often used without an object.
+// A noun, or the number of a noun labelled by «numéro», «n°» («la facture n° 18»).
+bool EstNomOuSonNumero(Mot* m) {
+  if (m->EstCategorie(45)) return true;
+  return m->EstCategorie(69) &&
+         m->TrouveMotAGauche([](Mot* g) { return g->EstCategorie(45) && (g->ATrait(4094) || g->ATrait(1120)); },
+                             false, false);
+}
+
 bool EstCompletiveApresAntecedent(SArbre* h, SArbre* d) {
   SArbre* que = d->DonneDependantGauche(103);
   if (!que || !d->ACoocDrapeauPrincipal(2) || d->ACoocDrapeau(2) || d->DonneDependant(81)) return false;
-  if (!que->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(45); })) return false;
+  if (!que->TrouveMotPrecedent(EstNomOuSonNumero)) return false;
   return h->TrouveDependantDroiteAvecDonneeEtRelation(
              [](SArbre* n, void* q, std::uint16_t r) {
                SArbre* introducteur = n->DonneDependantGauche(244);

@@ -68,8 +68,13 @@ bool RegleSymboleTypographique(ContexteAnalyse* c, SArbre* tete, SArbre* symbole
       return false;
     }
   }
-  // 4. After its head.
+  // 4. After its head. A symbol that the dictionary reads with its head as
+  // one word («n°», «nº») is that word's own, not a sign of the head alone.
   if (!avant) {
+    const int debutTete = mt->DonneDebut();
+    if (mt->TrouveLectureFinissantA(debutTete, ms->DonneFin(),
+                                    [debutTete](Mot* m) { return m->DonneDebut() == debutTete; }, false))
+      return false;
     if (cms == 192 && mt->EstMotFixe(854)) {
       c->categorieResultat = 691;
       return true;

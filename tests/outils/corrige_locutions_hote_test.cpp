@@ -159,6 +159,12 @@ TEST(CorrigeLocutions, LocutionsDesTextesRediges) {
       {"Ils sont réélu à main levée.", {"9-14 réélu AccordPartPasseAvecEtreAvecSujet_MascPlur → réélus"}},
       {"Les secrétaires donne lecture du courrier.",
        {"16-29 donne lecture AccordVerbeAvecSujet_P3Plur → donnent lecture"}},
+      // «à compter de» is a preposition, not «compter» with an object.
+      {"À compter de demain, le bureau ferme à midi.", {}},
+      {"Votre abonnement a été résilié à compter du 1er mars, comme vous l’avez demander.",
+       {"72-80 demander Conjug_PP_PasInfEr → demandé"}},
+      // «demeure» takes «de» + infinitive («mettre en demeure de payer»).
+      {"Nous vous mettons en demeure de payer la facture.", {}},
   });
 }
 
