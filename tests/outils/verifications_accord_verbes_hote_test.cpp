@@ -835,6 +835,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Ils ne se sont pas échappés de prison.", "Ils ne se sont jamais échappés de la prison.",
         "Ils se sont échappés de la prison.", "Ne se sont-ils pas échappés de prison ?",
         "Elles ne se sont plus privées de dessert.",
+        // A verb with a «de» frame that takes a direct object too: «de la» brings in a partitive one.
+        "Elles se sont servi de la soupe.",
         // «eus» without an infinitive after it agrees with the «que».
         "Les problèmes qu'elle a eus l'ont marquée.",
         // «tu» hyphen-joined to the verb is its subject, on every reading the parser may fall back on.
