@@ -25,23 +25,33 @@ bool ADetectionDeType(const Mot& mot, FabriqueTypeDeDetection f) {
 }
 }  // namespace
 
-void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux, void* donnee) {
+namespace {
+// Raises the detection and gives its type, null when the registry has no such
+// name (a type the reading already holds is not raised twice).
+FabriqueTypeDeDetection AjouteEtDonneType(Mot& mot, const char* nom, std::uint32_t drapeaux, void* donnee) {
   const ServicesDetections& s = DonneServicesDetections();
   // The name is looked up once: the type found serves the test and the addition.
   const FabriqueTypeDeDetection f = s.fabriquePourNom ? s.fabriquePourNom(nom) : nullptr;
-  if (!f || ADetectionDeType(mot, f)) return;
-  if (!mot.AjouteDetectionAvecDrapeaux(f, 0, drapeaux, donnee)) return;
+  if (!f || ADetectionDeType(mot, f)) return f;
+  if (!mot.AjouteDetectionAvecDrapeaux(f, 0, drapeaux, donnee)) return f;
   for (const auto& d : mot.Detections(0))
     if (d && d->typeDeDetection == f) d->nomDetection = nom;
+  return f;
+}
+}  // namespace
+
+void AjouteDetectionLexicale(Mot& mot, const char* nom, std::uint32_t drapeaux, void* donnee) {
+  AjouteEtDonneType(mot, nom, drapeaux, donnee);
 }
 
 void AjouteDetectionLexicaleSuggeree(Mot& mot, const char* nom, kdt::ChaineN suggestion) {
-  AjouteDetectionLexicale(mot, nom);
-  if (suggestion.EstVide()) return;
+  const FabriqueTypeDeDetection f = AjouteEtDonneType(mot, nom, 0, nullptr);
+  if (!f || suggestion.EstVide()) return;
+  // By its type: the occurrence may have been raised before, without a suggestion.
   for (const auto& d : mot.Detections(0))
-    if (d && d->nomDetection == nom && !(d->etat & kEtatSuggestionDonnee)) {
+    if (d && d->typeDeDetection == f && !(d->etat & EtatSuggestionDonnee)) {
       d->texteCorrection = std::move(suggestion);
-      d->etat |= kEtatSuggestionDonnee;
+      d->etat |= EtatSuggestionDonnee;
       return;
     }
 }

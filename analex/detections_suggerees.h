@@ -2,19 +2,14 @@
 // raises them knows the text to propose.
 #pragma once
 
-#include <cstdint>
-
 #include "kdt/chaine.h"
 
 class Mot;
 class PhraseImpl;
 
-// State bit of an occurrence whose texteCorrection is the suggestion of the
-// stage that raised it.
-inline constexpr std::uint32_t kEtatSuggestionDonnee = 0x80000;
-
 // Raises the detection of that registry name on the reading (as
-// AjouteDetectionLexicale) with the text it suggests; an empty text suggests nothing.
+// AjouteDetectionLexicale) with the text it suggests, kept in the occurrence
+// (EtatSuggestionDonnee); an empty text suggests nothing.
 void AjouteDetectionLexicaleSuggeree(Mot& mot, const char* nom, kdt::ChaineN suggestion);
 
 // The suggestions of the euphony's hyphen over the typed tokens [debut, fin):

@@ -710,14 +710,17 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
   // reading for the implicit auxiliary. Not before «de», a preposition too
   // («Ravi de vous voir»), nor where the form is also a finite verb, which
   // may be an imperative typed wrong («Ensuite fait la vaisselle»).
-  const Mot* determinant = a.TrouveMotSuivant(p, EstCategDeterminant53, true, true);
-  const bool objetApres =
-      determinant && !a.TrouveAutreLecture(determinant, EstPrepositionSimple, true, false) &&
-      !a.TrouveAutreLecture(p, [](Mot* m) { return m->EstCategorie(151) && (m->DonneModes() & 15); }, true, false);
+  // (Asked only by the two branches below that need it.)
+  const auto objetApres = [&a, p] {
+    const Mot* determinant = a.TrouveMotSuivant(p, EstCategDeterminant53, true, true);
+    return determinant && !a.TrouveAutreLecture(determinant, EstPrepositionSimple, true, false) &&
+           !a.TrouveAutreLecture(
+               p, [](Mot* m) { return m->EstCategorie(151) && (m->DonneModes() & 15); }, true, false);
+  };
   // Departure: a participle after a comma starts a segment, not a sentence
   // («Ils ont mangé, bu et dansé»): it may be the next member of a list.
   if (p->EstEnDebutDePhrase(false) && !a.TrouveMotPrecedent(p, EstCategVirgule, false, false)) {
-    if (objetApres) return;
+    if (objetApres()) return;
     Ecarte(a, p, EstCategParticipePasse205OuAuxiliaire207);
     return;
   }
@@ -737,7 +740,7 @@ void ParticipesSansAuxiliaire(Analex& a, const ListeMots& liste, const Empreinte
       !l->EstOrigineEntre1Et5(false) && (p->DonneGenre() & l->DonneGenre()) && (p->DonneNombre() & l->DonneNombre()))
     Ecarte(a, p, EstVerbeMode16Presume, true);
   if (l->DonneDebut() == 0 && !l->EstMotFixe(616)) {
-    if (objetApres && a.TrouveMotPrecedent(p, EstCategAdverbe35, false, false)) return;
+    if (a.TrouveMotPrecedent(p, EstCategAdverbe35, false, false) && objetApres()) return;
     Ecarte(a, p, EstCategParticipePasse205OuAuxiliaire207);
     return;
   }

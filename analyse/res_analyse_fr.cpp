@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "analex/detections_lexicales.h"
-#include "analex/detections_suggerees.h"
 #include "analex/propositions_graphies.h"
 #include "analex/regles_sequences.h"
 #include "analyse/sequences_actions.h"
@@ -1078,7 +1077,7 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
         if (propose != tape && (!t.blancs || MemesSignesHorsBlancs(propose, tape))) suggestion.texte = propose;
       }
       // Else the text the stage that raised the finding suggests («A t-il» → «A-t», «Va-s-y» → «Vas»).
-      if (suggestion.texte.EstVide() && t.occurrence && (t.occurrence->etat & kEtatSuggestionDonnee))
+      if (suggestion.texte.EstVide() && t.occurrence && (t.occurrence->etat & EtatSuggestionDonnee))
         suggestion.texte = t.occurrence->texteCorrection;
       if (t.message) {
         const ResultatMessage& m = *t.message;

@@ -54,6 +54,8 @@ inline constexpr std::uint32_t EtatAjouteInterrogation = 0x8000;
 inline constexpr std::uint32_t EtatChercheAntecedent = 0x10000;
 inline constexpr std::uint32_t EtatNoeudReferentTel = 0x20000;
 inline constexpr std::uint32_t EtatErreurDrapeau200 = 0x40000;
+// texteCorrection is the suggestion of the lexical stage that raised the occurrence.
+inline constexpr std::uint32_t EtatSuggestionDonnee = 0x80000;
 
 class OccurrenceDetection {
  public:

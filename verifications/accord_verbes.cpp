@@ -926,11 +926,12 @@ bool EstDetermineParDeSeul(SArbre* objet) {
 }
 
 // A group «de» brings in: the bare «de», read as a determiner or as a
-// preposition («pas de prison»), or the «de» of «de la», «de l'».
-bool EstIntroduitParDe(SArbre* objet) {
+// preposition («pas de prison»), or, with `article`, the «de» of «de la»,
+// «de l'».
+bool EstIntroduitParDe(SArbre* objet, bool article) {
   SArbre* det = objet->DonneDependantGauche(122);
   if (det && EstDeterminantDe(det->mot)) return true;
-  SArbre* de = det ? det->DonneDependantGauche(127) : objet->DonneDependantGauche(249);
+  SArbre* de = !det ? objet->DonneDependantGauche(249) : article ? det->DonneDependantGauche(127) : nullptr;
   return de && de->mot && de->mot->EstMotFixe(MotFixeDePrep);
 }
 
@@ -938,11 +939,14 @@ bool EstIntroduitParDe(SArbre* objet) {
 // before it, in a clause without negation, is no partitive object (French
 // says «du pain», «pas de pain»): it completes a verb built with «de» («ils
 // se sont échappés de prison»). After the participle of a verb the lexicon
-// builds with «de» (trait 381 or a «de» frame), any group «de» brings in is
-// that complement, negation or not («ils ne se sont pas échappés de prison»,
-// «elles se sont privées de dessert»).
+// builds with «de» (trait 381 or a «de» frame), the group the bare «de»
+// brings in is that complement, negation or not («ils ne se sont pas
+// échappés de prison», «elles se sont privées de dessert»); so is one in «de
+// la», «de l'» after a verb of trait 381 («ils se sont échappés de la
+// prison»), not after one that has only the frame and takes a direct object
+// too: «elles se sont servi de la soupe» has a partitive object.
 bool EstComplementEnDeSeul(SArbre* objet, SArbre* verbe) {
-  if ((verbe->ATrait(381) || verbe->ATrait(4145)) && EstIntroduitParDe(objet)) return true;
+  if ((verbe->ATrait(381) || verbe->ATrait(4145)) && EstIntroduitParDe(objet, verbe->ATrait(381))) return true;
   if (!EstDetermineParDeSeul(objet) || objet->DonneNombreMot() != 1) return false;
   for (std::uint8_t i = 0; i < objet->nbLiens; ++i)
     if (SArbre* d = objet->liens[i].dependant;

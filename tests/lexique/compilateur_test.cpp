@@ -212,12 +212,13 @@ TEST_F(PetitLexique, AttributsChoisisDUnMotFixe) {
 // lists' bits add up (a verb filed in two lists by two rows is in both).
 TEST_F(PetitLexique, ListesDeLemmesDeDeuxLignes) {
   auto c = Compile(kChoisis +
-                       "manger\t=\t151\t\t442=3,4981=16\t\tpremière liste\n"
-                       "manger\t=\t151\t\t442=4,4981=128\t\tseconde liste\n",
+                       "manger\t=\t151\t\t442=3,4981=16,4982=1\t\tpremière liste\n"
+                       "manger\t=\t151\t\t442=4,4981=128,4982=32\t\tseconde liste\n",
                    kFixes);
   const auto mange = c.MotsPour("manger", 151);
   ASSERT_EQ(mange.size(), 1u);
   EXPECT_EQ(mange[0]->valeurs.at(4981), 16 | 128);
+  EXPECT_EQ(mange[0]->valeurs.at(4982), 1 | 32);
   EXPECT_EQ(mange[0]->valeurs.at(442), 4);
 }
 
@@ -388,8 +389,8 @@ TEST_F(PetitLexique, FormesElideesSousLeurMot) {
 // pronominal and impersonal verbs are no models; presentatives keep theirs.
 TEST_F(PetitLexique, VerbesAjoutesConjugues) {
   lexique::Compilateur c(lexique::Correspondance::Charge(DossierTables() + "/correspondance_etiquettes.tsv"),
-                         lexique::ChargeMotsChoisis(
-                             Ecris("choisis.tsv", "chanter\t=\t151\t\t442=3,4981=256,4975=1\t\tlistes de lemmes\n")),
+                         lexique::ChargeMotsChoisis(Ecris(
+                             "choisis.tsv", "chanter\t=\t151\t\t442=3,4981=256,4982=1,4975=1\t\tlistes de lemmes\n")),
                          lexique::ChargeMotsFixes(Ecris("fixes.tsv",
                                                         "1\tMotFixeTexter\ttexter\t151\t\n"
                                                         "2\tMotFixeFineber\tzzfinéber\t151\t\n"

@@ -845,6 +845,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Elles se sont ri de nous.", "Elles se sont nui.", "Elles ne se sont jamais parlé.",
         // «tout» object before the participle; the floating «tous» of the subject still agrees.
         "Ils se sont tout raconté.", "Elles se sont tout avoué.", "Ils se sont tous lavés.",
+        // A verb with a «de» frame that takes a direct object too: «de la» brings in a partitive one.
+        "Elles se sont servi de la soupe.",
         // «eus» without an infinitive after it agrees with the «que».
         "Les problèmes qu'elle a eus l'ont marquée.",
         // «tu» hyphen-joined to the verb is its subject, on every reading the parser may fall back on.
