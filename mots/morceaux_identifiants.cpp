@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "mots/mot.h"
+#include "verbule/formes_speciales_caracteres.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -46,14 +47,10 @@ bool EstSigneColleDIdentifiant(char16_t c) { return c == u'/' || c == u'_' || c 
 
 bool EstSectionDeManuel(const kdt::ChaineN& texte, int i) {
   const int n = static_cast<int>(texte.Longueur());
-  auto car = [&texte, n](int k) { return k >= 0 && k < n ? texte[static_cast<std::size_t>(k)] : char16_t{0}; };
-  if (car(i) != u'(' || !(car(i + 1) >= u'0' && car(i + 1) <= u'9')) return false;
-  for (int k = i + 2; k <= i + 5; ++k) {
-    const char16_t c = car(k);
-    if (c == u')') return true;
-    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'))) return false;
-  }
-  return false;
+  return ClassesCar::LongueurSectionDeManuel([&texte, n, i](int p) {
+           const int k = i + p;
+           return k >= 0 && k < n ? texte[static_cast<std::size_t>(k)] : char16_t{0};
+         }) != 0;
 }
 
 bool EstMorceauDIdentifiant(const kdt::ChaineN& texte, int o, int e) {

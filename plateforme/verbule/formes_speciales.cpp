@@ -822,12 +822,11 @@ std::uint64_t LongueurRenvoiManuel(Lire lire) {
       !EstLettreAscii(lire(0)))
     return 0;
   std::uint64_t k = Run(lire, 0, [](char16_t c) { return EstCarNomFichier(c) || c == u'.'; });
-  if (lire(k - 1) == u'.' || lire(k) != u'(' || !EstChiffreAscii(lire(k + 1))) return 0;
-  k += 2;
-  const std::uint64_t n =
-      Run(lire, k, [](char16_t c) { return EstChiffreAscii(c) || (EstLettreAscii(c) && !UC::EstMajuscule(c)); });
-  if (n > 3 || lire(k + n) != u')') return 0;
-  k += n + 1;
+  if (lire(k - 1) == u'.') return 0;
+  const int section =
+      LongueurSectionDeManuel([&lire, k](std::int64_t p) { return lire(static_cast<std::int64_t>(k) + p); });
+  if (section == 0) return 0;
+  k += static_cast<std::uint64_t>(section);
   return EstAlphaNumerique(lire(k)) ? 0 : k;
 }
 

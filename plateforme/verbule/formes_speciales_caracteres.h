@@ -54,6 +54,20 @@ constexpr bool EstSymboleMonetaire(char16_t c) {
   return c == u'$' || c == u'\u00A2' || c == u'\u00A3' || c == u'\u00A5' || c == u'\u20A4' || c == u'\u20AC';
 }
 
+// Length of a manual section glued to a program name, read at offset 0 of
+// `lire` (code unit at an offset, 0 past the text): «(», a digit, up to three
+// lower-case ASCII letters or digits, «)» («(1)», «(3pm)»); 0 when none.
+template <typename Lire>
+int LongueurSectionDeManuel(Lire lire) {
+  if (lire(0) != u'(' || !EstChiffreAscii(lire(1))) return 0;
+  for (int k = 2; k <= 5; ++k) {
+    const char16_t c = lire(k);
+    if (c == u')') return k + 1;
+    if (!EstChiffreAscii(c) && !(c >= u'a' && c <= u'z')) return 0;
+  }
+  return 0;
+}
+
 }  // namespace ClassesCar
 
 // Text tests of the framework used around the special forms.
