@@ -929,8 +929,8 @@ bool EstDetermineParDeSeul(SArbre* objet) {
 // preposition («pas de prison»), or, with `article`, the «de» of «de la»,
 // «de l'».
 bool EstIntroduitParDe(SArbre* objet, bool article) {
+  if (EstDetermineParDeSeul(objet)) return true;
   SArbre* det = objet->DonneDependantGauche(122);
-  if (det && EstDeterminantDe(det->mot)) return true;
   SArbre* de = !det ? objet->DonneDependantGauche(249) : article ? det->DonneDependantGauche(127) : nullptr;
   return de && de->mot && de->mot->EstMotFixe(MotFixeDePrep);
 }
