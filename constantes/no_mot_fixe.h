@@ -8,7 +8,7 @@
 
 using NoMotFixe = std::uint16_t;
 
-inline constexpr int kNbMotsFixes = 1876;
+inline constexpr int kNbMotsFixes = 1877;
 
 // A fixed word whose forms the lexicon lists as words of their own («il»,
 // «ils», «elle», «elles») is each of them: its other word numbers are
@@ -32,7 +32,7 @@ inline bool EstAutreNoDuMotFixe(const EntreeMotFixe& e, std::int32_t no) {
   return false;
 }
 
-// The main-dictionary word number of fixed word n (1 to 1876; 0 otherwise).
+// The main-dictionary word number of fixed word n (1 to kNbMotsFixes; 0 otherwise).
 std::int32_t DonneNoMotPourMotFixe(NoMotFixe n);
 // Fixed words 618-624, 628-641 and 648-698: the 72 placeholder words of the
 // presumed readings.

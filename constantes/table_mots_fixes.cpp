@@ -1881,6 +1881,7 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"quelque", 197892, 51},  // 1874
     {u"fonc\u00E9", 197478, 51},  // 1875
     {u"vif", 86785, 51},  // 1876
+    {u"un", 85539, 45},  // 1877
 };
 
 std::int32_t DonneNoMotPourMotFixe(NoMotFixe n) {

@@ -98,6 +98,16 @@ bool EstPrepositionContractee(Mot* x) {
   return false;
 }
 
+// The group is the «de» complement of a numeral («deux des», «une des») or of the pronoun «l'un»
+// («l'un des»), `m` being the determiner's record.
+bool EstEnsembleDUnNombre(Maman* m, SArbre* nom) {
+  if (!m || !m->mere || m->mere->noeud != nom || !m->mere->mere) return false;
+  if (m->mere->relation == 117) return true;
+  const SArbre* t = m->mere->mere->noeud;
+  return m->mere->relation == 92 && t && t->mot &&
+         (t->mot->EstCategorie(71) || t->mot->EstMotFixe(MotFixeUnNom) || t->mot->EstMotFixe(MotFixeUne));
+}
+
 // The group's number: the value of a word that cannot change, the singular
 // with «aucun» or «nul», else the majority of the group. On a tie the number of the verb the group is the
 // subject or attribute of decides with «quel» («Quels heure est-il ?»:
@@ -110,6 +120,9 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
   // «aucun» and «nul» take the plural only before a noun that has no singular: before one that
   // has, the group is singular («aucune réponses»: «réponse», not «aucunes»).
   if (EstMotNulDetOuAucunDet(d->mot)) return 1;
+  // The complement of a numeral after a plural determiner names the set counted from: plural
+  // whatever its epithets say («une des plus belle ville»: «belles villes», not «du»).
+  if (d->DonneNombreLex() == 2 && EstEnsembleDUnNombre(m, nom)) return 2;
   // An epithet written alike in both numbers («gros», «gris») does not vote: the number it reads
   // now may be the one the agreement gave it from the noun.
   const Votes v = CompteGroupe(

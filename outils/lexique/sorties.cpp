@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "analex/index_prob_mot_categ.h"
+#include "constantes/no_mot_fixe.h"
 #include "kdt/chemin.h"
 #include "kdt/fichiers.h"
 #include "kdt/serialiseurs.h"
@@ -109,7 +110,8 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
   std::string cheminH = dossier + "/table_mots_fixes.h", cheminCpp = dossier + "/table_mots_fixes.cpp";
   auto h = Ouvre(cheminH);
   h << avertissement
-    << "//\n// TableMotsFixes: the fixed words 1-1876 (record 0 empty), each with its text as\n"
+    << "//\n// TableMotsFixes: the fixed words 1-" << c.MotsFixes().size()
+    << " (record 0 empty), each with its text as\n"
        "// written in the dictionary, the category of the wanted reading, its word\n"
        "// number in the main dictionary and those of its other forms. Constant; read\n"
        "// from any thread.\n"
@@ -141,9 +143,11 @@ void EcritTableMotsFixesCpp(const Compilateur& c, const std::string& dossier) {
   if (autres.empty()) cpp << "0";
   cpp << "};\n";
   Ferme(cpp, cheminCpp);
-  if (c.MotsFixes().size() != 1876)
-    throw ErreurLexique("la table des mots fixes a " + std::to_string(c.MotsFixes().size()) +
-                        " lignes au lieu de 1876");
+  // The code is compiled with the count of the committed table: a row added or lost in the
+  // list is found here, before the regenerated table differs from it.
+  if (c.MotsFixes().size() != static_cast<std::size_t>(kNbMotsFixes))
+    throw ErreurLexique("la table des mots fixes a " + std::to_string(c.MotsFixes().size()) + " lignes au lieu de " +
+                        std::to_string(kNbMotsFixes) + " (constantes/no_mot_fixe.h)");
 }
 
 namespace {

@@ -110,6 +110,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // An ordinal standing for a noun agrees with its determiner.
       {"Ils sont arrivés les premier.", "AccordDetNom_NomAuPlur", "premier", "premiers"},
       {"Elles sont les deuxième.", "AccordDetNom_NomAuPlur", "deuxième", "deuxièmes"},
+      // The set a numeral or «l'un» counts from is plural, whatever its epithets say.
+      {"C'est une des plus belle ville de France.", "AccordDetNom_NomAuPlur", "ville", "villes"},
+      {"C'est l'un des meilleur joueur.", "AccordDetNom_NomAuPlur", "joueur", "joueurs"},
+      {"L'une des grande maison est à vendre.", "AccordDetNom_NomAuPlur", "maison", "maisons"},
       // A day told from another is one day: its «s» is the error, not the determiner («le lendemains»).
       {"Il est revenu le lendemains.", "AccordDetNom_NomAuSing", "lendemains", "lendemain"},
       {"La veilles de Noël, on décore le sapin.", "AccordDetNom_NomAuSing", "veilles", "veille"},
