@@ -16,6 +16,7 @@
 #include "analyse/predicats_temps_dates_nombres.h"
 #include "analyse/predicats_temps_quantites.h"
 #include "analyse/predicats_verbes_pronoms_relations.h"
+#include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
@@ -179,6 +180,13 @@ bool Analyse::AvecDeterminant() {
     if (d1067) *d5_ = true;
     return true;
   }
+  // Heuristic of ours: so does such a time noun with the «de» complement of
+  // the event it falls on, opening the sentence before its comma («Le jour
+  // de la rentrée, les élèves…», «Le soir du concert, …»).
+  if ((d1066 || d1067) && nd_ == 1 && (n->ATrait(546) || h1_) && !apresTete_ && c92_ &&
+      (Groupe(c92_, 635) || Noeud(c92_, 404)) && TousDroite(n, {92, 321}) && CommenceLaPhrase(n) &&
+      (Droite(n, 321) || ArbreEstMotSuivantCategVirgule(n)))
+    return Resultat({2});
   if (n->EstCoordination() && (n->EstCoordinationGenre4() || n->EstCoordinationGenre8()) && n->ATrait(445) &&
       (d1066 || d1067 || d1068))
     return Resultat({2});

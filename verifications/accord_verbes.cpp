@@ -11,6 +11,7 @@
 #include "analex/formes_erronees.h"
 #include "analyse/contexte_analyse.h"
 #include "analyse/controles.h"
+#include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
@@ -109,6 +110,10 @@ std::uint8_t GenreDuTitrePluriel(SArbre* n) {
 TraitsImposes DeLaCoordination(SArbre* n) {
   TraitsImposes t;
   t.genre = OuLesDeux(n->DonneGenreLex());
+  // Heuristic of ours: «mais» sets one member against the other («pas le
+  // père mais la mère», or a group before «, mais» and the next clause's
+  // subject): the gender is the sense's, either.
+  if (coord::MotFixe(coord::Coordinateur(n), MotFixeMaisConj)) t.genre = 3;
   // «et» joins the subjects; «ou» and «ni» leave the number to the sense.
   t.nombre = n->EstCoordinationGenre4() ? OuLesDeux(n->DonneNombreLex()) : 3;
   // Heuristic of ours: nouns joined by «et» under one singular determiner

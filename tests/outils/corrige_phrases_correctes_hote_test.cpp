@@ -839,4 +839,37 @@ TEST(CorrigePhrasesCorrectes, ToutLeTempsApresUnVerbeSansObjet) {
   });
 }
 
+// A day or a moment with the «de» complement of its event, opening the
+// sentence before a comma, dates the clause: the verb agrees with the subject
+// after the comma, not with a coordination of the two groups.
+TEST(CorrigePhrasesCorrectes, MomentDUnEvenementEnTete) {
+  AttendSansDetectionNiEchec({
+      "Le jour de la rentrée, les élèves sont nerveux.",
+      "Le jour de la fête, les enfants sont contents.",
+      "Le soir du concert, les musiciens sont fatigués.",
+      "La veille du départ, les valises sont prêtes.",
+      "Le lendemain de la fête, les voisins sont fatigués.",
+      "Le jour de l'examen, Paul est calme.",
+      "Le jour de la rentrée, le plus beau de l'année, est arrivé.",
+  });
+}
+
+// A noun group, a comma and «mais» before the next clause: the attribute of
+// that clause keeps its subject's gender.
+TEST(CorrigePhrasesCorrectes, GroupeNominalPuisMais) {
+  AttendSansDetectionNiEchec({
+      "Des résultats satisfaisants, mais la participation orale reste insuffisante.",
+      "Un travail sérieux, mais la présentation reste confuse.",
+      "Un bon début, mais la suite reste incertaine.",
+  });
+}
+
+// «à tour de rôle» between the verb and its object.
+TEST(CorrigePhrasesCorrectes, LocutionEntreVerbeEtObjet) {
+  AttendSansDetectionNiEchec({
+      "Chaque joueur mise à tour de rôle une somme.",
+      "Chaque candidat présente à tour de rôle son projet.",
+  });
+}
+
 }  // namespace
