@@ -450,13 +450,40 @@ bool EstPronomSujetSingulierElide(Mot* m) {
          m->TesteDrapeauMorpho4();
 }
 
+namespace {
+
+// Heuristic of ours: a possessive right before, after «et» and a noun under
+// a possessive that a preposition brings in («pour leur présence et leur
+// soutient»), makes the word a second noun member of that complement, not a
+// verb with «leur» for its object; a determiner after it opens that verb's
+// object («et leur soutient le moral»).
+bool SuitUnPossessifRepeteApresEt(Mot* m) {
+  if (Suivant(m, EstCategDeterminant53)) return false;
+  const Mot* possessif = Precedent(m, EstCategDeterminant53EtTrait1072);
+  const Mot* et = possessif ? Precedent(possessif, [](Mot* x) { return x->EstMotFixe(MotFixeEt); }) : nullptr;
+  const Mot* nom = et ? Precedent(et, EstCategNom45) : nullptr;
+  const Mot* premier = nom ? Precedent(nom, EstCategDeterminant53EtTrait1072) : nullptr;
+  return premier && Precedent(premier, [](Mot* x) {
+           return x->EstCategorie(4, false) || x->EstCategorie(5, false) || x->EstCategorie(6, false);
+         });
+}
+
+}  // namespace
+
 // The verb «soutient» for the noun «soutien»: no singular subject pronoun in
-// the three words before it, none glued after it, and no «, soutient Paul».
-bool TesteSoutenirPourSoutien(Mot* m, std::uint8_t*, std::uint8_t*) {
+// the three words before it, none glued after it, and no «, soutient Paul»;
+// certain after a repeated possessive, the verb lowered.
+bool TesteSoutenirPourSoutien(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!EstNombreEgal1EtPersonnesEgal4EtTempsEgal1EtModesEgal1(m) ||
       m->ChercheMotAGauche(EstPronomSujetSingulierOuPersonne3, false, 3) || Suivant(m, EstPronomSujetSingulierElide))
     return false;
-  return !(Precedent(m, EstCategVirgule) && Suivant(m, EstCategNomPropre68));
+  if (Precedent(m, EstCategVirgule) && Suivant(m, EstCategNomPropre68)) return false;
+  if (SuitUnPossessifRepeteApresEt(m)) {
+    *certitude = 1;
+    *confiance = 100;
+    m->AppliquePourcentage(75);
+  }
+  return true;
 }
 
 // «entretient» for the noun «entretien», as «soutient» for «soutien»:

@@ -10,7 +10,8 @@
 // is «sa»; «c'est» or «ces» after «il ne» is «sait»; «temps pis» is
 // «tant pis»; «chaux» taken bare by «faire» or «avoir» is «chaud»; «sy»,
 // «ny» are «s'y», «n'y»; «en directe», «de vu» are «en direct», «de vue»; a
-// noun spelled as its verb («un bon conseille») is the noun; a participle
+// noun spelled as its verb («un bon conseille») is the noun, so is «soutient»
+// after «et» and a repeated possessive («leur présence et leur soutient»); a participle
 // after a verb and «à» is the infinitive; «plus tôt» before a participle
 // that «être» makes an adjective is «plutôt». The same words used right keep
 // their reading.
@@ -67,6 +68,11 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Il a trouvé un nouveau travaille.", {"23-32 travaille Erreur_Oral → travail"}},
       {"Nous avons reçu un bon accueille.", {"23-32 accueille Erreur_Oral → accueil"}},
       {"Il fait un bel essaie.", {"15-21 essaie Erreur_Oral → essai"}},
+      // «soutient» after «et» and a possessive that repeats the one of a noun before.
+      {"Le président remercie les membres pour leur présence et leur soutient.",
+       {"61-69 soutient Conf_V_Soutenir_N_Soutien → soutien"}},
+      {"Nous remercions nos partenaires pour leur confiance et leur soutient.",
+       {"60-68 soutient Conf_V_Soutenir_N_Soutien → soutien"}},
       // The participle after a verb and «à», past adverbs, though it is also a noun.
       {"Le langage ne sert pas seulement à communiqué.",
        {"35-45 communiqué Conjug_Infinitif_PasPP_1erGroupe → communiquer"}},
@@ -119,6 +125,9 @@ TEST(HomophonesLexicaux, LesEmploisCorrectsGardentLeurLecture) {
       {"Il travaille dur.", {}},
       {"Elle accueille ses amis.", {}},
       {"Elle essaie une robe.", {}},
+      {"Il les remercie et leur soutient le moral.", {}},
+      {"Il parle avec ses amis et leur soutient le moral.", {}},
+      {"Je remercie mes parents pour leur amour et leur soutien.", {}},
       {"Elle parle à chaque invité.", {}},
       // «plus tôt» of time: a verb conjugated with «être», a complement after.
       {"Il est plus tôt rentré que moi.", {}},

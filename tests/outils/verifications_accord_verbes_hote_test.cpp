@@ -340,6 +340,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "échappés", "Ils ne se sont pas échappés de prison."},
       {"Elles ne se sont pas privé de dessert.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 21, 26, "privées",
        "Elles ne se sont pas privées de dessert."},
+      // «les échappés» of a race is a noun: the clause keeps a sure tree.
+      {"Le peloton est revenus sur les échappés.", "AccordPartPasseAvecEtreAvecSujet_MascSing", 15, 22, "revenu",
+       "Le peloton est revenu sur les échappés."},
       // A score after the participle is no direct object: the reflexive is.
       {"L'équipe s'est imposé deux buts à un.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 15, 21,
        "imposée", "L'équipe s'est imposée deux buts à un."},
