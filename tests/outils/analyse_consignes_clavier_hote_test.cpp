@@ -61,7 +61,7 @@ TEST(ConsignesClavierHote, Detections) {
   // «appuyer sur», keeps its capital; the capital of a word out of place does not.
   for (const char* texte :
        {"Cliquez sur le bouton Annuler pour fermer la fenêtre.", "Appuyez sur la touche Entrée.",
-        "Cliquez sur Connexion.", "Il a cliqué sur Connexion.", "Appuyez sur Entrée pour valider.",
+        "Cliquez sur Connexion.", "Il a cliqué sur Connexion.", "Appuyez sur Entrée pour valider.", "Tapez sur Entrée.",
         "Ouvrez le menu Fichier.", "En mode Normal, tapez p.", "Le mode Insertion permet d'ajouter du texte.",
         "Ouvrez le dossier Documents."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
