@@ -7,6 +7,7 @@
 #include "analex/predicats_lectures.h"
 #include "kdt/listes_pretees.h"
 #include "mots/mot.h"
+#include "constantes/table_mots_fixes.h"
 #include "verbule/phrase.h"
 
 namespace {
@@ -63,6 +64,22 @@ bool PeutAvoirLectureAutonyme(const Analex& a, int p) {
   return false;
 }
 
+// Heuristic of ours: a question or exclamation mark after «sur» with words
+// after it names a key («Appuyez sur ? pour afficher l'aide»): its sign
+// reading is cited.
+Mot* LectureDeSigneCite(const Analex& a, int p) {
+  bool apresSur = false;
+  for (Mot* m : a.LecturesParFin(p)) apresSur |= m->EstMotFixe(MotFixeSurPrep);
+  if (!apresSur) return nullptr;
+  for (Mot* m : a.LecturesParDebut(p)) {
+    const kdt::ChaineN& f = m->DonneChaine();
+    if (m->EstNonElimine() && m->EstCategorie(180) && m->DonneFin() == p + 1 && f.Longueur() == 1 &&
+        (f[0] == u'?' || f[0] == u'!'))
+      return m;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Analex::AjouteLecturesAutonymes() {
@@ -72,6 +89,7 @@ void Analex::AjouteLecturesAutonymes() {
       for (Mot* m : LecturesParDebut(p))
         if (m->EstAutonymePossible() && (!choisie || m->DonnePourcentage() > choisie->DonnePourcentage())) choisie = m;
     if (!choisie) choisie = LectureDeLettreCitee(LecturesParDebut(p));
+    if (!choisie && p + 1 < DonneDernierJetonNonVide(finSegment_)) choisie = LectureDeSigneCite(*this, p);
     if (!choisie) continue;
     Mot* copie = choisie->Clone(this, 0);
     copie->MetsCategorie(724);

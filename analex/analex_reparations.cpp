@@ -264,6 +264,18 @@ bool Analex::SepareElisionSansApostrophe(int p, bool* reste) {
   // but the pronoun «y» («sy», «ny» for «s'y», «n'y»).
   const bool resteY = k + 1 == static_cast<std::size_t>(n) && (t[k] == u'y' || t[k] == u'Y');
   if (k == 0 || (k + 1 >= static_cast<std::size_t>(n) && !resteY) || !UC::EstVoyelleOuH(t[k])) return false;
+  // «y» glued to its clitic comes before the verb or «en» («jy vais», «ny en a pas»): before another word the
+  // token is no elision («my name», «my way»).
+  if (resteY && k + 1 == static_cast<std::size_t>(n)) {
+    const int suivant = DonneJetonSuivantNonVide(p);
+    const auto verbeOuEn = [](const Mot* m) {
+      return m->DonneAttributOctet() == 0 && !m->EstDrapeau25() && !m->EstDrapeau8() &&
+             (m->EstVerbe() || m->EstCategorie(206) || m->EstMotFixe(MotFixeEnPronPers));
+    };
+    if (suivant < debutSegment_ || suivant >= finSegment_ ||
+        std::none_of(LecturesParDebut(suivant).begin(), LecturesParDebut(suivant).end(), verbeOuEn))
+      return false;
+  }
   // The elided readings judge what may follow (none without the fixed-word cache).
   kdt::ListePretee<Mot*> listeElidees;  // lent: kept with its storage
   ListeMots& elidees = *listeElidees;

@@ -409,10 +409,11 @@ bool ValidePPInvPron(const PositionNoeud& p, const StatistiquesPhrase& s) {
   }
   if (L::trait(N, 2110)) return kGarde;
   // Departure: a participle of a sure tree (weight above 120) that a
-  // determiner follows (its object: «s'est achetée une robe») keeps the
+  // determiner follows (its object: «s'est achetée une robe») or a word
+  // read as a direct object («se sont données rendez-vous») keeps the
   // finding; the thresholds below on the next word's number and on the
   // verb's lemma sorted words by their old alphabetical numbers.
-  if (L::cat(B) == 53 && l.weightGt(N, 120)) return kGarde;
+  if ((L::cat(B) == 53 || p.relationSuivant == 81) && l.weightGt(N, 120)) return kGarde;
   if (L::cat(B) == 6) {
     if (L::trait(N, 2068)) return kGarde;
     if (relAA == 287) return kGarde;

@@ -43,6 +43,12 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
       {"Il dit que jai faim.", "jai", "Soudure_ApostropheRequise"},
       {"Je taime.", "taime", "Soudure_ApostropheRequise"},
       {"Il sest trompé.", "sest", "Soudure_ApostropheRequise"},
+      // «y» glued to its clitic before the verb or «en»; before another word the token is no elision.
+      {"Je my rends demain.", "my", "Soudure_ApostropheRequise"},
+      {"Je vais my installer.", "my", "Soudure_ApostropheRequise"},
+      {"Il ny en a plus.", "ny", "Soudure_ApostropheRequise"},
+      {"Il a écrit my name.", nullptr, nullptr},
+      {"J’ai lu « my way ».", nullptr, nullptr},
       // An elidable word typed whole before its apostrophe.
       {"Regarde le’homme.", "le’", "Ortho_ElisionRequiseDansCtx"},
       {"Je pense que’il vient.", "que’", "Ortho_ElisionRequiseDansCtx"},

@@ -22,6 +22,8 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Vends vélo enfant, bon état.", "vélo", 43, "état"},
       {"Cherche heures de ménage.", "Cherche", 81, "heures"},
       {"Loue studio meublé.", "Loue", 81, "studio"},
+      {"Propose entretien de jardins.", "Propose", 81, "entretien"},
+      {"Offre cours de piano à domicile.", "Offre", 81, "cours"},
       {"Recrute serveur expérimenté.", "Recrute", 81, "serveur"},
       {"Échange appartement contre maison.", "Échange", 81, "appartement"},
       // «voir» sending the reader to a reference takes its bare object as an ad's verb does.

@@ -1,5 +1,5 @@
 // verbule on the built dictionary: the French of instructions and manuals. A
-// lone letter names a key, a command or itself; a letter before «)» labels a
+// lone letter names a key, a command or itself, as «?» or «!» after «sur» does; a letter before «)» labels a
 // list item; «peu importe» takes an indirect question; «majuscule» is also an
 // adjective, «en trop» an invariable one; «n'importe quel» has its feminine and
 // plural; a capitalised label after a noun or after «cliquez sur» keeps its
@@ -26,6 +26,9 @@ TEST(ConsignesClavierHote, Liens) {
       {"Tapez u pour annuler.", "Tapez", 81, "u"},
       {"Appuyez i et tapez les caractères qui manquent.", "Appuyez", 81, "i"},
       {"Tapez B pour ajouter du texte.", "Tapez", 81, "B"},
+      // A question or exclamation mark after «sur» names its key; were fallback trees.
+      {"Appuyez sur ? pour afficher l'aide.", "Appuyez", 62, "?"},
+      {"Appuyez sur ! pour lancer la commande.", "Appuyez", 62, "!"},
       // A letter that is also a word keeps its word («a» the verb, «y» the pronoun).
       {"Il y a un chat.", "a", 286, "y"},
       {"Il a un chat.", "a", 81, "chat"},
@@ -55,13 +58,14 @@ TEST(ConsignesClavierHote, Liens) {
 
 TEST(ConsignesClavierHote, Detections) {
   for (const char* texte : {"Déplacez le curseur sur la ligne c) au-dessus.", "Lisez le point b) avant de commencer.",
-                            "Tapez u pour annuler.", "La lettre d apparaît en bas de l'écran."})
+                            "Tapez u pour annuler.", "La lettre d apparaît en bas de l'écran.",
+                            "Appuyez sur ? pour afficher l'aide.", "Tu comptes sur moi ? Oui."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
   // A capitalised label after the noun of a key, a button, a menu or a mode, or bare after «cliquer sur»,
   // «appuyer sur», keeps its capital; the capital of a word out of place does not.
   for (const char* texte :
        {"Cliquez sur le bouton Annuler pour fermer la fenêtre.", "Appuyez sur la touche Entrée.",
-        "Cliquez sur Connexion.", "Il a cliqué sur Connexion.", "Appuyez sur Entrée pour valider.",
+        "Cliquez sur Connexion.", "Il a cliqué sur Connexion.", "Appuyez sur Entrée pour valider.", "Tapez sur Entrée.",
         "Ouvrez le menu Fichier.", "En mode Normal, tapez p.", "Le mode Insertion permet d'ajouter du texte.",
         "Ouvrez le dossier Documents."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;

@@ -266,6 +266,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Ils se sont écrit pendant des années."},
       {"Ils se sont parlés pendant des heures.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "parlé",
        "Ils se sont parlé pendant des heures."},
+      // A direct object after the participle leaves the reflexive indirect.
+      {"Elles se sont données rendez-vous.", "AccordPartPassePronominalAvecCOD_Invariable", 14, 21, "donné",
+       "Elles se sont donné rendez-vous."},
       // An infinitive after «à», whatever link it has, is no direct object: the reflexive is.
       {"Elle s'est mis à pleurer.", "AccordPartPasseAvecEtrePronEtCODAGauche_FemSing", 11, 14, "mise",
        "Elle s'est mise à pleurer."},
