@@ -20,6 +20,7 @@
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_pronoms_que.h"
+#include "verifications/listes_de_lemmes.h"
 
 bool SArbre::MotATraitsMasque(const TraitsLexicaux& masque) {
   return mot && mot->DonneTraitsLexicaux().Intersecte(masque);
@@ -101,16 +102,7 @@ namespace {
 bool EstVerbeInfinitif(SArbre* x) { return x->EstVerbe() && x->DonneTraitsVerbaux() == 16; }
 
 // The comparative words that call a «que» clause («plus grand que je ne pensais»).
-bool EstLectureComparative(Mot* m) {
-  static const char16_t* const kComparatifs[] = {u"plus",      u"moins",   u"mieux",     u"autant",
-                                                 u"davantage", u"aussi",   u"autrement", u"pire",
-                                                 u"meilleur",  u"moindre", u"autre",     u"plutôt"};
-  if (!m || !m->DonneLexie()) return false;
-  const kdt::ChaineN lemme = m->DonneLexie()->DonneFormeCanonique(m->DonneContextePerso());
-  for (const char16_t* c : kComparatifs)
-    if (lemme.Vue() == c) return true;
-  return false;
-}
+bool EstLectureComparative(Mot* m) { return EstDansListe(m, kListeComparatifs); }
 bool EstMotComparatif(SArbre* x) { return x && EstLectureComparative(x->mot); }
 
 }  // namespace

@@ -389,13 +389,12 @@ bool AccordeQuantiteDeNom(Maman* m, SArbre* nom, SArbre* d) {
   if (d->mot->EstCategorie(53)) {
     if (!EstDeterminantDe(d->mot)) return false;
     adverbe = AdverbeDeQuantiteAvant(m, d);
-  } else if (d->mot->EstCategorie(55) && d->DonneDependantDroite(170)) {
+  } else if (d->mot->EstCategorie(55) && d->DonneDependantDroite(170) && EstDansListe(d->mot, kListeQuantitesAvantDe) &&
+             d->mot->CommenceParMinuscule()) {
     // The determiner locutions «peu de», «beaucoup de», «trop de», «assez de»;
     // Departure: and the familiar «plein de» («plein de question»: «questions»).
-    const kdt::ChaineN& c = d->mot->DonneChaine();
-    if (c == kdt::ChaineN("peu") || c == kdt::ChaineN("beaucoup") || c == kdt::ChaineN("trop") ||
-        c == kdt::ChaineN("assez") || c == kdt::ChaineN("plein"))
-      adverbe = d;
+    // Heuristic of ours: one opening the sentence («Trop de bavardage nuisent») leaves the number to the verb.
+    adverbe = d;
   }
   if (!adverbe || !EstNomComptableAuSingulier(nom)) return false;
   nom->ImposeNombre(2, false);

@@ -837,13 +837,7 @@ bool EstPronominal(SArbre* participe) {
 
 // Verbs whose reflexive pronoun is always an indirect object («elles se sont
 // parlé», «je me suis permis de», «ils se sont plu»).
-bool EstReflechiToujoursIndirect(const Mot* w) {
-  static constexpr NoMotFixe kVerbes[] = {MotFixeParler, MotFixeDemander, MotFixePermettre, MotFixePromettre,
-                                          MotFixeRepondre, MotFixePlaire, MotFixeNuire, MotFixeSuffire};
-  for (NoMotFixe n : kVerbes)
-    if (w->EstMotFixe(n)) return true;
-  return w->DonneLemme() == kdt::ChaineN("téléphoner");
-}
+bool EstReflechiToujoursIndirect(const Mot* w) { return EstDansListe(w, kListeReflechiToujoursIndirect); }
 
 // Heuristic of ours: «s'écrire» with a plural personal subject and nothing after the participle is the
 // reciprocal «écrire à l'un l'autre», whose reflexive is indirect («ils se sont écrit pendant des années»);
@@ -873,11 +867,8 @@ bool EstReflechiSouventIndirect(const Mot* w) {
 // rappelé que»). Not «se douter», «s'apercevoir», «se souvenir», whose
 // reflexive has no function: they agree with the subject.
 bool EstReflechiIndirectDevantProposition(const Mot* w) {
-  if (EstReflechiSouventIndirect(w) || w->EstMotFixe(MotFixeRappeler)) return true;
-  const auto lemme = w->DonneLemme();
-  for (const char* l : {"imaginer", "répéter", "avouer", "raconter"})
-    if (lemme == kdt::ChaineN(l)) return true;
-  return false;
+  return EstReflechiSouventIndirect(w) || w->EstMotFixe(MotFixeRappeler) ||
+         EstDansListe(w, kListeReflechiIndirectDevantQue);
 }
 
 // What the reflexive pronoun of a pronominal participle makes it agree with:

@@ -95,6 +95,17 @@ enum ListeDeLemmes : std::int64_t {
   // Words that right before «que» make a conjunction of the indicative («alors que», «dès que», «à mesure que») or
   // a comparison («plutôt que», «plus que»).
   kListeAvantQueDeLIndicatif = std::int64_t{32} << 32,
+  // Verbs whose reflexive pronoun is always an indirect object («elles se sont parlé», «je me suis permis de»,
+  // «ils se sont plu»).
+  kListeReflechiToujoursIndirect = std::int64_t{64} << 32,
+  // Determiners of quantity before «de» after which a count noun takes the plural («beaucoup de choses», «plein de
+  // questions»).
+  kListeQuantitesAvantDe = std::int64_t{128} << 32,
+  // Verbs whose reflexive is an indirect object before a «que» clause object, beyond those whose reflexive is most
+  // often indirect («elle s'est imaginé que», «elle s'est répété que»).
+  kListeReflechiIndirectDevantQue = std::int64_t{512} << 32,
+  // Comparative words that call a «que» clause («plus grand que je ne pensais», «autre que lui»).
+  kListeComparatifs = std::int64_t{1024} << 32,
 };
 
 // The word is filed in lemma list `liste`.

@@ -11,6 +11,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/traits_lexicaux.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -213,10 +214,12 @@ namespace {
 
 // A «que» clause compares with a comparative head, a comparative dependant
 // of the head before the clause, or a comparative word right before the head
-// («plus grand que je ne pensais»); without «que» there is no comparison.
+// («plus grand que je ne pensais»), comparative by the lexicon's list; without
+// «que» there is no comparison.
 TEST(PredicatsDePreVerifs, ComparaisonAvec) {
   Lectures l({"plus", "grand", "que", "je", "pensais"});
-  Mot* plus = l.Ajoute({.categorie = 35});
+  Mot* plus = l.Ajoute(
+      {.categorie = 35, .valeurs = {{kTraitListesDeLemmesSuite, ValeurTrait::Entier(kListeComparatifs >> 32)}}});
   SArbre* grand = l.Noeud(l.Ajoute({.categorie = 51, .position = 1}));
   SArbre* que = l.Noeud(l.Ajoute({.categorie = 170, .position = 2}));
   Mot* pensais = l.Ajoute({.categorie = 151, .position = 4, .modes = kIndicatif});

@@ -261,6 +261,7 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Ils se sont parlé hier soir."},
       {"Ils se sont téléphonés hier.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 22, "téléphoné",
        "Ils se sont téléphoné hier."},
+      {"Ils se sont nuis.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 16, "nui", "Ils se sont nui."},
       // A complement after the participle that the validation of the finding would weigh.
       {"Ils se sont écrits pendant des années.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "écrit",
        "Ils se sont écrit pendant des années."},
@@ -521,6 +522,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Elles se sont dit que tout irait bien."},
       {"Elle s'est rappelée que c'était lundi.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 19, "rappelé",
        "Elle s'est rappelé que c'était lundi."},
+      {"Elle s'est répétée que tout irait bien.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 18, "répété",
+       "Elle s'est répété que tout irait bien."},
       // «compte» is the object of «se rendre compte», before a «que» clause as before «de».
       {"Elle s'est rendue compte qu'il pleuvait.", "AccordPartPassePronominalAvecCOD_Invariable", 11, 24,
        "rendu compte", "Elle s'est rendu compte qu'il pleuvait."},

@@ -203,6 +203,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"J'ai acheté beaucoup de livre.", "AccordDeN_Pluriel", "livre", "livres"},
       {"Il y a trop de voiture.", "AccordDeN_Pluriel", "voiture", "voitures"},
       {"Il a peu d'ami.", "AccordDeN_Pluriel", "ami", "amis"},
+      {"Nous avons assez de chaise.", "AccordDeN_Pluriel", "chaise", "chaises"},
+      {"Il y a plein de voiture.", "AccordDeN_Pluriel", "voiture", "voitures"},
       // An epithet right after the object, read neither as detached nor as an apposed noun.
       {"Je ramasse les feuilles morte.", "AccordAdjEtNom_Pluriel", "morte", "mortes"},
       // The object's epithet even where it agrees with the subject; a noun
