@@ -26,6 +26,14 @@ void AttendSansDetectionNiEchec(const std::vector<std::string>& phrases) {
   }
 }
 
+// No detection; a failure interval is not checked.
+void AttendSansDetection(const std::vector<std::string>& phrases) {
+  const auto r = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i)
+    EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i]["detections"].dump();
+}
+
 TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
   const std::vector<std::string> phrases = {
       // An infinitive instruction is a sentence, not a wrong imperative; a
@@ -671,10 +679,7 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesSansDetection) {
       "C'est la plus importante à tout point de vue.",
       "Elle est la seule à venir.",
   };
-  const auto r = CorrigeParagraphesEnJSON(phrases);
-  ASSERT_EQ(r.size(), phrases.size());
-  for (std::size_t i = 0; i < phrases.size(); ++i)
-    EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i]["detections"].dump();
+  AttendSansDetection(phrases);
 }
 
 // Everyday turns that used to end in the fallback tree or get an alarm:
@@ -837,6 +842,29 @@ TEST(CorrigePhrasesCorrectes, ToutLeTempsApresUnVerbeSansObjet) {
       "Il ment tout le temps.",
       "J'ai tout le temps de finir.",
   });
+}
+
+// A title addressed after «Monsieur le», «Madame la» is the noun, not a plural
+// verb of its homograph («président» of «présider»), and keeps its capital.
+TEST(CorrigePhrasesCorrectes, TitreApresMonsieurLe) {
+  AttendSansDetectionNiEchec({
+      "Merci, Monsieur le Président.",
+      "Monsieur le Président, je vous remercie.",
+      "Monsieur le Président, mes chers collègues, ce texte engage l'avenir de nos territoires.",
+      "Madame la Ministre, vos chiffres ne reflètent pas la réalité du terrain.",
+      "Monsieur le Ministre, je vous remercie.",
+  });
+}
+
+// «soi» joined to «même» by its hyphen is never «soit»; with no subject to
+// take it up, «soi-même» may still end in the fallback tree.
+TEST(CorrigePhrasesCorrectes, SoiMemeSansSoit) {
+  const std::vector<std::string> phrases = {
+      "Vivre, c'est se connaître soi-même.",
+      "Se connaître soi-même est difficile.",
+      "Il faut se connaître soi-même.",
+  };
+  AttendSansDetection(phrases);
 }
 
 }  // namespace
