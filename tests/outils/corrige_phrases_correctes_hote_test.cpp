@@ -62,6 +62,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Bravo pour ton examen.",
       // A euphonic adjective after its noun keeps its form.
       "Il y a un monde fou au supermarché.",
+      // A noun of both genders («le chèvre», the cheese) takes its epithet's gender.
+      "Salade de chèvre chaud au miel et aux noix.",
       // An object pronoun that reads as a determiner keeps its verb.
       "Je la regarde.",
       "Je le travaille tous les jours.",
