@@ -266,6 +266,10 @@ TEST(CorrigePhrasesCorrectes, FacteurApresPar) {
 
 TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
   AttendSansDetectionNiEchec({
+      // «en force» is an adverb, not the clitic and «forcer»; «redonner
+      // confiance» takes its noun bare.
+      "Vous avez choisi de passer en force.",
+      "Il est temps de redonner confiance à nos concitoyens.",
       // Prepositional locutions whose «de» introduces a noun group: the
       // locution's noun is no noun of the sentence («la faute de son frère»
       // still is one).
