@@ -525,6 +525,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
 
   // II-16: a first-group infinitive after «à».
   regles_positions::VerbeApresNom(*this, liste, empreinte);
+  regles_positions::NomApresTitreDAdresse(*this, liste, empreinte);
 
   // II-17: a doubtful noun that does not agree with the word before it.
   regles_positions::NomDouteuxSansAccord(*this, liste, empreinte);

@@ -35,6 +35,8 @@ void FormesDEtre(Analex& a, const ListeMots& liste, const EmpreintePosition& emp
 void AuxiliairesAccoles(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A first-group infinitive after «à» beside a noun takes its full weight.
 void VerbeApresNom(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
+// A plural verb reading after «Monsieur le», «Madame la» gives way to the noun.
+void NomApresTitreDAdresse(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A noun of the other gender than its determiner gives way to its twin.
 void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte);
 // A doubtful noun with a twin of the other gender, after a word of the other

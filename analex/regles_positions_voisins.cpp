@@ -495,6 +495,27 @@ void VerbeApresNom(Analex& a, const ListeMots& liste, const EmpreintePosition& e
     r->MetsPourcentageMax();
 }
 
+// Heuristic of ours: after a singular title of address and its article
+// («Merci, Monsieur le président»), a plural verb reading of a noun's
+// homograph («président» of «présider») has no subject to agree with.
+void NomApresTitreDAdresse(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
+  if (!empreinte.PeutEtreCategorie(45) || !empreinte.PeutEtreCategorie(151) || !PeutAvoirAGauche<53>(a, liste)) return;
+  auto verbePluriel = [](Mot* m) { return m->EstCategorie(151) && m->DonneNombre() == 2; };
+  Mot* v = Toute(a, liste, verbePluriel);
+  if (!v || !Toute(a, liste, EstCategNom45)) return;
+  Mot* d = a.TrouveMotPrecedent(
+      v, [](Mot* m) { return m->EstCategorie(53) && m->DonneNombre() == 1; }, false, false);
+  if (!d || !a.TrouveMotPrecedent(
+                d,
+                [](Mot* m) {
+                  return m->EstMotFixe(MotFixeMonsieur) || m->EstMotFixe(MotFixeMadame) ||
+                         m->EstMotFixe(MotFixeMademoiselle);
+                },
+                false, false))
+    return;
+  Ecarte(a, v, verbePluriel);
+}
+
 void GenreDuNomEtDuDeterminant(Analex& a, const ListeMots& liste, const EmpreintePosition& empreinte) {
   // The determiner before the noun first: the noun's test walks its rivals.
   if (!empreinte.PeutEtreCategorie(45) || !PeutAvoirAGauche<53>(a, liste)) return;

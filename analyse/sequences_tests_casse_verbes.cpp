@@ -115,6 +115,8 @@ bool EstTrait1354(Mot* m) { return m->ATrait(1354); }
 // ---- Capitals ----------------------------------------------------------------------------------
 
 bool TesteSoiPourSoit(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  // «soi-même»: the hyphen joins the pronoun to «même», which no «soit» takes.
+  if (Suivant(m, [](Mot* x) { return EstMotMeme(x) && x->EstDrapeauMorpho4(); })) return false;
   if (!EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) && Precedent(m, EstPrepositionSimple)) return false;
   const bool sur = !(MajusculeRequise(m) || (!m->EstDebutDePhraseOuMotAGaucheCategVirgule() &&
                                              Precedent(m, EstDeterminantMasculinSingulierOuPreposition4)));

@@ -12,6 +12,7 @@
 #include "analyse/predicats_determinants_quantites.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/questions_mot_tete.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/morceaux_identifiants.h"
@@ -403,6 +404,11 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   // The first word of a quotation inside the sentence keeps its case.
   if (w->EstEnDebutDeSegment() && w->EstEntreGuillemets()) return;
   const bool d = c->CasseEstSignificative(m);
+  // Heuristic of ours: the title addressed after «Monsieur le», «Madame la»
+  // takes the capital of courtesy («Monsieur le Président», «Madame la Ministre»).
+  if (ch == 209 && Majuscule(n) && EstTitreDAdresse(h))
+    if (SArbre* article = ArticleDefini(n, 1); article && Contigus(h, article) && Contigus(article, n))
+      return Marque(n);
   // Ministries and ministers.
   if (ch == 92 && (EstMot(h, MotFixeMinistere) || EstMot(h, MotFixeMinistre))) {
     if ((m->indicateurs & 0x1) || !h->EstAppositionNumerotee(n)) return;

@@ -26,6 +26,14 @@ void AttendSansDetectionNiEchec(const std::vector<std::string>& phrases) {
   }
 }
 
+// No detection; a failure interval is not checked.
+void AttendSansDetection(const std::vector<std::string>& phrases) {
+  const auto r = CorrigeParagraphesEnJSON(phrases);
+  ASSERT_EQ(r.size(), phrases.size());
+  for (std::size_t i = 0; i < phrases.size(); ++i)
+    EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i]["detections"].dump();
+}
+
 TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
   const std::vector<std::string> phrases = {
       // An infinitive instruction is a sentence, not a wrong imperative; a
@@ -54,6 +62,8 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Bravo pour ton examen.",
       // A euphonic adjective after its noun keeps its form.
       "Il y a un monde fou au supermarché.",
+      // A noun of both genders («le chèvre», the cheese) takes its epithet's gender.
+      "Salade de chèvre chaud au miel et aux noix.",
       // An object pronoun that reads as a determiner keeps its verb.
       "Je la regarde.",
       "Je le travaille tous les jours.",
@@ -256,6 +266,10 @@ TEST(CorrigePhrasesCorrectes, FacteurApresPar) {
 
 TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
   AttendSansDetectionNiEchec({
+      // «en force» is an adverb, not the clitic and «forcer»; «redonner
+      // confiance» takes its noun bare.
+      "Vous avez choisi de passer en force.",
+      "Il est temps de redonner confiance à nos concitoyens.",
       // Prepositional locutions whose «de» introduces a noun group: the
       // locution's noun is no noun of the sentence («la faute de son frère»
       // still is one).
@@ -671,10 +685,7 @@ TEST(CorrigePhrasesCorrectes, PhrasesCourantesSansDetection) {
       "C'est la plus importante à tout point de vue.",
       "Elle est la seule à venir.",
   };
-  const auto r = CorrigeParagraphesEnJSON(phrases);
-  ASSERT_EQ(r.size(), phrases.size());
-  for (std::size_t i = 0; i < phrases.size(); ++i)
-    EXPECT_TRUE(r[i]["detections"].empty()) << phrases[i] << "\n" << r[i]["detections"].dump();
+  AttendSansDetection(phrases);
 }
 
 // Everyday turns that used to end in the fallback tree or get an alarm:
@@ -870,6 +881,29 @@ TEST(CorrigePhrasesCorrectes, LocutionEntreVerbeEtObjet) {
       "Chaque joueur mise à tour de rôle une somme.",
       "Chaque candidat présente à tour de rôle son projet.",
   });
+}
+
+// A title addressed after «Monsieur le», «Madame la» is the noun, not a plural
+// verb of its homograph («président» of «présider»), and keeps its capital.
+TEST(CorrigePhrasesCorrectes, TitreApresMonsieurLe) {
+  AttendSansDetectionNiEchec({
+      "Merci, Monsieur le Président.",
+      "Monsieur le Président, je vous remercie.",
+      "Monsieur le Président, mes chers collègues, ce texte engage l'avenir de nos territoires.",
+      "Madame la Ministre, vos chiffres ne reflètent pas la réalité du terrain.",
+      "Monsieur le Ministre, je vous remercie.",
+  });
+}
+
+// «soi» joined to «même» by its hyphen is never «soit»; with no subject to
+// take it up, «soi-même» may still end in the fallback tree.
+TEST(CorrigePhrasesCorrectes, SoiMemeSansSoit) {
+  const std::vector<std::string> phrases = {
+      "Vivre, c'est se connaître soi-même.",
+      "Se connaître soi-même est difficile.",
+      "Il faut se connaître soi-même.",
+  };
+  AttendSansDetection(phrases);
 }
 
 }  // namespace

@@ -226,6 +226,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // A noun of both genders: the epithet takes its determiner's gender, else its usual one.
       {"Versez la pâte dans un moule beurrée.", "AccordAdjEtNom_Masculin", "beurrée", "beurré"},
       {"Il mange une moule farci.", "AccordAdjEtNom_Feminin", "farci", "farcie"},
+      {"Elle caresse une chèvre blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
       {"Merci pour ton aide précieux.", "AccordAdjEtNom_Feminin", "précieux", "précieuse"},
       // A present participle's form read as an adjective agrees outside a participle clause.
       {"Les rues passant sont bruyantes.", "AccordAdjEtNom_FemPlur", "passant", "passantes"},
