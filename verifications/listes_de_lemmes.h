@@ -95,6 +95,8 @@ enum ListeDeLemmes : std::int64_t {
   // Words that right before «que» make a conjunction of the indicative («alors que», «dès que», «à mesure que») or
   // a comparison («plutôt que», «plus que»).
   kListeAvantQueDeLIndicatif = std::int64_t{32} << 32,
+  // Nouns whose determiner is that of the noun of their complement in «de» («une drôle d'idée»).
+  kListeNomsPretantLeurDeterminant = std::int64_t{2048} << 32,
 };
 
 // The word is filed in lemma list `liste`.
