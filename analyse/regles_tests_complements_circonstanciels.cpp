@@ -135,10 +135,14 @@ bool RegleAdverbePostpose(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (droit && droit->DonneCategorie() == 277 && ALectureAdjectivaleMemeEtendue(dependant)) return false;
   // Heuristic of ours: under «être» a locution of several words that also
   // reads as an adjective is the attribute, in the adjective's reading
-  // («nous sommes en retard»); other verbs take the adverb («il est arrivé
-  // en retard»).
-  if (EstMotDuNoeud(tete, MotFixeEtreV) && dependant->mot &&
-      dependant->mot->DonneFin() - dependant->mot->DonneDebut() > 1 && ALectureAdjectivaleMemeEtendue(dependant))
+  // («nous sommes en retard»), and so is such a single word closing the
+  // clause («les plats sont chauds»; «juste derrière toi» keeps the adverb,
+  // «même» has its own test below); other verbs take the adverb («il est
+  // arrivé en retard», «servez chaud»).
+  if (EstMotDuNoeud(tete, MotFixeEtreV) && dependant->mot && ALectureAdjectivaleMemeEtendue(dependant) &&
+      (dependant->mot->DonneFin() - dependant->mot->DonneDebut() > 1 ||
+       (!EstMotDuNoeud(dependant, 378) &&
+        (dependant->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(dependant)))))
     return false;
   // 5. «bien sûr» that may be «bien» and «sur».
   if (EstMotDuNoeud(dependant, 306) && !dependant->TermineLaPhrase(c) && dependant->mot &&

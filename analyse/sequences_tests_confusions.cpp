@@ -59,6 +59,13 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     return Ecris(certitude, confiance, 1, 100);
   }
   if (m->EstDrapeau27()) return false;
+  // Heuristic of ours: after a comma or a conjunction, «à» before «quel» asks or
+  // exclaims about a circumstance of the clause before it («Elle viendra, mais à
+  // quelle heure ?», «et à quel prix !»), no verb of its own.
+  if (Precedent(m, EstCategVirguleOuConjonctionParmi8) && Suivant(m, [](Mot* x) {
+        return x->EstMotFixe(MotFixeQuelDetInterr) || x->EstMotFixe(MotFixeQuelDetExclam);
+      }))
+    return false;
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) return Ecris(certitude, confiance, 1, 70);
   if (Suivant(m, EstContexteNonAvoirApresA)) return false;
   return Ecris(certitude, confiance, 0, 60);

@@ -428,6 +428,16 @@ bool PeutPartagerDeterminant(SArbre* n) {
          n->mot->EstCategorie(208);
 }
 
+// The noun of the complement in «de» of a noun filed among those that lend
+// it their determiner, when its gender is marked; else null.
+SArbre* ComplementPorteur(SArbre* nom) {
+  if (!nom->mot || !EstDansListe(nom->mot, kListeNomsPretantLeurDeterminant)) return nullptr;
+  SArbre* c = nom->DonneDependantDroite(92);
+  if (!c || !c->mot || !c->mot->EstCategorie(45) || !EstNet(c->DonneGenreLex())) return nullptr;
+  SArbre* de = c->DonneDependantGauche(249);
+  return de && de->mot && de->mot->EstCategorie(6) ? c : nullptr;
+}
+
 // The agreement of a determiner with its noun; with «noyauFixe», the noun
 // keeps its gender and number and only the determiner may change.
 void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFixe) {
@@ -477,6 +487,11 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
     gN = 1;
     if (nom->DonneGenreLex() != 1) nom->ImposeGenre(1, false);
   }
+  // A noun that lends its determiner to the noun of its complement in «de»
+  // («une drôle d'idée», «quel drôle de type»): the determiner takes that noun's gender.
+  SArbre* porteur = ComplementPorteur(nom);
+  const std::uint8_t gC = porteur ? porteur->DonneGenreLex() : 0;
+  if (gC) gN = gC;
   // A noun of both genders: the group's gender is its epithets'.
   const std::uint8_t gE = gN == 3 ? GenreDesEpithetesAvant(nom, d) : 0;
   if (gE) gN = gE;
@@ -512,12 +527,12 @@ void AccordeAvecNom(Maman* m, SArbre* nom, SArbre* d, bool complet, bool noyauFi
   if (nom->mot->TrouveMotSelon(EstPropositionDeSequence, false, true))
     MultipliePoidsArbre(nom, m, 40, "homophone propose");
   const std::uint8_t nombre = !nombreDiffere ? 0 : noyauFixe ? nN : NombreDuGroupe(m, nom, d);
-  const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe || gE || usuel ? gN : GenreDuGroupe(m, nom, d);
+  const std::uint8_t genre = !genreDiffere ? 0 : noyauFixe || gC || gE || usuel ? gN : GenreDuGroupe(m, nom, d);
   // The determiner: the values of the group it lacks.
   const std::uint8_t genreDet = genreDiffere && gD != genre && DeterminantVarie(d, false) ? genre : 0;
   const std::uint8_t nombreDet = nombreDiffere && nD != nombre && DeterminantVarie(d, true) ? nombre : 0;
   if (const char* type = NomDetectionDeterminant(genreDet, nombreDet))
-    d->SignaleDetectionEntre(nullptr, TypeDetectionArbre(type), nom, 10, nullptr, m);
+    d->SignaleDetectionEntre(nullptr, TypeDetectionArbre(type), porteur ? porteur : nom, 10, nullptr, m);
   // The noun: the values it lacks, forced before the choice of the detection.
   const bool genreNom = genreDiffere && gN != genre && nom->VarieEnGenre();
   const bool nombreNom = nombreDiffere && nN != nombre && nom->VarieEnNombre();

@@ -106,6 +106,8 @@ enum ListeDeLemmes : std::int64_t {
   kListeReflechiIndirectDevantQue = std::int64_t{512} << 32,
   // Comparative words that call a «que» clause («plus grand que je ne pensais», «autre que lui»).
   kListeComparatifs = std::int64_t{1024} << 32,
+  // Nouns whose determiner is that of the noun of their complement in «de» («une drôle d'idée»).
+  kListeNomsPretantLeurDeterminant = std::int64_t{2048} << 32,
 };
 
 // The word is filed in lemma list `liste`.

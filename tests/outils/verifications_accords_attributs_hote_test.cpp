@@ -80,6 +80,19 @@ TEST(AccordsAttributsHote, CouleurNuanceeEnEpithetes) {
 }
 
 // «pieds nu» is a misspelling of the invariable «pieds nus».
+// An adjective that also reads as an adverb («chaud», «bon») closing the
+// clause of «être» is its attribute and agrees; before a complement it may
+// stay the adverb, as after other verbs.
+TEST(AccordsAttributsHote, AdjectifAussiAdverbeApresEtre) {
+  for (const char* texte : {"Ils sont juste derrière toi.", "Servez chaud.", "Ces fleurs sentent bon.", "Ils sont bien."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+  const std::vector<CasFauteHote> cas = {
+      {"Les plats sont bon.", "AccordAttributAvecAgent_Pluriel", 15, 18, "bons", "Les plats sont bons."},
+      {"Les soupes sont chaud.", "AccordAttributAvecAgent_FemPlur", 16, 21, "chaudes", "Les soupes sont chaudes."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
 TEST(AccordsAttributsHote, PiedsNu) {
   EXPECT_TRUE(DetectionsHote("Il marchait pieds nus.", {"Erreur_Graphie"}).empty());
   const std::vector<CasFauteHote> cas = {

@@ -251,6 +251,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // After a comma, where no verb of «place» fits, «le» is its determiner.
       {"Tu as pris la voiture, le place est libre.", "AccordDetNom_DetAuFem", "le", "la"},
       {"Il cherche le place de parking.", "AccordDetNom_DetAuFem", "le", "la"},
+      // «drôle de» lends its determiner to the noun after it.
+      {"Quel drôle d'idée !", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
+      {"C'est un drôle d'histoire.", "AccordDetNom_DetAuFem", "un", "une"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -499,6 +502,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // A floating «tous deux», before a bare noun of «avoir» or a counted noun.
       "Ils ont tous deux raison.", "Elles avaient toutes deux tort.", "Ils ont tous deux enfants.",
       "Ils ont deux raisons de partir.",
+      // «drôle de» takes the determiner of the noun after it.
+      "Il a eu une drôle d'idée.", "Quelle drôle d'histoire !", "Quel drôle de type !", "Ce drôle a filé.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());

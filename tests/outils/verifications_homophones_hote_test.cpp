@@ -265,6 +265,17 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// After a comma or a conjunction, «à» before «quel» asks about the clause
+// before it; a subject pronoun before it still makes it the verb.
+TEST(HomophonesHote, ADevantQuelApresUneConjonction) {
+  for (const char* t : {"Je sais qu'elle viendra, mais à quelle heure ?", "Elle viendra mais à quel moment ?",
+                        "Il a tout vendu, et à quel prix !"})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+  const auto v = DetectionsHote("Il viendra, mais il à quelle heure ?");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "Conf_MotPrepA_V_Avoir");
+}
+
 // A quantity adverb right before «de» takes it: «de beaucoup de composants»
 // is no «de beaucoup» followed by an object, which would make «est … de»
 // the active «ait … de».
