@@ -93,8 +93,9 @@ SArbre* SArbre::DonneNiemeDependantGauche(int n) {
 namespace {
 
 // The last right link of `n` not flagged by `sauts` (and, with
-// `sautVirgules`, whose dependant is not a comma), or null.
-const LienArbre* DernierLienDroite(SArbre* n, std::uint32_t sauts, bool sautVirgules) {
+// `sautVirgules`, whose dependant is not a comma), or null. Inlined into
+// the descents to a core word, which ask it once per level.
+[[gnu::always_inline]] inline const LienArbre* DernierLienDroite(SArbre* n, std::uint32_t sauts, bool sautVirgules) {
   SArbre* p = n->DonneNoeudPorteur();
   for (int i = p->nbLiens - 1; i >= 0; --i) {
     const LienArbre& l = p->liens[i];
@@ -106,7 +107,7 @@ const LienArbre* DernierLienDroite(SArbre* n, std::uint32_t sauts, bool sautVirg
   return nullptr;
 }
 
-const LienArbre* PremierLienGauche(SArbre* n, std::uint32_t sauts) {
+[[gnu::always_inline]] inline const LienArbre* PremierLienGauche(SArbre* n, std::uint32_t sauts) {
   SArbre* p = n->DonneNoeudPorteur();
   for (int i = 0; i < p->nbLiens; ++i) {
     const LienArbre& l = p->liens[i];

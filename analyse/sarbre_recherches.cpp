@@ -81,17 +81,10 @@ const LienArbre* ChercheLiensPropres(SArbre* c, Parcours parcours, Essaie& essai
   return nullptr;
 }
 
-// The first link of the walk, not skipped, that passes `test`, or null; a
-// coordination during a visit asks its own links first, then its member's.
-// Inlined: each caller's walk and skips are constants.
-template <class Test>
-[[gnu::always_inline]] inline const LienArbre* Cherche(SArbre* n, Parcours parcours, const Sauts& sauts, Test&& test) {
-  SArbre* p = n->DonneNoeudPorteur();
-  auto essaie = [&](const LienArbre& l) { return !sauts.Saute(l) && test(l); };
-  if (p != n)
-    if (const LienArbre* l = ChercheLiensPropres(n, parcours, essaie)) return l;
-  const LienArbre* liens = p->liens;
-  const int nb = p->nbLiens;
+// The first of a node's links on the walk that passes `essaie`, or null.
+template <class Essaie>
+[[gnu::always_inline]] inline const LienArbre* ChercheDansLiens(const LienArbre* liens, int nb, Parcours parcours,
+                                                                Essaie& essaie) {
   switch (parcours) {
     case Parcours::kTous:
       for (int i = 0; i < nb; ++i)
@@ -115,6 +108,29 @@ template <class Test>
       break;
   }
   return nullptr;
+}
+
+// Cherche on a coordination: during a visit, its own links first, then its
+// member's. Out of line: the search on a plain node stays one loop with no
+// frame to set up (the skips and the test come by value: the tests capture
+// by reference).
+template <class Test>
+[[gnu::noinline]] const LienArbre* ChercheDansCoordination(SArbre* n, Parcours parcours, Sauts sauts, Test test) {
+  SArbre* p = n->DonneNoeudPorteur();
+  auto essaie = [&](const LienArbre& l) { return !sauts.Saute(l) && test(l); };
+  if (p != n)
+    if (const LienArbre* l = ChercheLiensPropres(n, parcours, essaie)) return l;
+  return ChercheDansLiens(p->liens, p->nbLiens, parcours, essaie);
+}
+
+// The first link of the walk, not skipped, that passes `test`, or null; a
+// coordination during a visit asks its own links first, then its member's.
+// Inlined: each caller's walk and skips are constants.
+template <class Test>
+[[gnu::always_inline]] inline const LienArbre* Cherche(SArbre* n, Parcours parcours, const Sauts& sauts, Test&& test) {
+  if (n->EstCoordination()) return ChercheDansCoordination(n, parcours, sauts, test);
+  auto essaie = [&](const LienArbre& l) { return !sauts.Saute(l) && test(l); };
+  return ChercheDansLiens(n->liens, n->nbLiens, parcours, essaie);
 }
 
 template <class Test>
