@@ -261,18 +261,23 @@ TraitsImposes DonneTraitsImposes(SArbre* n) {
   // «celui», «ceux», «celle-ci» … have their own gender and number.
   const bool aGenre = l.starts_with(u"celui") || l.starts_with(u"celle") || l.starts_with(u"ceux");
   if ((c == 120 || c == 121 || c == 122) && !aGenre) return t;
-  if (EstCollectifPluriel(n) || EstLeNombreDe(n)) {
-    t.nombre = t.nombreDuVerbe = EstLeNombreDe(n) ? 1 : 2;
-    return t;
-  }
-  if (EstSujetDeQuantite(n)) {
-    // Heuristic of ours: a collective noun and its noun complement of the
-    // same gender impose it, whichever of the two agrees («une dizaine de
-    // personnes ont été blessées», typed «blessés»).
+  // Heuristic of ours: a collective noun and its noun complement of the
+  // same gender impose it, whichever of the two agrees («une dizaine de
+  // personnes ont été blessées», «des centaines de femmes sont venues», typed
+  // «blessés», «venus»).
+  const auto genreDuCollectif = [&] {
     SArbre* complement = n->DonneDependantDroite(92);
     const std::uint8_t g = n->DonneGenreLex();
     if (c == 45 && (g == 1 || g == 2) && CategorieMot(complement, 45) && complement->DonneGenreLex() == g)
       t.genre = g;
+  };
+  if (EstCollectifPluriel(n) || EstLeNombreDe(n)) {
+    t.nombre = t.nombreDuVerbe = EstLeNombreDe(n) ? 1 : 2;
+    if (!EstLeNombreDe(n)) genreDuCollectif();
+    return t;
+  }
+  if (EstSujetDeQuantite(n)) {
+    genreDuCollectif();
     return t;
   }
   t.nombre = t.nombreDuVerbe = rang == 3 ? 1 : rang == 6 ? 2 : OuLesDeux(n->DonneNombreLex());

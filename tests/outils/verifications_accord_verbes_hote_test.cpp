@@ -181,6 +181,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Une dizaine de personnes ont été blessées."},
       {"Un millier de soldats sont mortes.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 27, 33, "morts",
        "Un millier de soldats sont morts."},
+      {"Des centaines de femmes sont venus.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 29, 34, "venues",
+       "Des centaines de femmes sont venues."},
       // A noun whose masculine is a rare sense is feminine after a plural determiner.
       {"Les sommes sont versés.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 16, 22, "versées",
        "Les sommes sont versées."},
@@ -748,6 +750,7 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Le peu de spectateurs présents a applaudi.", "Le peu de spectateurs présents ont applaudi.",
         // Their genders differ, or the complement has both: either agreement stands.
         "Une foule de manifestants ont été interpellés.", "Une foule de manifestants a été interpellée.",
+        "Des milliers de personnes sont venues.", "Des milliers de personnes sont venus.",
         "Une dizaine d'élèves sont tombés malades.",
         // «laissé» before an infinitive: the subject's agreement or none.
         "Elle s'est laissée tomber.", "Elle s'est laissé tomber.", "Ils se sont laissé convaincre.",
