@@ -932,6 +932,9 @@ void Confusions::Participe() {
       const auto* verbe = dynamic_cast<const Mot_Verbe*>(r_);
       if (verbe && verbe->DonneGroupe() == 3) {
         Propose(151, 8, 1, 2, 0, 1, 9, 65, "Conjug_Imperatif_PasPP_2eGroupe");
+        // Heuristic of ours: a participle in «-u» whose present is not heard alike is the simple
+        // past that is («Il eu peur», «Elle voulu partir»: «eut», «voulut»).
+        if (!r_->AFormeHomophone(1, 1, 4, 1, 0)) temps = 8;
       } else {
         temps = 8, code = 10;
       }
@@ -1044,7 +1047,11 @@ void Confusions::SubjonctifPourIndicatif() {
 
 // 4A2: the participle in -i or -u also sounds like a finite form.
 bool Confusions::TestTerminaison() const {
-  if (!r_->AFormeHomophone(8, 1, 4, 1, 0) && !r_->AFormeHomophone(1, 1, 4, 1, 0)) return false;
+  // The simple past heard alike («eut», «voulut») only after a subject pronoun or noun: alone, the
+  // participle opens an elliptic sentence («Reçu ton message»).
+  if (!r_->AFormeHomophone(8, 1, 4, 1, 0) && !r_->AFormeHomophone(1, 1, 4, 1, 0) &&
+      !(r_->AFormeHomophone(1, 8, 4, 1, 0) && (SujetAGauche(a_, r_, 2) || SujetNominalAGauche(a_, r_))))
+    return false;
   if (r_->ATrait(1377) || !FinitPar(forme_.Vue(), {u"ies", u"ues", u"ue", u"ie", u"i", u"u"})) return false;
   // Heuristic of ours: agreeing with the noun that opens the sentence after its determiner, and
   // closed by a comma, the participle makes a participle clause («La réunion finie, chacun est

@@ -27,6 +27,11 @@ TEST(LecturesConcurrentesHote, LErreurNeSeCachePlus) {
       {"Une fois le repas finit, nous sommes partis.", "Conjug_PP_PasVConjug_2eOu3eGroupe", "finit", "fini"},
       {"Une fois le gâteau refroidi, démoulez-le.", "", "", nullptr},
       {"Une fois, le chat finit son repas.", "", "", nullptr},
+      // A participle in «-u» after its subject is the simple past heard alike; alone, it opens an elliptic sentence.
+      {"Il eu un accident.", "Conjug_Imperatif_PasPP_2eGroupe", "eu", "eut"},
+      {"Elle voulu partir.", "Conjug_Imperatif_PasPP_2eGroupe", "voulu", "voulut"},
+      {"Bien reçu ton message.", "", "", nullptr},
+      {"Elle a eu peur.", "", "", nullptr},
       // «nous» before «retourner» is its dative, not a reflexive.
       {"Si vous souhaiter obtenir un remboursement, veuillez nous retourner le produit.", "Conjug_2ePP_Ez_PasEr",
        "souhaiter", "souhaitez"},
