@@ -42,6 +42,28 @@ bool EstNomConstruitAvecASuiviDeA(Mot* m) {
   return m->EstCategorie(45, false) && m->ATrait(2529) && Suivant(m, EstCategPrepositionASaufOrigine1A6);
 }
 
+bool SansVerbeConjugueJusquALaFin(const Mot* m);
+
+// The head noun of the group that opens the sentence right before the word,
+// with a complement in «de» («Le frère de Paul», «Le train de huit heures»);
+// else null.
+const Mot* TeteAvecComplementOuvrantAvant(const Mot* m) {
+  const auto estDuGroupe = [](Mot* x) {
+    return x->EstCategorie(45, false) || x->EstCategorie(68, false) || x->EstCategorie(71, false) ||
+           x->EstCategorie(51, false) || x->EstCategorie(53, false) || x->EstCategorie(6, false);
+  };
+  if (!Precedent(m, [](Mot* x) { return x->EstCategorie(45, false) || x->EstCategorie(68, false); })) return nullptr;
+  bool complement = false;
+  for (int i = 0; i < 8 && m; ++i) {
+    if (const Mot* d = Precedent(m, [](Mot* x) { return x->EstCategorie(53, false); });
+        d && d->EstEnDebutDePhrase(false))
+      return complement ? Suivant(d, [](Mot* x) { return x->EstCategorie(45, false); }) : nullptr;
+    if (Precedent(m, [](Mot* x) { return x->EstCategorie(6, false); })) complement = true;
+    m = Precedent(m, estDuGroupe);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // ---- «a» / «à» -----------------------------------------------------------------------------
@@ -66,6 +88,18 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
         return x->EstMotFixe(MotFixeQuelDetInterr) || x->EstMotFixe(MotFixeQuelDetExclam);
       }))
     return false;
+  // Heuristic of ours: so after a subject with a complement in «de» opening
+  // a sentence with no finite verb, before an indefinite or partitive
+  // determiner («Le frère de Paul à une voiture.»), unless the head noun takes
+  // an «à» complement («Le retour de Paul à une vie normale.»): the tree would
+  // make the group in «à» a second complement of the noun; the preposition is
+  // set aside.
+  if (Suivant(m, [](Mot* x) { return EstTrait1064EtNombreEgal1(x) || x->EstMotFixe(MotFixeDuDet); }) &&
+      SansVerbeConjugueJusquALaFin(m))
+    if (const Mot* tete = TeteAvecComplementOuvrantAvant(m); tete && !tete->AdmetRegimeAvec(4138, m, true, 5, 2616)) {
+      m->MetsEtat(3);
+      return Ecris(certitude, confiance, 1, 85);
+    }
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) return Ecris(certitude, confiance, 1, 70);
   if (Suivant(m, EstContexteNonAvoirApresA)) return false;
   return Ecris(certitude, confiance, 0, 60);
@@ -564,6 +598,25 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
          (!adverbeNom && attribut->EstEnFinDeSegmentOuAvantSeparateur() && !attribut->AAutreLectureDeCategorie(45))) &&
         SansVerbeConjugueJusquALaFin(attribut);
     if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
+    // Heuristic of ours: after a subject with a determined complement in
+    // «de», the attribute ending the sentence cannot be a bare noun or
+    // adjective sharing the complement's determiner when an adverb stands
+    // before it or it disagrees with that determiner («Le chat de ma voisine
+    // et très gentil.», «La maison de mes parents et grande.»).
+    GenresNombres sujet;
+    const Mot* tete = SujetOuvrantAvantEt(m, sujet);
+
+    const Mot* complement = Precedent(m, EstNomProbable);
+    const Mot* dComplement =
+        complement ? Precedent(complement, [](Mot* x) { return x->EstCategorie(53, false); }) : nullptr;
+    if (tete && dComplement && tete != complement && !sujet.relatif && !sujet.ceRelatif && !adverbeNom &&
+        attribut->EstEnFinDeSegmentOuAvantSeparateur() && SansVerbeConjugueJusquALaFin(attribut) &&
+        (Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); }) ||
+         !(dComplement->DonneGenre() & attribut->DonneGenre()) ||
+         !(dComplement->DonneNombre() & attribut->DonneNombre()))) {
+      m->MetsEtat(3);
+      return Ecris(certitude, confiance, 1, 85);
+    }
     // No bare noun or adjective is coordinated with «ce» + relative: the
     // conjunction is set aside, else its tree ties with that of «est».
     GenresNombres gn;

@@ -35,6 +35,12 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       // The noun and the adjective after «et» are no coordination under one determiner.
       {"Le ciel et bleu.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu."},
       {"Le repas et prêt.", "Conf_Conj_Et_V_Etre", "et", "est", "Le repas est prêt."},
+      // After a subject with a determined «de» complement, an attribute that
+      // cannot share the complement's determiner (an adverb before it, or
+      // another gender or number).
+      {"Le chat de ma voisine et très gentil.", "Conf_Conj_Et_V_Etre", "et", "est",
+       "Le chat de ma voisine est très gentil."},
+      {"La maison de mes parents et grande.", "Conf_Conj_Et_V_Etre", "et", "est", "La maison de mes parents est grande."},
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
       // Nor a coordination with «plein de» + noun as a determined group or as the noun «plein».
       {"Le jardin et plein de fleurs.", "Conf_Conj_Et_V_Etre", "et", "est", "Le jardin est plein de fleurs."},
@@ -241,6 +247,10 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       // or the partitive «du» after «à»
       {"Le train à du retard.", "Le train a du retard."},
       {"Mon fils à du mal à dormir.", "Mon fils a du mal à dormir."},
+      // a subject with a «de» complement opening a sentence with no other verb
+      {"Le frère de Paul à une voiture.", "Le frère de Paul a une voiture."},
+      {"Le train de huit heures à du retard.", "Le train de huit heures a du retard."},
+      {"Le fils de ma voisine à une moto.", "Le fils de ma voisine a une moto."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
@@ -261,7 +271,9 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
                         "L'accès à du contenu gratuit est limité.",
                         // a verbless title whose noun takes an «à» complement
                         "L'accès à du contenu gratuit.", "L'accès à une formation gratuite.",
-                        "Le retour à une vie normale.", "Le droit à une vie privée.", "L'appel à une grève générale."})
+                        "Le retour à une vie normale.", "Le droit à une vie privée.", "L'appel à une grève générale.",
+                        "Le retour de Paul à une vie normale.", "La visite du ministre à la mairie.",
+                        "Le voyage de Paul à Rome.", "Le chat de ma voisine et le mien."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
