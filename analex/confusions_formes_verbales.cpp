@@ -1179,7 +1179,15 @@ void Confusions::Verbe() {
     return;
   }
   // 4B8: a second person plural in -ez for the infinitive or the participle.
-  const bool presentEnEz = (modes & 1) && nombre == 2 && temps == 1 && personnes == 2 && !EntreBalises();
+  // Heuristic of ours: an -ez form opening an instruction that names a capitalised infinitive further on
+  // is an imperative, the infinitive a label («Sélectionnez le menu Édition, puis Copier»), no verb the
+  // form would be coordinated with.
+  const auto libelle = [](Mot* w) {
+    return w->EstCategorie(151) && (w->DonneModes() & 16) && w->TexteCommenceParMajuscule() &&
+           !w->EstEnDebutDePhrase(false);
+  };
+  const bool presentEnEz = (modes & 1) && nombre == 2 && temps == 1 && personnes == 2 && !EntreBalises() &&
+                           !(r_->EstEnDebutDePhrase(false) && r_->ChercheMotADroite(libelle, false, 0));
   if (presentEnEz && !r_->ADrapeauLexieVerbe() && !r_->EstMotFixe(MotFixeAller)) InfinitifApresVerbeAppelant(false);
   if (presentEnEz && (r_->ADrapeauLexieVerbe() || r_->EstMotFixe(MotFixeAller))) {
     if (Mot* n = Propose(151, 16, 1, 7, 0, 3, 1, 75, nullptr)) {

@@ -610,9 +610,9 @@ bool RegleComplementFinal603(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 namespace {
 
 // A verb of the ads' list in the first person (or the infinitive) opening the sentence («Vends», «Cherche»,
-// «Loue», «Voir»).
+// «Loue», «Voir»); once parsed, the tree may have narrowed a form of two persons to the imperative's («Vends»).
 bool EstVerbeDAnnonceEnTete(Mot* m) {
-  return m && m->EstCategorie(151) && EstVerbeDeLaListe(m, kListeVerbesDAnnonce) && (m->DonnePersonnes() & 1) &&
+  return m && m->EstCategorie(151) && EstVerbeDeLaListe(m, kListeVerbesDAnnonce) && (m->DonnePersonnes() & 3) &&
          EstMotEnDebutDePhrase(m);
 }
 

@@ -10,6 +10,7 @@
 #include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/questions_mot_tete.h"
+#include "analyse/regles_tests_complements_verbe.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
@@ -114,6 +115,16 @@ bool EstNomDElementNomme(SArbre* nom, SArbre* a) {
   // A name is the word's base form («le menu principale» is no name).
   if (!(a->mot->DonneChaine() == a->mot->DonneLemme())) return false;
   return a->mot->TrouveMotSelon([](Mot* w) { return w->EstCategorie(45); }, true, false) != nullptr;
+}
+
+// Heuristic of ours: «Vends poussette très bon état»: on the bare object of
+// an ad, an epithet right before a bare noun apposed to that object, agreeing
+// with it, is that noun's («bon état»), not the object's.
+bool EstEpitheteDuNomApposeDAnnonce(SArbre* nom, SArbre* a, std::uint8_t genre, std::uint8_t nombre) {
+  if (!nom->mot || !a->mot || !EstObjetDAnnonce(nom)) return false;
+  SArbre* appose = nom->DonneDependantDroite(40);
+  return appose && appose->mot && appose->mot->EstCategorie(45) && appose->DonneDebut() == a->DonneFin() &&
+         !appose->DonneDependantGauche(122) && (appose->DonneGenreLex() & genre) && (appose->DonneNombreLex() & nombre);
 }
 
 // «tout seul» and its forms: an adverbial phrase that mostly tells of the
@@ -321,6 +332,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;
+  if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
   if (m->relation == 150 && EstParticipePresentDeProposition(nom, a)) return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);

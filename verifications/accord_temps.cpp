@@ -87,6 +87,11 @@ void AccordeNomNuAuSingulier(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* 
                       (nom->ATrait(kTraitVerbesDuNomPrisNu) && nom->mot->ATraitEtendu(verbe->mot, kTraitVerbesDuNomPrisNu))) &&
                      !nom->DonneDependantGauche(122);
   if (!avoir && !EstPleinDeQuantite(nom)) return;
+  // A noun written alike in both numbers whose epithet is plural is a group of its own, no idiom
+  // («Donne cours particuliers de français»).
+  if (SArbre* epithete = nom->DonneDependantDroite(150);
+      epithete && nom->mot->EstEcritPareilAuxDeuxNombres() && epithete->DonneNombreLex() == 2)
+    return;
   ImposeNombreEtSignale(nom, 1, verbe, "AccordFigee_Singulier", m);
 }
 

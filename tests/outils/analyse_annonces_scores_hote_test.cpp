@@ -92,11 +92,25 @@ TEST(AnalyseAnnoncesScores, Detections) {
       {"La maison est louée charges comprises.", {}},
       {"Loue studio meublée centre-ville.", {"12-19 meublée AccordAdjEtNom_Masculin → meublé"}},
       {"Loue chambre meublé centre-ville.", {"13-19 meublé AccordAdjEtNom_Feminin → meublée"}},
+      // The epithet before a bare noun apposed to the object is that noun's («bon état»).
+      {"Vends poussette très bon état.", {}},
+      {"Vends voiture excellent état.", {}},
+      {"Vends voitures rouge.", {"15-20 rouge AccordAdjEtNom_Pluriel → rouges"}},
       // The participle agrees with its noun as elsewhere.
       {"Le studio est loué charges compris.", {"27-34 compris AccordAdjEtNom_Feminin → comprises"}},
       {"La maison est louée charge comprises.", {"27-36 comprises AccordAdjEtNom_Singulier → comprise"}},
       {"Le studio est loué toutes charges compris.", {"34-41 compris AccordAdjEtNom_Feminin → comprises"}},
   });
+}
+
+// A noun written alike in both numbers with a plural epithet is a group of its own, no idiom taking it bare
+// and singular; the idiom keeps its check.
+TEST(AnalyseAnnoncesScores, NomNuAvecEpithete) {
+  for (const char* texte : {"Donne cours particuliers de français.", "Offre cours particuliers de piano."})
+    for (const DetectionHote& d : DetectionsHote(texte)) EXPECT_NE(d.nom, "AccordFigee_Singulier") << texte;
+  const std::vector<DetectionHote> besoins = DetectionsHote("Nous avons besoins de vacances.");
+  ASSERT_EQ(besoins.size(), 1u);
+  EXPECT_EQ(besoins[0].nom, "AccordFigee_Singulier");
 }
 
 }  // namespace

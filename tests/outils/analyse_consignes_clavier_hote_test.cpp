@@ -67,7 +67,9 @@ TEST(ConsignesClavierHote, Detections) {
        {"Cliquez sur le bouton Annuler pour fermer la fenêtre.", "Appuyez sur la touche Entrée.",
         "Cliquez sur Connexion.", "Il a cliqué sur Connexion.", "Appuyez sur Entrée pour valider.", "Tapez sur Entrée.",
         "Ouvrez le menu Fichier.", "En mode Normal, tapez p.", "Le mode Insertion permet d'ajouter du texte.",
-        "Ouvrez le dossier Documents."})
+        "Ouvrez le dossier Documents.",
+        // An -ez form opening the sentence is an imperative, whatever verb follows it.
+        "Sélectionnez le menu Édition, puis Copier."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
   struct Casse {
     const char* phrase;
