@@ -110,7 +110,7 @@ template <class Essaie>
   return nullptr;
 }
 
-// Cherche on a coordination: during a visit, its own links first, then its
+// Cherche on a coordination during a visit: its own links first, then its
 // member's. Out of line: the search on a plain node stays one loop with no
 // frame to set up (the skips and the test come by value: the tests capture
 // by reference).
@@ -124,11 +124,13 @@ template <class Test>
 }
 
 // The first link of the walk, not skipped, that passes `test`, or null; a
-// coordination during a visit asks its own links first, then its member's.
+// coordination during a visit asks its own links first, then its member's,
+// and outside one it is searched as a plain node (its carrier is itself).
 // Inlined: each caller's walk and skips are constants.
 template <class Test>
 [[gnu::always_inline]] inline const LienArbre* Cherche(SArbre* n, Parcours parcours, const Sauts& sauts, Test&& test) {
-  if (n->EstCoordination()) return ChercheDansCoordination(n, parcours, sauts, test);
+  if (n->EstCoordination() && !static_cast<Coordonnant*>(n)->EstHorsVisiteMembres())
+    return ChercheDansCoordination(n, parcours, sauts, test);
   auto essaie = [&](const LienArbre& l) { return !sauts.Saute(l) && test(l); };
   return ChercheDansLiens(n->liens, n->nbLiens, parcours, essaie);
 }
