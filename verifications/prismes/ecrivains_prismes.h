@@ -4,7 +4,7 @@
 // 85 of the words they handle.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,8 +18,34 @@ class SArbre;
 class Tas;
 struct Maman;
 
+// The state of the structure prisms at each token position below kNb: 1 a
+// time, 3 a number, 4 a place complement, 5 any other mark, 0 unmarked. Only
+// the positions up to the last one marked are ever written, so a pass over a
+// short sentence does not clear the whole table.
+class EtatsPositions {
+ public:
+  static constexpr int kNb = 2048;
+  EtatsPositions() {}
+  std::int32_t Lis(int i) const { return i >= 0 && i < fin_ ? valeurs_[i] : 0; }
+  // Positions [debut, fin), clipped to [0, kNb), := valeur.
+  void Marque(int debut, int fin, std::int32_t valeur) {
+    debut = std::max(debut, 0);
+    fin = std::min(fin, kNb);
+    if (debut >= fin) return;
+    if (debut > fin_) std::fill(valeurs_ + fin_, valeurs_ + debut, 0);
+    std::fill(valeurs_ + debut, valeurs_ + fin, valeur);
+    fin_ = std::max(fin_, fin);
+  }
+
+ private:
+  std::int32_t valeurs_[kNb];  // written below fin_ only
+  int fin_ = 0;
+};
+
 // The record of one pass over one tree.
 struct PassePrismes {
+  // A constructor, not an aggregate: the position table is not cleared.
+  PassePrismes(SortiePrismes s, ContexteAnalyse* c) : sortie(s), contexte(c) {}
   SortiePrismes sortie;
   ContexteAnalyse* contexte = nullptr;
   // The strongest negation level (1 to 3) the style checks found.
@@ -27,9 +53,7 @@ struct PassePrismes {
   // The store of the style suggestions' error information, made on the
   // result's store with the first one.
   Tas* tasMessages = nullptr;
-  // The state of the structure prisms at each token position: 1 a time,
-  // 3 a number, 4 a place complement, 5 any other mark.
-  std::array<std::int32_t, 2048> etat{};
+  EtatsPositions etat{};
 };
 
 // The framework prism of a number (ePrisme).

@@ -783,8 +783,8 @@ void AjoutePrismesStructures(SArbre* n, Maman& m, PassePrismes& p) {
   Mot* w = n->mot;
   if (w->EstOrigineEntre1Et5(false) || n->ATraitSyntaxique(53)) return;
   const int debutMot = w->DonneDebut();
-  if (debutMot < 0 || debutMot >= static_cast<int>(p.etat.size())) return;
-  const std::int32_t s = p.etat[debutMot];
+  if (debutMot < 0 || debutMot >= EtatsPositions::kNb) return;
+  const std::int32_t s = p.etat.Lis(debutMot);
   if (s == 5) return;
   SortiePrismes* sortie = &p.sortie;
   const std::size_t avant = p.sortie.bornes.size();
@@ -812,7 +812,6 @@ void AjoutePrismesStructures(SArbre* n, Maman& m, PassePrismes& p) {
                               : prisme == PrismeCadre(53) || prisme == PrismeCadre(54) ? 3
                               : prisme == PrismeCadre(67)                              ? 4
                                                                                        : 5;
-    for (int j = std::max(0, b->DonnePremier()); j < b->DonneFin() && j < static_cast<int>(p.etat.size()); ++j)
-      p.etat[j] = etat;
+    p.etat.Marque(b->DonnePremier(), b->DonneFin(), etat);
   }
 }

@@ -213,9 +213,27 @@ TEST(PrismesStructures, CoordonneesEtEtatDesPositions) {
   Maman lien{nullptr, r->DonneAnalyseRetenue()->arbre, 0, 0, 0};
   AjoutePrismesStructures(lien.noeud, lien, passe);
   ASSERT_EQ(liste.size(), 1u);
-  EXPECT_EQ(passe.etat[0], 5);
+  EXPECT_EQ(passe.etat.Lis(0), 5);
   AjoutePrismesStructures(lien.noeud, lien, passe);
   EXPECT_EQ(liste.size(), 1u);
+}
+
+// Unmarked positions read 0, also those skipped by a later mark past them
+// and those outside the table; marks are clipped to the table.
+TEST(PrismesStructures, EtatsPositionsMarquesEtTrous) {
+  EtatsPositions e;
+  EXPECT_EQ(e.Lis(0), 0);
+  e.Marque(5, 7, 3);
+  e.Marque(-2, 1, 1);
+  e.Marque(EtatsPositions::kNb - 1, EtatsPositions::kNb + 5, 4);
+  e.Marque(9, 9, 5);
+  const std::pair<int, std::int32_t> cas[] = {{-1, 0}, {0, 1}, {1, 0}, {4, 0}, {5, 3}, {6, 3}, {7, 0},
+                                              {9, 0}, {EtatsPositions::kNb - 2, 0},
+                                              {EtatsPositions::kNb - 1, 4}, {EtatsPositions::kNb, 0}};
+  for (const auto& [i, v] : cas) EXPECT_EQ(e.Lis(i), v) << i;
+  e.Marque(5, 6, 5);
+  EXPECT_EQ(e.Lis(5), 5);
+  EXPECT_EQ(e.Lis(6), 3);
 }
 
 TEST(PrismesStructures, RelationsAdresseEtPlacementSemantique) {
