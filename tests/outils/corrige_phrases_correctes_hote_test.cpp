@@ -270,6 +270,9 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       // confiance» takes its noun bare.
       "Vous avez choisi de passer en force.",
       "Il est temps de redonner confiance à nos concitoyens.",
+      // Verbal locutions whose noun is bare.
+      "Le client reconnaît avoir lu les conditions avant de passer commande.",
+      "Les sommes dues porteront intérêts au taux légal.",
       // Prepositional locutions whose «de» introduces a noun group: the
       // locution's noun is no noun of the sentence («la faute de son frère»
       // still is one).
