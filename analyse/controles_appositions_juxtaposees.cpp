@@ -31,11 +31,11 @@
 #include "constantes/codes_composes.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
-#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
@@ -172,12 +172,7 @@ void ContexteAnalyse::PenaliseApposition43(SArbre* h, SArbre* d) {
   // connaissons bien, part en vacances»).
   if (ACategorieDeMot(d, 45) && !d->DonneDependantGauche(122) && d->DonneNombreLex() == 1 &&
       CommenceLaPhrase(h) && d->TermineLaPhrase(this) && h->DonneDependantGauche(122) && ArbreEstPluriel(h) &&
-      d->AAutreLectureMemeEtendue(
-          [](Mot* m, void*) {
-            return m->EstCategorie(151) && (m->DonneModes() & kModeIndicatif) && (m->DonnePersonnes() & 4) &&
-                   m->DonneNombre() == 1;
-          },
-          nullptr))
+      d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeIndicatifTroisiemeSingulier(m); }, nullptr))
     MultipliePoids(89);
 }
 

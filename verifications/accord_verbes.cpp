@@ -695,6 +695,18 @@ bool EstSujetCoordonneLuEnDeuxPropositions(SArbre* coordination, SArbre* sujet, 
          sujetPremier->DonneFin() == coord::DebutMot(premier) && coord::FinMot(premier) == coord::DebutMot(coordinateur);
 }
 
+// Heuristic of ours: a form whose noun readings are all singular, right
+// after the plural noun with its article that opens the sentence as its subject
+// («Les mots reste.»): no singular noun stands there beside that plural, and
+// the lowered tree is the verb's, not a doubt on it.
+bool EstNomSingulierLuPourVerbe(SArbre* sujet, SArbre* conjugue) {
+  if (!CategorieMot(sujet, 45) || sujet->EstCoordination() || sujet->DonneNombreLex() != 2 ||
+      !CategorieMot(sujet->DonneDependantGauche(122), 53) || !CommenceLaPhrase(sujet) || sujet->DonneFin() != coord::DebutMot(conjugue))
+    return false;
+  return !conjugue->mot->TrouveMotSelon([](Mot* x) { return x->EstCategorie(45) && (x->DonneNombre() & 2); }, false,
+                                        false);
+}
+
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
@@ -758,7 +770,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&
              !CategorieMot(verbe->DonneDependantGauche(295), 128) && !EstClitiqueSujetSeulAvant(s, conjugue) &&
-             !EstPronomIndefiniSeul(s) && !EstVerbeAReponseElliptique(conjugue)) {
+             !EstPronomIndefiniSeul(s) && !EstVerbeAReponseElliptique(conjugue) &&
+             !EstNomSingulierLuPourVerbe(s, conjugue)) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
