@@ -35,6 +35,7 @@
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_lectures_accord.h"
 #include "mots/predicats_lectures_douteuses.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_participes_formes_verbales.h"
@@ -164,6 +165,15 @@ void ContexteAnalyse::PenaliseApposition43(SArbre* h, SArbre* d) {
     MultipliePoids(64);
   else if (ACategorieDeMot(h, 69) && (d->ATrait(1183) || d->ATrait(1184)))
     MultipliePoids(32);
+  // Heuristic of ours: a bare singular noun that closes the sentence,
+  // detached after a plural noun that opens it, where the same word reads as
+  // a verb of the third person singular, makes a sentence without a verb:
+  // rather that verb, in the wrong number («Les voisins, que nous
+  // connaissons bien, part en vacances»).
+  if (ACategorieDeMot(d, 45) && !d->DonneDependantGauche(122) && d->DonneNombreLex() == 1 &&
+      CommenceLaPhrase(h) && d->TermineLaPhrase(this) && h->DonneDependantGauche(122) && ArbreEstPluriel(h) &&
+      d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeIndicatifTroisiemeSingulier(m); }, nullptr))
+    MultipliePoids(89);
 }
 
 // «manifestants anti-OTAN», «militants pro-Europe»: a bare noun prefixed by

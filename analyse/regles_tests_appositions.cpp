@@ -11,6 +11,7 @@
 #include "analyse/controles_epithetes.h"
 #include "analyse/coordination_outils.h"
 #include "analyse/coordonnant.h"
+#include "analyse/predicats_adverbes_pronoms_ponctuation.h"
 #include "analyse/predicats_coordinations_liens.h"
 #include "analyse/predicats_jonctions_propositions.h"
 #include "analyse/predicats_mots_controles.h"
@@ -196,7 +197,7 @@ bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
   return ACategorieDeMot(dependant, 68) && EstMotDuNoeud(dependant->DonneDependant(164), 460);
 }
 
-bool RegleNomApposeSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+bool RegleNomApposeSimple(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!tete->ATrait(3786) || !tete->EstImmediatementAvant(dependant, false) || EstAAvantEtePropose(dependant))
     return false;
   if ((dependant->mot && dependant->MotDrapeauAccord4()) || (tete->mot && tete->MotDrapeauAccord4()) ||
@@ -211,7 +212,19 @@ bool RegleNomApposeSimple(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
   if (dependant->AAutreLectureMemeEtendue(EstCategorie51Ou208, nullptr)) return false;
   if (dependant->DonneCategorie() == 1 && !tete->ATrait(3692)) return false;
   if (dependant->DonneCategorie() != 45) return true;
-  return tete->ATrait(1179) && tete->TrouveMotPrecedent(EstDeterminant53);
+  Mot* determinant = tete->ATrait(1179) ? tete->TrouveMotPrecedent(EstDeterminant53) : nullptr;
+  if (!determinant) return false;
+  // Heuristic of ours: a singular noun closing the clause (at the end of the
+  // sentence or before a comma) after the plural noun that opens it, where
+  // the same word reads as a verb of the third person singular, is rather
+  // that verb in the wrong number («Les roses fane, mais…»).
+  if (dependant->DonneNombreLex() == 1 && (tete->DonneNombreLex() & 2) && !(tete->DonneNombreLex() & 1) &&
+      !determinant->TrouveMotAGauche([](Mot*) { return true; }, false, true) &&
+      (dependant->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(dependant)) &&
+      dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstVerbeIndicatifTroisiemeSingulier(m); },
+                                          nullptr))
+    c->MultipliePoids(89);
+  return true;
 }
 
 bool RegleHeureSuivieDeMoment(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {

@@ -4,6 +4,7 @@
 #include "mots/predicats_formes_verbales.h"
 
 #include "constantes/table_mots_fixes.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
@@ -78,6 +79,10 @@ bool EstVerbeFiltreEtAutres(Mot* m) {
 }
 bool EstPresentSingulier2Ou3(Mot* m) {
   return (m->DonnePersonnes() & 6) && (m->DonneNombre() & 1) && (m->DonneTemps() & 1) && (m->DonneModes() & 1);
+}
+bool EstVerbeIndicatifTroisiemeSingulier(Mot* m) {
+  return m->EstCategorie(151) && (m->DonneModes() & kModeIndicatif) && (m->DonnePersonnes() & 4) &&
+         m->DonneNombre() == 1;
 }
 bool EstSubjonctifTroisiemePluriel(Mot* m) {
   return m->DonneModes() == 2 && m->DonnePersonnes() == 4 && m->DonneNombre() == 2;

@@ -56,6 +56,8 @@ bool EstVerbeFiltreFormeDeuxiemePersonnePluriel(Mot* m);
 bool EstVerbeDeuxiemePersonnePlurielApresClitiques(Mot* m);
 // (person bit 4 or person bit 2), number bit 1, tense bit 1 and mode bit 1
 bool EstPresentSingulier2Ou3(Mot* m);
+// a verb (151) of the indicative in the third person singular (other persons and moods may share the form)
+bool EstVerbeIndicatifTroisiemeSingulier(Mot* m);
 // mode mask 2, person mask 4, number mask 2
 bool EstSubjonctifTroisiemePluriel(Mot* m);
 // EstVerbeEtPersonnesBit4Probable; else a filtered verb, Mot::EstLexieDrapeau3 false, probable …

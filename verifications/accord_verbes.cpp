@@ -673,6 +673,45 @@ bool EstGroupeDetacheDevantImperatif(SArbre* sujet, SArbre* conjugue) {
          sujet->DonneFin() == conjugue->mot->DonneDebut();
 }
 
+// Heuristic of ours: the last member of an «et» coordination of clauses, a
+// verb in the third person plural whose singular determined noun subject
+// opens right after the coordinator, where the first member is a verb that
+// also reads as an adjective, alone after its own determined noun subject
+// («Un garage double et un atelier se trouvent…»): the two nouns are rather
+// the coordinated subject of that plural verb, the adjective an epithet of
+// the first. The tree that splits them into two clauses and corrects the verb
+// gives way to that reading, which needs no correction; with a singular verb
+// the clauses agree and stay («Le prix double et la vente baisse»).
+bool EstSujetCoordonneLuEnDeuxPropositions(SArbre* coordination, SArbre* sujet, SArbre* conjugue) {
+  if (!coord::EstEtOu(coordination) || coord::NbMembres(coordination) != 2 || !conjugue) return false;
+  if (conjugue->DonneNombreLex() != 2 || !(conjugue->DonnePersonne() & 4)) return false;
+  SArbre* membre = coordination->DonneNoeudPorteur();
+  SArbre* premier = coord::PremierMembre(coordination);
+  SArbre* coordinateur = coord::Coordinateur(coordination);
+  if (!coordinateur || !premier || premier == membre || membre != coord::DernierMembre(coordination)) return false;
+  auto nomDetermineSingulier = [](SArbre* n) {
+    return n && !n->EstCoordination() && CategorieMot(n, 45) && n->DonneNombreLex() == 1 &&
+           n->DonneDependantGauche(122);
+  };
+  if (!nomDetermineSingulier(sujet) || sujet->DonneDebut() != coord::FinMot(coordinateur)) return false;
+  SArbre* sujetPremier = premier->DonneDependantGauche(295);
+  return premier->mot && premier->mot->EstCategorie(151) && premier->mot->AAutreLectureDeCategorie(51) &&
+         premier->nbLiens == 1 && CategorieMot(sujetPremier, 45) && sujetPremier->DonneDependantGauche(122) &&
+         sujetPremier->DonneFin() == coord::DebutMot(premier) && coord::FinMot(premier) == coord::DebutMot(coordinateur);
+}
+
+// Heuristic of ours: a form whose noun readings are all singular, right
+// after the plural noun with its article that opens the sentence as its subject
+// («Les mots reste.»): no singular noun stands there beside that plural, and
+// the lowered tree is the verb's, not a doubt on it.
+bool EstNomSingulierLuPourVerbe(SArbre* sujet, SArbre* conjugue) {
+  if (!CategorieMot(sujet, 45) || sujet->EstCoordination() || sujet->DonneNombreLex() != 2 ||
+      !CategorieMot(sujet->DonneDependantGauche(122), 53) || !CommenceLaPhrase(sujet) || sujet->DonneFin() != coord::DebutMot(conjugue))
+    return false;
+  return !conjugue->mot->TrouveMotSelon([](Mot* x) { return x->EstCategorie(45) && (x->DonneNombre() & 2); }, false,
+                                        false);
+}
+
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
@@ -702,6 +741,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   if (conjugue && conjugue->mot && conjugue->mot->ATraitLexical18()) return;
   bool discordant = false;
   VerifieAccordSujetVerbe(c, s, lienVerbe, verbe, conjugue, false, &discordant, complet, nullptr);
+  if (discordant && verbe->EstCoordination() && EstSujetCoordonneLuEnDeuxPropositions(verbe, s, conjugue))
+    MultipliePoidsArbre(conjugue, m, 85, "sujet coordonné lu en deux propositions");
   // A coordination is judged by its members, not by the whole tree's weight
   // (a shared subject may lower the tree when a member disagrees with the
   // first one); a member that may be a participle, on a lowered tree, is in
@@ -734,7 +775,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&
              !CategorieMot(verbe->DonneDependantGauche(295), 128) && !EstClitiqueSujetSeulAvant(s, conjugue) &&
-             !EstPronomIndefiniSeul(s) && !EstVerbeAReponseElliptique(conjugue)) {
+             !EstPronomIndefiniSeul(s) && !EstVerbeAReponseElliptique(conjugue) &&
+             !EstNomSingulierLuPourVerbe(s, conjugue)) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)

@@ -619,6 +619,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // «eu à» before an infinitive: the «que» is the infinitive's object.
       {"Les devoirs qu'il a eus à faire étaient longs.", "AccordPartPasseSansCOD_Invariable", 20, 23, "eu",
        "Les devoirs qu'il a eu à faire étaient longs."},
+      // A form whose noun readings are all singular, after the plural noun opening the sentence, is its verb.
+      {"Les mots reste.", "AccordVerbeAvecSujet_P3Plur", 9, 14, "restent", "Les mots restent."},
+      // A bare singular noun closing a verbless sentence after a plural one is rather its verb.
+      {"Les voisins, que nous connaissons bien, part en vacances.", "AccordVerbeAvecSujet_P3Plur", 40, 44, "partent",
+       "Les voisins, que nous connaissons bien, partent en vacances."},
   };
   VerifieFautesHote(cas, {kAccords, true});
 }

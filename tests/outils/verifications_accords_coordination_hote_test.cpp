@@ -265,6 +265,25 @@ TEST(AccordsCoordinationHote, PersonneAvecUneAutre) {
     EXPECT_TRUE(Accords(texte).empty()) << texte;
 }
 
+// A verb that also reads as an adjective, between two singular nouns joined
+// by «et» before a plural verb, is the first noun's epithet: the subjects are
+// coordinated, not two clauses with a verb to correct. Two clauses that
+// agree as they are stay clauses, and a plural verb after a bare verb keeps
+// its finding.
+TEST(AccordsCoordinationHote, AdjectifEntreDeuxSujetsCoordonnes) {
+  const std::vector<CasFauteHote> cas = {
+      {"Le prix double et les ventes baisse.", "AccordVerbeAvecSujet_P3Plur", 29, 35, "baissent",
+       "Le prix double et les ventes baissent."},
+      {"Le chat dort et le chien jouent.", "AccordVerbeAvecSujet_P3Sing", 25, 31, "joue",
+       "Le chat dort et le chien joue."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+  for (const char* texte : {"Un garage double et un atelier se trouvent au fond du jardin.",
+                            "Un garage neuf et un atelier se trouvent au fond du jardin.",
+                            "Le prix double et la vente baisse."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+}
+
 // The message names the whole coordinated group, members and coordinators
 // in text order, each member with its own determiner.
 TEST(AccordsCoordinationHote, MessageNommeLeGroupe) {
