@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 384> kRegles = {{
+const std::array<RegleSequenceMots, 387> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -508,6 +508,8 @@ const std::array<RegleSequenceMots, 384> kRegles = {{
     {.noMotDeclencheur = 1461, .categoriesMotsSuivants = {CategPronomDemonstratifCe}, .testsMotsSuivants = {{&EstSuiviDeQue, nullptr}}, .testReglages = &EstHabiletePasMax, .propositions = {{555}}, .certitude = 0, .confiance = 20, .typeDetection = "Conf_Prep_Par_LConj_Parce"},
     // 375: par (1461) [TesteParPourParceCausal] + CategPronomDemonstratifCe [EstQueCausalApresCe] → parce (555) · certain 100 % · Conf_Prep_Par_LConj_Parce (a row of ours)
     {.noMotDeclencheur = 1461, .categoriesMotsSuivants = {CategPronomDemonstratifCe}, .testMot = &TesteParPourParceCausal, .testsMotsSuivants = {{&EstQueCausalApresCe, nullptr}}, .propositions = {{555}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_Prep_Par_LConj_Parce"},
+    // 385: par (1461) [TesteParPourPars] → partir (1750) {MetsIndPres1Sg} · certain 100 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 1461, .testMot = &TesteParPourPars, .propositions = {{1750}}, .actions = {&MetsIndPres1Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
     // 232: parce (555) [TesteParcePourParCe] → par (1461) | ce (1392) · gate EstHabiletePasMaxOuMinSelonOption, uncertain 50 % · Conf_LConj_Parce_Prep_Par
     {.noMotDeclencheur = 555, .testMot = &TesteParcePourParCe, .testReglages = &EstHabiletePasMaxOuMinSelonOption, .propositions = {{1461}, {1392}}, .certitude = 0, .confiance = 50, .typeDetection = "Conf_LConj_Parce_Prep_Par"},
     // 233: pat (174) [EstSansMajusculeHorsDebutDePhrase] → par (1461) · certain 85 % · Conf_Adj_Pat_Prep_Par
@@ -788,6 +790,10 @@ const std::array<RegleSequenceMots, 384> kRegles = {{
     {.noMotDeclencheur = 1665, .testMot = &TesteEntretenirPourEntretien, .propositions = {{916}}, .certitude = 0, .confiance = 85, .typeDetection = "Conf_HomoGeneral"},
     // 368: croître (1625) [TesteCroitrePourCroire] → croire (1624) {MetsParticipePasse205MascSg} · certain 100 % · Conf_V_Croitre_PP_Cru (a row of ours)
     {.noMotDeclencheur = 1625, .testMot = &TesteCroitrePourCroire, .propositions = {{1624}}, .actions = {&MetsParticipePasse205MascSg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_V_Croitre_PP_Cru"},
+    // 384: aire (1878) [TesteAirePourAir] → air (735) · certain 100 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 1878, .testMot = &TesteAirePourAir, .propositions = {{735}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
+    // 386: continu (1879) [TesteContinuPourContinue] → continuer (1880) {MetsImperPres2Sg} · certain 100 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 1879, .testMot = &TesteContinuPourContinue, .propositions = {{1880}}, .actions = {&MetsImperPres2Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
 }};
 
 }  // namespace

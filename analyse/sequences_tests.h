@@ -340,6 +340,9 @@ bool TesteSonPourSonDeterminant(Mot* mot, std::uint8_t* certitude, std::uint8_t*
 bool TesteSonPourSont(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoutenirPourSoutien(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEntretenirPourEntretien(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteAirePourAir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteParPourPars(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteContinuPourContinue(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoutienPourSoutient(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSoyerPourSoyez(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteStPourEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

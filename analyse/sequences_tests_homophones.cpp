@@ -6,6 +6,7 @@
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_predicats_casse_verbes.h"
 #include "analyse/sequences_tests.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/operations_lectures.h"
 #include "mots/predicats_adverbes_negation.h"
@@ -866,4 +867,53 @@ bool EstEst3SgSuiviDeNomMarque(Mot* m, std::uint8_t* certitude, std::uint8_t* co
   Mot* ce = Precedent(m, [](Mot* w) { return w->EstMotFixe(1393); });
   return ce && Precedent(ce, EstPrepositionSimple) &&
          (n->CommenceParVoyelle() || n->DonneNombre() == 2);
+}
+
+bool EstLElideApresDans(Mot* m) {
+  return m->EstMotFixe(MotFixeLeDet) && m->EstDrapeauMorpho2() && Precedent(m, EstMotDans);
+}
+bool EstDeOuEpithete(Mot* m) {
+  return EstCategPrepositionDeSaufOrigine1A5(m) || EstCategAdjectif51(m) || m->EstCategorie(205);
+}
+
+// «aire» for «air» in «dans l'aire», when no «de» complement nor epithet follows
+// («l'aire de jeux», «l'aire urbaine» stay); the noun «aire» lowered.
+bool TesteAirePourAir(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (m->DonneNombre() != 1 || !Precedent(m, EstLElideApresDans) || Suivant(m, EstDeOuEpithete)) return false;
+  m->AppliquePourcentage(75);
+  return true;
+}
+
+// «par» for «pars» after a subject «je» closing its clause, alone or before adverbs and
+// a bare noun of time with no verb after them («Je par demain matin.»).
+bool TesteParPourPars(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const Mot* je = Precedent(m, [](Mot* p) { return p->EstMotFixe(MotFixeJe); });
+  if (!je || Precedent(je, EstVerbeFiltre)) return false;
+  const Mot* x = m;
+  for (int n = 0; n < 4; ++n) {
+    Mot* s = Suivant(x, Tout);
+    if (!s || Suivant(x, EstFinDePhraseOuEgal)) return true;
+    if (Suivant(x, EstVerbeFiltre) || Suivant(x, EstCategDeterminant53) ||
+        !Suivant(x, n == 0 ? EstCategAdverbe35 : +[](Mot* a) { return EstCategAdverbe35(a) || EstCategNom45(a); }))
+      return false;
+    x = s;
+  }
+  return false;
+}
+
+// «comme ça», «comme cela», «ainsi», «à» + infinitive.
+bool EstCommeAinsiOuAInfinitif(Mot* m) {
+  if (m->EstMotFixe(MotFixeAinsi)) return true;
+  if (m->EstMotFixe(MotFixeCommeAdv) || m->EstMotFixe(MotFixeCommeConj463) || m->EstMotFixe(MotFixeCommeConj464))
+    return Suivant(m, [](Mot* c) { return c->EstCategorie(119, false) || c->EstCategorie(120, false); });
+  return EstCategPrepositionA(m) && Suivant(m, [](Mot* v) { return v->EstVerbe() && (v->DonneModes() & 16); });
+}
+
+// The adjective «continu» opening the sentence before «comme ça», «ainsi» or
+// «à» + infinitive: the imperative «continue» («Continu comme ça !»), the
+// adjective lowered.
+bool TesteContinuPourContinue(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!m->EstEnDebutDePhrase(true) || !Suivant(m, EstCommeAinsiOuAInfinitif)) return false;
+  m->AppliquePourcentage(75);
+  return true;
 }

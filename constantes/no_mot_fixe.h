@@ -8,7 +8,7 @@
 
 using NoMotFixe = std::uint16_t;
 
-inline constexpr int kNbMotsFixes = 1877;
+inline constexpr int kNbMotsFixes = 1880;
 
 // A fixed word whose forms the lexicon lists as words of their own («il»,
 // «ils», «elle», «elles») is each of them: its other word numbers are

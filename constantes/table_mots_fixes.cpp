@@ -1882,6 +1882,9 @@ const EntreeMotFixe TableMotsFixes[kNbMotsFixes + 1] = {
     {u"fonc\u00E9", 197478, 51},  // 1875
     {u"vif", 86785, 51},  // 1876
     {u"un", 85539, 45},  // 1877
+    {u"aire", 12476, 45},  // 1878
+    {u"continu", 27537, 51},  // 1879
+    {u"continuer", 27542, 151},  // 1880
 };
 
 std::int32_t DonneNoMotPourMotFixe(NoMotFixe n) {

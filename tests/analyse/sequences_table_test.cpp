@@ -30,7 +30,8 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TesteQuelquePourQuelquefois ||
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
            r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
-           r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire ||
+           r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire || r.testMot == &TesteAirePourAir ||
+           r.testMot == &TesteParPourPars || r.testMot == &TesteContinuPourContinue ||
            r.testMot == &TesteLaPourLAvoir || r.testMot == &TesteLaPourLAs || r.testMot == &TesteLaPourLAi ||
            r.testMot == &TestePlusPourPlutot ||
            r.testMot == &TesteNiPourNe || r.testMot == &TesteSenPourSens ||
@@ -52,7 +53,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 384u);
+  ASSERT_EQ(Regles().size(), 387u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

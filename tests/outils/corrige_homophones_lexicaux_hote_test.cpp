@@ -13,8 +13,10 @@
 // noun spelled as its verb («un bon conseille») is the noun, so is «soutient»
 // after «et» and a repeated possessive («leur présence et leur soutient»); a participle
 // after a verb and «à» is the infinitive; «plus tôt» before a participle
-// that «être» makes an adjective is «plutôt». The same words used right keep
-// their reading.
+// that «être» makes an adjective is «plutôt»; «dans l'aire» with no
+// complement is «dans l'air», «je par» closing its clause «je pars», and
+// «Continu» opening a verbless sentence before «comme», «ainsi» or «à» +
+// infinitive «Continue». The same words used right keep their reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -38,6 +40,19 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Les clés et dans mon sac.", {"9-11 et Conf_Conj_Et_V_Etre → sont"}},
       {"Il habite d'en un petit appartement.", {"10-14 d'en Conf_HomoGeneral → dans"}},
       {"Il est parti s'en dire au revoir.", {"13-17 s'en Conf_Clit_Se_Prep_Sans → sans"}},
+      // «aire» for «air» after «dans l'» with no complement; «par» for «pars»
+      // after «je» closing the clause; «Continu» opening a verbless sentence.
+      {"Il y a du changement dans l'aire.", {"28-32 aire Conf_HomoGeneral → air"}},
+      {"Je par demain matin.", {"3-6 par Conf_HomoGeneral → pars"}},
+      {"Continu comme ça !", {"0-7 Continu Conf_HomoGeneral → Continue"}},
+      {"Continu à travailler.", {"0-7 Continu Conf_HomoGeneral → Continue"}},
+      {"Les enfants jouent dans l'aire de jeux.", {}},
+      {"Il habite dans l'aire urbaine de Lyon.", {}},
+      {"Que vois-je par ici ?", {}},
+      {"Je passe par ici demain.", {}},
+      {"Continu, le bruit m'empêchait de dormir.", {}},
+      {"Continu comme un ruisseau, le bruit ne cessait pas.", {}},
+      {"Le bruit était sourd, continu comme une plainte.", {}},
       // «ça» before a feminine noun that also reads as a verb, right after a
       // finite verb.
       {"Elle range ça chambre.", {"11-13 ça Conf_Pron_Ca_D_Son → sa"}},
