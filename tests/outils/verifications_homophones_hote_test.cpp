@@ -342,6 +342,25 @@ TEST(HomophonesHote, AvoirPourAApresUnNomDeChoses) {
   }
 }
 
+// «Quand a lui,» for «Quant à lui,»: both words are corrected, though «a lui»
+// also reads as the past of «luire»; that past stays clean.
+TEST(HomophonesHote, QuandAPourQuantA) {
+  const std::vector<std::string> textes = {"Quand a lui, il n'est pas venu.", "Il a dit que, quand a lui, il viendrait.",
+                                           "Quand a moi, je reste.", "Le soleil a lui toute la journée.",
+                                           "Quand il a lui, le soleil a séché le linge."};
+  const auto trouvees = DetectionsHoteParParagraphe(textes);
+  ASSERT_EQ(trouvees.size(), textes.size());
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& v = trouvees[i];
+    ASSERT_EQ(v.size(), 2u) << textes[i] << " : " << DecritDetections(v);
+    EXPECT_EQ(v[0].nom, "Conf_Conj_Quand_LP_Quant") << textes[i];
+    EXPECT_EQ(v[1].nom, "Conf_V_Avoir_MotPrepA") << textes[i];
+    EXPECT_EQ(v[1].suggestion, "à") << textes[i];
+  }
+  for (std::size_t i = 3; i < textes.size(); ++i)
+    EXPECT_TRUE(trouvees[i].empty()) << textes[i] << " : " << DecritDetections(trouvees[i]);
+}
+
 // Adverbial locutions with «à», opening the sentence or inside it, are read
 // whole: neither «tout» as a subject nor a coordination takes an «a» there.
 // Without the locution, «à» after such a subject still stands for «a».
