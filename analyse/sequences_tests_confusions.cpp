@@ -480,6 +480,12 @@ const Mot* SujetOuvrantAvantEt(const Mot* et, GenresNombres& gn) {
   for (int i = 0; i < 2 && nom && d != nom; ++i) {
     const Mot* de = d ? Precedent(d, estDe) : nullptr;
     if (!de) de = Precedent(nom, estDe);
+    // «du» read whole is no determiner after «de»: its «le» is.
+    if (!de)
+      if (const Mot* le = Precedent(nom, [](Mot* x) {
+            return x->EstCategorie(53, false) && Precedent(x, [](Mot* y) { return y->EstCategorie(6, false); });
+          }))
+        de = Precedent(le, estDe);
     const Mot* tete = de ? Precedent(de, EstNomProbable) : nullptr;
     const Mot* dTete = tete ? Precedent(tete, estDeterminant) : nullptr;
     if (!dTete) break;

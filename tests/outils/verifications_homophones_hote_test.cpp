@@ -41,6 +41,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le chat de ma voisine et très gentil.", "Conf_Conj_Et_V_Etre", "et", "est",
        "Le chat de ma voisine est très gentil."},
       {"La maison de mes parents et grande.", "Conf_Conj_Et_V_Etre", "et", "est", "La maison de mes parents est grande."},
+      // The same after «du», whose «le» is the complement's determiner.
+      {"La porte du garage et ouverte.", "Conf_Conj_Et_V_Etre", "et", "est", "La porte du garage est ouverte."},
+      {"Le chat du voisin et très gentil.", "Conf_Conj_Et_V_Etre", "et", "est", "Le chat du voisin est très gentil."},
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
       // Nor a coordination with «plein de» + noun as a determined group or as the noun «plein».
       {"Le jardin et plein de fleurs.", "Conf_Conj_Et_V_Etre", "et", "est", "Le jardin est plein de fleurs."},
