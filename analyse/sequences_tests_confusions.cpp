@@ -107,6 +107,16 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 
 // The verb typed for the preposition: «il a mangé a la maison».
 bool TesteAvoirPourA(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  // «Quand a lui,» for «Quant à lui,»: before the comma, the participle of
+  // «luire» is no reading of the auxiliary's.
+  if (Precedent(m, [](Mot* x) {
+        return x->EstMotFixe(MotFixeQuandConj479) || x->EstMotFixe(MotFixeQuandConj540) ||
+               x->EstMotFixe(MotFixeQuandAdvInterr);
+      }))
+    if (const Mot* lui = Suivant(
+            m, [](Mot* x) { return x->EstMotFixe(MotFixeLuiPronPers449) || x->EstMotFixe(MotFixeLuiPronPers1394); });
+        lui && Suivant(lui, EstCategVirgule))
+      return Ecris(certitude, confiance, 1, 100);
   if (EstContexteVerbeAvoirSaufDeterminant(m)) return false;
   // «le thé a le café»: before «le» or «les» and a noun the verb is the
   // likely reading, the preposition an uncertain one the tree only takes
@@ -470,6 +480,12 @@ const Mot* SujetOuvrantAvantEt(const Mot* et, GenresNombres& gn) {
   for (int i = 0; i < 2 && nom && d != nom; ++i) {
     const Mot* de = d ? Precedent(d, estDe) : nullptr;
     if (!de) de = Precedent(nom, estDe);
+    // «du» read whole is no determiner after «de»: its «le» is.
+    if (!de)
+      if (const Mot* le = Precedent(nom, [](Mot* x) {
+            return x->EstCategorie(53, false) && Precedent(x, [](Mot* y) { return y->EstCategorie(6, false); });
+          }))
+        de = Precedent(le, estDe);
     const Mot* tete = de ? Precedent(de, EstNomProbable) : nullptr;
     const Mot* dTete = tete ? Precedent(tete, estDeterminant) : nullptr;
     if (!dTete) break;

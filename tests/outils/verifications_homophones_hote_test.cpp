@@ -41,6 +41,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Le chat de ma voisine et très gentil.", "Conf_Conj_Et_V_Etre", "et", "est",
        "Le chat de ma voisine est très gentil."},
       {"La maison de mes parents et grande.", "Conf_Conj_Et_V_Etre", "et", "est", "La maison de mes parents est grande."},
+      // The same after «du», whose «le» is the complement's determiner.
+      {"La porte du garage et ouverte.", "Conf_Conj_Et_V_Etre", "et", "est", "La porte du garage est ouverte."},
+      {"Le chat du voisin et très gentil.", "Conf_Conj_Et_V_Etre", "et", "est", "Le chat du voisin est très gentil."},
       {"Le ciel et bleu aujourd'hui.", "Conf_Conj_Et_V_Etre", "et", "est", "Le ciel est bleu aujourd'hui."},
       // Nor a coordination with «plein de» + noun as a determined group or as the noun «plein».
       {"Le jardin et plein de fleurs.", "Conf_Conj_Et_V_Etre", "et", "est", "Le jardin est plein de fleurs."},
@@ -340,6 +343,25 @@ TEST(HomophonesHote, AvoirPourAApresUnNomDeChoses) {
     EXPECT_EQ(v[0].suggestion, "ont") << t;
     EXPECT_EQ(v[1].nom, "Conjug_PP_PasInfEr") << t;
   }
+}
+
+// «Quand a lui,» for «Quant à lui,»: both words are corrected, though «a lui»
+// also reads as the past of «luire»; that past stays clean.
+TEST(HomophonesHote, QuandAPourQuantA) {
+  const std::vector<std::string> textes = {"Quand a lui, il n'est pas venu.", "Il a dit que, quand a lui, il viendrait.",
+                                           "Quand a moi, je reste.", "Le soleil a lui toute la journée.",
+                                           "Quand il a lui, le soleil a séché le linge."};
+  const auto trouvees = DetectionsHoteParParagraphe(textes);
+  ASSERT_EQ(trouvees.size(), textes.size());
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto& v = trouvees[i];
+    ASSERT_EQ(v.size(), 2u) << textes[i] << " : " << DecritDetections(v);
+    EXPECT_EQ(v[0].nom, "Conf_Conj_Quand_LP_Quant") << textes[i];
+    EXPECT_EQ(v[1].nom, "Conf_V_Avoir_MotPrepA") << textes[i];
+    EXPECT_EQ(v[1].suggestion, "à") << textes[i];
+  }
+  for (std::size_t i = 3; i < textes.size(); ++i)
+    EXPECT_TRUE(trouvees[i].empty()) << textes[i] << " : " << DecritDetections(trouvees[i]);
 }
 
 // Adverbial locutions with «à», opening the sentence or inside it, are read
