@@ -18,6 +18,7 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
+#include "verifications/listes_de_lemmes.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ SArbre* IndefiniNegatifApresVerbe(SArbre* n) {
 SArbre* IndefiniNegatifSujet(SArbre* n) {
   if (n->DonneTraitsVerbaux() == 16) return nullptr;
   SArbre* sujet = n->DonneDependantGauche(295);
-  if (!sujet || !EstIndefiniNegatifNu(sujet) || sujet->mot->DonneLemme().Vue() == u"aucun") return nullptr;
+  // «aucun», a negative word of its own, is left out.
+  if (!sujet || !EstIndefiniNegatifNu(sujet) || EstDansListe(sujet->mot, kListeMotsNegatifs)) return nullptr;
   return sujet;
 }
 // Heuristic of ours: «plus» read as an adverb of degree right after a
@@ -191,18 +193,15 @@ bool NegationAdmiseSansSecondMot(Maman* m, SArbre* n, SArbre* restriction) {
 bool EstLectureNegative(Mot* x) {
   if (x->EstCategorie(21) || x->EstCategorie(132) || x->EstCategorie(133) || x->EstMotFixe(MotFixePersonnePronIndef))
     return true;
-  if (!x->DonneLexie()) return false;
-  const kdt::ChaineN lemme = x->DonneLexie()->DonneFormeCanonique(x->DonneContextePerso());
-  return lemme.Vue() == u"aucun" || lemme.Vue() == u"nul";
+  return EstDansListe(x, kListeMotsNegatifs);
 }
 
 bool EstIndefiniNegatifNu(SArbre* x) {
   Mot* m = x->mot;
-  if (!m || x->nbLiens || !m->DonneLexie() ||
+  if (!m || x->nbLiens ||
       !(m->EstCategorie(129) || m->EstCategorie(131) || m->EstCategorie(132) || m->EstCategorie(133)))
     return false;
-  const kdt::ChaineN lemme = m->DonneLexie()->DonneFormeCanonique(m->DonneContextePerso());
-  return lemme.Vue() == u"rien" || lemme.Vue() == u"personne" || lemme.Vue() == u"aucun";
+  return EstDansListe(m, kListeIndefinisNegatifs);
 }
 
 bool Maman::EstSousRelation203() {

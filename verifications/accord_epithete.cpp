@@ -236,10 +236,9 @@ bool EstFormuleFinaleInvariable(SArbre* n) {
   if (!virgule || !virgule->mot || !virgule->mot->EstCategorie(184) || !n->DependantsTousParmiCodes(false, {322}) ||
       !n->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(180); }))
     return false;
-  const kdt::ChaineN& forme = n->mot->DonneChaineTexte();
-  for (const char* f : {"promis", "juré", "compris", "entendu"})
-    if (forme == kdt::ChaineN(f)) return true;
-  return false;
+  // The form as typed is the masculine singular («promis», not «promise»).
+  return EstDansListe(n->mot, kListeFormulesFinales) &&
+         n->mot->DonneChaineTexte() == n->mot->DonneFormeMasculinSingulier();
 }
 
 bool Maman::AdmetAccordEpithete(SArbre* n, SArbre* h, bool) {

@@ -108,6 +108,15 @@ enum ListeDeLemmes : std::int64_t {
   kListeComparatifs = std::int64_t{1024} << 32,
   // Nouns whose determiner is that of the noun of their complement in «de» («une drôle d'idée»).
   kListeNomsPretantLeurDeterminant = std::int64_t{2048} << 32,
+  // The negative words «aucun» and «nul», in all their readings: they ask for a «ne» («aucun élève ne vient», «nul
+  // n'est censé»).
+  kListeMotsNegatifs = std::int64_t{4096} << 32,
+  // The negative indefinite pronouns («rien», «personne», «aucun»): bare, as the object of a conjugated verb, they are
+  // a negative word of the verb («On a rien vu», «Il y a personne»).
+  kListeIndefinisNegatifs = std::int64_t{8192} << 32,
+  // Words whose masculine singular closes a sentence after a comma as a formula of promise or assent («Je viens
+  // demain, promis.», «compris», «juré», «entendu»).
+  kListeFormulesFinales = std::int64_t{16384} << 32,
 };
 
 // The word is filed in lemma list `liste`.
