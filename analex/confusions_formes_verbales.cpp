@@ -1094,7 +1094,12 @@ void Confusions::Verbe() {
       if (!InfinitifApresDe()) {
         std::uint8_t genre = 1, nombre = 1;
         CommeParticipeCoordonne(genre, nombre);
-        Mot* participe = Propose(205, 64, 0, 0, genre, nombre, 3, 85, "Conjug_PP_PasInfEr");
+        // Heuristic of ours: after a determiner, an infinitive that is also a noun is that noun («du
+        // boulanger», «le dîner»): its participle is seldom meant there.
+        const bool nomApresDeterminant = MemeEtendue([](Mot* m) { return m->DonneCategorie() == 45; }) &&
+                                         Avant([](Mot* m) { return m->DonneCategorie() == 53; });
+        Mot* participe =
+            Propose(205, 64, 0, 0, genre, nombre, 3, nomApresDeterminant ? 50 : 85, "Conjug_PP_PasInfEr");
         AjouteCopieParticipe(participe);
         // Heuristic of ours: no infinitive takes «très», nor a degree adverb
         // after a noun («un problème très compliquer», «un homme trop

@@ -32,6 +32,9 @@ TEST(LecturesConcurrentesHote, LErreurNeSeCachePlus) {
       {"Elle voulu partir.", "Conjug_Imperatif_PasPP_2eGroupe", "voulu", "voulut"},
       {"Bien reçu ton message.", "", "", nullptr},
       {"Elle a eu peur.", "", "", nullptr},
+      // After a determiner, an infinitive that is also a noun is that noun, not a participle to correct.
+      {"Le pain du boulanger et délicieux.", "Conf_Conj_Et_V_Etre", "et", "est"},
+      {"Le dîner et prêt.", "Conf_Conj_Et_V_Etre", "et", "est"},
       // «nous» before «retourner» is its dative, not a reflexive.
       {"Si vous souhaiter obtenir un remboursement, veuillez nous retourner le produit.", "Conjug_2ePP_Ez_PasEr",
        "souhaiter", "souhaitez"},
