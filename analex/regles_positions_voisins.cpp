@@ -505,14 +505,7 @@ void NomApresTitreDAdresse(Analex& a, const ListeMots& liste, const EmpreintePos
   if (!v || !Toute(a, liste, EstCategNom45)) return;
   Mot* d = a.TrouveMotPrecedent(
       v, [](Mot* m) { return m->EstCategorie(53) && m->DonneNombre() == 1; }, false, false);
-  if (!d || !a.TrouveMotPrecedent(
-                d,
-                [](Mot* m) {
-                  return m->EstMotFixe(MotFixeMonsieur) || m->EstMotFixe(MotFixeMadame) ||
-                         m->EstMotFixe(MotFixeMademoiselle);
-                },
-                false, false))
-    return;
+  if (!d || !a.TrouveMotPrecedent(d, [](Mot* m) { return EstTitreDAdresseMot(m); }, false, false)) return;
   Ecarte(a, v, verbePluriel);
 }
 

@@ -10,6 +10,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_mots_fixes.h"
+#include "mots/predicats_noms.h"
 
 // A word before / after the node's span passes the test.
 inline bool MotAvantEst(SArbre* n, bool (*p)(Mot*)) { return n->TrouveMotPrecedent(p) != nullptr; }
@@ -21,9 +22,7 @@ inline bool ACategorieDeMot(SArbre* n, typCateg c) { return n && n->mot && n->mo
 // The node's verbal mode mask has a personal mode (bit 1, 2 or 4).
 inline bool EstModeVerbalPersonnel(SArbre* n) { return n && (n->DonneTraitsVerbaux() & 7) != 0; }
 // The word is a title of address: «monsieur», «madame», «mademoiselle».
-inline bool EstTitreDAdresse(SArbre* n) {
-  return EstMotDuNoeud(n, MotFixeMonsieur) || EstMotDuNoeud(n, MotFixeMadame) || EstMotDuNoeud(n, MotFixeMademoiselle);
-}
+inline bool EstTitreDAdresse(SArbre* n) { return n && n->mot && EstTitreDAdresseMot(n->mot); }
 // The word is «avoir» (1569) or «être» (1671).
 inline bool EstMotAvoirOuEtre(SArbre* n) { return EstMotDuNoeud(n, 1569) || EstMotDuNoeud(n, 1671); }
 // The word is a coordinating conjunction (157, 164, 166, 167 or 168).

@@ -26,6 +26,9 @@ bool CasseIntacte(const Mot* m) { return m->DonneChaineCasse() == m->DonneChaine
 
 bool EstCategNom45(Mot* m) { return Nom(m); }
 bool EstCategNom76(Mot* m) { return m->EstCategorie(76); }
+bool EstTitreDAdresseMot(const Mot* m) {
+  return m->EstMotFixe(MotFixeMonsieur) || m->EstMotFixe(MotFixeMadame) || m->EstMotFixe(MotFixeMademoiselle);
+}
 bool EstCategNom45EtTrait255(Mot* m) { return NomEtTrait(m, 255); }
 bool EstCategNom45EtTrait372(Mot* m) { return NomEtTrait(m, 372); }
 bool EstCategNom45EtTrait1166(Mot* m) { return NomEtTrait(m, 1166); }

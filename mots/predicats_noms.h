@@ -12,6 +12,8 @@ class Mot;
 bool EstCategNom45(Mot* m);
 // (instead of 45) category 76
 bool EstCategNom76(Mot* m);
+// A title of address: «monsieur», «madame», «mademoiselle».
+bool EstTitreDAdresseMot(const Mot* m);
 // trait 255
 bool EstCategNom45EtTrait255(Mot* m);
 // trait 372
