@@ -418,7 +418,7 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
             [](SArbre* n) { return n->EstVerbe() && n->traits.Bit(8) && !n->traits.Bit(7); }, true))
       return TraceVetos::Refuse("25");
     // 26
-    if (r != 40 && tete->EstImmediatementAvant(dep, false) && (vt & kT3786) && ArbreEstAutonymeCite(dep)) return TraceVetos::Refuse("26");
+    if (r != 40 && (vt & kT3786) && tete->EstImmediatementAvant(dep, false) && ArbreEstAutonymeCite(dep)) return TraceVetos::Refuse("26");
     // 27
     if ((vt & kF1671) && Categ(dep, 390) && (MotFixe(dep, 1404) || MotFixe(dep, 1402)) &&
         dep->DependantsGaucheTousParmiCodes(false, {245}) &&

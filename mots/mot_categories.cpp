@@ -29,7 +29,13 @@ bool EstNomCategorieMasculin(typCateg c) {
 
 // ---- Fixed words -------------------------------------------------------------
 
-bool Mot::EstLexieDuDicoPrincipal() const { return lexie_ && lexie_->IdentDico() == rdico::kIdentDicoPlumeralFR; }
+// The main dictionary's lexemes answer the identifier itself: its address
+// tells them without comparing the text.
+bool Mot::EstLexieDuDicoPrincipal() const {
+  if (!lexie_) return false;
+  const kdt::ChaineN& ident = lexie_->IdentDico();
+  return &ident == &rdico::kIdentDicoPlumeralFR || ident == rdico::kIdentDicoPlumeralFR;
+}
 
 bool Mot::EstZzsegmentAvecDrapeauLexie8() const { return EstMotFixe(MotFixeZzsegment) && lexie_->EstDrapeau8(); }
 
