@@ -105,6 +105,9 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Je de sais pas.", "Conf_MotPrepDe_AdvNeg_Ne", 1, "ne"},
            {"Il faut qu'il est du courage.", "Conf_V_Etre_V_Avoir", 4, "ait"},
            // The determiner «des», a word of its own, takes the plural rows of «un».
+           // «dans» before a bare infinitive: one that is no noun, or any after «venir».
+           {"Il vient dans acheter une voiture.", "Conf_HomoGeneral", 2, "d’en"},
+           {"Je viens dans parler avec lui.", "Conf_HomoGeneral", 2, "d’en"},
            {"Je reviens vers vous des que possible.", "Conf_DesQue_DesQue", 4, "dès"},
            {"Des qu'il arrive, on part.", "Conf_DesQue_DesQue", 0, "Dès"},
            {"Je pars des demain matin.", "Conf_N_De_Prep_Des", 2, "dès"},
