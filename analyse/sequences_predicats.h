@@ -267,6 +267,13 @@ bool EstPronomSujetPersonne3(Mot* mot);
 bool ParticipeApres(const Mot* mot);
 // The reading before the word that passes `p`, or before the «ne» there.
 Mot* PrecedentPasseNe(const Mot* mot, PredicatMot p);
+// The head noun of a determined group opening the sentence, glued to the
+// next word with no comma, found from `nom` or from the noun of its «de»
+// complement («l'entretien d'embauche c'est»), or null.
+const Mot* NomOuvrantAvantComplement(const Mot* nom);
+// A participle of a verb with a reflexive use right after `est`, or past one
+// or two adverbs, agrees in gender and number with `nom`.
+bool ParticipeReflechiAccordeAuNom(const Mot* est, const Mot* nom);
 // A subject pronoun 113 follows; after a comma, only when a probable noun
 // follows as well («…, mes j'ai» is «mais» anyway).
 bool EstSuiviDePronom113SaufApresVirgule(Mot* mot);

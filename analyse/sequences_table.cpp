@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 387> kRegles = {{
+const std::array<RegleSequenceMots, 388> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
@@ -172,6 +172,8 @@ const std::array<RegleSequenceMots, 387> kRegles = {{
     {.noMotDeclencheur = 709, .testMot = &TesteDaPourLa, .propositions = {{626}}, .actions = {&MetsFemSgSansDrapeauMorpho2}, .certitude = 0, .confiance = 100, .typeDetection = "Conf_NP_Da_Deter_La"},
     // 71: dan (873) [TesteDanPourDans] → dans (1439) · certain 85 % · Conf_N_Dan_Prep_Dans
     {.noMotDeclencheur = 873, .testMotContexte = &TesteDanPourDans, .propositions = {{1439}}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_N_Dan_Prep_Dans"},
+    // 387: dans (1439) [TesteDansPourDEn] → de (645) {MetsDrapeauMorpho2SansDrapeaux30} | en (447) · certain 85 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 1439, .testMot = &TesteDansPourDEn, .propositions = {{645}, {447}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_HomoGeneral"},
     // 72: de besoin (325) [TesteDeBesoinPourBesoin] → besoin (783) · certain 85 % · Conf_Adv_DeBesoin_N_Besoin
     {.noMotDeclencheur = 325, .testMot = &TesteDeBesoinPourBesoin, .propositions = {{783}}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_Adv_DeBesoin_N_Besoin"},
     // 73: de (645) [EstPrecedeDeDe] + CategNom45 [EstMotBonheur] → de bonne heure (326) · gate EstHabiletePasMax, certain 50 % · Conf_MotPrepDe_Adv_DeBonneHeure

@@ -28,6 +28,12 @@ bool EstPronomSujetPersonne3Singulier(Mot* m) { return EstPronomSujetPersonne3(m
 bool EstCesOuSesPourSEst(Mot* m) {
   if (m->DonneNombre() != 2) return false;
   if (m->CommenceParMajuscule() && Suivant(m, EstCategPronomPersonnel113)) return true;
+  // A noun group opening the sentence right before, then a participle of a
+  // reflexive use agreeing with its noun, which the plural determiner could
+  // not stand before («Le chat ces caché sous le lit»).
+  if (const Mot* nom = Precedent(m, EstCategNom45))
+    if (const Mot* ouvrant = NomOuvrantAvantComplement(nom))
+      if (ouvrant->DonneNombre() == 1 && ParticipeReflechiAccordeAuNom(m, ouvrant)) return true;
   Mot* sujet = PrecedentPasseNe(m, EstPronomSujetPersonne3Singulier);
   if (!sujet || !ParticipeApres(m)) return false;
   // «elle» shares the fixed word of «il»: its feminine is the tonic one.

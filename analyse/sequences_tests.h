@@ -325,6 +325,7 @@ bool TesteSePourSans(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance)
 bool TesteSePourSansSur(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSePourSansDire(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteDEnPourDans(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteDansPourDEn(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSePourSi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSenPourSEn(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 // «sen» typed for «sens» after a determiner, an adjective or «de».

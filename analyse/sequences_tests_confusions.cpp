@@ -680,9 +680,12 @@ bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
           return false;
         }
   if (!EstHabiletePasMax(perso) && !Suivant(m, EstMotAussi)) return false;
-  // Right after «être», the note «la» would be a bare attribute: «je suis
-  // la» is «là», though «est la plus …» stays a superlative.
-  if (Precedent(m, EstMotEtreV) && !Suivant(m, EstPlusMoinsOuAdverbeTrait993))
+  // Right after «être», or past its negation, the note «la» would be a bare
+  // attribute: «je suis la», «elle n'est pas la» are «là», though «est la
+  // plus …» stays a superlative.
+  const Mot* negation = Precedent(m, EstCategAdverbeNegatif21);
+  if ((Precedent(m, EstMotEtreV) || (negation && Precedent(negation, EstMotEtreV))) &&
+      !Suivant(m, EstPlusMoinsOuAdverbeTrait993))
     return Ecris(certitude, confiance, 1, 100);
   return Ecris(certitude, confiance, 1, 60);
 }
@@ -730,9 +733,7 @@ bool GroupeNominalOuvrantSansVirgule(const Mot* nom) {
   const Mot* d = Precedent(nom, EstDeterminant53);
   return d && d->EstEnDebutDePhrase(false);
 }
-// The same for the head noun of a «de» complement that ends before «c'»
-// («l'entretien d'embauche c'est», «le président de la République c'est»):
-// the opening noun, or null.
+}  // namespace
 const Mot* NomOuvrantAvantComplement(const Mot* nom) {
   for (int i = 0; nom && i < 3; ++i) {
     if (GroupeNominalOuvrantSansVirgule(nom)) return nom;
@@ -749,12 +750,12 @@ const Mot* NomOuvrantAvantComplement(const Mot* nom) {
   }
   return nullptr;
 }
+namespace {
 // Heuristic of ours, with it: the participle is of a verb that has a
 // reflexive use, «déclaré» («s'est déclaré»), not «fini», which «finir»
 // never makes pronominal («le travail c'est fini» is the attribute of «ce»).
 bool EstParticipeDeVerbeReflechi(Mot* m) { return m->DonneCategorie() == 205 && AEmploiReflechi(m); }
-// Such a participle right after «est» or past one or two adverbs agrees in
-// gender and number with the noun.
+}  // namespace
 bool ParticipeReflechiAccordeAuNom(const Mot* est, const Mot* nom) {
   const auto accorde = [](Mot* x, Mot* n) {
     return EstParticipeDeVerbeReflechi(x) && (x->DonneGenre() & n->DonneGenre()) && (x->DonneNombre() & n->DonneNombre());
@@ -766,7 +767,6 @@ bool ParticipeReflechiAccordeAuNom(const Mot* est, const Mot* nom) {
   }
   return false;
 }
-}  // namespace
 
 // The subject «ce» typed for «se». Before «est», only «C'est-il», a third
 // person subject pronoun (or an indefinite one opening the sentence) and a

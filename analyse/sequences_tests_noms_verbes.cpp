@@ -503,6 +503,19 @@ bool TesteDEnPourDans(Mot* m, std::uint8_t*, std::uint8_t*) {
   return en && Suivant(en, [](Mot* x) { return x->EstCategorie(53, false); });
 }
 
+// «dans» for «d'en» before an infinitive, which the preposition never
+// takes bare: when the infinitive is no noun too («il vient dans acheter»),
+// or after «venir» («je viens dans parler»), where the preposition is set
+// aside (state 3), else the bare noun of the infinitive keeps it.
+bool TesteDansPourDEn(Mot* m, std::uint8_t*, std::uint8_t*) {
+  const Mot* infinitif = Suivant(m, EstVerbeOuAuxiliaireModeTempsBit16);
+  if (!infinitif) return false;
+  if (!infinitif->AAutreLectureDeCategorie(45)) return true;
+  if (!Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeVenir); })) return false;
+  m->MetsEtat(3);
+  return true;
+}
+
 // «du mais» for «du maïs».
 bool TesteMaisPourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
   return Precedent(m, EstDeterminantSingulierApresDeOuDeLie);

@@ -107,7 +107,8 @@ bool EstNomSujetSingulier(Mot* x) {
 
 // «la» (the rule is keyed on its noun reading) after a singular subject
 // pronoun of the person `personne` (bit mask), or in the third person after
-// a singular noun and its determiner, for «l'» + «avoir»:
+// a singular noun and its determiner or the interrogative «qui» opening the
+// question («Qui la cassé ?»), for «l'» + «avoir»:
 // - before «fait exprès»: «il la fait exprès» for «il l'a fait exprès».
 //   «Faire exprès» takes the neuter «le» only, so the pronoun «la» is set
 //   aside there; «il la fait cuire» is not looked at;
@@ -121,7 +122,9 @@ bool EstLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->DonneChaine().Vue() != u"la") return false;
   const Mot* sujet =
       Precedent(m, [](Mot* x) { return EstCategPronomPersonnel113(x) && x->DonneNombre() == 1; });
-  if (sujet ? sujet->DonnePersonnes() != personne : personne != 4 || !Precedent(m, EstNomSujetSingulier))
+  const auto quiOuvrant = [](Mot* x) { return x->EstMotFixe(MotFixeQuiPronInterr) && x->EstEnDebutDePhrase(false); };
+  if (sujet ? sujet->DonnePersonnes() != personne
+            : personne != 4 || !(Precedent(m, EstNomSujetSingulier) || Precedent(m, quiOuvrant)))
     return false;
   const Mot* fait = Suivant(m, [](Mot* x) { return x->EstCategorie(205, false) && x->EstMotFixe(MotFixeFaireV); });
   if (!fait) {

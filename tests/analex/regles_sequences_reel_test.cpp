@@ -79,6 +79,9 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Elle ces blessée en tombant.", "Conf_Ces_S_Est", 1, "s’est"},
            {"Il ne ses pas trompé.", "Conf_Ses_S_Est", 2, "s’est"},
            {"On ces bien amusé.", "Conf_Ces_S_Est", 1, "s’est"},
+           // After an opening noun group, before a reflexive participle agreeing with its noun.
+           {"Le chat ces caché sous le lit.", "Conf_Ces_S_Est", 2, "s’est"},
+           {"La voiture ses arrêtée.", "Conf_Ses_S_Est", 2, "s’est"},
            {"Paul ma prêté sa voiture.", "Conf_Ma_M_A", 1, "m’a"},
            // The rare noun «dit» does not make «ma» a determiner.
            {"Ma mère ma dit de rentrer.", "Conf_Ma_M_A", 2, "m’a"},
@@ -102,6 +105,9 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Je de sais pas.", "Conf_MotPrepDe_AdvNeg_Ne", 1, "ne"},
            {"Il faut qu'il est du courage.", "Conf_V_Etre_V_Avoir", 4, "ait"},
            // The determiner «des», a word of its own, takes the plural rows of «un».
+           // «dans» before a bare infinitive: one that is no noun, or any after «venir».
+           {"Il vient dans acheter une voiture.", "Conf_HomoGeneral", 2, "d’en"},
+           {"Je viens dans parler avec lui.", "Conf_HomoGeneral", 2, "d’en"},
            {"Je reviens vers vous des que possible.", "Conf_DesQue_DesQue", 4, "dès"},
            {"Des qu'il arrive, on part.", "Conf_DesQue_DesQue", 0, "Dès"},
            {"Je pars des demain matin.", "Conf_N_De_Prep_Des", 2, "dès"},
@@ -145,6 +151,8 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            // A plural noun after the determiner, a plural subject.
            {"Selon elle ses écrits sont faux.", "Conf_Ses_S_Est"},
            {"Ils ses trompés.", "Conf_Ses_S_Est"},
+           // A plural participle, which agrees with «ses», not with the singular noun.
+           {"Le patron ses associés et lui sont partis.", "Conf_Ses_S_Est"},
            {"Le peuple flamand vote.", "Conf_N_Flamand_N_Flamant"},
            {"Pour ma part, je reste.", "Conf_Ma_M_A"},
            {"Ma sœur est venue.", "Conf_Ma_M_A"},

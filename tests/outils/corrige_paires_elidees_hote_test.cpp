@@ -40,6 +40,8 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            // After a singular noun subject and its determiner: «l’a».
            {"Mon fils la perdu hier.", "9-11 la Conf_HomoGeneral → l’a"},
            {"Ma sœur la trouvée dans le jardin.", "8-10 la Conf_HomoGeneral → l’a"},
+           // After the interrogative «qui» opening the question.
+           {"Qui la cassé ?", "4-6 la Conf_HomoGeneral → l’a"},
            // The second word may be a clitic: «ni» for «n’y».
            {"Il ni a rien.", "3-5 ni Conf_Conj_Ni_Adv_Ne → n’y"},
        }) {

@@ -161,6 +161,9 @@ TEST(MessagesPhrases, ConfusionsDHomophones) {
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
       {"Il faut qu'il soit la à huit heures.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
+      // Past the negation of «être», before a group in «en».
+      {"Elle n'est pas la en ce moment.", "la", "Conf_N_La_Adv_La_PA_La",
+       "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
       // «la» before a masculine noun that also reads as a time adverb or as a determiner.
       {"Il sera la demain.", "la", "Conf_N_La_Adv_La_PA_La",
        "Ne pas confondre «la» (déterminant défini ou note de musique) et «là» (adverbe s’opposant à «ici»)."},
