@@ -609,19 +609,31 @@ bool RegleComplementFinal603(ContexteAnalyse* c, SArbre* tete, SArbre*) {
 
 namespace {
 
-// A verb of the ads' list in the first person (or the infinitive) opening the sentence («Vends», «Cherche»,
-// «Loue», «Voir»); once parsed, the tree may have narrowed a form of two persons to the imperative's («Vends»).
-bool EstVerbeDAnnonceEnTete(Mot* m) {
-  return m && m->EstCategorie(151) && EstVerbeDeLaListe(m, kListeVerbesDAnnonce) && (m->DonnePersonnes() & 3) &&
-         EstMotEnDebutDePhrase(m);
+// A reading of a pronoun («Donne moi ça», «Personne vend» are no ads).
+bool EstLecturePronom(Mot* m, void*) { return m->DonneCategorie() >= 108 && m->DonneCategorie() <= 150; }
+
+// A common noun opening the sentence, that reads as no pronoun nor comes from a spelling guess («Prelude offre»
+// is a name): the bare subject of an ad («Particulier vend»).
+bool EstNomNuEnTete(Mot* m) {
+  return m->EstCategorie(45, false) && !m->EstOrigineEntre1Et9(false) && EstMotEnDebutDePhrase(m) &&
+         !m->TrouveMotSelon([](Mot* x) { return EstLecturePronom(x, nullptr); }, false, true);
 }
 
-// A common noun with no determiner, that reads as no pronoun («Donne moi ça» is no ad); heuristic: typed
-// with a capital, it is a title the verb names («voir Réponses aux bogues»), no bare object.
+// A verb of the ads' list in the first person (or the infinitive) opening the sentence («Vends», «Cherche»,
+// «Loue», «Voir»); once parsed, the tree may have narrowed a form of two persons to the imperative's («Vends»).
+// Right after a bare noun opening the sentence, it is the verb of that subject, in any singular person so that
+// the agreement check sees «Particulier vends vélo».
+bool EstVerbeDAnnonceEnTete(Mot* m) {
+  if (!m || !m->EstCategorie(151) || !EstVerbeDeLaListe(m, kListeVerbesDAnnonce)) return false;
+  if (EstMotEnDebutDePhrase(m)) return (m->DonnePersonnes() & 3) != 0;
+  return (m->DonneNombre() & 1) && m->TrouveMotAGauche(EstNomNuEnTete, false, true);
+}
+
+// A common noun with no determiner, that reads as no pronoun; heuristic: typed with a capital, it is a title
+// the verb names («voir Réponses aux bogues»), no bare object.
 bool EstNomSansDeterminant(SArbre* n) {
   return ACategorieDeMot(n, 45) && !n->mot->TexteCommenceParMajuscule() && !n->DonneDependantGauche(122) &&
-         !n->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->DonneCategorie() >= 108 && m->DonneCategorie() <= 150; },
-                                      nullptr);
+         !n->AAutreLectureMemeEtendue(EstLecturePronom, nullptr);
 }
 
 }  // namespace
@@ -629,11 +641,20 @@ bool EstNomSansDeterminant(SArbre* n) {
 bool EstObjetDAnnonce(SArbre* n) { return EstNomSansDeterminant(n) && n->TrouveMotPrecedent(EstVerbeDAnnonceEnTete); }
 
 // Heuristic of ours: the telegraphic object of a classified ad («Vends vélo enfant», «Loue studio meublé»,
-// «Cherche heures de ménage»): such a verb, with no subject and nothing attached yet, takes the bare common
-// noun right after it as its direct object.
+// «Cherche heures de ménage»): such a verb, with nothing attached yet but its bare subject, takes the bare
+// common noun right after it as its direct object.
 bool RegleObjetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* objet) {
-  return ACategorieDeMot(verbe, 151) && EstVerbeDAnnonceEnTete(verbe->mot) && verbe->EstSansDependantPropre(false) &&
+  return ACategorieDeMot(verbe, 151) && EstVerbeDAnnonceEnTete(verbe->mot) &&
+         (verbe->EstSansDependantPropre(false) || verbe->DependantsTousParmiCodes(false, {9, 295})) &&
          EstNomSansDeterminant(objet) && verbe->EstImmediatementAvant(objet, false);
+}
+
+// Heuristic of ours: the bare subject of an ad («Particulier vend vélo de course», «Étudiante cherche studio»): a
+// common noun with no determiner nor dependent, opening the sentence right before such a verb.
+bool RegleSujetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* sujet) {
+  return ACategorieDeMot(verbe, 151) && !EstMotEnDebutDePhrase(verbe->mot) && EstVerbeDAnnonceEnTete(verbe->mot) &&
+         !verbe->DonneDependantGauche(295) && ACategorieDeMot(sujet, 45) && EstNomNuEnTete(sujet->mot) &&
+         sujet->EstSansDependantPropre(false) && sujet->EstImmediatementAvant(verbe, false);
 }
 
 // Heuristic of ours: the bare object of an ad takes a detached apposition as a determined group does

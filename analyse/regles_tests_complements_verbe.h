@@ -109,5 +109,7 @@ bool EstObjetDAnnonce(SArbre* n);
 bool RegleObjetDAnnonce(ContexteAnalyse* contexte, SArbre* verbe, SArbre* objet);
 // rule 3049 (relation 43), ours: the detached apposition of that object («Vends vélo enfant, bon état»)
 bool RegleAppositionDObjetDAnnonce(ContexteAnalyse* contexte, SArbre* objet, SArbre* appose);
+// rule 3056 (relation 295), ours: the bare subject opening a classified ad («Particulier vend vélo»)
+bool RegleSujetDAnnonce(ContexteAnalyse* contexte, SArbre* verbe, SArbre* sujet);
 // rule 3050 (relation 62), ours: «charges comprises» closing a clause («Le studio est loué charges comprises.»)
 bool RegleMentionDInclusion(ContexteAnalyse* contexte, SArbre* verbe, SArbre* groupe);

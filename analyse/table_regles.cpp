@@ -3100,6 +3100,8 @@ const Regle TableRegles[kNbRegles + 1] = {
     // Heuristic of ours: «non plus» set off after an opening adverb, as
     // «aussi» is by rule 2359 («Ici non plus, rien n'est proposé.»).
     /* 3055 */ {CodeRegle(578, 30, 0, 1), 135, 1, 102, {}, T(RegleComplementDetache)},
+    // Heuristic of ours: the bare subject opening a classified ad («Particulier vend vélo»).
+    /* 3056 */ {CodeRegle(151, 45, 0, 0), 295, 0, 0, {}, T(RegleSujetDAnnonce)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

@@ -1,6 +1,7 @@
 // verbule analyse and corrige on the built dictionary: the telegraphic French
 // of classified ads (a subjectless verb of the ads' list, its bare object and
-// that object's detached apposition; «voir» sending to a reference likewise), a noun that also reads as a preposition
+// that object's detached apposition; «voir» sending to a reference likewise; a
+// bare noun subject opening the ad), a noun that also reads as a preposition
 // before a proper noun («3 à 1 contre Lyon»), a place named by its number in
 // words («porte douze»), «de» before «avant» or «après» with its adverb («celle
 // d'encore avant»), names of ours (aptitude, Debian Edu), and a clause after «et»
@@ -59,6 +60,10 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Loue appartement rénové centre-ville.", "rénové", 64, "centre-ville"},
       {"J'habite un studio meublé centre-ville.", "meublé", 64, "centre-ville"},
       {"J'habite centre-ville.", "habite", 64, "centre-ville"},
+      // A bare noun opening the ad is the subject of its verb, which keeps its bare object and apposition.
+      {"Particulier vend vélo de course, très bon état.", "vend", 295, "Particulier"},
+      {"Particulier vend vélo de course, très bon état.", "vend", 81, "vélo"},
+      {"Étudiante cherche studio meublé.", "cherche", 295, "Étudiante"},
   };
   VerifieLiens(cas, "analyse_annonces_scores", true);
 }
@@ -100,6 +105,11 @@ TEST(AnalyseAnnoncesScores, Detections) {
       {"Le studio est loué charges compris.", {"27-34 compris AccordAdjEtNom_Feminin → comprises"}},
       {"La maison est louée charge comprises.", {"27-36 comprises AccordAdjEtNom_Singulier → comprise"}},
       {"Le studio est loué toutes charges compris.", {"34-41 compris AccordAdjEtNom_Feminin → comprises"}},
+      // The verb after the bare subject of an ad agrees with it; a word that only a spelling guess reads as a
+      // noun is no such subject, and keeps its own finding.
+      {"Particulier vends vélo de course, très bon état.", {"12-17 vends AccordVerbeAvecSujet_P3Sing → vend"}},
+      {"Famille cherches appartement proche du centre.", {"8-16 cherches AccordVerbeAvecSujet_P3Sing → cherche"}},
+      {"Prelude offre une supervision centralisée des informations de sécurité.", {}},
   });
 }
 
