@@ -916,7 +916,7 @@ TEST(CorrigePhrasesCorrectes, ToutAuLongDe) {
   VerifieTrouvees({
       {"Le prix restera élevé tout au long de la journée.", {}},
       {"Le taux d'humidité restera élevé tout au long de la journée.", {}},
-      {"Il a garder le silence tout au long de l'audience.", {"3-9 garder Conjug_PP_PasInfEr → gardé"}},
+      {"Il a garder le silence tout au long de l'audience.", {"5-11 garder Conjug_PP_PasInfEr → gardé"}},
   });
 }
 
