@@ -909,4 +909,15 @@ TEST(CorrigePhrasesCorrectes, SoiMemeSansSoit) {
   AttendSansDetection(phrases);
 }
 
+// «tout au long de» is one preposition: neither «tout» the object of a verb
+// before it nor «long» a noun, so the participle before it stays one and the
+// infinitive typed for it is still told.
+TEST(CorrigePhrasesCorrectes, ToutAuLongDe) {
+  VerifieTrouvees({
+      {"Le prix restera élevé tout au long de la journée.", {}},
+      {"Le taux d'humidité restera élevé tout au long de la journée.", {}},
+      {"Il a garder le silence tout au long de l'audience.", {"5-11 garder Conjug_PP_PasInfEr → gardé"}},
+  });
+}
+
 }  // namespace
