@@ -107,6 +107,15 @@ bool EstMotComparatif(SArbre* x) { return x && EstLectureComparative(x->mot); }
 
 }  // namespace
 
+bool EstDeterminantComparatif(SArbre* d) { return d && (d->ATrait(1056) || d->ATrait(1033)); }
+
+bool EstNomCompteParComparatif(SArbre* nom) {
+  SArbre* det = nom ? nom->DonneDependantGauche(122) : nullptr;
+  if (!det && nom) det = nom->DonneDependantGauche(249);
+  return EstDeterminantComparatif(det) ||
+         (det && det->mot && det->mot->TrouveMotAGauche(EstLectureComparative, false, false));
+}
+
 bool SArbre::EstComparaisonAvec(SArbre* autre) {
   if (!autre || !autre->mot) return false;
   SArbre* que = DonneDependantGauche(103);

@@ -26,6 +26,10 @@ bool EstCoordinationEtreAuxSujetsEgaux(SArbre* noeud);
 
 // Shared predicates.
 bool CommenceLaPhrase(SArbre* noeud);
+// «plus de», «moins de»: a determiner that counts for a comparison.
+bool EstDeterminantComparatif(SArbre* determinant);
+// A noun counted by a comparative, with the determiner «plus de» or after «plus» read alone («plus de gâteaux»).
+bool EstNomCompteParComparatif(SArbre* nom);
 // The dependent has syntactic trait 26 (the other node is not read).
 bool DependantATrait26(SArbre* dependant, SArbre* autre);
 // The node starts at token 0, or at the first token of a segment of kind 4.

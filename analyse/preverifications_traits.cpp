@@ -227,8 +227,7 @@ bool PreVerifNeExpletif(SArbre* n, SArbre* parent, std::uint16_t r, bool* sortie
   if (parent) {
     if (r == 261 && parent->ATraitSyntaxique(17)) return *sortie = true;
     if (n->DonneCategorie() == 325) {
-      SArbre* d = n->DonneDependantGauche(233);
-      if (d && (d->ATrait(1056) || d->ATrait(1033))) return *sortie = true;
+      if (EstDeterminantComparatif(n->DonneDependantGauche(233))) return *sortie = true;
     }
     if (r == 271 && (n->DonneCategorie() == 488 || n->DonneCategorie() == 492)) {
       if (EstCategorieDansGroupe(parent->DonneCategorie(), 601)) return true;
@@ -305,6 +304,10 @@ bool PreVerifNeSeul(ContexteAnalyse*, Maman* m, SArbre* n, SArbre* ne) {
       ne->SignaleDetection(TypeDetectionArbre("AlerteNeExpletifSurpefluAvecSansQue"), d102, 0, nullptr, nullptr);
     return true;
   }
+  // «plus de gâteaux que tu n'en as mangé»: the «que» clause with a «ne» after a noun counted by a comparative is
+  // the comparison, not a relative of the noun.
+  if (m->relation == 271 && EstNomCompteParComparatif(parent) && EstMot(n->DonneDependantGauche(81), 1487))
+    return false;
   bool sortie = false;
   if (PreVerifNeExpletif(n, parent, m->relation, &sortie)) {
     if (sortie && parent->ATraitSyntaxique(17) && AAussiAvant(parent, n->DonneDebut()))

@@ -81,6 +81,9 @@ bool RegleDeIntroduitElementNominal(ContexteAnalyse* c, SArbre* tete, SArbre* de
   if (tete->EstCoordination()) {
     SArbre* dernier = static_cast<Coordonnant*>(tete)->DonneDernierMembreSimple();
     if (ACategorieMotI(dernier, 68) && dernier->ATrait(1297)) c->DivisePoidsParDeux();
+    // The «de» of «du», «des» stops at its own article: a later member with a determiner of its own wants its own
+    // «de» («mon sens du contact et mon dynamisme»).
+    if (dependant->mot && dependant->MotDrapeauMorpho0() && dernier && dernier->DonneDependantGauche(122)) return false;
   }
   c->ChoisitCategorieResultat(tete, dependant);
   return true;

@@ -370,4 +370,38 @@ TEST(CorrigeLecturesCourantes, NomEnXPourUnVerbe) {
   });
 }
 
+// The «de» of «du», «des» stops at its article: a later member with its own
+// determiner is coordinated above the complement, and the verb agrees with
+// both members.
+TEST(CorrigeLecturesCourantes, DeContracteNAtteintPasLeMembreDetermine) {
+  VerifieTrouvees({
+      {"Mon sens du contact et mon dynamisme sont mes principaux atouts.", {}},
+      {"Le goût du pain et le prix du lait sont bons.", {}},
+      {"Le prix du pain et du lait est élevé.", {}},
+      {"Le bruit des voitures et le chant des oiseaux se mêle.", {"49-53 mêle AccordVerbeAvecSujet_P3Plur → mêlent"}},
+  });
+}
+
+// «résultant de», «découlant de»: the participle with its complement, not
+// the adjective that would agree with the noun.
+TEST(CorrigeLecturesCourantes, ParticipePresentAvecComplementEnDe) {
+  VerifieTrouvees({
+      {"Les dommages résultant d'une erreur de saisie ne sont pas couverts.", {}},
+      {"Les frais découlant d'un retard de paiement sont à votre charge.", {}},
+      {"Les frais résultant d'une erreur sont remboursé.",
+       {"38-47 remboursé AccordPartPasseAvecEtreAvecSujet_MascPlur → remboursés"}},
+  });
+}
+
+// After «plus de …», «moins de …», the «que» clause with a «ne» is the
+// comparison: its «ne» is expletive and its participle has no object before
+// it; after a plain noun, the lone «ne» is still flagged.
+TEST(CorrigeLecturesCourantes, NeExpletifApresNomCompteParComparatif) {
+  VerifieTrouvees({
+      {"Il a pris plus de médicaments que vous n'auriez dû.", {}},
+      {"Il a mangé plus de gâteaux que tu n'en as mangé.", {}},
+      {"Il a acheté les livres que vous n'aimiez.", {"32-34 n' AlerteNegIncomplete → "}},
+  });
+}
+
 }  // namespace
