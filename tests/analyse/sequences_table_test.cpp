@@ -36,7 +36,7 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TestePlusPourPlutot ||
            r.testMot == &TesteNiPourNe || r.testMot == &TesteSenPourSens ||
            r.testMot == &TesteSePourSansDire || r.testMot == &TesteDEnPourDans ||
-           r.testMot == &TesteParPourParceCausal || r.testMot == &TesteSaitPourSEst || r.testMot == &TesteSEstPourSais ||
+           r.testMot == &TesteParPourParceCausal || r.testMot == &TesteSaitPourSEst || r.testMot == &TesteSEstPourSais || r.testMot == &TesteCourPourCours ||
            r.testsMotsSuivants[0].test == &EstEst3SgSuiviDePlurielNominal;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
@@ -53,7 +53,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 387u);
+  ASSERT_EQ(Regles().size(), 388u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.
