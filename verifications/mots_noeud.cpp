@@ -152,12 +152,19 @@ void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
   }
   // Heuristic of ours: so any verb after the hypothesis «à ta place» opening the clause with its
   // possessive («À ta place, j'irai le voir»); after the verb, «à sa place» is a spot («je le
-  // remettrai à sa place»).
-  for (int i = 0; i < n->nbLiens && !poli; ++i)
-    if (EstHypotheseALaPlace(n->liens[i]) && n->liens[i].dependant->DonneFin() <= w->DonneDebut()) {
-      const SArbre* possessif = n->liens[i].dependant->DonneDependantGauche(122);
-      poli = possessif && possessif->mot && possessif->mot->DonneAttribut442() != 0;
+  // remettrai à sa place»), and in a clause dated in the future a stand-in («à ta place, je
+  // viendrai demain»).
+  if (!poli) {
+    bool place = false, futur = false;
+    for (int i = 0; i < n->nbLiens; ++i) {
+      futur = futur || DateLeFutur(n->liens[i]);
+      if (EstHypotheseALaPlace(n->liens[i]) && n->liens[i].dependant->DonneFin() <= w->DonneDebut()) {
+        const SArbre* possessif = n->liens[i].dependant->DonneDependantGauche(122);
+        place = place || (possessif && possessif->mot && possessif->mot->DonneAttribut442() != 0);
+      }
     }
+    poli = place && !futur;
+  }
   if (!poli) return;
   const SArbre* sujet = n->DonneDependant(295);
   if (sujet && sujet->mot && sujet->mot->EstMotFixe(MotFixeJe)) n->SignaleModeVerbal(nullptr, false);

@@ -220,7 +220,7 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
   for (const char* t :
        {"Je voudrais un café.", "Quand je voudrai, je viendrai.", "Il voudra un café.", "Je t'aimerai toujours.",
         "Demain, je souhaiterai bonne chance à Paul.", "À ta place, j'irais le voir.",
-        "Je le remettrai à sa place."})
+        "Je le remettrai à sa place.", "À ta place, je viendrai demain."})
     EXPECT_TRUE(alertes(t).empty()) << t;
 }
 
