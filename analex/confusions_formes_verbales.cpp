@@ -940,8 +940,16 @@ void Confusions::Participe() {
       }
     }
     if (Mot* n = Propose(151, modes, temps, personnes, 0, 1, code, 75, nullptr)) {
-      if (n->EstMotFixe(MotFixeAvoir)) n->AppliquePourcentage(50);
+      // «eu» is mostly the participle of a compound tense; right after a noun subject, with no auxiliary
+      // before it, it is the simple past («Le chat eu peur»).
+      if (n->EstMotFixe(MotFixeAvoir) && !SujetNominalAGauche(a_, r_)) n->AppliquePourcentage(50);
       AjouteDetectionLexicale(*n, "Conjug_Imperatif_PasPP_2eGroupe");
+      // Before a participle, «eut» is the auxiliary of the past anterior («Quand il eu fini»).
+      if (n->EstMotFixe(MotFixeAvoir) && Apres([](Mot* m) { return m->DonneCategorie() == 205; })) {
+        Mot* c = n->Clone(&a_, 0);
+        c->MetsCategorie(206);
+        if (!a_.AjouteLecture(c)) delete c;
+      }
     }
     return;
   }

@@ -166,6 +166,8 @@ const std::array<RegleSequenceMots, 388> kRegles = {{
     {.noMotDeclencheur = 862, .testMot = &TesteCourPourCourir, .propositions = {{1620}}, .actions = {&MetsIndPres12Sg}, .certitude = 1, .confiance = 70, .typeDetection = "Conf_N_Cour_V_Courir"},
     // 68: cour (862) [TesteCourPourCourt] → court (60) {MetsMascSg} · certain 0 % · Conf_N_Cour_Adj_Court
     {.noMotDeclencheur = 862, .testMot = &TesteCourPourCourt, .propositions = {{60}}, .actions = {&MetsMascSg}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_N_Cour_Adj_Court"},
+    // 387: cour (862) [TesteCourPourCours] → cours (865) · certain 100 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 862, .testMot = &TesteCourPourCours, .propositions = {{865}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
     // 69: da (709) [TesteDaPourDe] → de (645) · certain 100 % · Conf_NP_Da_Prep_De
     {.noMotDeclencheur = 709, .testMot = &TesteDaPourDe, .propositions = {{645}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_NP_Da_Prep_De"},
     // 70: da (709) [TesteDaPourLa] → le (626) {MetsFemSgSansDrapeauMorpho2} · uncertain 100 % · Conf_NP_Da_Deter_La

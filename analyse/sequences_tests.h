@@ -156,6 +156,7 @@ bool TesteCotePourCote(Mot* mot, std::uint8_t* certitude, std::uint8_t* confianc
 bool TesteCotePourCoteApresFrontiere(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCourPourCourir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCourPourCourt(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteCourPourCours(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteDaPourDe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteDaPourLa(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteDeBesoinPourBesoin(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

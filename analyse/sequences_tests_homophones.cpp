@@ -749,6 +749,18 @@ bool TesteCourPourCourt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance
   return false;
 }
 
+// «en cour de route», «en cour de livraison»: between «en» and «de», the
+// locution of a process under way («en cours de»); favour at court takes no
+// «de» after it, a court its name («en cour d'appel»). The typed noun is set
+// aside: «en cour de route» parses as well.
+bool TesteCourPourCours(Mot* m, std::uint8_t*, std::uint8_t*) {
+  if (!Precedent(m, EstMotEnPrep)) return false;
+  const Mot* de = Suivant(m, EstCategPrepositionDeSaufOrigine1A5);
+  if (!de || Suivant(de, [](Mot* x) { return EstDansListe(x, kListeNomsDeJuridiction); })) return false;
+  m->MetsEtat(3);
+  return true;
+}
+
 // «m'a voiture», «t'as maison»: «avoir» second or third person singular
 // before an agreeing noun.
 bool EstAvoirIndPres2Ou3SgSuiviDeNom(Mot* m, std::uint8_t*, std::uint8_t*) {

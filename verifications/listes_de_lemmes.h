@@ -117,6 +117,9 @@ enum ListeDeLemmes : std::int64_t {
   // Words whose masculine singular closes a sentence after a comma as a formula of promise or assent («Je viens
   // demain, promis.», «compris», «juré», «entendu»).
   kListeFormulesFinales = std::int64_t{16384} << 32,
+  // Nouns that name a court after «cour de» («cour d'appel», «cour de cassation»): «en cour de» before them is no
+  // «en cours de».
+  kListeNomsDeJuridiction = std::int64_t{256} << 32,
 };
 
 // The word is filed in lemma list `liste`.

@@ -131,6 +131,11 @@ bool EstLienBien(const LienArbre& l) {
 
 bool DateLeFutur(const LienArbre& l);
 
+// The hypothesis «à ta place», «à sa place» among a verb's dependants.
+bool EstHypotheseALaPlace(const LienArbre& l) {
+  return l.relation == 63 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixePlace);
+}
+
 // The polite conditional typed as a future: «vouloir» in the future with
 // «je», heading the sentence («Je voudrai un café»), «souhaiter» or «désirer»
 // in a clause nothing dates in the future («Je souhaiterai obtenir un
@@ -144,6 +149,21 @@ void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (w->EstMotFixe(MotFixeSouhaiter) || w->EstMotFixe(MotFixeDesirer)) {
     poli = true;
     for (int i = 0; i < n->nbLiens && poli; ++i) poli = !DateLeFutur(n->liens[i]);
+  }
+  // Heuristic of ours: so any verb after the hypothesis «à ta place» opening the clause with its
+  // possessive («À ta place, j'irai le voir»); after the verb, «à sa place» is a spot («je le
+  // remettrai à sa place»), and in a clause dated in the future a stand-in («à ta place, je
+  // viendrai demain»).
+  if (!poli) {
+    bool place = false, futur = false;
+    for (int i = 0; i < n->nbLiens; ++i) {
+      futur = futur || DateLeFutur(n->liens[i]);
+      if (EstHypotheseALaPlace(n->liens[i]) && n->liens[i].dependant->DonneFin() <= w->DonneDebut()) {
+        const SArbre* possessif = n->liens[i].dependant->DonneDependantGauche(122);
+        place = place || (possessif && possessif->mot && possessif->mot->DonneAttribut442() != 0);
+      }
+    }
+    poli = place && !futur;
   }
   if (!poli) return;
   const SArbre* sujet = n->DonneDependant(295);
@@ -186,7 +206,7 @@ bool JustifieLeConditionnel(const LienArbre& l) {
   if (l.relation == 62 && l.dependant->DonneDependantGauche(102)) return true;
   if (l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixeVolontiers))
     return true;
-  if (l.relation == 63 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixePlace)) return true;
+  if (EstHypotheseALaPlace(l)) return true;
   return l.relation == 50 || l.relation == 91 || EstLienBien(l);
 }
 

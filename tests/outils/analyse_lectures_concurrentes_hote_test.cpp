@@ -29,6 +29,10 @@ TEST(LecturesConcurrentesHote, LErreurNeSeCachePlus) {
       {"Une fois, le chat finit son repas.", "", "", nullptr},
       // A participle in «-u» after its subject is the simple past heard alike; alone, it opens an elliptic sentence.
       {"Il eu un accident.", "Conjug_Imperatif_PasPP_2eGroupe", "eu", "eut"},
+      // So «eu» after a noun subject, and before a participle, the auxiliary of the past anterior.
+      {"Le chat eu peur.", "Conjug_Imperatif_PasPP_2eGroupe", "eu", "eut"},
+      {"Quand il eu fini, il est parti.", "Conjug_Imperatif_PasPP_2eGroupe", "eu", "eut"},
+      {"Quand il eut fini, il est parti.", "", "", nullptr},
       {"Elle voulu partir.", "Conjug_Imperatif_PasPP_2eGroupe", "voulu", "voulut"},
       {"Bien reçu ton message.", "", "", nullptr},
       {"Elle a eu peur.", "", "", nullptr},

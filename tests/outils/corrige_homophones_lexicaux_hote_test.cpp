@@ -16,7 +16,7 @@
 // that «être» makes an adjective is «plutôt»; «dans l'aire» with no
 // complement is «dans l'air», «je par» closing its clause «je pars», and
 // «Continu» opening a verbless sentence before «comme», «ainsi» or «à» +
-// infinitive «Continue». The same words used right keep their reading.
+// infinitive «Continue», «en cour de» before no court's name «en cours de». The same words used right keep their reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -92,6 +92,9 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Le langage ne sert pas seulement à communiqué.",
        {"35-45 communiqué Conjug_Infinitif_PasPP_1erGroupe → communiquer"}},
       {"Elle est plus tôt fatiguée.", {"9-17 plus tôt Conf_Adv_Plutot_AdvCompar_Plus → plutôt"}},
+      // «cour» between «en» and «de», elided too.
+      {"Il est en cour de route.", {"10-14 cour Conf_HomoGeneral → cours"}},
+      {"Le dossier est en cour d'examen.", {"18-22 cour Conf_HomoGeneral → cours"}},
   });
 }
 
@@ -111,6 +114,11 @@ TEST(HomophonesLexicaux, LesEmploisCorrectsGardentLeurLecture) {
       {"Et sur la table, il y avait un vase.", {}},
       {"Le chat et le chien dorment sur le canapé.", {}},
       {"Le jardin et la cour derrière la maison sont à nous.", {}},
+      // «en cour» with no «de», or before the name of a court.
+      {"Il est bien en cour auprès du roi.", {}},
+      {"Il se rend en cour d'appel.", {}},
+      {"Il a comparu en cour d'assises.", {}},
+      {"L'affaire est portée en cour de cassation.", {}},
       {"Il vient d'en parler avec son chef.", {}},
       {"J'ai envie d'en acheter un.", {}},
       {"Il est parti s'en occuper.", {}},

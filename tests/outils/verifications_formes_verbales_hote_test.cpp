@@ -194,8 +194,8 @@ TEST(FormesVerbalesHote, InfinitifSujetSansTrouvaille) {
 }
 
 // «vouloir», «souhaiter» or «désirer» in the future with «je» heading the
-// sentence is the polite conditional mistyped; a future under «quand» or
-// dated by «demain» stays.
+// sentence is the polite conditional mistyped, so is any verb after «à ta
+// place»; a future under «quand» or dated by «demain» stays.
 TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
   auto alertes = [](const char* t) { return DetectionsHote(t, {"AlerteFuturPeutEtreConditionnel"}); };
   for (const char* t : {"Je voudrai un café.", "Je voudrai partir avant midi."}) {
@@ -212,9 +212,15 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
   const auto v = alertes("J'aimerai bien partir avec toi.");
   ASSERT_EQ(v.size(), 1u);
   EXPECT_EQ(v[0].suggestion, "aimerais");
+  // Any verb after the hypothesis «à ta place» opening the clause.
+  for (const char* t : {"À ta place, j'irai le voir.", "À votre place, je refuserai."}) {
+    const auto a = alertes(t);
+    ASSERT_EQ(a.size(), 1u) << t;
+  }
   for (const char* t :
        {"Je voudrais un café.", "Quand je voudrai, je viendrai.", "Il voudra un café.", "Je t'aimerai toujours.",
-        "Demain, je souhaiterai bonne chance à Paul."})
+        "Demain, je souhaiterai bonne chance à Paul.", "À ta place, j'irais le voir.",
+        "Je le remettrai à sa place.", "À ta place, je viendrai demain."})
     EXPECT_TRUE(alertes(t).empty()) << t;
 }
 
