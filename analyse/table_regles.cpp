@@ -3100,6 +3100,9 @@ const Regle TableRegles[kNbRegles + 1] = {
     // Heuristic of ours: «non plus» set off after an opening adverb, as
     // «aussi» is by rule 2359 («Ici non plus, rien n'est proposé.»).
     /* 3055 */ {CodeRegle(578, 30, 0, 1), 135, 1, 102, {}, T(RegleComplementDetache)},
+    // Heuristic of ours: «jusqu'à» bounds a number after a preposition, as
+    // «environ» does by rule 1007 («avec jusqu'à 30 degrés»).
+    /* 3056 */ {CodeRegle(730, 4, 0, 0), 255, 0, 0, {}, T(RegleJusqueADevantNombre)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 
