@@ -409,6 +409,7 @@ TEST(CorrigeLecturesCourantes, NeExpletifApresNomCompteParComparatif) {
 TEST(CorrigeLecturesCourantes, CasseDuVerbeSousEntendu) {
   VerifieTrouvees({
       {"Colorie en bleu les noms et en rouge les adjectifs.", {}},
+      {"Range dans le placard les assiettes et dans le tiroir les couverts.", {}},
       {"colorie en bleu les noms et en rouge les adjectifs.", {"0-7 colorie Casse_CorrigePremierMot_Majus → Colorie"}},
   });
 }
