@@ -17,6 +17,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms_propres_casse.h"
+#include "mots/predicats_prepositions.h"
 
 namespace {
 
@@ -125,6 +126,15 @@ bool RegleNumeralOuHeure(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
     return (m->DonneCategorie() == 71 && (!m->EstFormeCompatibleVoisine() || m->EstDrapeauMorpho4())) ||
            EstCategNom76(m);
   });
+}
+
+// Heuristic of ours: «jusqu'à» set right before a bare number after a
+// preposition bounds the number as «environ» does, so that the preposition
+// still takes the group («avec jusqu'à 30 degrés»).
+bool RegleJusqueADevantNombre(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
+  return EstMotDuNoeud(dependant, 588) && dependant->DonneDependantDroite(170) &&
+         dependant->EstImmediatementAvant(tete, false) && tete->EstSansDependantPropre(false) &&
+         MotAvantEst(dependant, EstPrepositionSimple);
 }
 
 bool RegleAdverbeModifiePronomIndefini(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

@@ -98,3 +98,5 @@ bool RegleInterrogationQuEstCeQue(ContexteAnalyse* contexte, SArbre* tete, SArbr
 bool RegleNumeralAvecComplement(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 1007-1010, 1012 (relation 255)
 bool RegleNumeralOuHeure(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rule 3057 (relation 255)
+bool RegleJusqueADevantNombre(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);

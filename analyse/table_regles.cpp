@@ -3102,6 +3102,9 @@ const Regle TableRegles[kNbRegles + 1] = {
     /* 3055 */ {CodeRegle(578, 30, 0, 1), 135, 1, 102, {}, T(RegleComplementDetache)},
     // Heuristic of ours: the bare subject opening a classified ad («Particulier vend vélo»).
     /* 3056 */ {CodeRegle(151, 45, 0, 0), 295, 0, 0, {}, T(RegleSujetDAnnonce)},
+    // Heuristic of ours: «jusqu'à» bounds a number after a preposition, as
+    // «environ» does by rule 1007 («avec jusqu'à 30 degrés»).
+    /* 3057 */ {CodeRegle(730, 4, 0, 0), 255, 0, 0, {}, T(RegleJusqueADevantNombre)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

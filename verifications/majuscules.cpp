@@ -397,6 +397,8 @@ void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   // A word over extra tokens shares its typed token with the word before it
   // («Cest» → «C’» + «est»): the token's capital is that word's.
   if (const PhraseImpl* p = w->DonnePhrase(); p && p->EstJetonExtra(w->DonneDebut())) return;
+  // A word copied into an ellipsis was never typed there: its case is its model's.
+  if (w->ATraitLexical18()) return;
   // The context first: it is rarely excluded, and the capital is dear to decide.
   if (n->EstContexteMajusculeExclu(h) && Majuscule(n)) return;
   if (ch == 133 && h && h->ATrait(2143)) return;

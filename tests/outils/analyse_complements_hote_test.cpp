@@ -306,4 +306,20 @@ TEST(AnalyseComplements, QuelqueDeterminantOuAdverbe) {
       "quelque");
 }
 
+// «jusqu'à» right before a bare number after a preposition bounds the
+// number, and the preposition takes the group; without a preposition before
+// it, «jusqu'à» still introduces the group itself.
+TEST(AnalyseComplements, JusqueABorneUnNombre) {
+  VerifiePhrases(
+      {
+          {"Il fait chaud, avec jusqu'à 30 degrés.", {{"30", 255, "jusqu'"}, {"degrés", 244, "avec"}}},
+          {"Les températures devraient repartir à la hausse dès jeudi, avec jusqu'à 30 degrés dans le Sud.",
+           {{"30", 255, "jusqu'"}}},
+          {"Une salle pour jusqu'à huit personnes.", {{"huit", 255, "jusqu'"}, {"personnes", 244, "pour"}}},
+          {"Il y aura jusqu'à 30 degrés.", {{nullptr, 255, "jusqu'"}}},
+          {"Il compte jusqu'à 10.", {{nullptr, 255, "jusqu'"}}},
+      },
+      "jusque-a");
+}
+
 }  // namespace

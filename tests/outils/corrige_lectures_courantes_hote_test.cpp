@@ -404,4 +404,23 @@ TEST(CorrigeLecturesCourantes, NeExpletifApresNomCompteParComparatif) {
   });
 }
 
+// A verb copied into a gapped member keeps the case of the verb it copies:
+// no capital is reported on the member's first typed word.
+TEST(CorrigeLecturesCourantes, CasseDuVerbeSousEntendu) {
+  VerifieTrouvees({
+      {"Colorie en bleu les noms et en rouge les adjectifs.", {}},
+      {"Range dans le placard les assiettes et dans le tiroir les couverts.", {}},
+      {"colorie en bleu les noms et en rouge les adjectifs.", {"0-7 colorie Casse_CorrigePremierMot_Majus → Colorie"}},
+  });
+}
+
+// The group bounded by «jusqu'à» after a preposition still agrees with its
+// number.
+TEST(CorrigeLecturesCourantes, JusqueADevantUnNombre) {
+  VerifieTrouvees({
+      {"Il fait chaud, avec jusqu'à 30 degrés.", {}},
+      {"Il fait chaud, avec jusqu'à 30 degré.", {"31-36 degré AccordDetNom_AuPlurAvecNumeral → degrés"}},
+  });
+}
+
 }  // namespace
