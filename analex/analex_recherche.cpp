@@ -576,20 +576,29 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
                                      static_cast<std::size_t>(DonneLgJeton(p))));
     // A token of signs alone: the readings kept for a token alike, deposited
     // again, or else the look-up fills the entry.
-    ReponsesDicoEnCache* signes = reponsesEnCache_ && reponsesEnCache_->EstActif() && !EstEnModeMotSeul() &&
-                                          EstSignesSeuls(*texteJeton) && !textesCompletion_.count(p) &&
-                                          (!contexte_ || contexte_->DicosPerso().empty())
-                                      ? reponsesEnCache_.get()
-                                      : nullptr;
+    // (Not in a special form's span: the look-up drops forms by the spans.)
+    const int o = phrase_->DebutJetonDansTexteOrigAnalyse(p), f = phrase_->FinJetonDansTexteOrigAnalyse(p);
+    ReponsesDicoEnCache* signes =
+        reponsesEnCache_ && reponsesEnCache_->EstActif() && !EstEnModeMotSeul() && EstSignesSeuls(*texteJeton) &&
+                !textesCompletion_.count(p) && (!contexte_ || contexte_->DicosPerso().empty()) &&
+                std::none_of(plagesFormesSpeciales_.begin(), plagesFormesSpeciales_.end(),
+                             [o, f](const std::pair<int, int>& s) {
+                               return (o >= s.first && o < s.second) || (f > s.first && f <= s.second);
+                             })
+            ? reponsesEnCache_.get()
+            : nullptr;
     const ReponsesDicoEnCache::LecturesSigne* gardees = nullptr;
     if (signes) {
-      const int o = phrase_->DebutJetonDansTexteOrigAnalyse(p), f = phrase_->FinJetonDansTexteOrigAnalyse(p);
       const std::u16string_view tape =
           TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, f - o)));
-      // The look-up's flags, and the state with the positions the typed text covers.
+      // The look-up's flags; the state and the positions the typed text
+      // covers, the analysis type and the category it expects.
       const std::uint64_t cle = CleOptionsRecherche(false, false, maxErreursRecuperation_, false, false, false);
       const int etendue = DonnePositionJetonPourTexte(p, static_cast<int>(tape.size())) - p;
-      gardees = signes->TrouveSigne(cle, etat_ | (etendue << 8), texteJeton->Vue(), tape);
+      const std::uint64_t etat = static_cast<std::uint64_t>(etat_ & 0xFF) | (static_cast<std::uint64_t>(etendue & 0xFF) << 8) |
+                                 (static_cast<std::uint64_t>(typeAnalyse_ & 0xFFFF) << 16) |
+                                 (static_cast<std::uint64_t>(categorieAttendue_) << 32);
+      gardees = signes->TrouveSigne(cle, etat, texteJeton->Vue(), tape);
     }
     if (gardees && gardees->gardable) {
       // All copies first: a deposit may look texts up, which moves the cache's entries.

@@ -110,7 +110,7 @@ ReponsesDicoEnCache::LecturesSigne::Lecture::Lecture(Lecture&&) noexcept = defau
 ReponsesDicoEnCache::LecturesSigne::Lecture& ReponsesDicoEnCache::LecturesSigne::Lecture::operator=(
     Lecture&&) noexcept = default;
 
-const ReponsesDicoEnCache::LecturesSigne* ReponsesDicoEnCache::TrouveSigne(std::uint64_t cle, int etat,
+const ReponsesDicoEnCache::LecturesSigne* ReponsesDicoEnCache::TrouveSigne(std::uint64_t cle, std::uint64_t etat,
                                                                            std::u16string_view travail,
                                                                            std::u16string_view tape) {
   cleSigneValide_ = false;
@@ -118,7 +118,9 @@ const ReponsesDicoEnCache::LecturesSigne* ReponsesDicoEnCache::TrouveSigne(std::
   if (!actif_ || remplie_) return nullptr;
   const char16_t tete[] = {static_cast<char16_t>(cle),       static_cast<char16_t>(cle >> 16),
                            static_cast<char16_t>(cle >> 32), static_cast<char16_t>(cle >> 48),
-                           static_cast<char16_t>(etat),      static_cast<char16_t>(travail.size())};
+                           static_cast<char16_t>(etat),      static_cast<char16_t>(etat >> 16),
+                           static_cast<char16_t>(etat >> 32), static_cast<char16_t>(etat >> 48),
+                           static_cast<char16_t>(travail.size())};
   EcrisTeteEtTexte(cleSigne_.valeur, tete, travail);
   cleSigne_.valeur.append(tape);
   cleSigne_.Mets();

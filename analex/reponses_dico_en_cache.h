@@ -40,7 +40,8 @@
 // their deposit: a later token alike deposits copies of them
 // (Analex::DeposeNouveauMot runs anew on each), with no look-up and no
 // reading made. Such readings read only the token's texts, the look-up flags
-// and the analyser's state, which make the key.
+// and the analyser's state, which make the key (a token inside a special
+// form's span, or read while a personal dictionary is open, is looked up).
 #pragma once
 
 #include <cstdint>
@@ -187,11 +188,13 @@ struct ReponsesDicoEnCache {
     return dernier_ && ticket == modelesCherches_ ? &dernier_->verdict : nullptr;
   }
   // The readings kept for a token of signs (see the head of this file) under
-  // the look-up flags `cle`, the analyser's state `etat` and the token's
-  // working and typed texts; null when none or the cache is not active.
+  // the look-up flags `cle`, the analyser's state `etat` (its four 16-bit
+  // parts) and the token's working and typed texts; null when none or the
+  // cache is not active.
   // Valid until the next call; none while an entry is open. After a miss,
   // GardeSigne opens the entry to fill under that key.
-  const LecturesSigne* TrouveSigne(std::uint64_t cle, int etat, std::u16string_view travail, std::u16string_view tape);
+  const LecturesSigne* TrouveSigne(std::uint64_t cle, std::uint64_t etat, std::u16string_view travail,
+                                   std::u16string_view tape);
   // Filling an entry: GardeSigne opens it (none while another is open); the
   // look-up that fills it takes its ticket once (PrendsTicketSigne: a look-up
   // nested in a deposit gets 0) and reaches the entry with it (EnRemplissage,
@@ -299,8 +302,9 @@ struct ReponsesDicoEnCache {
   Modele* dernier_ = nullptr;
   std::uint64_t modelesCherches_ = 0, modelesTrouves_ = 0;
   Table<Modele> modeles_{kMaxModeles};
-  // The key of the last TrouveSigne: the flags' four parts and the state,
-  // the working text's length, then both texts; valid for GardeSigne while set.
+  // The key of the last TrouveSigne: the four parts of the flags and of the
+  // state, the working text's length, then both texts; valid for GardeSigne
+  // while set.
   Cle cleSigne_;
   bool cleSigneValide_ = false;
   LecturesSigne* remplie_ = nullptr;

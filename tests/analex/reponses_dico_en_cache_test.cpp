@@ -434,11 +434,11 @@ TEST(ReponsesDicoEnCache, EntreesDeSignes) {
   EXPECT_TRUE(gardee->gardable);
   EXPECT_EQ(gardee->lectures.size(), 1u);
   struct Cle {
-    std::uint64_t drapeaux;
-    int etat;
+    std::uint64_t drapeaux, etat;
     std::u16string travail, tape;
   };
   for (const Cle& c : {Cle{1u | (std::uint64_t{1} << 48), 6, u",", u","}, Cle{1, 7, u",", u","},
+                       Cle{1, 6 | (std::uint64_t{8} << 16), u",", u","}, Cle{1, 6 | (std::uint64_t{45} << 32), u",", u","},
                        Cle{1, 6, u"\u2019", u","}, Cle{1, 6, u",", u"\u2019"}, Cle{1, 6, u",,", u","}})
     EXPECT_EQ(cache.TrouveSigne(c.drapeaux, c.etat, c.travail, c.tape), nullptr) << c.etat;
 
