@@ -336,6 +336,10 @@ void VerifieLigatureFormeDico(Mot& m, const Analex& a) {
 void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::OptionsRechercheDico& options,
                                    bool exactLigatures, bool b, std::uint64_t cleCache) {
   const rdico::InterfaceRechercheDico* recherche = contexte_ ? contexte_->DonneRechercheDicoLangue(1) : nullptr;
+  // The entry of a token of signs this look-up fills, if it is that look-up
+  // (ReponsesDicoEnCache::GardeSigne): each reading goes in before its deposit.
+  const std::uint64_t ticketSigne = reponsesEnCache_ ? reponsesEnCache_->PrendsTicketSigne() : 0;
+  const auto signe = [&]() { return ticketSigne ? reponsesEnCache_->EnRemplissage(ticketSigne) : nullptr; };
   if (!recherche || texte.EstVide()) return;
   kdt::ListePretee<FormeFR> listeFormes;
   std::vector<FormeFR>& formes = *listeFormes;
@@ -449,6 +453,11 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
   };
   const auto* exclus =
       debutImpose_ != -1 && textesCompletion_.count(debutImpose_) ? &textesCompletion_[debutImpose_] : nullptr;
+  // What the readings of a token of signs read beyond the key makes its entry serve nothing.
+  const auto horsCle = [&] {
+    if (ReponsesDicoEnCache::LecturesSigne* e = signe()) e->gardable = false;
+  };
+  if (exclus) horsCle();
   const bool sansDecalage = surJeton || modeMot;
   // Multi-word forms that carry their entry's codes wait for the screening by code.
   kdt::ListePretee<FormeFR> listeLocutions, listeVerbes;
@@ -615,6 +624,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if (tolerante && locution && x.Debut > 0 && !AUnCodeDans(x, codesInitiaux)) continue;
       // A form of a word typed in two pieces, the first piece repeated.
       if ((x.Info & 0x800) && enPhrase && w > debutSegment_) {
+        horsCle();
         int j = DonneDernierJetonNonVide(w);
         if (j < 0) j = debutSegment_;
         kdt::TexteEmprunte morceau, precedent;  // kept buffers
@@ -689,6 +699,7 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
       if (RejetteFormeCorrection(x, s, t)) continue;
       if (etat_ == 6 && x.Cout == 0) {
         const int accents = CorrectionAccents(x, t, w);
+        if (accents != 0) horsCle();
         if (accents < 0) continue;
         if (accents > 0) {
           if (_typInfoPos* info = enPhrase ? DonneInfoPos(s) : nullptr) info->drapeaux[5] = 1;
@@ -748,6 +759,20 @@ void Analex::CreeMotsPourResultats(const kdt::ChaineN& texte, const rdico::Optio
         }
         ~SuiviVerdict() { a.lectureVerdict_ = nullptr; }
       };
+      if (ReponsesDicoEnCache::LecturesSigne* e = signe()) {
+        if (aEliminer || ticketModele || categorie == 151) {
+          e->gardable = false;
+        } else {
+          // Kept long: its blocks and texts are not the reserve's (kdt::HorsReserveDe).
+          const kdt::BlocsGardes<Mot>::HorsReserve horsReserveMot;
+          const kdt::BlocsGardes<Lexie>::HorsReserve horsReserveLexie;
+          const kdt::StockagesGardes<std::u16string>::HorsReserve horsReserveTextes;
+          const ReserveLectures::HorsReserve horsReserveLectures;
+          e->lectures.emplace_back();
+          e->lectures.back().mot.reset(m->Clone(this, 32));
+          e->lectures.back().etendue = i - s;
+        }
+      }
       bool depose = false;
       {
         const SuiviVerdict suivi(*this, m, ticketModele, exactLigatures);

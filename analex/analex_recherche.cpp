@@ -545,6 +545,15 @@ void PrefereLapsusFrequents(const ListeMots& ici) {
 
 }  // namespace
 
+namespace {
+
+// A text of signs alone: no letter, no digit.
+bool EstSignesSeuls(const kdt::ChaineN& t) {
+  return !chaineling::ContientUneLettre(t) && std::none_of(t.Vue().begin(), t.Vue().end(), kdt::UniCaractere::EstChiffre);
+}
+
+}  // namespace
+
 void Analex::RechercheMotsDuJeton(int p, bool force) {
   if (!phrase_ || !DansTables(p) || DonneLgJeton(p) == 0) return;
   const int sauveImpose = debutImpose_;
@@ -565,7 +574,52 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
     kdt::TexteEmprunte texteJeton;  // a copy in a kept buffer
     CopieDans(*texteJeton, TrancheDe(texteTravail_, static_cast<std::size_t>(DonneDebutJetonDansTexte(p)),
                                      static_cast<std::size_t>(DonneLgJeton(p))));
-    ChercheDansDicos(*texteJeton, false, true, false, false, false);
+    // A token of signs alone: the readings kept for a token alike, deposited
+    // again, or else the look-up fills the entry.
+    // (Not in a special form's span: the look-up drops forms by the spans.)
+    const int o = phrase_->DebutJetonDansTexteOrigAnalyse(p), f = phrase_->FinJetonDansTexteOrigAnalyse(p);
+    ReponsesDicoEnCache* signes =
+        reponsesEnCache_ && reponsesEnCache_->EstActif() && !EstEnModeMotSeul() && EstSignesSeuls(*texteJeton) &&
+                !textesCompletion_.count(p) && (!contexte_ || contexte_->DicosPerso().empty()) &&
+                std::none_of(plagesFormesSpeciales_.begin(), plagesFormesSpeciales_.end(),
+                             [o, f](const std::pair<int, int>& s) {
+                               return (o >= s.first && o < s.second) || (f > s.first && f <= s.second);
+                             })
+            ? reponsesEnCache_.get()
+            : nullptr;
+    const ReponsesDicoEnCache::LecturesSigne* gardees = nullptr;
+    if (signes) {
+      const std::u16string_view tape =
+          TrancheDe(texteSegment_, static_cast<std::size_t>(o), static_cast<std::size_t>(std::max(0, f - o)));
+      // The look-up's flags; the state and the positions the typed text
+      // covers, the analysis type and the category it expects.
+      const std::uint64_t cle = CleOptionsRecherche(false, false, maxErreursRecuperation_, false, false, false);
+      const int etendue = DonnePositionJetonPourTexte(p, static_cast<int>(tape.size())) - p;
+      const std::uint64_t etat = static_cast<std::uint64_t>(etat_ & 0xFF) | (static_cast<std::uint64_t>(etendue & 0xFF) << 8) |
+                                 (static_cast<std::uint64_t>(typeAnalyse_ & 0xFFFF) << 16) |
+                                 (static_cast<std::uint64_t>(categorieAttendue_) << 32);
+      gardees = signes->TrouveSigne(cle, etat, texteJeton->Vue(), tape);
+    }
+    if (gardees && gardees->gardable) {
+      // All copies first: a deposit may look texts up, which moves the cache's entries.
+      kdt::ListePretee<Mot*> listeCopies;
+      ListeMots& copies = *listeCopies;
+      for (const auto& l : gardees->lectures) {
+        Mot* m = l.mot->Clone(this, 32);
+        const int fin = p + l.etendue;
+        m->MetsDebut(p);
+        m->MetsFin(fin);
+        m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(fin - 1), phrase_->DonneTypeEspaceOrig(fin - 1));
+        copies.push_back(m);
+      }
+      const int apres = phrase_->FinJetonDansTexteOrigAnalyse(p);
+      for (Mot* m : copies)
+        if (DeposeNouveauMot(m, apres)) AjouteParticipeAccordable(m);
+    } else {
+      if (signes && !gardees) signes->GardeSigne();
+      ChercheDansDicos(*texteJeton, false, true, false, false, false);
+      if (signes) signes->FinitSigne();
+    }
     rechercheCorrections_ = sauveCorrections;
   }
   plusPetitEcart_ = 30000;

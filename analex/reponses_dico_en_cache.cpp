@@ -32,6 +32,7 @@ ReponsesDicoEnCache::ReponsesDicoEnCache() : generation_(++derniereGeneration) {
 ReponsesDicoEnCache::~ReponsesDicoEnCache() = default;
 
 void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
+  AbandonneSigne();
   actif_ = true;
   cleValide_ = false;
   const rdico::InterfaceRechercheDico* recherche = contexte ? contexte->DonneRechercheDicoLangue(1) : nullptr;
@@ -52,6 +53,9 @@ void ReponsesDicoEnCache::Valide(const ContextePerso* contexte) {
   formesPossibles_.Vide();
   graphies_.Vide();
   modeles_.Vide();
+  remplie_ = nullptr;
+  signes_.Vide();
+  cleSigneValide_ = false;
   cleModeleValide_ = false;
   dernier_ = nullptr;
   if (lecturesIsolees_) lecturesIsolees_->Vide();
@@ -98,6 +102,39 @@ void ReponsesDicoEnCache::GardeModele(Mot* modele) {
   cleModeleValide_ = false;
   dernier_ = &modeles_.Insere(cleModele_);
   dernier_->mot = std::move(garde);
+}
+
+ReponsesDicoEnCache::LecturesSigne::Lecture::Lecture() = default;
+ReponsesDicoEnCache::LecturesSigne::Lecture::~Lecture() = default;
+ReponsesDicoEnCache::LecturesSigne::Lecture::Lecture(Lecture&&) noexcept = default;
+ReponsesDicoEnCache::LecturesSigne::Lecture& ReponsesDicoEnCache::LecturesSigne::Lecture::operator=(
+    Lecture&&) noexcept = default;
+
+const ReponsesDicoEnCache::LecturesSigne* ReponsesDicoEnCache::TrouveSigne(std::uint64_t cle, std::uint64_t etat,
+                                                                           std::u16string_view travail,
+                                                                           std::u16string_view tape) {
+  cleSigneValide_ = false;
+  // (A look-up while an entry is open could move the tables' entries.)
+  if (!actif_ || remplie_) return nullptr;
+  const char16_t tete[] = {static_cast<char16_t>(cle),       static_cast<char16_t>(cle >> 16),
+                           static_cast<char16_t>(cle >> 32), static_cast<char16_t>(cle >> 48),
+                           static_cast<char16_t>(etat),      static_cast<char16_t>(etat >> 16),
+                           static_cast<char16_t>(etat >> 32), static_cast<char16_t>(etat >> 48),
+                           static_cast<char16_t>(travail.size())};
+  EcrisTeteEtTexte(cleSigne_.valeur, tete, travail);
+  cleSigne_.valeur.append(tape);
+  cleSigne_.Mets();
+  if (const LecturesSigne* e = signes_.Trouve(cleSigne_)) return e;
+  cleSigneValide_ = true;
+  return nullptr;
+}
+
+void ReponsesDicoEnCache::GardeSigne() {
+  if (!actif_ || !cleSigneValide_ || remplie_) return;
+  cleSigneValide_ = false;
+  remplie_ = &signes_.Insere(cleSigne_);
+  ++ticketSigne_;
+  ticketPris_ = false;
 }
 
 LecturesIsoleesEnCache& ReponsesDicoEnCache::LecturesIsolees() {

@@ -33,11 +33,21 @@
 // the answers. With a kept reading goes what the spelling gate found of it
 // (VerdictEcart) when the gate read nothing of the sentence but the reading
 // and its typed text: a later copy skips those tests.
+//
+// It keeps too the readings that a token of signs alone (no letter, no
+// digit: «,», «(», «»») gets from its look-up on its own, at a position the
+// walk left empty (Analex::RechercheMotsDuJeton), as they stand just before
+// their deposit: a later token alike deposits copies of them
+// (Analex::DeposeNouveauMot runs anew on each), with no look-up and no
+// reading made. Such readings read only the token's texts, the look-up flags
+// and the analyser's state, which make the key (a token inside a special
+// form's span, or read while a personal dictionary is open, is looked up).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kdt/cache_deux_generations.h"
@@ -83,6 +93,25 @@ struct ReponsesDicoEnCache {
     } depot;
   };
   using Formes = std::vector<std::shared_ptr<rdico::InfoFormeDicoFrancais>>;
+  // The readings of a token of signs before their deposit, each with the
+  // positions it spans past the token's own; `gardable` is cleared when the
+  // look-up read more than the key holds (the entry then serves nothing).
+  struct LecturesSigne {
+    struct Lecture {
+      std::unique_ptr<Mot> mot;
+      int etendue = 1;
+      Lecture();
+      ~Lecture();
+      Lecture(Lecture&&) noexcept;
+      Lecture& operator=(Lecture&&) noexcept;
+    };
+    std::vector<Lecture> lectures;
+    bool gardable = true;
+    void clear() {
+      lectures.clear();
+      gardable = true;
+    }
+  };
 
   ReponsesDicoEnCache();
   ~ReponsesDicoEnCache();
@@ -96,6 +125,7 @@ struct ReponsesDicoEnCache {
   void Suspend() {
     actif_ = false;
     dernier_ = nullptr;
+    AbandonneSigne();
   }
   bool EstActif() const { return actif_; }
 
@@ -157,6 +187,32 @@ struct ReponsesDicoEnCache {
   VerdictEcart* VerdictDuDernier(std::uint64_t ticket) {
     return dernier_ && ticket == modelesCherches_ ? &dernier_->verdict : nullptr;
   }
+  // The readings kept for a token of signs (see the head of this file) under
+  // the look-up flags `cle`, the analyser's state `etat` (its four 16-bit
+  // parts) and the token's working and typed texts; null when none or the
+  // cache is not active.
+  // Valid until the next call; none while an entry is open. After a miss,
+  // GardeSigne opens the entry to fill under that key.
+  const LecturesSigne* TrouveSigne(std::uint64_t cle, std::uint64_t etat, std::u16string_view travail,
+                                   std::u16string_view tape);
+  // Filling an entry: GardeSigne opens it (none while another is open); the
+  // look-up that fills it takes its ticket once (PrendsTicketSigne: a look-up
+  // nested in a deposit gets 0) and reaches the entry with it (EnRemplissage,
+  // null once the entry is closed or dropped); FinitSigne closes it. An entry
+  // the cache stops serving while open (Suspend, Valide) serves nothing.
+  void GardeSigne();
+  std::uint64_t PrendsTicketSigne() {
+    if (!remplie_ || ticketPris_) return 0;
+    ticketPris_ = true;
+    return ticketSigne_;
+  }
+  LecturesSigne* EnRemplissage(std::uint64_t ticket) const {
+    return ticket != 0 && ticket == ticketSigne_ ? remplie_ : nullptr;
+  }
+  void FinitSigne() { remplie_ = nullptr; }
+  // Sign entries kept, both generations.
+  std::size_t TailleSignes() const { return signes_.Taille(); }
+
   // Readings kept, both generations; TrouveModele calls and hits since the
   // cache was made.
   std::size_t TailleModeles() const { return modeles_.Taille(); }
@@ -183,6 +239,9 @@ struct ReponsesDicoEnCache {
   // thread's reserve's (kdt::HorsReserveDe): the cache filling leaves the
   // readings of the next sentences the storage they found before.
   static constexpr std::size_t kMaxModeles = 12288;
+  // Sign entries per generation: a text has some thirty signs, in a few
+  // states each.
+  static constexpr std::size_t kMaxSignes = 512;
 
  private:
   bool actif_ = false;
@@ -243,4 +302,17 @@ struct ReponsesDicoEnCache {
   Modele* dernier_ = nullptr;
   std::uint64_t modelesCherches_ = 0, modelesTrouves_ = 0;
   Table<Modele> modeles_{kMaxModeles};
+  // The key of the last TrouveSigne: the four parts of the flags and of the
+  // state, the working text's length, then both texts; valid for GardeSigne
+  // while set.
+  Cle cleSigne_;
+  bool cleSigneValide_ = false;
+  LecturesSigne* remplie_ = nullptr;
+  std::uint64_t ticketSigne_ = 0;
+  bool ticketPris_ = false;
+  void AbandonneSigne() {
+    if (remplie_) remplie_->gardable = false;
+    remplie_ = nullptr;
+  }
+  Table<LecturesSigne> signes_{kMaxSignes};
 };

@@ -335,6 +335,41 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
   EXPECT_EQ(autre->Mots(), mots);
 }
 
+// The token flags, the marks the deposits left at each place, and every
+// reading with its span, texts, values and state.
+std::vector<std::string> DecritLectures(PhraseImpl& phrase, Analex& analex) {
+  std::vector<std::string> r;
+  for (int p = 0; p < phrase.NbJetons(); ++p) {
+    r.push_back("jeton " + std::to_string(analex.DonneDrapeauxJeton(p)));
+    // What the deposits left at the place: the rare-word, no-correction,
+    // regionalism and usage marks and the bound of the readings that need
+    // no correction.
+    const Analex::_typInfoPos* info = analex.DonneInfoPos(p);
+    if (!info) {
+      ADD_FAILURE() << "no place " << p;
+      continue;
+    }
+    std::string marques = "place";
+    for (std::uint8_t drapeau : info->drapeaux) marques += " " + std::to_string(drapeau);
+    r.push_back(marques + " borne " + std::to_string(info->borneSansCorrection));
+  }
+  for (int p = 0; p <= phrase.NbJetons(); ++p)
+    for (Mot* m : analex.LecturesParDebut(p)) {
+      r.push_back(std::string(m->ATraitLexical42() ? "d" : "-") + (m->ATraitLexical20() ? "c" : "-") +
+                  (m->ATraitLexical25() ? "v" : "-") + " " + std::to_string(m->Detections(0).size()) + " " +
+                  std::to_string(m->DonneOrigine()));
+      EXPECT_EQ(m->DonnePhrase(), &phrase);
+      r.push_back(std::to_string(p) + " " + std::to_string(m->DonneDebut()) + "-" + std::to_string(m->DonneFin()) +
+                  " " + m->DonneChaine().PreteUTF8() + " " + m->DonneChaineCasse().PreteUTF8() + " " +
+                  m->DonneChaineTexte().PreteUTF8() + " " + std::to_string(m->DonneCategorie()) + " " +
+                  std::to_string(m->DonneAttributOctet()) + " " + std::to_string(m->DonnePourcentage()) + " " +
+                  std::to_string(m->DonneDrapeauxMorpho()) + " " + std::to_string(m->DonneModes()) + " " +
+                  std::to_string(m->DonneTemps()) + " " + std::to_string(m->DonnePersonnes()) + " " +
+                  std::to_string(m->DonneValeurLexieVerbe()) + (m->EstNonElimine() ? "" : " éliminée"));
+    }
+  return r;
+}
+
 // A reading copied from the one kept for its entry and typed text in another
 // sentence, or at another place of the same one, is the reading made anew
 // there: its span, its sentence and the blanks after it are its own, and a
@@ -346,38 +381,7 @@ TEST(ReponsesDicoEnCache, PhraseAnalyseeDeNouveau) {
 // leaves at the reading's place are those of a new reading too.
 TEST(ReponsesDicoEnCache, LecturesCopieesDUneAutreOccurrence) {
   DicoAnalexTest d(AvecFormesDeBase({{"fait", 70, "faire", 151, {23, 65}}, {"et", 80, "", 157}}));
-  const auto decrit = [](PhraseImpl& phrase, Analex& analex) {
-    std::vector<std::string> r;
-    for (int p = 0; p < phrase.NbJetons(); ++p) {
-      r.push_back("jeton " + std::to_string(analex.DonneDrapeauxJeton(p)));
-      // What the deposits left at the place: the rare-word, no-correction,
-      // regionalism and usage marks and the bound of the readings that need
-      // no correction.
-      const Analex::_typInfoPos* info = analex.DonneInfoPos(p);
-      if (!info) {
-        ADD_FAILURE() << "no place " << p;
-        continue;
-      }
-      std::string marques = "place";
-      for (std::uint8_t drapeau : info->drapeaux) marques += " " + std::to_string(drapeau);
-      r.push_back(marques + " borne " + std::to_string(info->borneSansCorrection));
-    }
-    for (int p = 0; p <= phrase.NbJetons(); ++p)
-      for (Mot* m : analex.LecturesParDebut(p)) {
-        r.push_back(std::string(m->ATraitLexical42() ? "d" : "-") + (m->ATraitLexical20() ? "c" : "-") +
-                    (m->ATraitLexical25() ? "v" : "-") + " " + std::to_string(m->Detections(0).size()) + " " +
-                    std::to_string(m->DonneOrigine()));
-        EXPECT_EQ(m->DonnePhrase(), &phrase);
-        r.push_back(std::to_string(p) + " " + std::to_string(m->DonneDebut()) + "-" + std::to_string(m->DonneFin()) +
-                    " " + m->DonneChaine().PreteUTF8() + " " + m->DonneChaineCasse().PreteUTF8() + " " +
-                    m->DonneChaineTexte().PreteUTF8() + " " + std::to_string(m->DonneCategorie()) + " " +
-                    std::to_string(m->DonneAttributOctet()) + " " + std::to_string(m->DonnePourcentage()) + " " +
-                    std::to_string(m->DonneDrapeauxMorpho()) + " " + std::to_string(m->DonneModes()) + " " +
-                    std::to_string(m->DonneTemps()) + " " + std::to_string(m->DonnePersonnes()) + " " +
-                    std::to_string(m->DonneValeurLexieVerbe()) + (m->EstNonElimine() ? "" : " éliminée"));
-      }
-    return r;
-  };
+  const auto decrit = DecritLectures;
   const std::string texte = "Des enfants, des  enfants et des enfants mangent des Enfants et fait.";
   AnalyseTest seule(d.contexte, texte);
   ASSERT_EQ(seule.Analyse(), 0);
@@ -396,6 +400,93 @@ TEST(ReponsesDicoEnCache, LecturesCopieesDUneAutreOccurrence) {
   ASSERT_EQ(apres.analex.Analyse(nullptr, &segment), 0);
   EXPECT_EQ(decrit(*phrase, apres.analex), attendues);
   EXPECT_GT(apres.analex.DonneReponsesEnCache().ModelesTrouves(), trouves);
+}
+
+// An entry of a token of signs is filled by the look-up that opened it, once:
+// a look-up nested in its deposits gets no ticket, no other entry opens and
+// none is served meanwhile; an entry the cache stops serving while open
+// serves nothing. Keys differ by flags, state and either text.
+TEST(ReponsesDicoEnCache, EntreesDeSignes) {
+  ContextePerso contexte;
+  contexte.InstalleRechercheDico(1, std::make_shared<rdico::InterfaceRechercheDico>());
+  ReponsesDicoEnCache cache;
+  EXPECT_EQ(cache.TrouveSigne(1, 6, u",", u","), nullptr);
+  cache.GardeSigne();  // not active: nothing opens
+  EXPECT_EQ(cache.PrendsTicketSigne(), 0u);
+  cache.Valide(&contexte);
+  ASSERT_EQ(cache.TrouveSigne(1, 6, u",", u","), nullptr);
+  cache.GardeSigne();
+  const std::uint64_t ticket = cache.PrendsTicketSigne();
+  ASSERT_NE(ticket, 0u);
+  EXPECT_EQ(cache.PrendsTicketSigne(), 0u);
+  ReponsesDicoEnCache::LecturesSigne* entree = cache.EnRemplissage(ticket);
+  ASSERT_NE(entree, nullptr);
+  EXPECT_EQ(cache.EnRemplissage(0), nullptr);
+  EXPECT_EQ(cache.TrouveSigne(1, 6, u"(", u"("), nullptr);
+  cache.GardeSigne();  // another entry does not open while one is
+  EXPECT_EQ(cache.EnRemplissage(ticket), entree);
+  entree->lectures.emplace_back();
+  cache.FinitSigne();
+  EXPECT_EQ(cache.EnRemplissage(ticket), nullptr);
+
+  const ReponsesDicoEnCache::LecturesSigne* gardee = cache.TrouveSigne(1, 6, u",", u",");
+  ASSERT_NE(gardee, nullptr);
+  EXPECT_TRUE(gardee->gardable);
+  EXPECT_EQ(gardee->lectures.size(), 1u);
+  struct Cle {
+    std::uint64_t drapeaux, etat;
+    std::u16string travail, tape;
+  };
+  for (const Cle& c : {Cle{1u | (std::uint64_t{1} << 48), 6, u",", u","}, Cle{1, 7, u",", u","},
+                       Cle{1, 6 | (std::uint64_t{8} << 16), u",", u","}, Cle{1, 6 | (std::uint64_t{45} << 32), u",", u","},
+                       Cle{1, 6, u"\u2019", u","}, Cle{1, 6, u",", u"\u2019"}, Cle{1, 6, u",,", u","}})
+    EXPECT_EQ(cache.TrouveSigne(c.drapeaux, c.etat, c.travail, c.tape), nullptr) << c.etat;
+
+  // Open when the cache stops serving: the entry serves nothing after.
+  ASSERT_EQ(cache.TrouveSigne(1, 6, u";", u";"), nullptr);
+  cache.GardeSigne();
+  ASSERT_NE(cache.PrendsTicketSigne(), 0u);
+  cache.Suspend();
+  cache.Valide(&contexte);
+  const ReponsesDicoEnCache::LecturesSigne* abandonnee = cache.TrouveSigne(1, 6, u";", u";");
+  ASSERT_NE(abandonnee, nullptr);
+  EXPECT_FALSE(abandonnee->gardable);
+  EXPECT_EQ(cache.TailleSignes(), 2u);
+}
+
+// The signs of a sentence read after another sentence with the same signs
+// are deposited again from the kept readings (no entry is added), and their
+// readings, marks and blanks are those of a new analysis: signs glued to a
+// word, after two blanks, at the sentence's end.
+TEST(ReponsesDicoEnCache, SignesDeposesDeNouveau) {
+  DicoAnalexTest d(AvecFormesDeBase({{",", 61, "", 180},
+                                     {"(", 62, "", 180},
+                                     {")", 63, "", 180},
+                                     {"\u00AB", 64, "", 180},
+                                     {"\u00BB", 65, "", 180}}));
+  const auto decrit = [](PhraseImpl& phrase, Analex& analex) {
+    std::vector<std::string> r = DecritLectures(phrase, analex);
+    for (int p = 0; p <= phrase.NbJetons(); ++p)
+      for (Mot* m : analex.LecturesParDebut(p)) r.push_back(std::to_string(m->DonneNbBlancsApresOrig()));
+    return r;
+  };
+  const std::string texte = "Des enfants, (des enfants)  et \u00AB des  enfants \u00BB, des enfants.";
+  AnalyseTest seule(d.contexte, texte);
+  ASSERT_EQ(seule.Analyse(), 0);
+  const std::vector<std::string> attendues = decrit(*seule.phrase, seule.analex);
+  ASSERT_FALSE(attendues.empty());
+
+  AnalyseTest apres(d.contexte, "Les enfants ( mangent ) ,\u00AB des\u00BB pommes.");
+  ASSERT_EQ(apres.Analyse(), 0);
+  const std::size_t signes = apres.analex.DonneReponsesEnCache().TailleSignes();
+  EXPECT_GT(signes, 0u);
+  auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+  Segment segment(phrase.get(), 0, phrase->NbJetons());
+  apres.analex.Recommence();
+  apres.analex.Reinitialise();
+  ASSERT_EQ(apres.analex.Analyse(nullptr, &segment), 0);
+  EXPECT_EQ(decrit(*phrase, apres.analex), attendues);
+  EXPECT_EQ(apres.analex.DonneReponsesEnCache().TailleSignes(), signes);
 }
 
 }  // namespace
