@@ -35,6 +35,12 @@ struct Sauts {
   }
 };
 
+// No link skipped (the lookups by relation code): the walk of a
+// coordination's links then makes the test alone.
+struct SansSauts {
+  bool Saute(const LienArbre&) const { return false; }
+};
+
 Sauts SautsI(bool incise) { return Sauts{0, incise, false}; }
 Sauts SautsP() { return Sauts{kLienIncident, false, false}; }
 Sauts SautsSI(bool incise, bool virgules = false) { return Sauts{kLienInterne, incise, virgules}; }
@@ -114,8 +120,8 @@ template <class Essaie>
 // member's. Out of line: the search on a plain node stays one loop with no
 // frame to set up (the skips and the test come by value: the tests capture
 // by reference).
-template <class Test>
-[[gnu::noinline]] const LienArbre* ChercheDansCoordination(SArbre* n, Parcours parcours, Sauts sauts, Test test) {
+template <class LesSauts, class Test>
+[[gnu::noinline]] const LienArbre* ChercheDansCoordination(SArbre* n, Parcours parcours, LesSauts sauts, Test test) {
   SArbre* p = n->DonneNoeudPorteur();
   auto essaie = [&](const LienArbre& l) { return !sauts.Saute(l) && test(l); };
   if (p != n)
@@ -129,8 +135,11 @@ template <class Test>
 // Inlined: each caller's walk and skips are constants.
 template <class Test>
 [[gnu::always_inline]] inline const LienArbre* Cherche(SArbre* n, Parcours parcours, const Sauts& sauts, Test&& test) {
-  if (n->EstCoordination() && !static_cast<Coordonnant*>(n)->EstHorsVisiteMembres())
+  if (n->EstCoordination() && !static_cast<Coordonnant*>(n)->EstHorsVisiteMembres()) {
+    if (!sauts.masque && !sauts.incise && !sauts.virgules)
+      return ChercheDansCoordination(n, parcours, SansSauts{}, test);
     return ChercheDansCoordination(n, parcours, sauts, test);
+  }
   auto essaie = [&](const LienArbre& l) { return !sauts.Saute(l) && test(l); };
   return ChercheDansLiens(n->liens, n->nbLiens, parcours, essaie);
 }

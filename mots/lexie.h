@@ -296,6 +296,10 @@ class Lexie : public ChainesPourFlexion {
   virtual bool DonneNoModeleConjugaison(std::int32_t& numero);
   virtual std::int32_t DonneNoMot() const { return noMot_; }
   virtual std::int32_t DonneNoMotDico() const { return noMot_; }
+  // The number stored at reading time, without the user lexemes' override
+  // (their number is their record's): for tests that also require the main
+  // dictionary.
+  std::int32_t DonneNoMotStocke() const { return noMot_; }
   virtual std::int32_t DonneNumero1() const { return numero1_; }
   virtual std::int32_t DonneNumero2() const { return numero2_; }
   virtual bool EstDrapeau8() const { return ADrapeau(8); }

@@ -900,7 +900,7 @@ class Mot : protected LiensMot, protected TextesMot, protected ChampsMot, protec
   // A fixed word is also its other forms («il»: «ils», «elle», «elles»).
   bool EstMotFixe(NoMotFixe n) const {
     if (!lexie_ || n < 1 || n > kNbMotsFixes) return false;
-    const std::int32_t no = lexie_->DonneNoMot();
+    const std::int32_t no = lexie_->DonneNoMotStocke();  // a user lexeme fails the dictionary test anyway
     const EntreeMotFixe& e = TableMotsFixes[n];
     return (no == e.noMot || (e.nbAutresNos != 0 && EstAutreNoDuMotFixe(e, no))) && EstLexieDuDicoPrincipal();
   }

@@ -149,6 +149,55 @@ TEST(Coordonnant, AccesseursDesMembres) {
   EXPECT_THROW(c->DernierMembreATrait(127), kdt::exceptions::IndexHorsBorne);
 }
 
+// During a member visit a lookup by relation asks the coordination's own
+// links (on its side of the members), then the member's; a lookup that
+// skips the internal links skips them in the member too.
+TEST(Coordonnant, RecherchesParRelationPendantLaVisite) {
+  Groupe g({"A", "D", "et", "B", "X"});
+  SArbre* d = g.Nom(1, 1);
+  SArbre* a = g.Attache(g.Nom(0, 1), d, 122);
+  SArbre* x = g.Nom(4, 1);
+  auto* c = static_cast<Coordonnant*>(g.Attache(g.Paire(a, g.Conjonction(2, 157), g.Nom(3, 2)), x, 81));
+  ASSERT_TRUE(c->EstCoordination());
+  struct Vu {
+    SArbre* droite81;
+    SArbre* tous81;
+    SArbre* droite122;
+    SArbre* gauche122;
+    SArbre* tous122;
+    SArbre* direct122;
+  };
+  auto visite = [&] {
+    std::vector<Vu> vus;
+    c->VisiteMembres([&](SArbre*, bool) {
+      vus.push_back({c->DonneDependantDroite(81), c->DonneDependant(81), c->DonneDependantDroite(122),
+                     c->DonneDependantGauche(122), c->DonneDependant(122), c->DonneDependantDirect(122)});
+      return true;
+    });
+    return vus;
+  };
+  std::vector<Vu> vus = visite();
+  ASSERT_EQ(vus.size(), 2u);
+  for (const Vu& v : vus) {
+    EXPECT_EQ(v.droite81, x);
+    EXPECT_EQ(v.tous81, x);
+    EXPECT_EQ(v.gauche122, nullptr);
+  }
+  EXPECT_EQ(vus[0].droite122, d);
+  EXPECT_EQ(vus[0].tous122, d);
+  EXPECT_EQ(vus[0].direct122, d);
+  EXPECT_EQ(vus[1].droite122, nullptr);
+  EXPECT_EQ(vus[1].tous122, nullptr);
+
+  SArbre* membre = c->DonneMembre(1);
+  ASSERT_EQ(membre->nbLiens, 1);
+  membre->liens[0].indicateurs |= kLienInterne;
+  vus = visite();
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_EQ(vus[0].tous122, d);
+  EXPECT_EQ(vus[0].direct122, nullptr);
+}
+
 TEST(Coordonnant, TraitsDuGroupe) {
   Groupe g({"A", "et", "B"});
   Coordonnant* c = g.Paire(g.Nom(0, 1), g.Conjonction(1, 157), g.Nom(2, 2));
