@@ -103,7 +103,7 @@ bool EstQuestionDirecte(SArbre* n) {
   const bool sansInversion = parAdverbe && adverbe->DonneDebut() == n->DonneDebut() && adverbe->mot &&
                              adverbe->mot->DonneChaine() == adverbe->mot->DonneTexte();
   if (question && n->DonneTraitsVerbaux() == 16 && !n->DonneDependant(295))
-    return n->DependantsGaucheTousParmiCodes(true, {71, 81, 84, 85});
+    return n->DependantsGaucheTousParmiCodes(true, {71, 81});
   return question && n->DonneDependant(295) && (sansInversion || !ASujetAvantVerbeConjugue(n)) &&
          EstModeVerbalPersonnel(DonneNoeudVerbeConjugue(n)) &&
          n->DependantsGaucheTousParmiCodes(true, {71, 203, 84, 85, 81, 72, 177, 287, 52, 295, 10});
