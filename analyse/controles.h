@@ -13,6 +13,12 @@ class SArbre;
 // The complement of the noun falls under one of the fixed exclusions.
 bool EstComplementDeNomAdmis(SArbre* tete, SArbre* complement);
 
+// ---- Commas (controles_virgules.cpp) -------------------------------------------------------
+// N is a direct question: its interrogative adverb or pronoun, the subject
+// after the verb («où dois-je aller», «que fais-tu»), or an infinitive that
+// its question word opens («que faire»).
+bool EstQuestionDirecte(SArbre* n);
+
 // ---- Sentence-end punctuation (controles_ponctuation_finale.cpp) -------------------------
 // The final sign P («?», «!» and doubled signs) is followed by an ordinary
 // word, or by a closing quotation mark and a comma: the sentence goes on.

@@ -72,8 +72,8 @@ bool EstOrdinalOuApresDeterminant(SArbre* n) {
 }
 
 bool EstPeriodeAvecAdjectifRelatif(SArbre* n, SArbre* a) {
-  return n->AInfoFlexionSauf(1711) &&
-         (a->EstDernierProchainOuPasse() || EstMotDuNoeud(a, 234) || EstMotDuNoeud(a, 189));
+  return n->AInfoFlexionSauf(1711) && (a->EstDernierProchainOuPasse() || EstMotDuNoeud(a, 234) ||
+                                       EstMotDuNoeud(a, 189) || EstParticipeDInclusion(a));
 }
 
 bool SArbre::AInfoFlexionNominaleCourante() {

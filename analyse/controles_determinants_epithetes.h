@@ -5,7 +5,7 @@
 class SArbre;
 
 // A period noun (inflection information 1711) with «dernier», «prochain»,
-// «passé», «suivant» or «précédent».
+// «passé», «suivant», «précédent» or a participle of inclusion («inclus»).
 bool EstPeriodeAvecAdjectifRelatif(SArbre* n, SArbre* a);
 
 // A third-person nominal: person bit 4, not «on», not a number other than

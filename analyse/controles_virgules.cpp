@@ -76,6 +76,11 @@ bool ASujetAvantVerbeConjugue(SArbre* n) {
   return sujet && sujet->DonneFin() <= (conjugue->mot ? conjugue->mot->DonneDebut() : conjugue->DonneDebut());
 }
 
+bool EstNomPropreInfo1811(Mot* m) { return m->EstCategorie(68) && m->DonneInfoFlexion(1811); }
+bool EstCodePostalOuNomPropreInfo1811(Mot* m) { return EstCategCodePostal(m) || EstNomPropreInfo1811(m); }
+
+}  // namespace
+
 // A direct question opened by an interrogative adverb («où», «pourquoi»,
 // «comment»: relation 71, category 41) or the interrogative pronoun «que»
 // as object (relation 81, category 125), with its subject after the
@@ -84,25 +89,25 @@ bool ASujetAvantVerbeConjugue(SArbre* n) {
 // («pourquoi ne viens-tu pas», «où l'as-tu mis», «qu'en dis-tu»). The
 // adverb that opens the question may also keep its subject before the verb,
 // as everyday French does («comment je fais», «pourquoi tu ris»); «que»
-// may not («que je fais» is no question).
+// may not («que je fais» is no question). An infinitive without subject
+// makes one when its question word opens it («que faire», «comment faire»).
 bool EstQuestionDirecte(SArbre* n) {
   SArbre* adverbe = n->DonneDependantGauche(71);
   SArbre* objet = n->DonneDependantGauche(81);
+  // The object of the infinitive set on its modal verb («que dois-je faire»).
+  if (!objet) objet = n->DonneDependantGauche(10);
   const bool parAdverbe = adverbe && adverbe->DonneCategorie() == 41;
   const bool question = parAdverbe || (objet && objet->DonneCategorie() == 125);
   // Without inversion only the adverb as typed: «ou» read as «où» would make
   // «…, ou tu restes ?» a question in «où».
   const bool sansInversion = parAdverbe && adverbe->DonneDebut() == n->DonneDebut() && adverbe->mot &&
                              adverbe->mot->DonneChaine() == adverbe->mot->DonneTexte();
+  if (question && n->DonneTraitsVerbaux() == 16 && !n->DonneDependant(295))
+    return n->DependantsGaucheTousParmiCodes(true, {71, 81});
   return question && n->DonneDependant(295) && (sansInversion || !ASujetAvantVerbeConjugue(n)) &&
          EstModeVerbalPersonnel(DonneNoeudVerbeConjugue(n)) &&
-         n->DependantsGaucheTousParmiCodes(true, {71, 203, 84, 85, 81, 72, 177, 287, 52, 295});
+         n->DependantsGaucheTousParmiCodes(true, {71, 203, 84, 85, 81, 72, 177, 287, 52, 295, 10});
 }
-
-bool EstNomPropreInfo1811(Mot* m) { return m->EstCategorie(68) && m->DonneInfoFlexion(1811); }
-bool EstCodePostalOuNomPropreInfo1811(Mot* m) { return EstCategCodePostal(m) || EstNomPropreInfo1811(m); }
-
-}  // namespace
 
 bool SArbre::EstPronomIndefiniDistributif() {
   const std::uint16_t cat = DonneCategorie();
@@ -345,6 +350,7 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
     if (n->EstDependantGauche64EtCondition() || (n->EstVoirModes8Personne1PlurielSansSujet() && CommenceLaPhrase(n)))
       return resultat(263);
     if (n->EstObligerAvecSujetNomAvant()) return resultat(341);
+    const std::uint8_t avantProposition = poids;
     if (EvalueProposition(n, nullptr, true)) {
       EnleveTrait(12);
       categorieResultat = 282;
@@ -368,6 +374,13 @@ bool ContexteAnalyse::ChoisitCategorieAvecVirgule(SArbre* n, SArbre* virgule) {
     const bool exclamation = FinitParExclamation() && ASujetAvantVerbeConjugue(n);
     if ((FinitParInterrogation() || exclamation) && n->TermineLaPhrase(this) && !n->TrouveMotSuivant(EstCategVirgule) &&
         EstQuestionDirecte(n)) {
+      // What the failed clause check charged is no cost of the question
+      // whose word stands as typed (not «ou» read as «où»).
+      SArbre* motQuestion = n->DonneDependantGauche(71);
+      if (!motQuestion) motQuestion = n->DonneDependantGauche(81);
+      if (!motQuestion) motQuestion = n->DonneDependantGauche(10);
+      if (motQuestion && motQuestion->mot && motQuestion->mot->DonneChaine() == motQuestion->mot->DonneTexte())
+        poids = avantProposition;
       EnleveTrait(12);
       categorieResultat = 282;
       return AccepteCategorieVerbale(n, 282);

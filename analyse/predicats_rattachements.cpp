@@ -6,7 +6,9 @@
 #include "analyse/predicats_positions_navigation.h"
 #include "analyse/predicats_verbes.h"
 #include "analyse/preverifications_services.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "reglages/positions_reglages.h"
@@ -28,6 +30,11 @@ bool EstMotToutPluriel(Mot* m) {
 }
 
 bool EstDeterminantToutPluriel(SArbre* n) { return n && EstMotToutPluriel(n->mot); }
+
+bool EstParticipeDInclusion(SArbre* n) {
+  return ACategorieDeMot(n, 208) && (EstMotDuNoeud(n, MotFixeComprendre) || EstMotDuNoeud(n, MotFixeInclure) ||
+                                     EstMotDuNoeud(n, MotFixeExclure));
+}
 
 bool EstMinusculeAutorisee(Mot* m) { return m && m->EstMinusculeAutorisee(); }
 

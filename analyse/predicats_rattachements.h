@@ -23,6 +23,9 @@ bool EstNombreCardinal(SArbre* n);
 // A plural determiner «tous» or «toutes» (category 63), of the word or of the node's word.
 bool EstMotToutPluriel(Mot* m);
 bool EstDeterminantToutPluriel(SArbre* n);
+// The past participle (category 208) of «comprendre», «inclure» or «exclure»,
+// which tells what a sum or a period takes in («charges comprises», «jusqu’au 15 mars inclus»).
+bool EstParticipeDInclusion(SArbre* n);
 // The word may be written with a lower-case initial (Mot::EstMinusculeAutorisee).
 bool EstMinusculeAutorisee(Mot* m);
 // A number reading (71, 69 or 76) other than «un», of a value other than 1.

@@ -732,7 +732,8 @@ bool EstEnoncePrincipalEnTete(ContexteAnalyse* c, SArbre* n) {
 bool SontEnoncesJuxtaposables(ContexteAnalyse* c, SArbre* premier, SArbre* second) {
   const bool premierPersonnel = EstModeVerbalPersonnel(premier) || (premier->DonneTraitsVerbaux() & 8) != 0;
   const bool secondPersonnel =
-      (EstModeVerbalPersonnel(second) && second->DonneDependantGauche(295)) || EstImperatifApresVirgule(second);
+      (EstModeVerbalPersonnel(second) && second->DonneDependantGauche(295)) || EstImperatifApresVirgule(second) ||
+      (second->DonneTraitsVerbaux() == 16 && c->FinitParInterrogation() && EstQuestionDirecte(second));
   return CommenceLaPhrase(premier) && second->TermineLaPhrase(c) && premierPersonnel && secondPersonnel &&
          !PeutIntroduireSubordonnee(premier->DonneNoyauGauche());
 }
@@ -778,7 +779,8 @@ bool RegleInciseApresEnonce(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
   // Departure: a statement set after another one (no incise of saying, whose
   // subject follows its verb) needs two clauses in a personal mode (the first
   // may be an imperative), as two juxtaposed clauses do
-  // (EvalueDeuxPropositionsJuxtaposees): the first starting the sentence, not
+  // (EvalueDeuxPropositionsJuxtaposees), or a question in the infinitive after
+  // it («Il a faim, que faire ?»): the first starting the sentence, not
   // opened by a word that may introduce a subordinate clause («Quand il part,
   // elle dort.»), the second ending it with its own subject. An interjection
   // before a statement («Merci, tu as gagné.») is no clause: the Part's steps

@@ -678,9 +678,7 @@ bool RegleMentionDInclusion(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
       det && !EstDeterminantToutPluriel(det))
     return false;
   SArbre* participe = groupe->DonneDependantDroite(150);
-  if (!ACategorieDeMot(participe, 208) || !groupe->mot || participe->DonneDebut() != groupe->mot->DonneFin() ||
-      !(EstMotDuNoeud(participe, MotFixeComprendre) || EstMotDuNoeud(participe, MotFixeInclure) ||
-        EstMotDuNoeud(participe, MotFixeExclure)))
+  if (!EstParticipeDInclusion(participe) || !groupe->mot || participe->DonneDebut() != groupe->mot->DonneFin())
     return false;
   return (ACategorieDeMot(verbe, 151) || ACategorieDeMot(verbe, 205)) &&
          (groupe->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(groupe));

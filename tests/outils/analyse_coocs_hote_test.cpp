@@ -346,6 +346,7 @@ TEST(AnalyseCoocs, ObjetsIndirectsDesRegimes) {
           {"Il assiste à la réunion.", "assiste", 84, "réunion"},
           {"On procède à l'installation.", "procède", 84, "installation"},
           {"Il bénéficie d'une aide.", "bénéficie", 85, "aide"},
+          {"Il justifie d'une expérience.", "justifie", 85, "expérience"},
           {"Il pense à sa mère.", "pense", 84, "mère"},
           {"Il a besoin de partir.", "a", 85, "partir"},
           {"Et vous n'avez pas besoin de nous rétribuer.", "avez", 85, "rétribuer"},

@@ -172,6 +172,15 @@ TEST(AnalyseJuxtaposees, QuestionDirecteApresUneVirgule) {
       // So does an exclamation the adverb opens.
       {"Regarde, comment il conduit !", "Regarde", "conduit", 71, "comment"},
       {"Écoute, comment elle chante !", "Écoute", "chante", 71, "comment"},
+      // After a clause with its object: «que», the object of the infinitive, set on the modal.
+      {"Il mange une pomme, que dois-je faire ?", "mange", "dois", 10, "que"},
+      {"Il a de la fièvre, que dois-je faire ?", "a", "dois", 10, "que"},
+      // Not «Mon fils à faim» as an address before the question.
+      {"Mon fils a faim, que dois-je faire ?", "a", "dois", 10, "que"},
+      // A question in the infinitive, its question word opening it.
+      {"Il a faim, que faire ?", "a", "faire", 81, "que"},
+      {"Il a faim, comment faire ?", "a", "faire", 71, "comment"},
+      {"Elle a perdu ses clés, comment rentrer ?", "perdu", "rentrer", 71, "comment"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.push_back(c.phrase);

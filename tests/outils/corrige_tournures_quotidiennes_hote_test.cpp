@@ -239,6 +239,13 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Ils payent leurs dettes.", {}},
       // «sontaient», a blend of «sont» and «étaient».
       {"Ils sontaient partis.", {"4-13 sontaient Erreur_Morpho → étaient"}},
+      // A date whose «inclus» or «compris» takes in its day closes the clause.
+      {"Les inscriptions sont ouverte jusqu'au 15 mars inclus.",
+       {"22-29 ouverte AccordPartPasseAvecEtreAvecSujet_FemPlur → ouvertes"}},
+      {"Le musée est fermée jusqu'au 2 mai compris.", {"13-19 fermée AccordPartPasseAvecEtreAvecSujet_MascSing → fermé"}},
+      {"Les inscriptions sont ouvertes jusqu'au 15 mars inclus.", {}},
+      // A pronoun before the infinitive after the question word is its subject: no question in the infinitive.
+      {"Il fait beau, où vous aller ce week-end ?", {"22-27 aller Conjug_2ePP_Ez_PasEr → allez"}},
   });
 }
 

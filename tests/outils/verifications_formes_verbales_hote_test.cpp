@@ -43,6 +43,8 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Elles vont mangées du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
       // A duration counted by «quelques» is the infinitive's complement.
       {"Je vais patienté quelques minutes.", "Conjug_Infinitif_PasPP_1erGroupe", "patienter"},
+      // The infinitive's «de» group, from its government frame, keeps the tree sure.
+      {"Il devra justifié d'une expérience.", "Conjug_Infinitif_PasPP_1erGroupe", "justifier"},
       // The participle of another group after such a verb, «falloir» or
       // «vouloir», an adverb or the infinitive's object pronoun between them
       // or not.
