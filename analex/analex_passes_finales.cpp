@@ -26,14 +26,14 @@ bool CommenceParLettreEtFinitParChiffre(const Mot* m) {
 // Heuristic of ours: a lone letter that is no word of the language («x», «j»,
 // «u», «B») names itself, as a key, a command or a letter does in a manual:
 // its letter-name reading is cited even without quotes. A letter with a
-// reading of another category than a noun, a numeral or a determiner («a»,
+// reading of another category than a noun, a number (the Roman «C», «X»), a numeral or a determiner («a»,
 // «y», «à», «ô») is a word and stays so.
 Mot* LectureDeLettreCitee(const ListeMots& lectures) {
   Mot* lettre = nullptr;
   for (Mot* m : lectures) {
     if (!m->EstNonElimine()) continue;
     const std::uint16_t c = m->DonneCategorie();
-    if (c == 724 || (c != 45 && c != 71 && c != 53)) return nullptr;
+    if (c == 724 || (c != 45 && c != 70 && c != 71 && c != 53)) return nullptr;
     const kdt::ChaineN& f = m->DonneChaine();
     if (c == 45 && f.Longueur() == 1 && kdt::UniCaractere::EstLettre(f[0]) && m->DonneFin() == m->DonneDebut() + 1)
       lettre = m;

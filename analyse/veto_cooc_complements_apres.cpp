@@ -13,6 +13,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "constantes/traits_lexicaux.h"
 #include "mots/predicats_prepositions.h"
+#include "mots/predicats_pronoms_que.h"
 
 namespace {
 
@@ -27,6 +28,18 @@ bool EstNoeud510OrdinalOuSeul(SArbre* n) {
 bool EstAdverbeInterrogatifOu(SArbre* n) { return EstMotDuNoeud(n, MotFixeOuAdvInterr) && n->DonneCategorie() == 41; }
 
 bool EstIntroduitPar8AvecCela(SArbre* n, SArbre* o) { return ArbrePrepositionAvecCelaOuCeci(n, o, nullptr); }
+
+// Heuristic of ours: the impersonal passive of a verb taking a «que» clause, with no real subject yet, whose
+// indirect object carries a relative opening on «que» («Il est rappelé aux usagers que la consommation est
+// interdite»): that «que» rather opens the verb's clause, its real subject.
+bool EstQueDuPassifImpersonnel(SArbre* h, SArbre* d) {
+  if (!h->ATraitSyntaxique(1) || !h->EstSujetIlImpersonnel(false, false) || h->DonneCoocsSelon(1, 2481, 0) <= 0 ||
+      h->DonneDependant(298) || h->DonneDependant(299))
+    return false;
+  SArbre* relative = d->DonneDependantDroite(271);
+  SArbre* que = relative ? relative->DonneDependantGauche(81) : nullptr;
+  return que && que->mot && EstCategPronomRelatifQue(que->mot) && que->DonneDebut() == relative->DonneDebut();
+}
 
 }  // namespace
 
@@ -203,6 +216,7 @@ bool VetoCoocGroupe633Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint1
   // 7.
   if (k == 3) {
     if (EstMotDuNoeud(h, MotFixeProceder) && h->ATraitSyntaxique(1)) return false;
+    if (EstQueDuPassifImpersonnel(h, d)) c->MultipliePoids(96);
     c->PenaliseObjetIndirectCooc(d);
     return true;
   }

@@ -2,7 +2,8 @@
 // plural noun heading a notice is no imperative typed with a faulty «s»,
 // while the imperative with an attribute or an adverb keeps its finding;
 // «défendu» heads a notice as «interdit» does; a bare hour after a name that
-// reads as a common noun is the notice's «à» typed «a».
+// reads as a common noun is the notice's «à» typed «a»; the «que» after the
+// indirect object of an impersonal passive opens its real subject.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +72,26 @@ TEST(AvisPanneauxHote, InfinitifApresNePas) {
   }
   for (const char* texte : {"Attention, ne pas toucher.", "Attention, ne pas être touché.", "Elle ne l'a pas touché."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
+}
+
+// «Il est rappelé aux usagers que …»: the clause is the real subject of the
+// participle, not a relative on «usagers» read with «ait» and a plural
+// participle; an agreement fault inside the clause is still found.
+TEST(AvisPanneauxHote, PassifImpersonnelAvecObjetIndirect) {
+  const std::vector<CasLien> cas = {
+      {"Il est rappelé aux usagers que la consommation est interdite.", "rappelé", 298, "interdite"},
+      {"Il est signalé aux voyageurs que le train est supprimé.", "signalé", 298, "supprimé"},
+  };
+  VerifieLiens(cas, "avis_passif_impersonnel", true);
+  for (const char* texte :
+       {"Il est rappelé aux usagers que la consommation d'alcool est interdite dans l'enceinte de l'établissement.",
+        "Il est signalé aux voyageurs que le train est supprimé.",
+        "Il est demandé aux visiteurs que les chiens soient tenus en laisse."})
+    EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
+  const std::vector<DetectionHote> d = DetectionsHote("Il est rappelé aux usagers que le tabac est interdite.");
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].texte, "interdite");
+  EXPECT_EQ(d[0].suggestion, "interdit");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // verbule on the built dictionary: the French of instructions and manuals. A
-// lone letter names a key, a command or itself, as «?» or «!» after «sur» does; a letter before «)» labels a
-// list item; «peu importe» takes an indirect question; «majuscule» is also an
+// lone letter, even one that reads as a Roman number («C»), names a key, a
+// command or itself, as «?» or «!» after «sur» does; a letter before «)» labels
+// a list item; «peu importe» takes an indirect question; «majuscule» is also an
 // adjective, «en trop» an invariable one; «n'importe quel» has its feminine and
 // plural; a capitalised label after a noun or after «cliquez sur» keeps its
 // capital; «maintenir» takes its object's attribute before the object.
@@ -52,6 +53,11 @@ TEST(ConsignesClavierHote, Liens) {
       {"Il mange n'importe quelle viande.", "viande", 122, "n’importe quelle"},
       {"N'importe quelle personne peut venir.", "personne", 122, "N’importe quelle"},
       {"Vous pouvez ouvrir n'importe quels fichiers.", "fichiers", 122, "n’importe quels"},
+      // A letter that is also a Roman number names its key beside another («Ctrl et C»); was a fallback tree.
+      // After a name, it stays the number.
+      {"Faites Ctrl et C pour copier.", "Faites", 81, "C"},
+      {"Faites Ctrl et V pour coller.", "Faites", 81, "V"},
+      {"Charles V est roi.", "Charles", 45, "V"},
   };
   VerifieLiens(cas, "consignes_clavier", true);
 }
