@@ -25,6 +25,21 @@ const FormeTout* DonneFormeTout(const Mot* m) {
   return nullptr;
 }
 
+// What the adjective of the link qualifies: the noun of an epithet, the
+// subject of an attribute; null out of reach (a relative «qui», a
+// coordination).
+SArbre* QualifieDeLAdjectif(const Maman* lienAdjectif) {
+  if (!lienAdjectif || !lienAdjectif->mere || !lienAdjectif->mere->noeud) return nullptr;
+  SArbre* tete = lienAdjectif->mere->noeud;
+  SArbre* qualifie = nullptr;
+  if (lienAdjectif->relation == 150 || lienAdjectif->relation == 151)
+    qualifie = tete;
+  else if (lienAdjectif->relation == 50)
+    qualifie = tete->DonneDependant(295);
+  if (!qualifie || !qualifie->mot || qualifie->EstCoordination() || qualifie->mot->EstCategorie(128)) return nullptr;
+  return qualifie;
+}
+
 }  // namespace
 
 bool EstFormeDeTout(const Mot* m) { return m && DonneFormeTout(m); }
@@ -35,8 +50,17 @@ void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* t
   if (!adjectif->mot->EstCategorie(51) && !adjectif->mot->EstCategorie(208)) return;
   const FormeTout* forme = DonneFormeTout(tout->mot);
   if (!forme || tout->mot->DonneFin() != adjectif->mot->DonneDebut()) return;
-  const std::uint8_t genre = adjectif->DonneGenreLex();
+  std::uint8_t genre = adjectif->DonneGenreLex();
   const std::uint8_t nombre = adjectif->DonneNombreLex();
+  // Heuristic of ours: an adjective of both genders takes the gender of what
+  // it qualifies («les mains toutes sales», «elle est restée toute pâle»).
+  bool genreDuQualifie = false;
+  if (genre == 3 && m && m->mere && m->mere->noeud == adjectif)
+    if (SArbre* qualifie = QualifieDeLAdjectif(m->mere);
+        qualifie && qualifie->DonneGenreLex() == 2 && qualifie->DonneNombreLex() == nombre) {
+      genre = 2;
+      genreDuQualifie = true;
+    }
   // Heuristic of ours: before the plural participle of a verb whose compound
   // tenses take «être», «tout» is the subject's pronoun «tous» («Ils sont tout
   // venus»); before an adjective it stays the adverb («ils sont tout contents»).
@@ -47,9 +71,13 @@ void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* t
     return;
   }
   if (genre == 2 && (nombre == 1 || nombre == 2) && !adjectif->mot->PermetElision()) {
-    // «tout contente», «toute contentes»: the gender and number of the adjective.
+    // «tout contente», «toute contentes»: the gender and number of the adjective;
+    // only the feminine where the adjective's own gender is open and its number
+    // is met.
+    const bool feminin = genreDuQualifie && forme->nombre == nombre;
     if (forme->genre != 2 || forme->nombre != nombre)
-      if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
+      if (const TypeDeDetectionFR* type = TypeDetectionArbre(
+              feminin ? "AccordToutDansToutAdj_Feminin" : "AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
         tout->SignaleDetection(type, adjectif, 10, nullptr, m);
   }
 }
