@@ -25,19 +25,14 @@ const FormeTout* DonneFormeTout(const Mot* m) {
   return nullptr;
 }
 
-// What the adjective of the link qualifies: the noun of an epithet, the
-// subject of an attribute; null out of reach (a relative «qui», a
-// coordination).
-SArbre* QualifieDeLAdjectif(const Maman* lienAdjectif) {
-  if (!lienAdjectif || !lienAdjectif->mere || !lienAdjectif->mere->noeud) return nullptr;
-  SArbre* tete = lienAdjectif->mere->noeud;
-  SArbre* qualifie = nullptr;
-  if (lienAdjectif->relation == 150 || lienAdjectif->relation == 151)
-    qualifie = tete;
-  else if (lienAdjectif->relation == 50)
-    qualifie = tete->DonneDependant(295);
-  if (!qualifie || !qualifie->mot || qualifie->EstCoordination() || qualifie->mot->EstCategorie(128)) return nullptr;
-  return qualifie;
+// The subject of the attribute of the link; null for another link or out of
+// reach (a relative «qui», a coordination).
+SArbre* SujetDeLAttribut(const Maman* lienAdjectif) {
+  if (!lienAdjectif || lienAdjectif->relation != 50 || !lienAdjectif->mere || !lienAdjectif->mere->noeud)
+    return nullptr;
+  SArbre* sujet = lienAdjectif->mere->noeud->DonneDependant(295);
+  if (!sujet || !sujet->mot || sujet->EstCoordination() || sujet->mot->EstCategorie(128)) return nullptr;
+  return sujet;
 }
 
 }  // namespace
@@ -52,14 +47,16 @@ void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* t
   if (!forme || tout->mot->DonneFin() != adjectif->mot->DonneDebut()) return;
   std::uint8_t genre = adjectif->DonneGenreLex();
   const std::uint8_t nombre = adjectif->DonneNombreLex();
-  // Heuristic of ours: an adjective of both genders takes the gender of what
-  // it qualifies («les mains toutes sales», «elle est restée toute pâle»).
-  bool genreDuQualifie = false;
-  if (genre == 3 && m && m->mere && m->mere->noeud == adjectif)
-    if (SArbre* qualifie = QualifieDeLAdjectif(m->mere);
-        qualifie && qualifie->DonneGenreLex() == 2 && qualifie->DonneNombreLex() == nombre) {
+  // Heuristic of ours: an attribute of both genders takes the gender of its
+  // subject («elle est restée toute pâle»), where «tout» has its number already
+  // (the feminine is then all there is to give it); an epithet has its noun's
+  // gender already.
+  bool genreDuSujet = false;
+  if (genre == 3 && forme->nombre == nombre && m && m->mere && m->mere->noeud == adjectif)
+    if (SArbre* sujet = SujetDeLAttribut(m->mere);
+        sujet && sujet->DonneGenreLex() == 2 && sujet->DonneNombreLex() == nombre) {
       genre = 2;
-      genreDuQualifie = true;
+      genreDuSujet = true;
     }
   // Heuristic of ours: before the plural participle of a verb whose compound
   // tenses take «être», «tout» is the subject's pronoun «tous» («Ils sont tout
@@ -71,13 +68,11 @@ void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* t
     return;
   }
   if (genre == 2 && (nombre == 1 || nombre == 2) && !adjectif->mot->PermetElision()) {
-    // «tout contente», «toute contentes»: the gender and number of the adjective;
-    // only the feminine where the adjective's own gender is open and its number
-    // is met.
-    const bool feminin = genreDuQualifie && forme->nombre == nombre;
+    // «tout contente», «toute contentes»: the gender and number of the adjective,
+    // or the subject's feminine.
     if (forme->genre != 2 || forme->nombre != nombre)
       if (const TypeDeDetectionFR* type = TypeDetectionArbre(
-              feminin ? "AccordToutDansToutAdj_Feminin" : "AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
+              genreDuSujet ? "AccordToutDansToutAdj_Feminin" : "AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
         tout->SignaleDetection(type, adjectif, 10, nullptr, m);
   }
 }
