@@ -529,6 +529,10 @@ bool VerifieCoocsDuNoeud(SArbre* n, ContexteAnalyse* c, Maman* m, bool drapeau) 
     else if (sujet->EstMotCelaOuCaPronDemOuCePronDem1393())
       code = 2626;
     n->coocs->AjouteRelationVerifiee(c, 0, code, true, false, sujet, n);
+    // The understood subject of a passive infinitive stands for its object as well, as an expressed subject of
+    // the passive does («Elle doit être jugée coupable»).
+    if ((n->DonneTraitsVerbaux() & 16) && n->ATraitSyntaxique(1) && !n->ATrait(2660))
+      n->coocs->AjouteRelationsSansVerification(static_cast<std::uint16_t>(Genre(1)));
     if (n->EstSemblerBonDe(true, false)) {
       if (SArbre* v = DonneNoeudVerbeConjugue(n)) {
         if (v->DonneNombreLex() == 2) v->SignaleDetection(Type("AccordBonLuiSemble_Singulier"), nullptr, 0, nullptr, m);

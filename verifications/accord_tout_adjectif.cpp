@@ -25,6 +25,16 @@ const FormeTout* DonneFormeTout(const Mot* m) {
   return nullptr;
 }
 
+// The subject of the attribute of the link; null for another link or out of
+// reach (a relative «qui», a coordination).
+SArbre* SujetDeLAttribut(const Maman* lienAdjectif) {
+  if (!lienAdjectif || lienAdjectif->relation != 50 || !lienAdjectif->mere || !lienAdjectif->mere->noeud)
+    return nullptr;
+  SArbre* sujet = lienAdjectif->mere->noeud->DonneDependant(295);
+  if (!sujet || !sujet->mot || sujet->EstCoordination() || sujet->mot->EstCategorie(128)) return nullptr;
+  return sujet;
+}
+
 }  // namespace
 
 bool EstFormeDeTout(const Mot* m) { return m && DonneFormeTout(m); }
@@ -35,8 +45,19 @@ void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* t
   if (!adjectif->mot->EstCategorie(51) && !adjectif->mot->EstCategorie(208)) return;
   const FormeTout* forme = DonneFormeTout(tout->mot);
   if (!forme || tout->mot->DonneFin() != adjectif->mot->DonneDebut()) return;
-  const std::uint8_t genre = adjectif->DonneGenreLex();
+  std::uint8_t genre = adjectif->DonneGenreLex();
   const std::uint8_t nombre = adjectif->DonneNombreLex();
+  // Heuristic of ours: an attribute of both genders takes the gender of its
+  // subject («elle est restée toute pâle»), where «tout» has its number already
+  // (the feminine is then all there is to give it); an epithet has its noun's
+  // gender already.
+  bool genreDuSujet = false;
+  if (genre == 3 && forme->nombre == nombre && m && m->mere && m->mere->noeud == adjectif)
+    if (SArbre* sujet = SujetDeLAttribut(m->mere);
+        sujet && sujet->DonneGenreLex() == 2 && sujet->DonneNombreLex() == nombre) {
+      genre = 2;
+      genreDuSujet = true;
+    }
   // Heuristic of ours: before the plural participle of a verb whose compound
   // tenses take «être», «tout» is the subject's pronoun «tous» («Ils sont tout
   // venus»); before an adjective it stays the adverb («ils sont tout contents»).
@@ -47,9 +68,11 @@ void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* t
     return;
   }
   if (genre == 2 && (nombre == 1 || nombre == 2) && !adjectif->mot->PermetElision()) {
-    // «tout contente», «toute contentes»: the gender and number of the adjective.
+    // «tout contente», «toute contentes»: the gender and number of the adjective,
+    // or the subject's feminine.
     if (forme->genre != 2 || forme->nombre != nombre)
-      if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
+      if (const TypeDeDetectionFR* type = TypeDetectionArbre(
+              genreDuSujet ? "AccordToutDansToutAdj_Feminin" : "AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
         tout->SignaleDetection(type, adjectif, 10, nullptr, m);
   }
 }

@@ -1100,8 +1100,8 @@ SArbre* ReflechiIndirect(SArbre* participe) {
 // verb it completes, up a chain of such verbs («La demande doit être
 // signée», «va devoir être signée»); not under a verb whose object is the
 // infinitive's subject («faire», «laisser», «voir», «entendre», «sentir»),
-// nor under the impersonal «il faut», whose «il» is nobody («Il faut être
-// prêts»).
+// nor under an impersonal construction, whose «il» is nobody («Il faut être
+// prêts», «il convient d'être prudents»).
 // Heuristic of ours: an infinitive clause that a preposition introduces
 // (relation 244 or 249) as an adverbial of the verb (relation 62: «avant
 // d'être servis», «sans être vus») takes that verb's subject too.
@@ -1115,7 +1115,8 @@ SArbre* SujetDeLInfinitif(ContexteAnalyse* c, Maman* lien) {
     if (!tete || !tete->EstVerbe() || !tete->mot) return nullptr;
     for (NoMotFixe f : {MotFixeFaireV, MotFixeLaisser, MotFixeVoir, MotFixeEntendre, MotFixeSentir, MotFixeFalloir})
       if (tete->mot->EstMotFixe(f)) return nullptr;
-    if (SArbre* sujet = SujetDuVerbe(c, tete, lien->mere)) return sujet;
+    if (SArbre* sujet = SujetDuVerbe(c, tete, lien->mere))
+      return tete->EstConstructionImpersonnelle(sujet) ? nullptr : sujet;
   }
   return nullptr;
 }
@@ -1191,6 +1192,8 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   const bool groupe = attribut->EstCoordination();
   if (groupe ? attribut->DonneNoeudPorteur() != attribut : !attribut->mot) return;
   SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
+  // An infinitive takes the subject of the verb it completes («Elle doit être gentille»).
+  if (!sujet && m && (verbe->DonneTraitsVerbaux() & 16)) sujet = SujetDeLInfinitif(c, m->mere);
   if (!sujet) return;
   SArbre* conjugue = verbe->mot && verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
   // Coordinated attributes each agree with the subject («Les plats étaient
@@ -1339,7 +1342,9 @@ void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre
   SArbre* auxiliaire = verbe->DonneDependantGauche(52);
   if (!objet && verbe->mot && verbe->mot->EstCategorie(205) && auxiliaire && auxiliaire->mot &&
       (auxiliaire->mot->EstMotFixe(MotFixeEtreV) || (ete && ete->mot && ete->mot->EstMotFixe(MotFixeEtreV)))) {
-    if (SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr)) AccordeUnAttribut(m, sujet, auxiliaire, attribut);
+    SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
+    if (!sujet && m && (auxiliaire->DonneTraitsVerbaux() & 16)) sujet = SujetDeLInfinitif(c, m->mere);
+    if (sujet) AccordeUnAttribut(m, sujet, auxiliaire, attribut);
     return;
   }
   if (!objet || !objet->mot || (!objet->mot->EstCategorie(108) && !objet->mot->EstCategorie(148))) return;

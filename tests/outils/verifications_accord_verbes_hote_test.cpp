@@ -219,6 +219,14 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "La demande doit être signée."},
       {"Les rosiers vont devoir être taillé.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 29, 35, "taillés",
        "Les rosiers vont devoir être taillés."},
+      // So does the attribute of an infinitive, of its passive too, and under an adverbial infinitive.
+      {"Elle doit être gentil.", "AccordAttributAvecAgent_Feminin", 15, 21, "gentille", "Elle doit être gentille."},
+      {"Cette décision devrait être rendu publique.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 28, 33, "rendue",
+       "Cette décision devrait être rendue publique."},
+      {"Cette décision devrait être rendue public.", "AccordAttributAvecAgent_Feminin", 35, 41, "publique",
+       "Cette décision devrait être rendue publique."},
+      {"Une croyance peut être utile sans être vrai.", "AccordAttributAvecAgent_Feminin", 39, 43, "vraie",
+       "Une croyance peut être utile sans être vraie."},
       // «ce» and «cela» leave the verb's number open, not its person.
       {"C'étais génial.", "AccordVerbeAvecSujet_P3Sing_Imparfait", 2, 7, "était", "C'était génial."},
       {"Cela étais bien.", "AccordVerbeAvecSujet_P3Sing_Imparfait", 5, 10, "était", "Cela était bien."},
@@ -814,6 +822,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Nous nous sommes téléphoné.", "Nous sommes le premier mars.", "Il nous a parlé de son voyage.",
         // The subject of an infinitive clause after a preposition, and none under «il faut».
         "Il a attendu avant d'être servi.", "Il faut attendre avant d'être servi.",
+        // Nor under any impersonal verb; a passive infinitive keeps its attribute.
+        "Il convient d'être prudents.", "Pour n'avoir que les nouvelles les plus importantes, il convient de s'abonner.",
+        "Elle doit être jugée coupable.", "Cette décision devrait être rendue publique.",
         // A time noun group before «nous» and a future in «-rons» is no singular subject.
         "Ce soir nous mangerons tôt.", "Cette semaine nous partirons.",
         // Nor is a noun before a subject pronoun of the verb's person: a called-upon group, a

@@ -563,6 +563,18 @@ TEST(AccordsGroupeNominal, ToutDevantUnAdjectif) {
   }
 }
 
+// An adjective of both genders leaves «tout» the gender of what it qualifies:
+// the subject of its attribute, the noun of its epithet.
+TEST(AccordsGroupeNominal, ToutDevantUnAdjectifDesDeuxGenres) {
+  VerifieTrouvees({
+      {"Elle est restée tout pâle.", {"16-20 tout AccordToutDansToutAdj_Feminin → toute"}},
+      {"Elle a les mains tout sales.", {"17-21 tout AccordToutDansToutAdj_GenreEtNombreDeLaMere → toutes"}},
+      {"Elle est restée toute pâle.", {}},
+      {"Il est resté tout pâle.", {}},
+      {"Elle est tout aimable.", {}},
+  });
+}
+
 // «lequel» takes the gender of the «de» group after it that names what it
 // picks, though the tree may hang that group on the verb.
 TEST(AccordsGroupeNominal, PronomInterrogatifEtSonComplement) {
