@@ -920,4 +920,19 @@ TEST(CorrigePhrasesCorrectes, ToutAuLongDe) {
   });
 }
 
+// A participle after a verb with an object pronoun before it is that object's
+// attribute when the subject, an epicene noun, has a masculine determiner: the
+// determiner's gender is the subject's, so the detached epithet on the subject
+// does not agree and gives way. A disagreement with the subject is still told.
+TEST(CorrigePhrasesCorrectes, AttributDeLObjetApresSujetEpicene) {
+  VerifieTrouvees({
+      {"Le médecin m'a tenue informée.", {}},
+      {"Le médecin m'a tenue informée tout au long du traitement.", {}},
+      {"Le médecin la trouve épuisée.", {}},
+      {"Le médecin l'a trouvée fatiguée.", {}},
+      {"Le médecin m'a tenus informé.", {"15-20 tenus AccordPartPasseSansCOD_Invariable → tenu"}},
+      {"Le médecin est rentré fatiguée.", {"22-30 fatiguée AccordAttributAvecAgent_Masculin → fatigué"}},
+  });
+}
+
 }  // namespace
