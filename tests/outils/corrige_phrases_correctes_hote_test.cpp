@@ -215,6 +215,9 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Le président de la République s'est rendu au Japon.",
       "Il a quitté l'Église à vingt ans.",
       "Pendant la Renaissance, les arts ont fleuri.",
+      "Il est élu à l'Académie française au troisième tour de scrutin.",
+      "Elle est la première femme admise à l'École polytechnique.",
+      "Nous livrons dans les pays de l'Union européenne.",
       // A family noun as a vocative.
       "Maman, je peux aller jouer dehors ?",
       "Papa, tu viens ?",
