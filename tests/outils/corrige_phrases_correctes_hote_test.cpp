@@ -938,4 +938,14 @@ TEST(CorrigePhrasesCorrectes, AttributDeLObjetApresSujetEpicene) {
   });
 }
 
+// «moule à manqué» is the name of a cake tin: its «manqué» is no participle
+// for an infinitive after «à»; the verb's own participle is still checked.
+TEST(CorrigePhrasesCorrectes, MouleAManque) {
+  VerifieTrouvees({
+      {"Si vous n'avez pas de moule à manqué, un moule à tarte fera l'affaire.", {}},
+      {"Les moules à manqué sont en promotion.", {}},
+      {"Il a manquer le train.", {"5-12 manquer Conjug_PP_PasInfEr → manqué"}},
+  });
+}
+
 }  // namespace
