@@ -27,6 +27,7 @@
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_regionalismes_divers.h"
+#include "verifications/accord.h"
 
 namespace {
 
@@ -245,6 +246,20 @@ bool EstAccordAuSujetContreLeNom(SArbre* v, SArbre* a, SArbre* s) {
 
 }  // namespace
 
+bool ContexteAnalyse::EpitheteEnDesaccordAvecSujet(SArbre* a, SArbre* s) {
+  if (!a || !s) return false;
+  const std::uint16_t k = a->DonneCategorie();
+  if (!EstCategorieDansGroupe(k, 631) || k == 746) return false;
+  std::uint8_t g = 1, n = 1;
+  if (!s->EstVerbe() && !s->DonneGenreNombreRetenus(this, &g, &n)) {
+    g = s->DonneGenreLex();
+    n = s->DonneNombreLex();
+  }
+  // A noun of both genders has the one its determiner marks («Le médecin»).
+  if (g == 3) g = GenreDAccordDuNom(s, true);
+  return !(a->DonneGenreLex() & g) || !(a->DonneNombreLex() & n);
+}
+
 bool SArbre::EstParticipePasseMarque() { return mot && mot->EstCategorie(208) && TesteLexieVerbale(mot); }
 
 bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
@@ -443,25 +458,18 @@ bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
     DivisePoidsParDeux();
   }
   // 16. Gender and number against the subject's.
-  if (s && EstCategorieDansGroupe(k, 631) && k != 746) {
-    std::uint8_t g = 1, n = 1;
-    if (!s->EstVerbe() && !s->DonneGenreNombreRetenus(this, &g, &n)) {
-      g = s->DonneGenreLex();
-      n = s->DonneNombreLex();
-    }
-    if (!(a->DonneGenreLex() & g) || !(a->DonneNombreLex() & n)) {
-      if (a->AAutreLectureMemeEtendue(EstLectureParticipe205, nullptr) && v->DonneDependantGauche(52) &&
-          a->ATraitSyntaxique(21) && v->mot && (v->DonneNombreAccordMot() & a->DonneNombreLex()) &&
-          (v->DonneGenreAccordMot() & a->DonneGenreLex()) && v->FinitAvecSonMot(false))
-        return false;
-      MultipliePoids(102);
-      SArbre* a25 = a->DonneDependantGauche(25);
-      SArbre* v64 = v->DonneDependantGauche(64);
-      if (a25 && v64 && a25->mot && v64->mot && a25->DonneNoMotTete() == v64->DonneNoMotTete()) return false;
-      if (v->AAutreLectureMemeEtendue(EstLectureNom, nullptr) && v->mot &&
-          v->mot->TrouveMotAGauche(EstPronom148, false, false))
-        return false;
-    }
+  if (EpitheteEnDesaccordAvecSujet(a, s)) {
+    if (a->AAutreLectureMemeEtendue(EstLectureParticipe205, nullptr) && v->DonneDependantGauche(52) &&
+        a->ATraitSyntaxique(21) && v->mot && (v->DonneNombreAccordMot() & a->DonneNombreLex()) &&
+        (v->DonneGenreAccordMot() & a->DonneGenreLex()) && v->FinitAvecSonMot(false))
+      return false;
+    MultipliePoids(102);
+    SArbre* a25 = a->DonneDependantGauche(25);
+    SArbre* v64 = v->DonneDependantGauche(64);
+    if (a25 && v64 && a25->mot && v64->mot && a25->DonneNoMotTete() == v64->DonneNoMotTete()) return false;
+    if (v->AAutreLectureMemeEtendue(EstLectureNom, nullptr) && v->mot &&
+        v->mot->TrouveMotAGauche(EstPronom148, false, false))
+      return false;
   }
   // 17. A coordination after a verb with trait 2658.
   if (v->ATrait(2658) && a->EstCoordination()) {

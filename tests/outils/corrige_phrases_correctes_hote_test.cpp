@@ -215,6 +215,9 @@ TEST(CorrigePhrasesCorrectes, SansDetectionNiEchec) {
       "Le président de la République s'est rendu au Japon.",
       "Il a quitté l'Église à vingt ans.",
       "Pendant la Renaissance, les arts ont fleuri.",
+      "Il est élu à l'Académie française au troisième tour de scrutin.",
+      "Elle est la première femme admise à l'École polytechnique.",
+      "Nous livrons dans les pays de l'Union européenne.",
       // A family noun as a vocative.
       "Maman, je peux aller jouer dehors ?",
       "Papa, tu viens ?",
@@ -917,6 +920,31 @@ TEST(CorrigePhrasesCorrectes, ToutAuLongDe) {
       {"Le prix restera élevé tout au long de la journée.", {}},
       {"Le taux d'humidité restera élevé tout au long de la journée.", {}},
       {"Il a garder le silence tout au long de l'audience.", {"5-11 garder Conjug_PP_PasInfEr → gardé"}},
+  });
+}
+
+// A participle after a verb with an object pronoun before it is that object's
+// attribute when the subject, an epicene noun, has a masculine determiner: the
+// determiner's gender is the subject's, so the detached epithet on the subject
+// does not agree and gives way. A disagreement with the subject is still told.
+TEST(CorrigePhrasesCorrectes, AttributDeLObjetApresSujetEpicene) {
+  VerifieTrouvees({
+      {"Le médecin m'a tenue informée.", {}},
+      {"Le médecin m'a tenue informée tout au long du traitement.", {}},
+      {"Le médecin la trouve épuisée.", {}},
+      {"Le médecin l'a trouvée fatiguée.", {}},
+      {"Le médecin m'a tenus informé.", {"15-20 tenus AccordPartPasseSansCOD_Invariable → tenu"}},
+      {"Le médecin est rentré fatiguée.", {"22-30 fatiguée AccordAttributAvecAgent_Masculin → fatigué"}},
+  });
+}
+
+// «moule à manqué» is the name of a cake tin: its «manqué» is no participle
+// for an infinitive after «à»; the verb's own participle is still checked.
+TEST(CorrigePhrasesCorrectes, MouleAManque) {
+  VerifieTrouvees({
+      {"Si vous n'avez pas de moule à manqué, un moule à tarte fera l'affaire.", {}},
+      {"Les moules à manqué sont en promotion.", {}},
+      {"Il a manquer le train.", {"5-12 manquer Conjug_PP_PasInfEr → manqué"}},
   });
 }
 
