@@ -162,6 +162,11 @@ TEST(GraphiesCourantesHote, GraphiesFautivesListees) {
       {"Il faut prendre en compte les délais.", "", "", ""},
       {"Les absents ont toujours tords.", "Erreur_Oral", "tords", "tort"},
       {"Tu tords le fil de fer.", "", "", ""},
+      {"Il est sorti nus-pieds dans le jardin.", "Erreur_Graphie", "nus-pieds", "nu-pieds"},
+      {"Elle marche nue-pieds sur la plage.", "Erreur_Graphie", "nue-pieds", "nu-pieds"},
+      {"Elle est sortie nue-tête sous la pluie.", "Erreur_Graphie", "nue-tête", "nu-tête"},
+      {"Ils marchent nu-pieds, elle sort nu-tête.", "", "", ""},
+      {"Les enfants couraient pieds nus.", "", "", ""},
   });
 }
 
