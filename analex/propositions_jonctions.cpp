@@ -22,6 +22,7 @@
 #include "kdt/listes_pretees.h"
 #include "kdt/textes_gardes.h"
 #include "mots/devine_verbe.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_emojis_formes_relais.h"
@@ -508,10 +509,6 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
   ListeMots& l = *liste;
   kdt::ListePretee<Mot*> listeGardees;  // lent: kept with its storage
   ListeMots& gardees = *listeGardees;
-  // Compounds whose words apart are as correct («qu'entendez-vous par là»,
-  // «le petit déjeuner», «se pencher au dehors»).
-  static const std::array<ChaineN, 4> kAussiSepares{ChaineN("par-là"), ChaineN("petit-déjeuner"),
-                                                    ChaineN("au-dehors"), ChaineN("au-dedans")};
   // Heuristic of ours: «petit» and «beau» apart are as often meant before the
   // noun of a compound («ma petite fille», «sa belle mère»): those compounds
   // are left to the words.
@@ -568,8 +565,7 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
       default:
         return false;
     }
-    return std::none_of(kAussiSepares.begin(), kAussiSepares.end(),
-                        [&](const ChaineN& x) { return rdico::ChainesEgales(r->DonneChaine(), x, 4); });
+    return !EstDansListe(r, kListeComposesAussiSepares);
   };
   // The run of `k` parts with hyphens for its blanks, written in place; with
   // `dernierBlanc`, the last blank stays («est-ce que»).

@@ -8,8 +8,8 @@
 #include "analyse/controles_relatives.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "analyse/scoocs.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_formes_verbales.h"
@@ -23,7 +24,6 @@
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_propositions_neuronales.h"
-#include "verifications/listes_de_lemmes.h"
 
 using coord::MotCateg;
 using coord::MotFixe;

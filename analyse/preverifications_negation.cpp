@@ -11,6 +11,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/traits_lexicaux.h"
 #include "kdt/chaine_malgray.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
@@ -18,7 +19,6 @@
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "analyse/sarbre.h"
 #include "constantes/codes_composes.h"
 #include "kdt/chaine_malgray.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_emojis_formes_relais.h"
 #include "mots/predicats_mots_fixes.h"
 #include "mots/predicats_pronoms_que.h"
-#include "verifications/listes_de_lemmes.h"
 
 bool SArbre::MotATraitsMasque(const TraitsLexicaux& masque) {
   return mot && mot->DonneTraitsLexicaux().Intersecte(masque);

@@ -14,8 +14,8 @@
 #include "analyse/regles_provisoires.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_verbes_particuliers.h"
 #include "reglages/services_reglages.h"
-#include "verifications/listes_de_lemmes.h"
+#include "mots/listes_de_lemmes.h"
 
 namespace {
 

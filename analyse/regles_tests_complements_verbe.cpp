@@ -13,10 +13,10 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/reponses_treillis.h"
 #include "constantes/groupes_categories.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/reponses_verbe_sujet.h"
 #include "constantes/groupes_categories.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_douteuses.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 

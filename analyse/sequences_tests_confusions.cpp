@@ -5,6 +5,7 @@
 #include "analex/analex.h"
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/operations_lectures.h"
@@ -15,7 +16,6 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_pronoms_mots.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "analyse/sequences_predicats_casse_verbes.h"
 #include "analyse/sequences_tests.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/operations_lectures.h"
 #include "mots/predicats_adverbes_negation.h"
@@ -16,7 +17,6 @@
 #include "mots/predicats_verbes_particuliers.h"
 #include "mots/relais_analex.h"
 #include "verbule/phrase.h"
-#include "verifications/listes_de_lemmes.h"
 
 // ---- Sub-tests ---------------------------------------------------------------------------------
 

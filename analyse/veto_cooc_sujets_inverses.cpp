@@ -23,6 +23,7 @@
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
 #include "constantes/groupes_categories.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_conjonctions.h"
@@ -31,7 +32,6 @@
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_pronoms_mots.h"
 #include "mots/predicats_reglages_espaces.h"
-#include "verifications/listes_de_lemmes.h"
 
 using veto::MotDeCategorie;
 

@@ -10,13 +10,13 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/lexie.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_noms.h"
 #include "verifications/accord.h"
 #include "verifications/accord_formes.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 

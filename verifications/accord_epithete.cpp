@@ -12,11 +12,11 @@
 #include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_complements_verbe.h"
 #include "analyse/sarbre.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_noms.h"
 #include "verifications/accord.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 

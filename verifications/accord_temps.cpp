@@ -8,11 +8,11 @@
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "verifications/accord.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "verbule/phrase.h"
 #include "verifications/accord.h"
 #include "verifications/espacements.h"
-#include "verifications/listes_de_lemmes.h"
+#include "mots/listes_de_lemmes.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "analyse/contexte_analyse.h"
 #include "analyse/predicats_ponctuation_limites.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_adjectifs_participes.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
@@ -14,7 +15,6 @@
 #include "mots/predicats_prepositions.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
-#include "verifications/listes_de_lemmes.h"
 #include "verifications/verifications_surface.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
@@ -24,7 +25,6 @@
 #include "verbule/contexte_perso.h"
 #include "verbule/phrase.h"
 #include "verifications/majuscules_outils.h"
-#include "verifications/listes_de_lemmes.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"
 

@@ -19,7 +19,7 @@
 #include "constantes/table_mots_fixes.h"
 #include "kdt/a_ecrire.h"
 #include "verbule/phrase.h"
-#include "verifications/listes_de_lemmes.h"
+#include "mots/listes_de_lemmes.h"
 #include "verifications/majuscules_outils.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"

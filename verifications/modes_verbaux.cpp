@@ -15,10 +15,10 @@
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_pronoms_que.h"
-#include "verifications/listes_de_lemmes.h"
 #include "verifications/predicats_surface.h"
 #include "verifications/verifications.h"
 

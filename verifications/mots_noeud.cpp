@@ -27,7 +27,7 @@
 #include "mots/predicats_pronoms_que.h"
 #include "mots/relais_analex.h"
 #include "constantes/table_mots_fixes.h"
-#include "verifications/listes_de_lemmes.h"
+#include "mots/listes_de_lemmes.h"
 #include "verifications/predicats_surface.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"

@@ -5,8 +5,8 @@
 
 #include "kdt/chaine.h"
 #include "mots/lexie.h"
+#include "mots/listes_de_lemmes.h"
 #include "outils/lexique/lexique.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace lexique {
 namespace {

@@ -4,9 +4,9 @@
 // infinitive ends most like its own.
 #include <algorithm>
 
+#include "mots/listes_de_lemmes.h"
 #include "mots/predicats_formes_verbales.h"
 #include "outils/lexique/lexique.h"
-#include "verifications/listes_de_lemmes.h"
 
 namespace lexique {
 namespace {

@@ -11,7 +11,7 @@
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
 #include "constantes/traits_lexicaux.h"
-#include "verifications/listes_de_lemmes.h"
+#include "mots/listes_de_lemmes.h"
 
 namespace {
 

@@ -86,6 +86,11 @@ TEST(CorrigeComposesMalEcrits, ComposeTapeAvecDesBlancs) {
       {"Il peut être content.", {}},
       {"Tout va bien.", {}},
       {"Que voulez-vous dire par là ?", {}},
+      // Compounds the lexicon files as just as right apart.
+      {"À quelques kilomètres de là se trouve un lac.", {}},
+      {"De là, une sente mène à la cascade.", {}},
+      {"Le plus long, c’est l’épluchage, le reste va tout seul.", {}},
+      {"Ne pas se pencher au dehors.", {}},
       {"Le réseau sans fil marche mal.", {}},
       // A plural noun and its adjective after their determiner, not an invariable compound.
       {"Le compost se prépare avec les épluchures et les feuilles mortes.", {}},

@@ -1,4 +1,4 @@
-// The lemma lists the checks consult, kept in the lexicon: traits 4981 and
+// The lemma lists the readings and the checks consult, kept in the lexicon: traits 4981 and
 // 4982 of ours, given by the lexicon sources, whose value's bits file a word
 // in them (two rows of one word add their bits).
 #pragma once
@@ -120,6 +120,9 @@ enum ListeDeLemmes : std::int64_t {
   // Nouns that name a court after «cour de» («cour d'appel», «cour de cassation»): «en cour de» before them is no
   // «en cours de».
   kListeNomsDeJuridiction = std::int64_t{256} << 32,
+  // Compounds whose words apart are as correct («qu'entendez-vous par là», «le petit déjeuner», «loin de là», «le
+  // reste va tout seul»): the words apart are not told to join.
+  kListeComposesAussiSepares = std::int64_t{32768} << 32,
 };
 
 // The word is filed in lemma list `liste`.
