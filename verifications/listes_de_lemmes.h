@@ -120,6 +120,9 @@ enum ListeDeLemmes : std::int64_t {
   // Nouns that name a court after «cour de» («cour d'appel», «cour de cassation»): «en cour de» before them is no
   // «en cours de».
   kListeNomsDeJuridiction = std::int64_t{256} << 32,
+  // Words that right before «que» make a conjunction of a fact, whose clause is in the indicative («après que»,
+  // «pendant que», «parce que», «dès que», «sitôt que»).
+  kListeAvantQueDuFait = std::int64_t{8} << 32,
 };
 
 // The word is filed in lemma list `liste`.
