@@ -123,6 +123,9 @@ enum ListeDeLemmes : std::int64_t {
   // Compounds whose words apart are as correct («qu'entendez-vous par là», «le petit déjeuner», «loin de là», «le
   // reste va tout seul»): the words apart are not told to join.
   kListeComposesAussiSepares = std::int64_t{32768} << 32,
+  // Words that right before «que» make a conjunction of a fact, whose clause is in the indicative («après que»,
+  // «pendant que», «parce que», «dès que», «sitôt que»).
+  kListeAvantQueDuFait = std::int64_t{8} << 32,
 };
 
 // The word is filed in lemma list `liste`.

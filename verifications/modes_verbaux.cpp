@@ -232,19 +232,13 @@ SArbre* VerbeAuSeulMode(SArbre* n, std::uint8_t seul, std::uint8_t autre) {
 SArbre* VerbeALIndicatif(SArbre* n) { return VerbeAuSeulMode(n, 1, 2); }
 
 // Heuristic of ours: the conjunctions of a fact that take the indicative
-// («après que», «pendant que», «tandis que», «parce que», «depuis que»,
-// «maintenant que»): a left dependant 102 whose «que» is its right
-// dependant 170; null for another introducer.
+// («après que», «pendant que», «parce que», «dès que», «sitôt que»: their
+// first word in the lemma list): a left dependant 102 whose «que» is its
+// right dependant 170; null for another introducer.
 SArbre* LocutionDeLIndicatif(const Maman* m) {
   SArbre* l = m->noeud->DonneDependantGauche(102);
   if (!l || !l->mot || l->DonneCategorie() != 174 || !l->DonneDependantDroite(170)) return nullptr;
-  static constexpr std::array<std::u16string_view, 6> kTetes = {u"après",  u"pendant", u"tandis",
-                                                                u"parce", u"depuis",  u"maintenant"};
-  kdt::ChaineN f = l->mot->DonneChaine();
-  f.Minusculise();
-  for (std::u16string_view t : kTetes)
-    if (f.Vue() == t) return l;
-  return nullptr;
+  return EstDansListe(l->mot, kListeAvantQueDuFait) ? l : nullptr;
 }
 
 // The clause's verb in the subjunctive only («qu'il soit parti»), or null.
@@ -449,7 +443,8 @@ void VerifieModeVerbal(ContexteAnalyse*, Maman* m, bool complet) {
   if (!complet || !m || !m->noeud) return;
   VerifieSubjonctifImparfaitPrincipal(m);
   if (VerifieTempsAvecSi(m)) return;
-  if (VerifieTempsAvecQuand(m)) return;
+  // «dès que», «aussitôt que» are of time and of a fact: their mood is checked too.
+  if (VerifieTempsAvecQuand(m) && !LocutionDeLIndicatif(m)) return;
   const ExigenceDeMode e = DonneExigenceDeMode(m);
   if (!e.type) return;
   // On the conjugated verb: the auxiliary of a compound form («que tu as fini» → «aies»).

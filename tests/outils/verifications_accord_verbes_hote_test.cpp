@@ -1032,10 +1032,18 @@ TEST(AccordVerbesHote, IndicatifApresUneConjonctionDeFait) {
       // The «que» of time after «fois».
       {"C'est la première fois que je voie autant de neige.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "voie",
        "vois", "C'est la première fois que je vois autant de neige."},
+      // The conjunctions of time whose tense follows the main clause state a fact too.
+      {"Dès qu'il eût fini, il partit.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "eût", "eut",
+       "Dès qu'il eut fini, il partit."},
+      {"Aussitôt qu'elle fût arrivée, il repartit.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "fût", "fut",
+       "Aussitôt qu'elle fut arrivée, il repartit."},
+      {"Sitôt qu'il eût mangé, il est sorti.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "eût", "eut",
+       "Sitôt qu'il eut mangé, il est sorti."},
   });
   // «avant que» keeps its subjunctive; a form of both moods is not judged; «seul» allows the subjunctive.
   for (const char* texte : {"Avant qu'il soit parti, nous avons mangé.", "Après qu'il chante, nous dansons.",
-                            "C'est la seule fois que je l'aie vu."})
+                            "C'est la seule fois que je l'aie vu.", "Dès qu'il eut fini, il partit.",
+                            "Aussitôt qu'elle fut partie, il pleura."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
