@@ -64,6 +64,20 @@ const Mot* TeteAvecComplementOuvrantAvant(const Mot* m) {
   return nullptr;
 }
 
+// The singular subject noun that «à» follows, its determiner (an adjective
+// between them at most) opening the sentence: «Mon fils à faim», «Mon petit
+// frère à froid»; else null.
+Mot* NomSujetOuvrantAvant(const Mot* m) {
+  Mot* nom = Precedent(m, [](Mot* x) { return x->EstCategorie(45, false) && (x->DonneNombre() & 1); });
+  if (!nom) return nullptr;
+  const auto determinant = [](Mot* x) { return x->EstCategorie(53, false); };
+  const Mot* d = Precedent(nom, determinant);
+  if (!d)
+    if (const Mot* adj = Precedent(nom, [](Mot* x) { return x->EstCategorie(51, false); }))
+      d = Precedent(adj, determinant);
+  return d && d->EstEnDebutDePhrase(false) ? nom : nullptr;
+}
+
 }  // namespace
 
 // ---- «a» / «à» -----------------------------------------------------------------------------
@@ -81,6 +95,22 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     return Ecris(certitude, confiance, 1, 100);
   }
   if (m->EstDrapeau27()) return false;
+  // Heuristic of ours: so between the subject noun opening the sentence and a
+  // noun «avoir» takes bare («Mon fils à faim, que dois-je faire ?»): the tree
+  // would keep «à faim» as the noun's complement in a group set before the
+  // clause. After a noun other than a person's, «à» + that noun also makes a
+  // complement of manner or measure («Un démarrage à froid», «La mise à mal»,
+  // «Le paiement à raison de dix euros», «Un remède à tort efficace»): there
+  // the bare noun must end its clause and read as nothing but a noun.
+  if (const Mot* nu = Suivant(m, EstNomPrisNuParAvoir))
+    if (Mot* sujet = NomSujetOuvrantAvant(m))
+      if (EstNomDePersonne(sujet) ||
+          (!nu->TrouveMotSelon(EstCategAdjectifOuAdverbe, false, false) &&
+           (nu->EstEnFinDeSegment() || Suivant(nu, EstCategVirgule) ||
+            Suivant(nu, [](Mot* x) { return x->EstCategorie(180); })))) {
+        m->MetsEtat(3);
+        return Ecris(certitude, confiance, 1, 90);
+      }
   // Heuristic of ours: after a comma or a conjunction, «à» before «quel» asks or
   // exclaims about a circumstance of the clause before it («Elle viendra, mais à
   // quelle heure ?», «et à quel prix !»), no verb of its own.

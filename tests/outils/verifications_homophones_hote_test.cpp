@@ -254,6 +254,12 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
       {"Le frère de Paul à une voiture.", "Le frère de Paul a une voiture."},
       {"Le train de huit heures à du retard.", "Le train de huit heures a du retard."},
       {"Le fils de ma voisine à une moto.", "Le fils de ma voisine a une moto."},
+      // such a bare noun before another clause, after a person or ending its clause
+      {"Mon fils à faim, que dois-je faire ?", "Mon fils a faim, que dois-je faire ?"},
+      {"Mon petit frère à froid, que dois-je faire ?", "Mon petit frère a froid, que dois-je faire ?"},
+      {"Ma mère à besoin de repos, elle travaille trop.", "Ma mère a besoin de repos, elle travaille trop."},
+      {"La petite à peur, elle pleure.", "La petite a peur, elle pleure."},
+      {"Le chien à faim, il aboie.", "Le chien a faim, il aboie."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
@@ -276,7 +282,13 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
                         "L'accès à du contenu gratuit.", "L'accès à une formation gratuite.",
                         "Le retour à une vie normale.", "Le droit à une vie privée.", "L'appel à une grève générale.",
                         "Le retour de Paul à une vie normale.", "La visite du ministre à la mairie.",
-                        "Le voyage de Paul à Rome.", "Le chat de ma voisine et le mien."})
+                        "Le voyage de Paul à Rome.", "Le chat de ma voisine et le mien.",
+                        // a noun other than a person's, «à» + such a noun as manner or measure before a clause
+                        "Un démarrage à froid, c'est dur.", "La mise à mal de l'économie inquiète.",
+                        "Le paiement à raison de dix euros par jour, c'est cher.",
+                        "Le recours à tort et à travers aux antibiotiques est dangereux.",
+                        "Mon fils à Paris, il travaille.", "Une machine à café, ça coûte cher.",
+                        "Il boit un verre à eau.", "Elle est à l'heure."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
