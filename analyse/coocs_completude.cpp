@@ -19,6 +19,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/questions_mot_tete.h"
 #include "analyse/regles_provisoires.h"
+#include "analyse/regles_tests_complements_verbe.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
@@ -549,6 +550,10 @@ bool VerifieCoocsDuNoeud(SArbre* n, ContexteAnalyse* c, Maman* m, bool drapeau) 
                             "euphonisé erronément ambigu avec nom");
     }
   }
+
+  // The bare subject of an ad, attached by its own rule, is the verb's subject («Couple louent maison»).
+  if (n->ACoocDrapeauPrincipal(Genre(0)) && EstSujetDAnnonce(n, n->DonneDependantGauche(295)))
+    n->coocs->AjouteRelationsSansVerification(static_cast<std::uint16_t>(Genre(0)));
 
   bool objetImplicite = false;
   if (n->ACoocDrapeauPrincipal(Genre(1)) && c->EvalueObjetAbsent(m, categorie, parent, r, &objetImplicite)) {

@@ -621,12 +621,12 @@ bool EstNomNuEnTete(Mot* m) {
 
 // A verb of the ads' list in the first person (or the infinitive) opening the sentence («Vends», «Cherche»,
 // «Loue», «Voir»); once parsed, the tree may have narrowed a form of two persons to the imperative's («Vends»).
-// Right after a bare noun opening the sentence, it is the verb of that subject, in any singular person so that
-// the agreement check sees «Particulier vends vélo».
+// Right after a bare noun opening the sentence, it is the verb of that subject, in any person and number so that
+// the agreement check sees «Particulier vends vélo», «Couple louent maison».
 bool EstVerbeDAnnonceEnTete(Mot* m) {
   if (!m || !m->EstCategorie(151) || !EstVerbeDeLaListe(m, kListeVerbesDAnnonce)) return false;
   if (EstMotEnDebutDePhrase(m)) return (m->DonnePersonnes() & 3) != 0;
-  return (m->DonneNombre() & 1) && m->TrouveMotAGauche(EstNomNuEnTete, false, true);
+  return m->TrouveMotAGauche(EstNomNuEnTete, false, true);
 }
 
 // A common noun with no determiner, that reads as no pronoun; heuristic: typed with a capital, it is a title
@@ -652,9 +652,14 @@ bool RegleObjetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* objet) {
 // Heuristic of ours: the bare subject of an ad («Particulier vend vélo de course», «Étudiante cherche studio»): a
 // common noun with no determiner nor dependent, opening the sentence right before such a verb.
 bool RegleSujetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* sujet) {
-  return ACategorieDeMot(verbe, 151) && !EstMotEnDebutDePhrase(verbe->mot) && EstVerbeDAnnonceEnTete(verbe->mot) &&
-         !verbe->DonneDependantGauche(295) && ACategorieDeMot(sujet, 45) && EstNomNuEnTete(sujet->mot) &&
-         sujet->EstSansDependantPropre(false) && sujet->EstImmediatementAvant(verbe, false);
+  return !verbe->DonneDependantGauche(295) && EstSujetDAnnonce(verbe, sujet) &&
+         sujet->EstImmediatementAvant(verbe, false);
+}
+
+bool EstSujetDAnnonce(SArbre* verbe, SArbre* sujet) {
+  return sujet && ACategorieDeMot(verbe, 151) && !EstMotEnDebutDePhrase(verbe->mot) &&
+         EstVerbeDAnnonceEnTete(verbe->mot) && ACategorieDeMot(sujet, 45) && EstNomNuEnTete(sujet->mot) &&
+         sujet->EstSansDependantPropre(false);
 }
 
 // Heuristic of ours: the bare object of an ad takes a detached apposition as a determined group does

@@ -111,5 +111,7 @@ bool RegleObjetDAnnonce(ContexteAnalyse* contexte, SArbre* verbe, SArbre* objet)
 bool RegleAppositionDObjetDAnnonce(ContexteAnalyse* contexte, SArbre* objet, SArbre* appose);
 // rule 3056 (relation 295), ours: the bare subject opening a classified ad («Particulier vend vélo»)
 bool RegleSujetDAnnonce(ContexteAnalyse* contexte, SArbre* verbe, SArbre* sujet);
+// That bare subject: the common noun opening the sentence before the ad's verb, with no dependent of its own.
+bool EstSujetDAnnonce(SArbre* verbe, SArbre* sujet);
 // rule 3050 (relation 62), ours: «charges comprises» closing a clause («Le studio est loué charges comprises.»)
 bool RegleMentionDInclusion(ContexteAnalyse* contexte, SArbre* verbe, SArbre* groupe);

@@ -64,6 +64,9 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Particulier vend vélo de course, très bon état.", "vend", 295, "Particulier"},
       {"Particulier vend vélo de course, très bon état.", "vend", 81, "vélo"},
       {"Étudiante cherche studio meublé.", "cherche", 295, "Étudiante"},
+      // A plural verb takes it as a singular one does.
+      {"Parents cherchent nounou pour deux enfants.", "cherchent", 295, "Parents"},
+      {"Parents cherchent nounou pour deux enfants.", "cherchent", 81, "nounou"},
   };
   VerifieLiens(cas, "analyse_annonces_scores", true);
 }
@@ -110,6 +113,10 @@ TEST(AnalyseAnnoncesScores, Detections) {
       {"Particulier vends vélo de course, très bon état.", {"12-17 vends AccordVerbeAvecSujet_P3Sing → vend"}},
       {"Famille cherches appartement proche du centre.", {"8-16 cherches AccordVerbeAvecSujet_P3Sing → cherche"}},
       {"Prelude offre une supervision centralisée des informations de sécurité.", {}},
+      // In either number.
+      {"Parents cherchent nounou.", {}},
+      {"Couple louent maison avec jardin.", {"7-13 louent AccordVerbeAvecSujet_P3Sing → loue"}},
+      {"Parents cherche nounou.", {"8-15 cherche AccordVerbeAvecSujet_P3Plur → cherchent"}},
   });
 }
 
