@@ -900,6 +900,14 @@ void Confusions::Participe() {
             prep, [](Mot* m) { return m->EstCategorie(21) || m->EstCategorie(35); }, false, false);
       }
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
+    // Heuristic of ours: after «laisser» or «voir» and their object clitic,
+    // a participle that takes the clitic's feminine or plural mark is its
+    // attribute («Laisse-la fermée»), seldom a confused infinitive.
+    else if (c && FinitPar(s, {u"\u00e9s", u"\u00e9e", u"\u00e9es"}) && (c->DonneGenre() & r_->DonneGenre()) &&
+             (c->DonneNombre() & r_->DonneNombre()) &&
+             a_.TrouveMotPrecedent(c, [](Mot* m) { return m->EstCategorie(151) && EstVerbeObjetPuisInfinitif(m); },
+                                   false, false))
+      pourcentage = 40;
     // Heuristic of ours: after an infinitive, a participle followed by «de»
     // and a bare noun is its attribute with its complement («rentrer chargé
     // de cadeaux»): the infinitive would want an object first.

@@ -88,6 +88,10 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"J'espère que vous allé bien.", "Conjug_2ePP_Ez_PasPP_1erGroupe", "allez"},
       {"Je veux que vous mangé.", "Conjug_2ePP_Ez_PasPP_1erGroupe", "mangiez"},
       {"Il ne fait que mangé.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
+      // The clitic's mark on the participle makes no attribute after a calling verb, nor where the clitic
+      // stands before the auxiliary of «laisser».
+      {"Il faut la fermée.", "Conjug_Infinitif_PasPP_1erGroupe", "fermer"},
+      {"Je l'ai laissé tombé par terre.", "Conjug_Infinitif_PasPP_1erGroupe", "tomber"},
       // So is it closing a participle clause before its verb.
       {"Une fois le travail terminer, nous irons au cinéma.", "Conjug_PP_PasInfEr", "terminé"},
       {"Une fois les devoirs terminer, ils jouent.", "Conjug_PP_PasInfEr", "terminés"},
@@ -163,6 +167,8 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "J'ai vu le chat manger.", "Il regarde les enfants jouer.", "J'entends les oiseaux chanter.",
                         "Il envoie les enfants jouer.", "J'envoie mes amis chercher du pain.",
                         "Je laisse les pâtes refroidir.",
+                        // After «laisser» or «voir» and their clitic, a participle with its mark is an attribute.
+                        "Laisse-la fermée pendant la nuit.", "Laisse-les fermées.", "Je les ai vues fatiguées.",
                         // The familiar «avoir été» for «être allé», with the infinitive's complement.
                         "Il a été chercher du pain.", "J'ai été faire les courses.", "Il a été se promener.",
                         // A participle clause typed right.
