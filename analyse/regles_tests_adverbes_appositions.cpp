@@ -296,6 +296,11 @@ bool RegleAppositionDetacheeGenerale(ContexteAnalyse* c, SArbre* tete, SArbre* a
   return true;
 }
 
+bool RegleAppositionDApostrophe(ContexteAnalyse* c, SArbre* tete, SArbre* appose) {
+  return CommenceLaPhrase(tete) && appose->TermineLaPhrase(c) && ACategorieDeMot(tete, 45) &&
+         tete->AInfoFlexionSauf(1645) && RegleAppositionDetacheeGenerale(c, tete, appose);
+}
+
 bool RegleAppositionAJe(ContexteAnalyse* c, SArbre* je, SArbre* appose) {
   if (!EstMotDuNoeud(je, 1409) || !je->EstJeAvecApposition(appose) || c->EstAppositionPronominaleRefusee(appose, je))
     return false;

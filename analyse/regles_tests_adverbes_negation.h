@@ -130,6 +130,8 @@ bool RegleNomProprePrepose(ContexteAnalyse* contexte, SArbre* tete, SArbre* depe
 bool RegleAppositionAJe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 2438, 2440, 2441, 2443, 2444, 2446-2448, 2450, 2452, 2454-2456, 2458, 2459 (relation 43)
 bool RegleAppositionDetacheeGenerale(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+// rule 3058 (relation 43): a bare group of persons opening the sentence and the apposition closing it
+bool RegleAppositionDApostrophe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 2461, 2462 (relation 43)
 bool RegleAppositionAVerbe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 2821, 2822 (relation 43)

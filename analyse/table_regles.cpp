@@ -3105,6 +3105,9 @@ const Regle TableRegles[kNbRegles + 1] = {
     // Heuristic of ours: «jusqu'à» bounds a number after a preposition, as
     // «environ» does by rule 1007 («avec jusqu'à 30 degrés»).
     /* 3057 */ {CodeRegle(730, 4, 0, 0), 255, 0, 0, {}, T(RegleJusqueADevantNombre)},
+    // Heuristic of ours: a bare group of persons opening the sentence, as a determined one has by rule 2440, takes the
+    // detached apposition that closes it («Chers amis, bienvenue à bord.»).
+    /* 3058 */ {CodeRegle(45, 608, 0, 0), 43, 1, 0, {}, T(RegleAppositionDApostrophe)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

@@ -89,4 +89,16 @@ TEST(AppositionsDetachees, ComplementEnSansDuNom) {
   VerifieLiens(cas, "analyse_complements_sans", true);
 }
 
+// A bare group of persons opening the sentence, a coordination of them too,
+// takes the noun closing it as a determined group does, not the adjective
+// read as its epithet against the noun's gender.
+TEST(AppositionsDetachees, GroupeSansDeterminantEnTete) {
+  const std::vector<CasLien> cas = {
+      {"Chers amis, bienvenue à bord.", "amis", 43, "bienvenue"},
+      {"Chers collègues, bienvenue parmi nous.", "collègues", 43, "bienvenue"},
+      {"Mesdames et messieurs, bienvenue à bord.", "messieurs", 43, "bienvenue"},
+  };
+  VerifieLiens(cas, "analyse_groupes_en_tete", true);
+}
+
 }  // namespace
