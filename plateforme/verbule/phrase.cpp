@@ -455,21 +455,39 @@ void PhraseImpl::AppariePhraseDansParagraphe(const PhraseImpl& paragraphe, int d
     motColleApres_ = (dernier + 1)->texte;
 }
 
+namespace {
+// Whether the text of tokens up to fin - 1 has one blank after token n.
+bool BlancApresJeton(const PhraseImpl& phrase, int n, int fin) {
+  return n + 1 < fin && phrase.Jeton(n).nbBlancsApres > 0;
+}
+}  // namespace
+
 void EcritTexteJetons(const PhraseImpl& phrase, int debut, int fin, kdt::ChaineN& sortie) {
   const int premier = debut < 0 ? 0 : debut, dernier = std::min(fin, phrase.NbJetons());
   // Measured first, so that the text grows at most once.
   std::size_t longueur = 0;
   for (int n = premier; n < dernier; ++n)
-    longueur += phrase.Jeton(n).texte.Longueur() + (n + 1 < fin && phrase.Jeton(n).nbBlancsApres > 0 ? 1 : 0);
+    longueur += phrase.Jeton(n).texte.Longueur() + (BlancApresJeton(phrase, n, fin) ? 1 : 0);
   kdt::AjusteTexte(sortie, longueur);
   std::u16string texte = sortie.Libere();
   texte.clear();
   texte.reserve(longueur);
   for (int n = premier; n < dernier; ++n) {
     texte += phrase.Jeton(n).texte.U16();
-    if (n + 1 < fin && phrase.Jeton(n).nbBlancsApres > 0) texte.push_back(u' ');
+    if (BlancApresJeton(phrase, n, fin)) texte.push_back(u' ');
   }
   sortie = kdt::ChaineN(std::move(texte));
+}
+
+char16_t DernierCarJetons(const PhraseImpl& phrase, int debut, int fin) {
+  const int premier = debut < 0 ? 0 : debut;
+  // From the end, skipping empty tokens, without writing the text.
+  for (int n = std::min(fin, phrase.NbJetons()) - 1; n >= premier; --n) {
+    if (BlancApresJeton(phrase, n, fin)) return u' ';
+    const kdt::ChaineN& t = phrase.Jeton(n).texte;
+    if (!t.EstVide()) return t[t.Longueur() - 1];
+  }
+  return 0;
 }
 
 kdt::ChaineN PhraseImpl::DonneTexte(int debut, int fin, bool, bool) const {
@@ -642,10 +660,7 @@ kdt::ChaineN Segment::DonneTexteIncluantFilles() const {
   return phrase_ ? phrase_->DonneTexte(debut_, fin_) : kdt::ChaineN("");
 }
 
-char16_t Segment::DernierCar() const {
-  const kdt::ChaineN texte = DonneTexteIncluantFilles();
-  return texte.Longueur() ? texte[texte.Longueur() - 1] : 0;
-}
+char16_t Segment::DernierCar() const { return phrase_ ? DernierCarJetons(*phrase_, debut_, fin_) : 0; }
 
 int PhraseImpl::DonneGenreJeton(int jeton) const {
   const char16_t c = PremierCarDuJeton(jeton);

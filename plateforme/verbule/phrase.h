@@ -277,6 +277,8 @@ class PhraseImpl {
 // that takes the text of its span again reuses a buffer instead of
 // allocating one.
 void EcritTexteJetons(const PhraseImpl& phrase, int debut, int fin, kdt::ChaineN& sortie);
+// The last character of that text (0 when it is empty).
+char16_t DernierCarJetons(const PhraseImpl& phrase, int debut, int fin);
 
 // A range of tokens of a phrase handed to the analysis: positions debut to
 // fin - 1, the included intervals (the whole range unless set) and the active

@@ -1,4 +1,5 @@
-// The wait for another sentence's analysis; the tokeniser's cut of a unit glued to its number.
+// The wait for another sentence's analysis; the tokeniser's cut of a unit glued to its number; the last
+// character of a token range.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -228,4 +229,21 @@ TEST(PhraseAnalyse, UniteColleeAuNombre) {
       EXPECT_EQ(phrase->DonneNbBlancsOrig(0), 0) << c.texte;
     }
   }
+}
+
+// The last character of a range, read from its tokens, is that of its written text for every range:
+// blanks inside and after it, extra tokens without text at the end, bounds outside the phrase.
+TEST(PhraseAnalyse, DernierCarDeLaPlageCommeSonTexte) {
+  for (const char* texte : {"Il parle au chat !", "Il voit lenfant, quil aime. ", "au", "Cest  vrai"}) {
+    auto phrase = PhraseImpl::Jetonise(kdt::ChaineN(texte));
+    const int n = phrase->NbJetons();
+    for (int debut = -1; debut <= n; ++debut)
+      for (int fin = -1; fin <= n + 2; ++fin) {
+        const kdt::ChaineN t = phrase->DonneTexte(debut, fin);
+        const char16_t attendu = t.EstVide() ? u'\0' : t[t.Longueur() - 1];
+        EXPECT_EQ(DernierCarJetons(*phrase, debut, fin), attendu) << texte << " " << debut << "-" << fin;
+        EXPECT_EQ(Segment(phrase.get(), debut, fin).DernierCar(), attendu) << texte << " " << debut << "-" << fin;
+      }
+  }
+  EXPECT_EQ(Segment(0, 3, 0).DernierCar(), u'\0');
 }
