@@ -81,6 +81,12 @@ bool EstGroupe598EtRelation156(SArbre* n, std::uint16_t r) { return r == 156 && 
 bool EstGroupe598EtRelation156OuAutre(SArbre* n, std::uint16_t r) {
   return EstGroupe598EtRelation156(n, r) || MotFixe(n, MotFixeAutreAdj);
 }
+// A noun that is one letter and nothing else (a letter name: «a», «b», «x»).
+bool EstLettreNue(SArbre* n) {
+  return n && n->mot && MotCateg(n, 45) && n->mot->DonneTexte().Longueur() == 1 && n->DebuteAvecSonMot(false) &&
+         n->FinitAvecSonMot(false);
+}
+
 bool EstNomTrait1110(SArbre* n) { return MotCateg(n, 45) && n->ATrait(1110); }
 bool EstPronomPersonnel108(SArbre* n) { return MotCateg(n, 108); }
 // Same sense, same gender, and a plural determiner of its own.
@@ -144,6 +150,11 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
   const std::uint16_t c = membre->DonneCategorie();
   // 1.
   if (membre->EstCoordination() && !membre->EstCoordinationCourteSimple()) return false;
+  // Departure: a bare letter name is coordinated only with another one («les
+  // variables a et b»), never with a noun group («votre compréhension, et a
+  // bientôt»).
+  if (SArbre* voisin = h ? h->DonneDernierMembreSimple() : tete; EstLettreNue(membre) != EstLettreNue(voisin))
+    return false;
   // 2.
   if (h && tete->DonneCategorie() != 570 && !h->ADependantHorsMembres(false)) {
     if (Coordonnant* m = coord::EnCoordination(membre);

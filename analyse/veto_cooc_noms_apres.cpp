@@ -148,7 +148,10 @@ bool VetoCoocNom45Apres(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
   if (k != 1 && k != 2 && k != 8 && k != 9) return false;
   // 7. The direct object.
   if (k == 1) {
-    if (h->EstFaireAvecNomDouteux(d) || c->ExclutObjetDirectCooc(h, d)) return false;
+    // Departure: as for every other direct object, none after an inverted
+    // nominal subject («… et vous souhaite une bonne journée a tous» does not
+    // read the letter «a» as the object of «souhaite» inverted on «journée»).
+    if (h->EstFaireAvecNomDouteux(d) || c->ExclutObjetDirectCooc(h, d) || !h->SansSujetInverseNominal()) return false;
     if (h->DonneCoocsSelon(1, 2616, 1) && (d->DonneGenreLex() & 1) && (d->DonneNombreLex() & 2) &&
         h->TesteNoyauDroit(EstMotDeNouveau))
       c->DivisePoidsParDeux();

@@ -521,6 +521,12 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // A letter named by its noun takes no time complement: «a» after a comma is «à».
       {"Merci pour ton aide, a bientôt.", "Conf_V_Avoir_MotPrepA", "a bientôt", "à bientôt",
        "Merci pour ton aide, à bientôt."},
+      // Nor is it coordinated with a noun group, or the object of a verb whose
+      // subject it would follow.
+      {"Merci de votre compréhension, et a bientôt.", "Conf_V_Avoir_MotPrepA", "a bientôt", "à bientôt",
+       "Les variables a et b sont égales."},
+      {"Je vous remercie et vous souhaite une bonne journée a tous.", "Conf_V_Avoir_MotPrepA", "a", "à",
+       "Je vous remercie et vous souhaite une bonne journée à tous."},
       // After the typed verb the proposed «compte» makes the verbal locution «rendre compte».
       {"Je me rends conte que j'ai oublié.", "Conf_N_Conte_N_Compte", "rends conte", "rends compte",
        "Il m'a rendu un conte."},
