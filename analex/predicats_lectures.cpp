@@ -11,6 +11,7 @@ bool EstCategorie(Mot* m, typCateg c) { return m->DonneCategorie() == c; }
 }  // namespace
 
 bool EstCategNomPropre68(Mot* m) { return m->EstCategorie(68, false); }
+bool EstSaint(Mot* m) { return m->EstMotFixe(MotFixeSaintN) || m->EstMotFixe(MotFixeSaintAdj); }
 bool EstNomProprePresumeEnMinuscule(const Mot& m) {
   const kdt::ChaineN& t = m.DonneChaineTexte();
   return m.DonneCategorie() == 68 && m.DonneAttributOctet() != 0 && !t.EstVide() &&

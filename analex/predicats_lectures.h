@@ -13,6 +13,8 @@ class Mot;
 
 // ---- Categories and traits -------------------------------------------------------------
 bool EstCategNomPropre68(Mot* m);
+// The word «saint», noun or adjective, that opens a saint's name («Saint-Roch», «Sainte-Odile»).
+bool EstSaint(Mot* m);
 // The weaker proper noun presumed for an unknown word typed in lower case (a
 // command or product name): it stands alone, and outranks no other reading.
 bool EstNomProprePresumeEnMinuscule(const Mot& m);

@@ -473,11 +473,36 @@ void Analex::PrefereNomEcritAvecCapitale() {
   }
 }
 
+namespace {
+
+// Heuristic of ours: «Saint-» or «Sainte-» before a known proper noun («la chapelle Saint-Roch», «la
+// Sainte-Odile») names a place or a feast after that saint: the name presumed over both is no unknown word.
+void ReconnaitNomsDeSaints(Analex& a) {
+  for (int p = a.DonneDebutSegment(); p + 1 < a.DonneFinSegment(); ++p) {
+    if (!a.TrouveMotAPosition(p, EstSaint, false, false)) continue;
+    const ListeMots& apres = a.LecturesParDebut(p + 1);
+    for (Mot* nom : a.LecturesParDebut(p)) {
+      if (!nom->EstNonElimine() || !nom->EstCategorie(68) || !nom->EstDrapeau8() ||
+          !ADetectionLexicale(*nom, kOrthoMotInconnu))
+        continue;
+      const int fin = nom->DonneFin();
+      if (std::any_of(apres.begin(), apres.end(), [fin](Mot* m) {
+            return m->EstNonElimine() && m->DonneFin() == fin && m->EstCategorie(68) && m->DonneAttributOctet() == 0 &&
+                   !m->EstDrapeau8() && m->EstDrapeauMorpho4();
+          }))
+        RetireDetectionLexicale(*nom, kOrthoMotInconnu);
+    }
+  }
+}
+
+}  // namespace
+
 void Analex::EnchaineVerificationsFormes() {
   if (!phrase_) return;
   JoinsNomsPropresAdjacents();
   PrefereNomEcritAvecCapitale();
   ComposeNomsPropres();
+  ReconnaitNomsDeSaints(*this);
   VerifieVerbeCorrigeInitial();
   // The checks below add no reading and change no category they look for:
   // one walk tells which of them have a reading to start from.
@@ -586,7 +611,7 @@ void Analex::ComposeNomsPropres() {
       chaine.insert(chaine.begin(), x);
       inconnu |= x->DonneAttributOctet() != 0;
       int supplement = 15;
-      if ((x->EstMotFixe(MotFixeSaintN) || x->EstMotFixe(MotFixeSaintAdj)) &&
+      if (EstSaint(x) &&
           x->TrouveMotADroite([](Mot* r) { return r->EstDrapeauMorpho4(); }, false, false)) {
         b = 0;
         supplement = 0;

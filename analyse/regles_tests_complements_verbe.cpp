@@ -619,6 +619,23 @@ bool EstNomNuEnTete(Mot* m) {
          !m->TrouveMotSelon([](Mot* x) { return EstLecturePronom(x, nullptr); }, false, true);
 }
 
+// A bare common noun after «de» that completes such a noun («Entreprise de transport recherche»).
+bool EstComplementNuEnTete(Mot* m) {
+  return m->EstCategorie(45, false) && !m->EstOrigineEntre1Et9(false) &&
+         !m->TrouveMotSelon([](Mot* x) { return EstLecturePronom(x, nullptr); }, false, true) &&
+         m->TrouveMotAGauche([](Mot* de) { return de->EstCategorie(6) && de->TrouveMotAGauche(EstNomNuEnTete, false, true); },
+                             false, true);
+}
+
+// The bare subject of an ad: no dependant, or only a bare noun in «de» that completes it («Entreprise de
+// transport»).
+bool EstSujetNuDAnnonce(SArbre* sujet) {
+  if (sujet->EstSansDependantPropre(false)) return true;
+  SArbre* c = sujet->DonneDependantDroite(92);
+  return c && sujet->DependantsTousParmiCodes(false, {92}) && c->DependantsTousParmiCodes(false, {249}) &&
+         ACategorieDeMot(c, 45) && c->mot && EstComplementNuEnTete(c->mot);
+}
+
 // A verb of the ads' list in the first person (or the infinitive) opening the sentence («Vends», «Cherche»,
 // «Loue», «Voir»); once parsed, the tree may have narrowed a form of two persons to the imperative's («Vends»).
 // Right after a bare noun opening the sentence, it is the verb of that subject, in any person and number so that
@@ -626,7 +643,7 @@ bool EstNomNuEnTete(Mot* m) {
 bool EstVerbeDAnnonceEnTete(Mot* m) {
   if (!m || !m->EstCategorie(151) || !EstVerbeDeLaListe(m, kListeVerbesDAnnonce)) return false;
   if (EstMotEnDebutDePhrase(m)) return (m->DonnePersonnes() & 3) != 0;
-  return m->TrouveMotAGauche(EstNomNuEnTete, false, true);
+  return m->TrouveMotAGauche(EstNomNuEnTete, false, true) || m->TrouveMotAGauche(EstComplementNuEnTete, false, true);
 }
 
 // A common noun with no determiner, that reads as no pronoun; heuristic: typed with a capital, it is a title
@@ -659,7 +676,7 @@ bool RegleSujetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* sujet) {
 bool EstSujetDAnnonce(SArbre* verbe, SArbre* sujet) {
   return sujet && ACategorieDeMot(verbe, 151) && !EstMotEnDebutDePhrase(verbe->mot) &&
          EstVerbeDAnnonceEnTete(verbe->mot) && ACategorieDeMot(sujet, 45) && EstNomNuEnTete(sujet->mot) &&
-         sujet->EstSansDependantPropre(false);
+         EstSujetNuDAnnonce(sujet);
 }
 
 // Heuristic of ours: the bare object of an ad takes a detached apposition as a determined group does

@@ -89,6 +89,9 @@ enum ListeDeLemmes : std::int64_t {
   // Lists of trait 4982 (lexicon rows give their bit: 4982=1, 4982=32…).
   // Abbreviated titles whose plural gives the names it opens one gender («Mmes», «Mlles», «MM.»).
   kListeTitresAbregesDeGenre = std::int64_t{1} << 32,
+  // Gentilés whose lowercase noun also names a thing, a cheese, a sauce, a dish or a breed («du parmesan», «une
+  // béarnaise», «notre pékinois»): in the singular, the lowercase noun is no misspelt inhabitant.
+  kListeGentilesDeChose = std::int64_t{2} << 32,
   // Elliptic answers that stand for a «que» clause («que non», «que oui», «oui»): the complement of a verb of
   // saying, never of a participle that qualifies a noun («Les enfants dit que non»).
   kListeReponsesElliptiques = std::int64_t{4} << 32,

@@ -12,6 +12,7 @@
 #include "analyse/questions_mot_tete.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "analyse/sarbre.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_ponctuation_limites.h"
@@ -413,7 +414,7 @@ void ContexteAnalyse::VerifieGentileNominal(Maman* m, SArbre* h, std::uint16_t r
         if (p) SignaleSurNoeud(p, "AlertePrefixeGentileAvecMereGentile", n);
       }
     }
-  } else {
+  } else if (!(EstDansListe(n->mot, kListeGentilesDeChose) && !EstGentilePluriel(n))) {
     if (Minuscule(n)) SignaleSurNoeud(n, "Casse_CorrigeGentile_Majus", nullptr, m);
     if (Minuscule(p)) SignaleSurNoeud(p, "Casse_CorrigeGentile_Majus");
   }

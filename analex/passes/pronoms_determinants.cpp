@@ -4,6 +4,7 @@
 // operation when found. A trigger whose rule is not written yet still ends
 // its chain, doing nothing.
 #include "analex/detections_lexicales.h"
+#include "analex/predicats_lectures.h"
 #include "analex/passes/index_regles.h"
 #include "analex/passes/notation_passes.h"
 #include "mots/predicats_adjectifs_participes.h"
@@ -652,8 +653,6 @@ template <class T>
 Mot* NomPropreLong(const Position& x, Mot* r, const T& test) {
   return x.Autre(r, [r, &test](Mot* m) { return m->DonneFin() > r->DonneFin() && m->EstCategorie(68) && test(m); });
 }
-
-bool EstSaint(Mot* m) { return m->EstMotFixe(MotFixeSaintN) || m->EstMotFixe(MotFixeSaintAdj); }
 
 // The links of the second chain, each with the keys of its entry tests
 // (none: always called); the first that returns true ends the chain.

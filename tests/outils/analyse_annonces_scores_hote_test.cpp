@@ -64,6 +64,8 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Particulier vend vélo de course, très bon état.", "vend", 295, "Particulier"},
       {"Particulier vend vélo de course, très bon état.", "vend", 81, "vélo"},
       {"Étudiante cherche studio meublé.", "cherche", 295, "Étudiante"},
+      // So is one with a bare noun in «de» that completes it.
+      {"Entreprise de transport recherche un chauffeur.", "recherche", 295, "Entreprise"},
       // A plural verb takes it as a singular one does.
       {"Parents cherchent nounou pour deux enfants.", "cherchent", 295, "Parents"},
       {"Parents cherchent nounou pour deux enfants.", "cherchent", 81, "nounou"},
@@ -117,6 +119,8 @@ TEST(AnalyseAnnoncesScores, Detections) {
       {"Parents cherchent nounou.", {}},
       {"Couple louent maison avec jardin.", {"7-13 louent AccordVerbeAvecSujet_P3Sing → loue"}},
       {"Parents cherche nounou.", {"8-15 cherche AccordVerbeAvecSujet_P3Plur → cherchent"}},
+      {"Entreprise de transport recherchent un chauffeur.",
+       {"24-35 recherchent AccordVerbeAvecSujet_P3Sing → recherche"}},
   });
 }
 

@@ -44,6 +44,10 @@ TEST(CorrigeMotsInconnusTirets, SignalesEntiersAvecLeursPositions) {
       // no neighbour into one name.
       {"On démarre avec la commande pon dsl-provider.", {"pon", "dsl-provider"}, 28},
       {"Les outils sont dans IPv6 ping6.", {"ping6"}, 26},
+      // «Saint-» before a known proper noun names a place or a feast; before an unknown one, the word is unknown.
+      {"Nous avons visité la chapelle Saint-Roch.", {}, 0},
+      {"La fête de la Sainte-Odile est en décembre.", {}, 0},
+      {"Il habite à Saint-Xyzwq.", {"Saint-Xyzwq"}, 12},
   };
   const auto r = DetectionsDesPhrases(cas, {"Ortho_MotInconnu"});
   ASSERT_EQ(r.size(), std::size(cas));

@@ -116,7 +116,9 @@ TEST(MajusculesHote, RienSurDesPhrasesCorrectes) {
                         "Le professeur de français est malade.", "Tu as fini tes exercices de français ?",
                         // A language the lexicon does not mark as one; a company named after its people.
                         "J'apprends le chinois.", "Il traduit du chinois en français.",
-                        "Elle travaille à la Française des jeux."})
+                        "Elle travaille à la Française des jeux.",
+                        // A gentilé whose lowercase noun also names a thing, in the singular.
+                        "Ajoutez la crème de parmesan.", "Servez avec du parmesan.", "Notre pékinois aboie."})
     EXPECT_TRUE(Majuscules(t).empty()) << t << " : " << (Majuscules(t).empty() ? "" : Majuscules(t)[0].nom);
 }
 
@@ -133,6 +135,9 @@ TEST(MajusculesHote, GentilesHabitantsEtLangues) {
            "Elle enseigne l'espagnol."},
           {"J'apprends le Chinois.", "Casse_CorrigeGentilesNominaux_Minus", 14, 21, "chinois",
            "J'apprends le chinois."},
+          // In the plural, such a gentilé is the inhabitants again.
+          {"Les parmesans sont accueillants.", "Casse_CorrigeGentile_Majus", 4, 13, "Parmesans",
+           "Les Parmesans sont accueillants."},
           // Coordinated members under plural determiners are the inhabitants.
           {"Les français et les Allemands ont signé.", "Casse_CorrigeGentile_Majus", 4, 12, "Français",
            "Les Français et les Allemands ont signé."},
