@@ -17,6 +17,7 @@
 #include "kdt/textes_gardes.h"
 #include "mots/lexie.h"
 #include "mots/mot.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 
 namespace {
@@ -313,6 +314,21 @@ bool EstPlaceDeFois(const Mot* m) {
                      false, false);
 }
 
+// Heuristic of ours: «censé» that no infinitive follows (a punctuation
+// mark or «de» right after it) stands for «sensé» after a degree adverb
+// («une décision très censée», «pas très censé de partir») or a noun
+// («des propos censés»); «le train censé partir» keeps it.
+bool EstPlaceDeSense(const Mot* m) {
+  const auto fin = [](Mot* x) {
+    return x->EstCategorie(180) || x->EstCategorie(184) || x->DonneChaineTexte().Vue() == u"de";
+  };
+  if (!m->TrouveMotADroiteSelonFonction(fin, false, false)) return false;
+  // «pas» is no degree here: «ce n'est pas censé» is elliptical.
+  return m->TrouveMotAGaucheSelonFonction(
+             [](Mot* x) { return x->EstCategorie(35) && x->ATrait(374) && !EstMotPasAdvNeg(x); }, false, false) ||
+         m->TrouveMotAGaucheSelonFonction([](Mot* x) { return x->EstCategorie(45); }, false, false);
+}
+
 // The placement tests a partner may name after «@» in the trait's text
 // («fois:45@compte»): where its test holds, that partner alone goes where
 // the typed reading stands; elsewhere it is no partner.
@@ -320,7 +336,7 @@ struct TestDePlace {
   std::u16string_view nom;
   bool (*test)(const Mot*);
 };
-constexpr TestDePlace kTestsDePlace[] = {{u"compte", EstPlaceDeFois}};
+constexpr TestDePlace kTestsDePlace[] = {{u"compte", EstPlaceDeFois}, {u"qualifie", EstPlaceDeSense}};
 
 // The paronym of `m` for one partner of its trait kTraitPartenaireHomophone
 // («sensé» for «censé»): the partner's lemma with the typed form's ending

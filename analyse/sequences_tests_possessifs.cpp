@@ -115,8 +115,8 @@ bool EstNomSujetSingulier(Mot* x) {
 // - before a past participle that is no conjugated form of the subject's
 //   person (a heuristic of ours): «il la vu», «tu la vue», «je la mangée»
 //   for «l'a vu», «l'as vue», «l'ai mangée» («je la pris» is a simple
-//   past); the tree chooses between the readings, and the participle agrees
-//   with the proposal's «l'».
+//   past), one adverb maybe between («il la toujours su»); the tree chooses
+//   between the readings, and the participle agrees with the proposal's «l'».
 template <std::uint8_t personne>
 bool EstLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->DonneChaine().Vue() != u"la") return false;
@@ -130,7 +130,12 @@ bool EstLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!fait) {
     const auto participe = [](Mot* x) { return x->EstCategorie(205, false); };
     const auto conjugue = [](Mot* x) { return EstVerbeConjugue(x) && (x->DonnePersonnes() & personne); };
-    if (!Suivant(m, participe) || Suivant(m, conjugue)) return false;
+    if (Suivant(m, conjugue)) return false;
+    // One adverb may stand before the participle («il la toujours su»).
+    const Mot* avant = m;
+    if (!Suivant(m, participe))
+      avant = Suivant(m, [](Mot* x) { return x->EstCategorie(35, false) && !EstVerbeConjugue(x); });
+    if (!avant || !Suivant(avant, participe) || Suivant(avant, conjugue)) return false;
     return Ecris(certitude, confiance, 1, 90);
   }
   if (!Suivant(fait, [](Mot* x) { return x->DonneFormeCanonique().Vue() == u"exprès"; })) return false;

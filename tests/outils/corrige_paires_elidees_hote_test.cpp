@@ -37,6 +37,9 @@ TEST(PairesElidees, LeMotTapeRecoitLaPaireEntiere) {
            {"Tu la fait exprès !", "3-5 la Conf_HomoGeneral → l’as"},
            {"Je la vu hier.", "3-5 la Conf_HomoGeneral → l’ai"},
            {"Je la mangée.", "3-5 la Conf_HomoGeneral → l’ai"},
+           // Past one adverb.
+           {"Il la toujours su.", "3-5 la Conf_HomoGeneral → l’a"},
+           {"Je la déjà vue.", "3-5 la Conf_HomoGeneral → l’ai"},
            // After a singular noun subject and its determiner: «l’a».
            {"Mon fils la perdu hier.", "9-11 la Conf_HomoGeneral → l’a"},
            {"Ma sœur la trouvée dans le jardin.", "8-10 la Conf_HomoGeneral → l’a"},

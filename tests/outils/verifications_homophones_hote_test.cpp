@@ -338,6 +338,18 @@ TEST(HomophonesHote, NomTapePourSonHomophoneDeLAutreGenre) {
   VerifieFautesEtJumeaux({std::begin(cas), std::end(cas)});
 }
 
+// «censé» with no infinitive after it, after a degree adverb or a noun:
+// «sensé»; before its infinitive it stays.
+TEST(HomophonesHote, CenseSansInfinitifPourSense) {
+  const Cas cas[] = {
+      {"C'est une décision très censée.", "Conf_HomoGeneral", "censée", "sensée", "Elle est censée le savoir."},
+      {"Il a tenu des propos censés.", "Conf_HomoGeneral", "censés", "sensés", "Le train censé partir est en retard."},
+      {"Ce n'est pas très censé de partir maintenant.", "Conf_HomoGeneral", "censé", "sensé",
+       "Il est censé ne pas venir."},
+  };
+  VerifieFautesEtJumeaux({std::begin(cas), std::end(cas)});
+}
+
 // «a» before an infinitive after a plural noun of things, in a clause with
 // no other verb: «à» + infinitive, one fault, rather than «ont» and a
 // participle. Persons are the agents of the verb: «ont» + participle.
