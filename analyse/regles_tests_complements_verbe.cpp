@@ -15,6 +15,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_regionalismes_divers.h"
 
@@ -704,4 +705,32 @@ bool RegleMentionDInclusion(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
     return false;
   return (ACategorieDeMot(verbe, 151) || ACategorieDeMot(verbe, 205)) &&
          (groupe->TermineLaPhrase(c) || ArbreEstMotSuivantCategVirgule(groupe));
+}
+
+// ---- The relative attribute of a clitic object --------------------------------------------------------
+
+// Heuristic of ours: the clitic object of «voilà», «voici» or of a verb of perception takes the relative in
+// «qui» right after the verb as its attribute («Le voilà qui revient», «Je la vois qui arrive»): no noun is
+// there for the relative to complete.
+bool RegleRelativeAttributDuClitique(ContexteAnalyse*, SArbre* verbe, SArbre* relative) {
+  if (!ACategorieDeMot(verbe->DonneDependantGauche(81), 148) || verbe->DonneDependantDroite(81) ||
+      verbe->DonneDependant(51))
+    return false;
+  if (!EstMotDuNoeud(verbe, MotFixeVoici) && !EstMotDuNoeud(verbe, MotFixeVoilaV) &&
+      !(verbe->mot && EstVerbeDePerception(verbe->mot)))
+    return false;
+  SArbre* qui = relative->DonneDependantGauche(295);
+  return EstMotDuNoeud(qui, MotFixeQuiPronRel) && qui->DonneDebut() == relative->DonneDebut() &&
+         verbe->EstImmediatementAvant(relative, false);
+}
+
+// ---- «Un peu de courage, …» ------------------------------------------------------------------------------
+
+// Heuristic of ours: a group in «un peu de» set off by its comma before a clause that has its subject is an
+// elliptic call, a complement of exclamation of that clause («Un peu de courage, tout n'est pas perdu.»,
+// «Allons, un peu de silence, on tourne !»), as a bare «Courage,» is by rule 365.
+bool RegleAppelEnUnPeuDe(ContexteAnalyse*, SArbre* verbe, SArbre* groupe) {
+  return ACategorieDeMot(groupe, 45) && EstMotDuNoeud(groupe->DonneDependantGauche(122), MotFixeUnPeuDet) &&
+         groupe->DonneDependantDroite(321) && groupe->EstDebutOuApresSeparateur(false) && verbe->DonneDependantGauche(295) &&
+         groupe->EstImmediatementAvant(verbe, false);
 }

@@ -115,3 +115,8 @@ bool RegleSujetDAnnonce(ContexteAnalyse* contexte, SArbre* verbe, SArbre* sujet)
 bool EstSujetDAnnonce(SArbre* verbe, SArbre* sujet);
 // rule 3050 (relation 62), ours: «charges comprises» closing a clause («Le studio est loué charges comprises.»)
 bool RegleMentionDInclusion(ContexteAnalyse* contexte, SArbre* verbe, SArbre* groupe);
+// rule 3059 (relation 51), ours: the relative in «qui» attribute of a clitic object («Le voilà qui revient»)
+bool RegleRelativeAttributDuClitique(ContexteAnalyse* contexte, SArbre* verbe, SArbre* relative);
+// rule 3061 (relation 168), ours: a group in «un peu de» calling out before the clause («Un peu de courage, tout
+// n'est pas perdu.»)
+bool RegleAppelEnUnPeuDe(ContexteAnalyse* contexte, SArbre* verbe, SArbre* groupe);

@@ -3108,6 +3108,13 @@ const Regle TableRegles[kNbRegles + 1] = {
     // Heuristic of ours: a bare group of persons opening the sentence, as a determined one has by rule 2440, takes the
     // detached apposition that closes it («Chers amis, bienvenue à bord.»).
     /* 3058 */ {CodeRegle(45, 608, 0, 0), 43, 1, 0, {}, T(RegleAppositionDApostrophe)},
+    // Heuristic of ours: the relative in «qui» attribute of the clitic object of «voilà» or of a verb of
+    // perception («Le voilà qui revient.», «Je la vois qui arrive.»).
+    /* 3059 */ {CodeRegle(151, 454, 0, 0), 51, 1, 0, {}, T(RegleRelativeAttributDuClitique)},
+    /* 3060 */ {CodeRegle(151, 493, 0, 0), 51, 1, 0, {}, T(RegleRelativeAttributDuClitique)},
+    // Heuristic of ours: a group in «un peu de» calling out before the clause, as a bare «Courage,» is by rule 365
+    // («Un peu de courage, tout n'est pas perdu.»).
+    /* 3061 */ {CodeRegle(151, 513, 0, 1), 168, 0, 0, {}, T(RegleAppelEnUnPeuDe)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

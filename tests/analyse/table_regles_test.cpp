@@ -54,8 +54,8 @@ TEST(TableRegles, ReglesPuisLeTerminateur) {
 }
 
 TEST(TableRegles, CotesCategoriesEtResultats) {
-  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1797u);
-  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 0; }).size(), 1262u);
+  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1799u);
+  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 0; }).size(), 1263u);
 
   std::set<int> tetes, dependants, autresResultats;
   std::map<int, int> resultats;
@@ -68,13 +68,13 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
     if (res != 0 && res != 34 && res < 1020) autresResultats.insert(res);
   }
   EXPECT_EQ(tetes.size(), 290u);
-  EXPECT_EQ(dependants.size(), 461u);
+  EXPECT_EQ(dependants.size(), 462u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.CategorieTete() == 1023; }).size(), 95u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.CategorieDependant() == 1023; }).size(), 7u);
   EXPECT_TRUE(
       ReglesOu([](const Regle& r) { return r.CategorieTete() == 1023 && r.CategorieDependant() == 1023; }).empty());
 
-  EXPECT_EQ(resultats[0], 1764);
+  EXPECT_EQ(resultats[0], 1767);
   EXPECT_EQ(resultats[34], 244);
   int autres = 0;
   for (int c : autresResultats) autres += resultats[c];
@@ -88,18 +88,18 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
 
 TEST(TableRegles, RechercheDansLaTeteEtFacteursDePoids) {
   auto dedans = ReglesOu([](const Regle& r) { return r.ValeurDedans() != 0; });
-  EXPECT_EQ(dedans.size(), 569u);
+  EXPECT_EQ(dedans.size(), 570u);
   int aGauche = 0;
   for (int i : dedans) {
     EXPECT_EQ(TableRegles[i].ValeurDedans(), 1u) << i;
     aGauche += TableRegles[i].teteAGauche;
   }
   EXPECT_EQ(aGauche, 464);
-  EXPECT_EQ(static_cast<int>(dedans.size()) - aGauche, 105);
+  EXPECT_EQ(static_cast<int>(dedans.size()) - aGauche, 106);
 
   std::map<int, int> facteurs;
   for (int i = 0; i < kNbRegles; ++i) ++facteurs[TableRegles[i].facteurPoids];
-  const std::map<int, int> attendus = {{0, 2685}, {108, 134}, {102, 94}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
+  const std::map<int, int> attendus = {{0, 2688}, {108, 134}, {102, 94}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
                                        {121, 6},  {76, 4},    {83, 2},   {32, 2},  {44, 2},   {51, 1}};
   EXPECT_EQ(facteurs, attendus);
 }
@@ -136,7 +136,7 @@ TEST(TableRegles, Masques) {
 TEST(TableRegles, CodesDeRelation) {
   std::map<int, int> parRelation;
   for (int i = 0; i < kNbRegles; ++i) ++parRelation[TableRegles[i].relation];
-  EXPECT_EQ(parRelation.size(), 307u);
+  EXPECT_EQ(parRelation.size(), 308u);
   const std::map<int, int> plusUtilises = {{9, 238}, {271, 168}, {62, 166}, {98, 119}, {244, 89}, {92, 70},
                                            {25, 60}, {122, 59},  {43, 53},  {21, 50},  {150, 47}, {10, 45}};
   for (auto [rel, n] : plusUtilises) EXPECT_EQ(parRelation[rel], n) << rel;
@@ -153,7 +153,7 @@ TEST(TableRegles, FonctionsDeTest) {
   std::map<std::string, std::vector<int>> parTest;
   for (int i = 0; i < kNbRegles; ++i)
     if (TableRegles[i].nomTest) parTest[TableRegles[i].nomTest].push_back(i);
-  EXPECT_EQ(parTest.size(), 1020u);
+  EXPECT_EQ(parTest.size(), 1022u);
   std::multiset<std::size_t, std::greater<>> partages;
   for (auto& [nom, regles] : parTest) {
     partages.insert(regles.size());
