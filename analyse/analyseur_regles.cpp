@@ -321,12 +321,14 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   };
   if (RefusParTraits(regle, tete, dependant)) return false;
   // The distribution of common dependants attaches nothing under a head
-  // that is not a coordination: such a trial goes on as an ordinary one,
-  // and only notes the coordination test as done once the context vetoes
-  // pass, where the distribution would have run. A trial of the pair that
-  // refuses before leaves it undone, as the distribution does: the next one
-  // asks again, of the same two trees.
-  const bool distributionVide = distribue && !tete->EstCoordination();
+  // that is not a coordination, nor where the first member has nothing to
+  // share with the new one (most pairs): such a trial goes on as an ordinary
+  // one, and only notes the coordination test as done once the context
+  // vetoes pass, where the distribution would have run. A trial of the pair
+  // that refuses before leaves it undone, as the distribution does: the
+  // next one asks again, of the same two trees.
+  DistributionDependants distribution;
+  const bool distributionVide = distribue && !PeutDistribuerDependants(tete, dependant, &distribution);
   if (distributionVide) distribue = false;
   // The pair veto reads the trees alone and seldom refuses: when the rule's
   // test is asked first (below), the veto waits for its acceptance, unless
@@ -365,7 +367,7 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   if (distributionVide) testCoordinationFait_ = 1;
   if (distribue) {
     testCoordinationFait_ = 1;
-    DistribueDependantsCommuns(tete, dependant, regle);
+    DistribueDependantsCommuns(tete, dependant, distribution);
     if (refuseParTetesAdmises()) return false;
   }
   if (r == 2 && !dependant->arbresLies && tete->EstCoordination()) {
