@@ -220,7 +220,9 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
   const ReglesDePaire regles = liste;
   const std::size_t nb = regles.size();
   // A co-occurrence trial (relation 9) whose head builds nothing by its
-  // co-occurrences ends in that refusal after the context vetoes, which
+  // co-occurrences, or none with this dependant (every kind it expects
+  // refused by the word's relation list, which reads no rule state), ends in
+  // that refusal after the context vetoes, which
   // write only the rule state, and the trace when one is open: with no
   // trace, it is left out but for its work unit (the budget stops a segment
   // where it did), unless it is the pair's last trial or looks inside its
@@ -238,7 +240,9 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
       continue;
     if (regle->relation == 9 && pasLaDerniere && (collecteRattachement_ || regle->ValeurDedans() == 0)) {
       int& sans = sansCoocs[regle->teteAGauche ? 0 : 1];
-      if (sans < 0) sans = NeRattacheRienParCoocs(regle->teteAGauche ? gauche : droite) ? 1 : 0;
+      if (sans < 0)
+        sans = regle->teteAGauche ? NeRattacheRienParCoocsA(c, gauche, droite)
+                                  : NeRattacheRienParCoocsA(c, droite, gauche);
       if (sans && sansTrace < 0) sansTrace = TraceVetos::Courante() == nullptr ? 1 : 0;
       if (sans && sansTrace) {
         ++travail_;

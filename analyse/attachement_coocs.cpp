@@ -355,6 +355,12 @@ bool NeRattacheRienParCoocs(const SArbre* tete) {
   return tete->coocs->relationsAttendues == 0;
 }
 
+bool NeRattacheRienParCoocsA(ContexteAnalyse* c, SArbre* tete, SArbre* d) {
+  if (NeRattacheRienParCoocs(tete)) return true;
+  std::uint16_t refusees = 0;
+  return !tete->EstCoordination() && AucunGenreCoocPossible(c, tete, d, tete->coocs->relationsAttendues, 9, refusees);
+}
+
 void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode,
                               Liste<SArbre>* sortie) {
   if (NeRattacheRienParCoocs(this)) return;
