@@ -255,6 +255,7 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
       fileInterne_.push_back(
           {regle, gauche, droite, interne, {c->marquesCoocs[0], c->marquesCoocs[1]}, c->rattachementFige, c->figeVu});
   }
+  if (sansCoocs[0] == 0 || sansCoocs[1] == 0) OublieOuvertureCoocs();
 }
 
 // Flattened: the trial and its test of the rule make one frame (a call

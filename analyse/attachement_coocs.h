@@ -15,3 +15,6 @@ bool NeRattacheRienParCoocs(const SArbre* tete);
 // or a head that is not a coordination and whose every expected kind the
 // word's own relation list refuses for `d`.
 bool NeRattacheRienParCoocsA(ContexteAnalyse* c, SArbre* tete, SArbre* d);
+// Forgets the pair NeRattacheRienParCoocsA found open (called at the end of
+// each list of a pair's rules).
+void OublieOuvertureCoocs();
