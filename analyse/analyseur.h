@@ -438,8 +438,19 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // (and gender and number when not 0), or null.
   SArbre* TrouveArbreImplicite(int debut, int fin, int valeur, std::uint16_t categorie, std::uint8_t genre,
                                std::uint8_t nombre);
-  // Distribution of the dependents shared by coordinated members (never refuses).
-  bool DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const Regle* regle);
+  // What the distribution of shared dependents starts from: the first member
+  // of the coordination, and whether the new member is a bare past participle.
+  struct DistributionDependants {
+    SArbre* premier = nullptr;
+    bool participeNu = false;
+  };
+  // Whether the first member of coordination `tete` has dependents to share
+  // with the new member `membre` (false: the distribution attaches nothing);
+  // fills `d` when it has. Reads the trees alone.
+  static bool PeutDistribuerDependants(SArbre* tete, SArbre* membre, DistributionDependants* d);
+  // Distribution of the dependents shared by coordinated members, from what
+  // PeutDistribuerDependants found (never refuses).
+  bool DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const DistributionDependants& distribution);
   // Attaches `arbre` to each head of `tetes` (mode 1: `arbre` on the left, 2:
   // on the right, 0: in text order) under the rules of the pair, keeping the
   // trees built whose new link has the relation `attendue` (0: any). Kind 0

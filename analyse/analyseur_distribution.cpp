@@ -123,8 +123,7 @@ Liste<SArbre>* Analyseur::RattacheAuxTetes(SArbre* arbre, const Liste<SArbre>& t
   return rattaches_.EstVide() ? nullptr : &rattaches_;
 }
 
-bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const Regle*) {
-  testCoordinationFait_ = 1;
+bool Analyseur::PeutDistribuerDependants(SArbre* tete, SArbre* membre, DistributionDependants* d) {
   if (!tete->EstCoordination() || membre->EstCoordination()) return false;
   if (membre->arbresLies && !EstTeteLiee(*membre->arbresLies, tete)) return false;
   auto* h = static_cast<Coordonnant*>(tete);
@@ -162,6 +161,14 @@ bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const R
   }
   if (!distribue || membre->DonneDependantGauche(295)) return false;
   if (s && EstImperatifSansSujetCommun(tete, membre, s)) return false;
+  *d = {m, participeNu};
+  return true;
+}
+
+bool Analyseur::DistribueDependantsCommuns(SArbre* tete, SArbre* membre, const DistributionDependants& distribution) {
+  testCoordinationFait_ = 1;
+  SArbre* m = distribution.premier;
+  const bool participeNu = distribution.participeNu;
   // M's left dependents, nearest first, parenthetical links passed over.
   SArbre* gauches[16];
   std::uint16_t relations[16];

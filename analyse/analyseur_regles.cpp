@@ -220,7 +220,9 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
   const ReglesDePaire regles = liste;
   const std::size_t nb = regles.size();
   // A co-occurrence trial (relation 9) whose head builds nothing by its
-  // co-occurrences ends in that refusal after the context vetoes, which
+  // co-occurrences, or none with this dependant (every kind it expects
+  // refused by the word's relation list, which reads no rule state), ends in
+  // that refusal after the context vetoes, which
   // write only the rule state, and the trace when one is open: with no
   // trace, it is left out but for its work unit (the budget stops a segment
   // where it did), unless it is the pair's last trial or looks inside its
@@ -238,7 +240,9 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
       continue;
     if (regle->relation == 9 && pasLaDerniere && (collecteRattachement_ || regle->ValeurDedans() == 0)) {
       int& sans = sansCoocs[regle->teteAGauche ? 0 : 1];
-      if (sans < 0) sans = NeRattacheRienParCoocs(regle->teteAGauche ? gauche : droite) ? 1 : 0;
+      if (sans < 0)
+        sans = regle->teteAGauche ? NeRattacheRienParCoocsA(c, gauche, droite)
+                                  : NeRattacheRienParCoocsA(c, droite, gauche);
       if (sans && sansTrace < 0) sansTrace = TraceVetos::Courante() == nullptr ? 1 : 0;
       if (sans && sansTrace) {
         ++travail_;
@@ -251,6 +255,7 @@ void Analyseur::EssaieReglesDePaire(SArbre* gauche, SArbre* droite, const Regles
       fileInterne_.push_back(
           {regle, gauche, droite, interne, {c->marquesCoocs[0], c->marquesCoocs[1]}, c->rattachementFige, c->figeVu});
   }
+  if (sansCoocs[0] == 0 || sansCoocs[1] == 0) OublieOuvertureCoocs();
 }
 
 // Flattened: the trial and its test of the rule make one frame (a call
@@ -321,12 +326,14 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   };
   if (RefusParTraits(regle, tete, dependant)) return false;
   // The distribution of common dependants attaches nothing under a head
-  // that is not a coordination: such a trial goes on as an ordinary one,
-  // and only notes the coordination test as done once the context vetoes
-  // pass, where the distribution would have run. A trial of the pair that
-  // refuses before leaves it undone, as the distribution does: the next one
-  // asks again, of the same two trees.
-  const bool distributionVide = distribue && !tete->EstCoordination();
+  // that is not a coordination, nor where the first member has nothing to
+  // share with the new one (most pairs): such a trial goes on as an ordinary
+  // one, and only notes the coordination test as done once the context
+  // vetoes pass, where the distribution would have run. A trial of the pair
+  // that refuses before leaves it undone, as the distribution does: the
+  // next one asks again, of the same two trees.
+  DistributionDependants distribution;
+  const bool distributionVide = distribue && !PeutDistribuerDependants(tete, dependant, &distribution);
   if (distributionVide) distribue = false;
   // The pair veto reads the trees alone and seldom refuses: when the rule's
   // test is asked first (below), the veto waits for its acceptance, unless
@@ -365,7 +372,7 @@ bool Analyseur::TesteRegle(const Regle* regle, SArbre* tete, SArbre* dependant, 
   if (distributionVide) testCoordinationFait_ = 1;
   if (distribue) {
     testCoordinationFait_ = 1;
-    DistribueDependantsCommuns(tete, dependant, regle);
+    DistribueDependantsCommuns(tete, dependant, distribution);
     if (refuseParTetesAdmises()) return false;
   }
   if (r == 2 && !dependant->arbresLies && tete->EstCoordination()) {

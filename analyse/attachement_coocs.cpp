@@ -355,6 +355,30 @@ bool NeRattacheRienParCoocs(const SArbre* tete) {
   return tete->coocs->relationsAttendues == 0;
 }
 
+namespace {
+// The pair that NeRattacheRienParCoocsA last found open (a head that is not
+// a coordination) and the kinds it found refused, which the pair's trial
+// reads again in RattacheParCoocs. Forgotten at the end of each list of a
+// pair's rules: it names only trees of a pair being tried.
+struct OuvertureCoocs {
+  const SArbre* tete = nullptr;
+  const SArbre* dependant = nullptr;
+  std::uint16_t refusees = 0;
+};
+thread_local OuvertureCoocs ouvertureCoocs;
+}  // namespace
+
+bool NeRattacheRienParCoocsA(ContexteAnalyse* c, SArbre* tete, SArbre* d) {
+  if (NeRattacheRienParCoocs(tete)) return true;
+  if (tete->EstCoordination()) return false;
+  std::uint16_t refusees = 0;
+  if (AucunGenreCoocPossible(c, tete, d, tete->coocs->relationsAttendues, 9, refusees)) return true;
+  ouvertureCoocs = {tete, d, refusees};
+  return false;
+}
+
+void OublieOuvertureCoocs() { ouvertureCoocs = {}; }
+
 void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle, Tas* tas, int mode,
                               Liste<SArbre>* sortie) {
   if (NeRattacheRienParCoocs(this)) return;
@@ -363,8 +387,13 @@ void SArbre::RattacheParCoocs(ContexteAnalyse* c, SArbre* d, const Regle* regle,
   // reading the rule state (most dependants are absent from the word's own
   // relation lists).
   std::uint16_t refusees = 0;
-  if (!sortie && !EstCoordination() && AucunGenreCoocPossible(c, this, d, attendues, regle->relation, refusees))
-    return;
+  if (!sortie && !EstCoordination()) {
+    const OuvertureCoocs& o = ouvertureCoocs;
+    if (o.tete == this && o.dependant == d && regle->relation == 9)
+      refusees = o.refusees;
+    else if (AucunGenreCoocPossible(c, this, d, attendues, regle->relation, refusees))
+      return;
+  }
   if (!sortie && !EvalueRegle(c, regle, d)) return;
   EtatContexteAnalyse sauve;
   c->SauveEtat(&sauve);
