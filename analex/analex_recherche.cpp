@@ -616,9 +616,11 @@ void Analex::RechercheMotsDuJeton(int p, bool force) {
       for (Mot* m : copies)
         if (DeposeNouveauMot(m, apres)) AjouteParticipeAccordable(m);
     } else {
-      if (signes && !gardees) signes->GardeSigne();
+      // (A look-up nested in another token's filling opens no entry and
+      // leaves that one open.)
+      const bool ouverte = signes && !gardees && signes->GardeSigne();
       ChercheDansDicos(*texteJeton, false, true, false, false, false);
-      if (signes) signes->FinitSigne();
+      if (ouverte) signes->FinitSigne();
     }
     rechercheCorrections_ = sauveCorrections;
   }

@@ -129,12 +129,13 @@ const ReponsesDicoEnCache::LecturesSigne* ReponsesDicoEnCache::TrouveSigne(std::
   return nullptr;
 }
 
-void ReponsesDicoEnCache::GardeSigne() {
-  if (!actif_ || !cleSigneValide_ || remplie_) return;
+bool ReponsesDicoEnCache::GardeSigne() {
+  if (!actif_ || !cleSigneValide_ || remplie_) return false;
   cleSigneValide_ = false;
   remplie_ = &signes_.Insere(cleSigne_);
   ++ticketSigne_;
   ticketPris_ = false;
+  return true;
 }
 
 LecturesIsoleesEnCache& ReponsesDicoEnCache::LecturesIsolees() {

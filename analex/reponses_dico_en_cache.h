@@ -198,9 +198,10 @@ struct ReponsesDicoEnCache {
   // Filling an entry: GardeSigne opens it (none while another is open); the
   // look-up that fills it takes its ticket once (PrendsTicketSigne: a look-up
   // nested in a deposit gets 0) and reaches the entry with it (EnRemplissage,
-  // null once the entry is closed or dropped); FinitSigne closes it. An entry
-  // the cache stops serving while open (Suspend, Valide) serves nothing.
-  void GardeSigne();
+  // null once the entry is closed or dropped); FinitSigne closes it, called
+  // by the opener only (GardeSigne is true when it opened one). An entry the
+  // cache stops serving while open (Suspend, Valide) serves nothing.
+  bool GardeSigne();
   std::uint64_t PrendsTicketSigne() {
     if (!remplie_ || ticketPris_) return 0;
     ticketPris_ = true;

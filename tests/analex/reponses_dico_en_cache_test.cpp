@@ -411,11 +411,11 @@ TEST(ReponsesDicoEnCache, EntreesDeSignes) {
   contexte.InstalleRechercheDico(1, std::make_shared<rdico::InterfaceRechercheDico>());
   ReponsesDicoEnCache cache;
   EXPECT_EQ(cache.TrouveSigne(1, 6, u",", u","), nullptr);
-  cache.GardeSigne();  // not active: nothing opens
+  EXPECT_FALSE(cache.GardeSigne());  // not active: nothing opens
   EXPECT_EQ(cache.PrendsTicketSigne(), 0u);
   cache.Valide(&contexte);
   ASSERT_EQ(cache.TrouveSigne(1, 6, u",", u","), nullptr);
-  cache.GardeSigne();
+  EXPECT_TRUE(cache.GardeSigne());
   const std::uint64_t ticket = cache.PrendsTicketSigne();
   ASSERT_NE(ticket, 0u);
   EXPECT_EQ(cache.PrendsTicketSigne(), 0u);
@@ -423,7 +423,7 @@ TEST(ReponsesDicoEnCache, EntreesDeSignes) {
   ASSERT_NE(entree, nullptr);
   EXPECT_EQ(cache.EnRemplissage(0), nullptr);
   EXPECT_EQ(cache.TrouveSigne(1, 6, u"(", u"("), nullptr);
-  cache.GardeSigne();  // another entry does not open while one is
+  EXPECT_FALSE(cache.GardeSigne());  // another entry does not open while one is
   EXPECT_EQ(cache.EnRemplissage(ticket), entree);
   entree->lectures.emplace_back();
   cache.FinitSigne();
