@@ -900,6 +900,16 @@ void Confusions::Participe() {
             prep, [](Mot* m) { return m->EstCategorie(21) || m->EstCategorie(35); }, false, false);
       }
     if (v) pourcentage = v->EstFormeCompatibleVoisine() ? 85 : 100;
+    // Heuristic of ours: after «laisser» or a verb of perception and an
+    // object clitic of the first or second person, a participle is seldom
+    // that person's attribute: it stands for the infinitive («Laisse-moi
+    // passé», «Regardez-nous dansé»); its adjective reading gives way too.
+    else if (c && (c->DonnePersonnes() & 3) && !(c->DonnePersonnes() & 4) &&
+             a_.TrouveMotPrecedent(c, [](Mot* m) { return m->EstCategorie(151) && EstVerbeObjetPuisInfinitif(m); },
+                                   false, false)) {
+      pourcentage = 85;
+      a_.AjustePourcentageLectures(r_, [](Mot* m) { return m->EstCategorie(51); }, 50, false);
+    }
     // Heuristic of ours: after «laisser» or «voir» and their object clitic,
     // a participle that takes the clitic's feminine or plural mark is its
     // attribute («Laisse-la fermée»), seldom a confused infinitive.
@@ -981,6 +991,15 @@ void Confusions::InfinitifApresVerbeAppelant(bool apresDe) {
   }
   const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
   Mot* v = Avant(appelant);
+  // So right after «laisser» or a verb of perception, not a typed
+  // infinitive, before a determiner that opens the infinitive's subject («Elle a laissé
+  // parti le chien», «J'ai vu venu le train»); without it the participle may
+  // be the attribute of an object before («que vous désirez voir traduit»).
+  if (!v && Apres([](Mot* m) { return m->DonneCategorie() == 53; }))
+    v = Avant([this](Mot* m) {
+      return m->EstCategorie(151) && EstVerbeObjetPuisInfinitif(m) && !(m->DonneOrigine() == 0 && (m->DonneModes() & 16)) &&
+             !OuvreLaPhrase(a_, m);
+    });
   if (!v)
     if (const Mot* adv = Avant([](Mot* m) { return m->EstCategorie(35); }))
       v = a_.TrouveMotPrecedent(adv, appelant, false, false);

@@ -29,6 +29,7 @@
 #include "mots/mot.h"
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "verifications/accord.h"
@@ -1137,6 +1138,11 @@ void PondereCoocVerbeIntercale(ContexteAnalyse* c, SArbre* h, unsigned k, SArbre
       return;
     if (v->DonneCategorie() == 151) {
       if (h->ATrait(2672) && k < 2) return;
+      // Heuristic of ours: after «faire», «laisser» or a verb of perception,
+      // the object that follows an infinitive with none of its own is that
+      // infinitive's subject («Elle fait venir le médecin», «Laisse partir
+      // le chien»), the usual order there.
+      if (k == 1 && h->mot && EstVerbeObjetPuisInfinitif(h->mot) && !v->DonneDependant(81)) return;
       if (!h->ATrait(2672) && k == 0 && (h->EstMotSemblerOuPouvoirOuDevoirV() || EstMotFixe(h, 1553))) return;
     }
   }

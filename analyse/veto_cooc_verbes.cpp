@@ -41,6 +41,14 @@ bool EstParticipeAccordeAuSujet(SArbre* h, SArbre* d) {
       sujet);
 }
 
+// «laisser» or a verb of perception with a clitic object of the first or
+// second person after it («Laisse-moi», «Regardez-nous»).
+bool EstObjetPersonnelDuCausatif(SArbre* h) {
+  const SArbre* o = h->DonneDependantDroite(81);
+  return h->mot && EstVerbeObjetPuisInfinitif(h->mot) && o && o->mot && o->mot->EstCategorie108Ou146A150() &&
+         (o->mot->DonnePersonnes() & 3) && !(o->mot->DonnePersonnes() & 4);
+}
+
 bool EstNomDetermineSansComplement271(SArbre* n) {
   return MotDeCategorie(n, 45) && n->EstDetermine() && !ArbreEstLectureDouteuse(n) && !n->DonneDependantDroite(271);
 }
@@ -63,7 +71,10 @@ bool ContexteAnalyse::VerifieCoocParticipeSuivi(SArbre* h, SArbre* d, std::uint1
   // fatigué», but «je vais acheté») or when the typed participle agrees with
   // the subject («elle revient épuisée du travail»): the participle is then a
   // detached attribute.
-  if (k == 7 && h->mot && !EstVerbeAppelantInfinitif(h->mot) &&
+  // Nor after «laisser» or a verb of perception whose object, a clitic of the
+  // first or second person after it, is no attribute's head («Laisse-moi
+  // passé»).
+  if (k == 7 && h->mot && !EstVerbeAppelantInfinitif(h->mot) && !EstObjetPersonnelDuCausatif(h) &&
       (ArbreEstSansDependantPropre(d) || EstParticipeAccordeAuSujet(h, d)))
     return false;
   if (h->ATrait(2662) && h->DonneDependantGauche(177)) return false;

@@ -31,6 +31,8 @@ constexpr RegleAccord kRegles[] = {
     {32, AccordeToutAdjectif},
     {151, AccordeEpitheteNom},
     {150, AccordeEpitheteNom},
+    {151, AccordeDemiDevantNom},
+    {150, AccordeDemiDevantNom},
     // «seul» before the determined noun it singles out («seuls les candidats retenus»).
     {289, AccordeEpitheteNom},
     {207, AccordePartieDuJourApposee},

@@ -97,6 +97,9 @@ void AccordeComplementDuNomDeNombre(ContexteAnalyse* contexte, Maman* relation, 
 // invariable («une demi-pomme»): a feminine or plural form is reported.
 void AccordeDemiAvantTraitDUnion(ContexteAnalyse* contexte, Maman* relation, SArbre* demi, SArbre* appose,
                                  bool complet, std::int32_t valeur);
+// Relations 150 and 151: so is «demi» right before its noun without the hyphen («une demie bouteille»).
+void AccordeDemiDevantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete, bool complet,
+                          std::int32_t valeur);
 
 // Another reading of the noun's word over the same tokens, of its category,
 // that has the gender and number bits given (the parse kept a reading that

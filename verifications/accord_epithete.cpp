@@ -373,6 +373,25 @@ void AccordeDemiAvantTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* demi, SArbr
   demi->SignaleDetection(TypeDetectionArbre("AccordApposAttachee_Invariable"), appose, 0, nullptr, m);
 }
 
+// Heuristic of ours: so is «demi» typed right before its noun without the
+// hyphen, read as its epithet («une demie bouteille» → «demi-bouteille») or
+// as the noun a noun-like epithet follows («une demie tasse»).
+void AccordeDemiDevantNom(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre* epithete, bool complet, std::int32_t) {
+  if (!complet || !m || !tete || !epithete || !tete->mot || !epithete->mot || tete->EstCoordination() ||
+      epithete->EstCoordination())
+    return;
+  const bool avant = epithete->DonneFin() == tete->mot->DonneDebut();
+  SArbre* demi = avant ? epithete : tete;
+  SArbre* nom = avant ? tete : epithete;
+  // The adjective «demi» has no fixed word of its own: its lemma tells it.
+  if (!demi->mot->EstMotFixe(MotFixeDemi) && !(demi->mot->EstCategorie(51) && demi->mot->DonneLemme().Vue() == u"demi"))
+    return;
+  if (!avant && epithete->DonneDebut() != tete->mot->DonneFin()) return;
+  if (!nom->mot->EstCategorie(45) && !nom->mot->AAutreLectureDeCategorie(45)) return;
+  if (demi->DonneGenreMot() == 1 && demi->DonneNombreMot() == 1) return;
+  demi->SignaleDetection(TypeDetectionArbre("AccordApposAttachee_Invariable"), nom, 0, nullptr, m);
+}
+
 void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* appose, bool complet,
                                   std::int32_t) {
   if (!complet || !m || !nom || !appose || !nom->mot || !appose->mot || nom->EstCoordination() ||

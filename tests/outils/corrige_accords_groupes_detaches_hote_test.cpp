@@ -36,6 +36,9 @@ TEST(CorrigeAccordsGroupesDetaches, DemiInvariableDevantTraitDUnion) {
   VerifieTrouvees({
       {"Il mange une demie-pomme.", {"13-18 demie AccordApposAttachee_Invariable → demi"}},
       {"Il a pris deux demies-journées.", {"15-21 demies AccordApposAttachee_Invariable → demi"}},
+      // So without the hyphen, «demi» read as the epithet or as the noun before a noun-like epithet.
+      {"J'ai acheté une demie bouteille.", {"16-21 demie AccordApposAttachee_Invariable → demi"}},
+      {"Prends une demie tasse de sucre.", {"11-16 demie AccordApposAttachee_Invariable → demi"}},
       {"Il mange une demi-pomme.", {}},
       {"Il est deux heures et demie.", {}},
   });

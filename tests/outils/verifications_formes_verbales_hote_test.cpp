@@ -92,6 +92,12 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // stands before the auxiliary of «laisser».
       {"Il faut la fermée.", "Conjug_Infinitif_PasPP_1erGroupe", "fermer"},
       {"Je l'ai laissé tombé par terre.", "Conjug_Infinitif_PasPP_1erGroupe", "tomber"},
+      // After «faire», «laisser» or a verb of perception, the infinitive's subject follows it; after
+      // their clitic object of the first or second person, the participle is no attribute.
+      {"Elle a fait venu le médecin.", "Conjug_Infinitif", "venir"},
+      {"Elle a laissé parti le chien.", "Conjug_Infinitif", "partir"},
+      {"Laisse-moi passé.", "Conjug_Infinitif_PasPP_1erGroupe", "passer"},
+      {"Regarde-moi dansé.", "Conjug_Infinitif_PasPP_1erGroupe", "danser"},
       // So is it closing a participle clause before its verb.
       {"Une fois le travail terminer, nous irons au cinéma.", "Conjug_PP_PasInfEr", "terminé"},
       {"Une fois les devoirs terminer, ils jouent.", "Conjug_PP_PasInfEr", "terminés"},
@@ -169,6 +175,9 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Je laisse les pâtes refroidir.",
                         // After «laisser» or «voir» and their clitic, a participle with its mark is an attribute.
                         "Laisse-la fermée pendant la nuit.", "Laisse-les fermées.", "Je les ai vues fatiguées.",
+                        "Tu m'as vu fatigué ?", "Laissez-moi tranquille.", "Elle fait venir le médecin.",
+                        // A participle ending the clause after «voir» is the attribute of an object before.
+                        "Le texte que vous désirez voir traduit.",
                         // The familiar «avoir été» for «être allé», with the infinitive's complement.
                         "Il a été chercher du pain.", "J'ai été faire les courses.", "Il a été se promener.",
                         // A participle clause typed right.
