@@ -505,8 +505,6 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   auto de = [&empreinte](std::initializer_list<typCateg> c) { return empreinte.PeutEtreUneDesCategories(c); };
   // A trigger that is one of the fixed words `n`: none when no listed reading may be.
   auto fixe = [&empreinte](std::initializer_list<NoMotFixe> n) { return empreinte.PeutEtreUnDesMotsFixes(n); };
-  const Predicat quelconque = [](Mot*) { return true; };
-
   index.Applique(pos);
 
   // II-15: a time-zone abbreviation after a time (or between parentheses).
@@ -545,7 +543,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
   // cheaper test).
   if (Mot* x = de({53, 51}) && !pos.AGauche(passes::Toujours, false, false) ? sure(EstDeterminantOuAdjectifMorpho2)
                                                                             : nullptr)
-    if (!TrouveMotSuivant(x, quelconque, false, false) && TrouveAutreLecture(x, quelconque, false, false))
+    if (!TrouveMotSuivant(x, passes::Toujours, false, false) && TrouveAutreLecture(x, passes::Toujours, false, false))
       ElimineLecture(x, EstDeterminantOuAdjectifMorpho2, false, false, false, false, true);
 
   // II-21: the gender of a noun and its determiner.
@@ -703,7 +701,7 @@ void Analex::AppliqueReglesApresDeuxiemePasse(ContexteAnalyse* contexte, int pos
               false, false, false, false, false);
         else if (TrouveMotSuivant(
                      x, [](Mot* m) { return m->EstMotFixe(MotFixeOn); }, false, false))
-          AjustePourcentageLectures(x, quelconque, 10, false);
+          AjustePourcentageLectures(x, passes::Toujours, 10, false);
       }
     }
   } else if (Mot* x = !fixe({MotFixeSe}) ? nullptr : sure([](Mot* m) {
