@@ -11,11 +11,13 @@
 #include "mots/operations_lectures.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_partages.h"
+#include "mots/predicats_noms.h"
 #include "mots/predicats_participes_formes_verbales.h"
 #include "mots/predicats_ponctuation_limites.h"
 #include "mots/predicats_prepositions.h"
 #include "mots/predicats_profil_auteur.h"
 #include "mots/predicats_pronoms_mots.h"
+#include "mots/predicats_pronoms_que.h"
 
 namespace {
 
@@ -58,7 +60,8 @@ const Mot* TeteAvecComplementOuvrantAvant(const Mot* m) {
     if (const Mot* d = Precedent(m, [](Mot* x) { return x->EstCategorie(53, false); });
         d && d->EstEnDebutDePhrase(false))
       return complement ? Suivant(d, [](Mot* x) { return x->EstCategorie(45, false); }) : nullptr;
-    if (Precedent(m, [](Mot* x) { return x->EstCategorie(6, false); })) complement = true;
+    if (Precedent(m, [](Mot* x) { return x->EstCategorie(6, false) || x->EstMotFixe(MotFixeDuDet); }))
+      complement = true;
     m = Precedent(m, estDuGroupe);
   }
   return nullptr;
@@ -124,12 +127,30 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   // an «à» complement («Le retour de Paul à une vie normale.»): the tree would
   // make the group in «à» a second complement of the noun; the preposition is
   // set aside.
-  if (Suivant(m, [](Mot* x) { return EstTrait1064EtNombreEgal1(x) || x->EstMotFixe(MotFixeDuDet); }) &&
-      SansVerbeConjugueJusquALaFin(m))
-    if (const Mot* tete = TeteAvecComplementOuvrantAvant(m); tete && !tete->AdmetRegimeAvec(4138, m, true, 5, 2616)) {
+  // So after a person's noun opening the sentence, an adjective after it or
+  // a complement in «de» («Mon frère aîné à trois enfants et un chien.», «La
+  // fille du boulanger à un vélo.»), before a cardinal too: no person takes
+  // such a complement in «à», but for an age or a time («Ma fille à trois
+  // ans.»).
+  const auto determinantSuivant = [](Mot* x) { return EstTrait1064EtNombreEgal1(x) || x->EstMotFixe(MotFixeDuDet); };
+  if (SansVerbeConjugueJusquALaFin(m)) {
+    const Mot* tete = TeteAvecComplementOuvrantAvant(m);
+    if (tete && Suivant(m, determinantSuivant) && !tete->AdmetRegimeAvec(4138, m, true, 5, 2616)) {
       m->MetsEtat(3);
       return Ecris(certitude, confiance, 1, 85);
     }
+    Mot* personne = NomSujetOuvrantAvant(m);
+    if (!personne)
+      if (const Mot* adj = Precedent(m, [](Mot* x) { return x->EstCategorie(51, false); }))
+        personne = NomSujetOuvrantAvant(adj);
+    if (!personne && tete) personne = const_cast<Mot*>(tete);
+    const Mot* cardinal = Suivant(m, [](Mot* x) { return x->EstCategorie(71, false); });
+    if (personne && EstNomDePersonne(personne) && !personne->AdmetRegimeAvec(4138, m, true, 5, 2616) &&
+        (Suivant(m, determinantSuivant) || (cardinal && !Suivant(cardinal, EstTrait1349OuInfo1862)))) {
+      m->MetsEtat(3);
+      return Ecris(certitude, confiance, 1, 85);
+    }
+  }
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) return Ecris(certitude, confiance, 1, 70);
   if (Suivant(m, EstContexteNonAvoirApresA)) return false;
   return Ecris(certitude, confiance, 0, 60);
@@ -340,6 +361,8 @@ bool EstEntreDeuxNomsEnFinDeProposition(Mot* ou) {
   const auto nom = [](Mot* x) { return x->EstCategorie(45, false); };
   const Mot* apres = Suivant(ou, nom);
   if (!apres || !Precedent(ou, nom)) return false;
+  // An adjective may follow the second noun («lundi où mardi prochain»).
+  if (const Mot* adjectif = Suivant(apres, [](Mot* x) { return x->EstCategorie(51, false); })) apres = adjectif;
   return apres->EstEnFinDeSegment() || Suivant(apres, [](Mot* x) { return x->EstCategorie(180, false); }) ||
          Suivant(apres, EstCategVirgule);
 }
@@ -394,6 +417,21 @@ bool EstOuDeQuestionIndirecte(Mot* m) {
   const Mot* avant = Precedent(m, EstVerbeDeQuestionIndirecte);
   if (!avant)
     if (const Mot* pas = Precedent(m, EstMotPasAdvNeg)) avant = Precedent(pas, EstVerbeDeQuestionIndirecte);
+  // So after such a verb in the imperative and its pronoun, before a subject
+  // pronoun and its present verb ending the question («Dis-moi ou tu vas.»,
+  // «Dis-moi ou tu habites maintenant.»); an infinitive after that verb keeps
+  // the threat («Dis-moi ou tu vas le regretter.»).
+  if (!avant)
+    if (const Mot* pronom = Precedent(m, EstPronomComplementImperatif))
+      if (Precedent(pronom, [](Mot* x) {
+            return EstVerbeDeQuestionIndirecte(x) && (x->DonneModes() & kModeImperatif);
+          }))
+        if (const Mot* sujet = Suivant(m, EstCategPronomPersonnel113))
+          if (const Mot* v = Suivant(sujet, [](Mot* x) {
+                return x->EstCategorie(151, false) && (x->DonneModes() & 1) && (x->DonneTemps() & 1);
+              }))
+            return !Suivant(v, [](Mot* x) { return x->DonneModes() == 16 || x->EstCategorie(148, false); }) &&
+                   SansVerbeConjugueJusquALaFin(v);
   if (!avant) return false;
   return Suivant(m, [](Mot* x) {
            if (!x->EstCategorie(151, false) || x->DonneModes() == 0) return false;
@@ -618,6 +656,60 @@ bool AttributDeLieuApresEt(Mot* m, GenresNombres& gn) {
   return true;
 }
 
+// «et» before the attribute `attribut` that agrees with the subject opening
+// the clause: «est» (or «sont»), sure where no other reading holds.
+bool EtPourEtreAvantAttribut(Mot* m, const Mot* attribut, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (attribut->EstCategorie(151, false)) return Ecris(certitude, confiance, 1, 85);
+  // Heuristic of ours: an adverb that also reads as a noun after «et» would
+  // make a coordination of nouns of the clause («La porte et mal fermée.»).
+  const bool adverbeNom =
+      Suivant(m, [](Mot* x) { return x->EstCategorie(35, false) && x->AAutreLectureDeCategorie(45); }) != nullptr;
+  // Heuristic of ours: so a group after the attribute in a sentence with no
+  // finite verb («Mon père et absent jusqu'à vendredi.»): it would be that
+  // of two coordinated nouns with no verb; so an attribute with no noun
+  // reading ending it («La pièce d'identité et obligatoire.»).
+  const bool groupeSansVerbe =
+      (Suivant(attribut, EstPrepositionOuJusque) ||
+       (!adverbeNom && attribut->EstEnFinDeSegmentOuAvantSeparateur() && !attribut->AAutreLectureDeCategorie(45))) &&
+      SansVerbeConjugueJusquALaFin(attribut);
+  if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
+  // Heuristic of ours: after a subject with a determined complement in
+  // «de», the attribute ending the sentence cannot be a bare noun or
+  // adjective sharing the complement's determiner when an adverb stands
+  // before it or it disagrees with that determiner («Le chat de ma voisine
+  // et très gentil.», «La maison de mes parents et grande.»).
+  GenresNombres sujet;
+  const Mot* tete = SujetOuvrantAvantEt(m, sujet);
+
+  const Mot* complement = Precedent(m, EstNomProbable);
+  const Mot* dComplement =
+      complement ? Precedent(complement, [](Mot* x) { return x->EstCategorie(53, false); }) : nullptr;
+  if (tete && dComplement && tete != complement && !sujet.relatif && !sujet.ceRelatif && !adverbeNom &&
+      attribut->EstEnFinDeSegmentOuAvantSeparateur() && SansVerbeConjugueJusquALaFin(attribut) &&
+      (Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); }) ||
+       !(dComplement->DonneGenre() & attribut->DonneGenre()) ||
+       !(dComplement->DonneNombre() & attribut->DonneNombre()))) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 85);
+  }
+  // No bare noun or adjective is coordinated with «ce» + relative: the
+  // conjunction is set aside, else its tree ties with that of «est».
+  GenresNombres gn;
+  if (SujetOuvrantAvantEt(m, gn) && gn.ceRelatif && attribut->EstEnFinDeSegmentOuAvantSeparateur() &&
+      SansVerbeConjugueJusquALaFin(attribut)) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 85);
+  }
+  // So an attribute with a noun reading after an adverb, which no bare noun
+  // takes («Le restaurant et souvent complet.»): the conjunction is set aside.
+  if (!adverbeNom && Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); }) &&
+      attribut->EstEnFinDeSegmentOuAvantSeparateur() && SansVerbeConjugueJusquALaFin(attribut)) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 85);
+  }
+  return Ecris(certitude, confiance, 0, adverbeNom ? 50 : 30);
+}
+
 }  // namespace
 
 bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
@@ -630,48 +722,9 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   // No clause has a noun, «et» and a lone simple past: that verb stands for
   // the participle after «est» as surely as after a subject pronoun.
   if (const Mot* attribut = AttributFinalApresNomDetermine(m)) {
-    if (attribut->EstCategorie(151, false)) return Ecris(certitude, confiance, 1, 85);
-    // Heuristic of ours: an adverb that also reads as a noun after «et» would
-    // make a coordination of nouns of the clause («La porte et mal fermée.»).
-    const bool adverbeNom =
-        Suivant(m, [](Mot* x) { return x->EstCategorie(35, false) && x->AAutreLectureDeCategorie(45); }) != nullptr;
-    // Heuristic of ours: so a group after the attribute in a sentence with no
-    // finite verb («Mon père et absent jusqu'à vendredi.»): it would be that
-    // of two coordinated nouns with no verb; so an attribute with no noun
-    // reading ending it («La pièce d'identité et obligatoire.»).
-    const bool groupeSansVerbe =
-        (Suivant(attribut, EstPrepositionOuJusque) ||
-         (!adverbeNom && attribut->EstEnFinDeSegmentOuAvantSeparateur() && !attribut->AAutreLectureDeCategorie(45))) &&
-        SansVerbeConjugueJusquALaFin(attribut);
-    if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
-    // Heuristic of ours: after a subject with a determined complement in
-    // «de», the attribute ending the sentence cannot be a bare noun or
-    // adjective sharing the complement's determiner when an adverb stands
-    // before it or it disagrees with that determiner («Le chat de ma voisine
-    // et très gentil.», «La maison de mes parents et grande.»).
     GenresNombres sujet;
-    const Mot* tete = SujetOuvrantAvantEt(m, sujet);
-
-    const Mot* complement = Precedent(m, EstNomProbable);
-    const Mot* dComplement =
-        complement ? Precedent(complement, [](Mot* x) { return x->EstCategorie(53, false); }) : nullptr;
-    if (tete && dComplement && tete != complement && !sujet.relatif && !sujet.ceRelatif && !adverbeNom &&
-        attribut->EstEnFinDeSegmentOuAvantSeparateur() && SansVerbeConjugueJusquALaFin(attribut) &&
-        (Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); }) ||
-         !(dComplement->DonneGenre() & attribut->DonneGenre()) ||
-         !(dComplement->DonneNombre() & attribut->DonneNombre()))) {
-      m->MetsEtat(3);
-      return Ecris(certitude, confiance, 1, 85);
-    }
-    // No bare noun or adjective is coordinated with «ce» + relative: the
-    // conjunction is set aside, else its tree ties with that of «est».
-    GenresNombres gn;
-    if (SujetOuvrantAvantEt(m, gn) && gn.ceRelatif && attribut->EstEnFinDeSegmentOuAvantSeparateur() &&
-        SansVerbeConjugueJusquALaFin(attribut)) {
-      m->MetsEtat(3);
-      return Ecris(certitude, confiance, 1, 85);
-    }
-    return Ecris(certitude, confiance, 0, adverbeNom ? 50 : 30);
+    if (SujetOuvrantAvantEt(m, sujet) && sujet.nombre == 2) return false;
+    return EtPourEtreAvantAttribut(m, attribut, certitude, confiance);
   }
   // Heuristic of ours: so «là» or «ici» ending the clause after the subject
   // that opens it, in a sentence with no finite verb («Mon frère et là.»).
@@ -689,7 +742,12 @@ bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 // The same after a plural subject: «sont» («Les clés et dans mon sac.»).
 bool TesteEtPourSont(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   GenresNombres gn;
-  return AttributDeLieuApresEt(m, gn) && gn.nombre == 2 && Ecris(certitude, confiance, 1, 85);
+  if (AttributDeLieuApresEt(m, gn)) return gn.nombre == 2 && Ecris(certitude, confiance, 1, 85);
+  // An attribute after a plural subject: «Les enfants de ma voisine et très sages.»
+  if (!EstHabiletePasMaxOuMinSelonOption(m->DonneContextePerso()) || !SujetOuvrantAvantEt(m, gn) || gn.nombre != 2)
+    return false;
+  const Mot* attribut = AttributFinalApresNomDetermine(m);
+  return attribut && EtPourEtreAvantAttribut(m, attribut, certitude, confiance);
 }
 
 // The noun «la» (the note) typed for «là».

@@ -199,6 +199,18 @@ bool EstVerbeConjugueSansNom(Mot* x) {
   return sujet && !Precedent(sujet, Tout);
 }
 
+// A singular finite verb that also reads as a noun, with no determiner
+// before it to make it one: «Le joueur qui tombe passe …».
+bool EstVerbeConjugueSingulierHorsDeterminant(Mot* x) {
+  return EstVerbe3Sg(x) && !Precedent(x, [](Mot* y) { return y->EstCategorie(53, false); });
+}
+
+// A preposition right after a noun, an adverb reading or not («partie en
+// vacances avec …»): a plural «être» after it would have no subject.
+bool EstPrepositionApresNom(Mot* x) {
+  return EstPreposition(x) && Precedent(x, [](Mot* y) { return y->EstCategorie(45, false); });
+}
+
 // An infinitive with no noun reading («voir», not «devoir»).
 bool EstInfinitifSansNom(Mot* x) {
   return x->EstCategorie(151, false) && (x->DonneModes() & 16) && !x->AAutreLectureDeCategorie(45);
@@ -208,7 +220,10 @@ bool EstInfinitifSansNom(Mot* x) {
 // class reads: no attribute of a plural «être» («chien», «téléphone», not
 // «mal» or «bon»).
 bool EstNomSeulementSingulier(Mot* x) {
-  if (!EstNomSingulier(x) || x->DonneNombre() != 1) return false;
+  if (!EstNomSingulier(x)) return false;
+  // A noun locution stands whole («point de vue»), whatever its number.
+  if (x->EstLocution()) return true;
+  if (x->DonneNombre() != 1) return false;
   for (typCateg c : {typCateg(205), typCateg(35), typCateg(53)})
     if (x->AAutreLectureDeCategorie(c)) return false;
   return true;
@@ -222,9 +237,10 @@ bool EstNomSeulementSingulier(Mot* x) {
 // perdu sont portefeuille», «plus grand que sont frère», «Sont frère est
 // médecin»). Anywhere, before a singular noun that a singular finite verb
 // follows: the noun is that verb's subject («et sont équipe a gagné»).
-// Heuristic of ours: right after a finite verb or an infinitive, before a
-// singular noun: that «sont» would have no subject («Il aime sont chien»,
-// «Tu dois voir sont médecin»).
+// Heuristic of ours: right after a finite verb or an infinitive, or a
+// preposition after a noun, before a singular noun: that «sont» would have no
+// subject («Il aime sont chien», «Tu dois voir sont médecin», «Le joueur passe
+// sont tour», «partie en vacances avec sont amie»).
 bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonnePersonnes() != 4 || m->DonneNombre() != 2 || m->DonneModes() != 1 || m->DonneTemps() != 1) return false;
   // An adjective that is also a verb («sont chose ferme») stays, but not an
@@ -236,7 +252,8 @@ bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (const Mot* nom = Suivant(m, EstNomSingulier); nom && Suivant(nom, auxiliaireOuVerbeSansAdjectif)) return true;
   if (Precedent(m, EstPrepositionSeule) || Precedent(m, EstPrepositionApresVerbe))
     return Suivant(m, EstNomSingulier) != nullptr;
-  if ((Precedent(m, EstVerbeConjugueSansNom) || Precedent(m, EstInfinitifSansNom)) &&
+  if ((Precedent(m, EstVerbeConjugueSansNom) || Precedent(m, EstInfinitifSansNom) ||
+       Precedent(m, EstVerbeConjugueSingulierHorsDeterminant) || Precedent(m, EstPrepositionApresNom)) &&
       Suivant(m, EstNomSeulementSingulier))
     return true;
   if (!m->EstEnDebutDePhrase(false) && !Precedent(m, EstQue) &&

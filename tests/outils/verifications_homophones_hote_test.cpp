@@ -117,6 +117,16 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Tu peux me dire ou tu as garé la voiture ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où",
        "Tu peux me dire où tu as garé la voiture ?"},
       {"Il me demande ou je vais.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "Il me demande où je vais."},
+      // After an imperative and its pronoun, before a present ending the question.
+      {"Dis-moi ou tu vas.", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "ou", "où", "Dis-moi où tu vas."},
+      // A person with a complement in «du» opening a verbless sentence.
+      {"La fille du boulanger à un vélo.", "Conf_MotPrepA_V_Avoir", "à", "a", "La fille du boulanger a un vélo."},
+      // After a plural subject, «et» before its attribute is «sont».
+      {"Les amis de mon frère et très drôles.", "Conf_Conj_Et_V_Etre", "et", "sont",
+       "Les amis de mon frère sont très drôles."},
+      // A verb that is also a noun, no determiner before it.
+      {"Le chat qui dort sur le canapé lèche sont museau.", "Conf_V_Etre_D_Son", "sont", "son",
+       "Le chat qui dort sur le canapé lèche son museau."},
       // A question by inversion opening the sentence asks where.
       {"Ou cela peut-il nous mener ?", "Conf_Conj_Ou_Adv_Ou_Pron_Ou", "Ou", "Où", "Où cela peut-il nous mener ?"},
       {"Elle et fatiguée ce soir.", "Conf_Conj_Et_V_Etre", "et", "est", "Elle est fatiguée ce soir."},
@@ -187,6 +197,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
         "Le moment est venu.", "Un nouveau venu est arrivé.",
         "Tu veux du thé ou tu préfères du café ?", "Tu veux regarder ou tu veux jouer ?",
         "Tu peux me le dire ou tu préfères te taire ?", "Tu me crois ou tu me mens ?", "Tu m'aimes ou tu me détestes ?",
+        "Dis-moi ou tu vas le regretter.", "Une maison à trois étages.", "L'aide à une association.",
+        "Un homme grand et très fort.",
         "Elle est contente et elle chante.", "Tu peux m'expliquer ou tu es pressé ?",
         "Tu m'expliques ou tu es occupé ?", "Tu viens ou tu restes ?", "C'est la ville ou la campagne ?",
         "C'est une blague ou tu es sérieux ?", "Tu ranges ta chambre ou tu sors ?",
