@@ -1196,6 +1196,14 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   if (!sujet && m && (verbe->DonneTraitsVerbaux() & 16)) sujet = SujetDeLInfinitif(c, m->mere);
   if (!sujet) return;
   SArbre* conjugue = verbe->mot && verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe;
+  // The relative «que» of the concessive «quel que soit» stands for the
+  // interrogative «quel» whose clause it opens: «quel» takes the subject's
+  // gender and number («Quelle que soit la météo»).
+  if (!groupe && attribut->mot->EstCategorie(126) && m && m->mere && m->mere->relation == 87 && m->mere->mere) {
+    SArbre* quel = m->mere->mere->noeud;
+    if (quel && quel->mot && quel->mot->EstCategorie(65) && quel->mot->DonneLemme().Vue() == u"quel")
+      attribut = quel;
+  }
   // Coordinated attributes each agree with the subject («Les plats étaient
   // délicieux et copieux»).
   if (groupe) {

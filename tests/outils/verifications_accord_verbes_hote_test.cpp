@@ -384,6 +384,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Quelle sont tes couleurs préférées ?", "AccordAttributAvecAgent_Pluriel", 0, 6, "Quelles",
        "Quelles sont tes couleurs préférées ?"},
       {"Quel est cette chose ?", "AccordAttributAvecAgent_Feminin", 0, 4, "Quelle", "Quelle est cette chose ?"},
+      // «quel» of the concessive «quel que soit» agrees with the subject of «soit».
+      {"Quel que soit la météo, nous partirons.", "AccordAttributAvecAgent_Feminin", 0, 4, "Quelle",
+       "Quelle que soit la météo, nous partirons."},
+      {"Quelle que soit le résultat, nous l'accepterons.", "AccordAttributAvecAgent_Masculin", 0, 6, "Quel",
+       "Quel que soit le résultat, nous l'accepterons."},
+      {"Nous partirons, quel que soit la météo.", "AccordAttributAvecAgent_Feminin", 16, 20, "quelle",
+       "Nous partirons, quelle que soit la météo."},
       // The attribute of a comparison agrees as any other.
       {"Cette robe est plus jolis que l'autre.", "AccordAttributAvecAgent_FemSing", 20, 25, "jolie",
        "Cette robe est plus jolie que l'autre."},
