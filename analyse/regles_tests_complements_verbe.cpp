@@ -709,11 +709,12 @@ bool RegleMentionDInclusion(ContexteAnalyse* c, SArbre* verbe, SArbre* groupe) {
 
 // ---- The relative attribute of a clitic object --------------------------------------------------------
 
-// Heuristic of ours: the clitic object of «voilà», «voici» or of a verb of perception takes the relative in
-// «qui» right after the verb as its attribute («Le voilà qui revient», «Je la vois qui arrive»): no noun is
-// there for the relative to complete.
+// Heuristic of ours: the clitic object («la», «te», «nous»…) of «voilà», «voici» or of a verb of perception takes
+// the relative in «qui» right after the verb as its attribute («Le voilà qui revient», «Je te vois qui reviens»):
+// no noun is there for the relative to complete.
 bool RegleRelativeAttributDuClitique(ContexteAnalyse*, SArbre* verbe, SArbre* relative) {
-  if (!ACategorieDeMot(verbe->DonneDependantGauche(81), 148) || verbe->DonneDependantDroite(81) ||
+  SArbre* clitique = verbe->DonneDependantGauche(81);
+  if (!(ACategorieDeMot(clitique, 148) || ACategorieDeMot(clitique, 108)) || verbe->DonneDependantDroite(81) ||
       verbe->DonneDependant(51))
     return false;
   if (!EstMotDuNoeud(verbe, MotFixeVoici) && !EstMotDuNoeud(verbe, MotFixeVoilaV) &&
