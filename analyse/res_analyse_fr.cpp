@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "analex/detections_lexicales.h"
@@ -404,6 +403,23 @@ bool EstPropositionDeConfusion(const Mot* m) {
 // rapport demander.»), the complement of a noun or the attribute of a copula:
 // no infinitive stands there. Whether every proposal
 // of the tree below `lien`'s node is sure.
+// The participle right after its noun, or after the noun's own adjectives and
+// complements in «de» («du savon noir dilué», «le nombre de cases indiqué»).
+bool ParticipeSuitSonNom(const SArbre* tete, const SArbre* participe) {
+  int fin = tete->mot->DonneFin();
+  for (bool avance = true; avance && fin < participe->DonneDebut();) {
+    avance = false;
+    for (int i = 0; i < tete->nbLiens && tete->liens; ++i) {
+      const LienArbre& l = tete->liens[i];
+      if (l.dependant == participe || !l.dependant || l.dependant->DonneDebut() != fin) continue;
+      if (l.relation != 150 && !(l.relation == 92 && l.dependant->DonneDependantGauche(249))) continue;
+      fin = l.dependant->DonneFin();
+      avance = true;
+    }
+  }
+  return fin == participe->DonneDebut();
+}
+
 bool PropositionsToutesSures(Maman* lien, int profondeur) {
   const SArbre* n = lien->noeud;
   if (!n || profondeur > kMaxPositionsAnalyse) return true;
@@ -418,7 +434,7 @@ bool PropositionsToutesSures(Maman* lien, int profondeur) {
   const Maman* nom = lien->mere;
   const SArbre* tete = nom ? nom->noeud : nullptr;
   if (lien->relation != 150 || !n->mot->EstCategorie(208) || !tete || !tete->mot || tete->EstCoordination() ||
-      n->DonneDebut() != tete->mot->DonneFin() || !nom->mere || !nom->mere->noeud || !nom->mere->noeud->mot)
+      !ParticipeSuitSonNom(tete, n) || !nom->mere || !nom->mere->noeud || !nom->mere->noeud->mot)
     return false;
   // Heuristic of ours: nor after a noun that completes another noun through
   // a preposition («Versez la pâte dans un moule beurrer.»).

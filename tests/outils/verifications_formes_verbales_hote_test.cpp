@@ -83,6 +83,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // follows, the participle is sure even in a lowered tree.
       {"Le colis envoyer hier est arrivé.", "Conjug_PP_PasInfEr", "envoyé"},
       {"Vous trouverez en pièce jointe le rapport demander.", "Conjug_PP_PasInfEr", "demandé"},
+      // Also over the noun's own adjective or complement in «de».
+      {"Vérifiez le montant total indiquer.", "Conjug_PP_PasInfEr", "indiqué"},
+      {"Avancez votre pion du nombre de cases indiquer.", "Conjug_PP_PasInfEr", "indiqué"},
       // «que» opens a clause with a finite verb: the subject's person, not the infinitive;
       // the restrictive «ne … que» takes the infinitive.
       {"J'espère que vous allé bien.", "Conjug_2ePP_Ez_PasPP_1erGroupe", "allez"},
