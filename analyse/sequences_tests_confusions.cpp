@@ -135,7 +135,8 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   const auto determinantSuivant = [](Mot* x) { return EstTrait1064EtNombreEgal1(x) || x->EstMotFixe(MotFixeDuDet); };
   if (SansVerbeConjugueJusquALaFin(m)) {
     const Mot* tete = TeteAvecComplementOuvrantAvant(m);
-    if (tete && Suivant(m, determinantSuivant) && !tete->AdmetRegimeAvec(4138, m, true, 5, 2616)) {
+    const bool determinant = Suivant(m, determinantSuivant) != nullptr;
+    if (tete && determinant && !tete->AdmetRegimeAvec(4138, m, true, 5, 2616)) {
       m->MetsEtat(3);
       return Ecris(certitude, confiance, 1, 85);
     }
@@ -146,7 +147,7 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     if (!personne && tete) personne = const_cast<Mot*>(tete);
     const Mot* cardinal = Suivant(m, [](Mot* x) { return x->EstCategorie(71, false); });
     if (personne && EstNomDePersonne(personne) && !personne->AdmetRegimeAvec(4138, m, true, 5, 2616) &&
-        (Suivant(m, determinantSuivant) || (cardinal && !Suivant(cardinal, EstTrait1349OuInfo1862)))) {
+        (determinant || (cardinal && !Suivant(cardinal, EstTrait1349OuInfo1862)))) {
       m->MetsEtat(3);
       return Ecris(certitude, confiance, 1, 85);
     }
@@ -673,37 +674,25 @@ bool EtPourEtreAvantAttribut(Mot* m, const Mot* attribut, std::uint8_t* certitud
        (!adverbeNom && attribut->EstEnFinDeSegmentOuAvantSeparateur() && !attribut->AAutreLectureDeCategorie(45))) &&
       SansVerbeConjugueJusquALaFin(attribut);
   if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
-  // Heuristic of ours: after a subject with a determined complement in
-  // «de», the attribute ending the sentence cannot be a bare noun or
-  // adjective sharing the complement's determiner when an adverb stands
-  // before it or it disagrees with that determiner («Le chat de ma voisine
-  // et très gentil.», «La maison de mes parents et grande.»).
+  // Heuristic of ours: the attribute ending a sentence with no finite verb
+  // after it is set aside from the coordinations of nouns, its conjunction
+  // sure, in three cases. After an adverb, as no bare noun takes one («Le
+  // restaurant et souvent complet.»). After a subject with a determined
+  // complement in «de», when it disagrees with that determiner («La maison
+  // de mes parents et grande.»). After «ce» + relative, with which no bare
+  // noun or adjective is coordinated (its tree would tie with that of «est»).
   GenresNombres sujet;
   const Mot* tete = SujetOuvrantAvantEt(m, sujet);
-
   const Mot* complement = Precedent(m, EstNomProbable);
   const Mot* dComplement =
       complement ? Precedent(complement, [](Mot* x) { return x->EstCategorie(53, false); }) : nullptr;
-  if (tete && dComplement && tete != complement && !sujet.relatif && !sujet.ceRelatif && !adverbeNom &&
-      attribut->EstEnFinDeSegmentOuAvantSeparateur() && SansVerbeConjugueJusquALaFin(attribut) &&
-      (Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); }) ||
-       !(dComplement->DonneGenre() & attribut->DonneGenre()) ||
-       !(dComplement->DonneNombre() & attribut->DonneNombre()))) {
-    m->MetsEtat(3);
-    return Ecris(certitude, confiance, 1, 85);
-  }
-  // No bare noun or adjective is coordinated with «ce» + relative: the
-  // conjunction is set aside, else its tree ties with that of «est».
-  GenresNombres gn;
-  if (SujetOuvrantAvantEt(m, gn) && gn.ceRelatif && attribut->EstEnFinDeSegmentOuAvantSeparateur() &&
-      SansVerbeConjugueJusquALaFin(attribut)) {
-    m->MetsEtat(3);
-    return Ecris(certitude, confiance, 1, 85);
-  }
-  // So an attribute with a noun reading after an adverb, which no bare noun
-  // takes («Le restaurant et souvent complet.»): the conjunction is set aside.
-  if (!adverbeNom && Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); }) &&
-      attribut->EstEnFinDeSegmentOuAvantSeparateur() && SansVerbeConjugueJusquALaFin(attribut)) {
+  const bool desaccordAvecLeComplement =
+      tete && dComplement && tete != complement && !sujet.relatif && !sujet.ceRelatif &&
+      (!(dComplement->DonneGenre() & attribut->DonneGenre()) ||
+       !(dComplement->DonneNombre() & attribut->DonneNombre()));
+  const bool adverbeAvant = Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); }) != nullptr;
+  if (attribut->EstEnFinDeSegmentOuAvantSeparateur() && SansVerbeConjugueJusquALaFin(attribut) &&
+      ((!adverbeNom && (adverbeAvant || desaccordAvecLeComplement)) || (tete && sujet.ceRelatif))) {
     m->MetsEtat(3);
     return Ecris(certitude, confiance, 1, 85);
   }
