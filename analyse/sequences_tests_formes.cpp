@@ -145,9 +145,12 @@ bool TesteEtaitPourEte(Mot* m, std::uint8_t* certitude, std::uint8_t*) {
   // «avoir» («elle a toujours était», «il n'a pas toujours était»); and not
   // after the «avoir» of a relative clause that opens the sentence, whose
   // «était» is the main verb («ce que j'ai était à lui»).
-  // A proposal is no typed adverb: «à jamais» read over «a jamais».
+  // A proposal is no typed adverb: «à jamais» read over «a jamais». The
+  // floating «tous» stands there too («vous avez tous était»).
   const auto adverbe = [](Mot* x) {
-    return (EstCategAdverbe35(x) || EstCategAdverbeNegatif21(x)) && !x->EstOrigineEntre1Et6(true);
+    return (EstCategAdverbe35(x) || EstCategAdverbeNegatif21(x) ||
+            (x->EstCategorie(133, false) && (x->DonneNombre() & 2) && x->DonneLemme().Vue().starts_with(u"tout"))) &&
+           !x->EstOrigineEntre1Et6(true);
   };
   const Mot* avoir = Precedent(m, EstMotAvoir);
   const Mot* x = m;
