@@ -148,6 +148,19 @@ Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
   return etat.sujet;
 }
 
+// The antecedent of a relative «qui» right before `m`: a noun after its
+// determiner, a comma between them or not («le chat qui», «La princesse,
+// qui»). Null otherwise.
+Mot* AntecedentDeQuiAGauche(const Analex& a, const Mot* m) {
+  const Mot* qui = a.TrouveMotPrecedent(m, [](Mot* x) { return x->DonneCategorie() == 128; }, false, false);
+  if (!qui) return nullptr;
+  if (const Mot* virgule = a.TrouveMotPrecedent(qui, [](Mot* x) { return x->DonneCategorie() == 184; }, false, false))
+    qui = virgule;
+  Mot* nom = a.TrouveMotPrecedent(qui, [](Mot* x) { return x->DonneCategorie() == 45; }, false, false);
+  return nom && a.TrouveMotPrecedent(nom, [](Mot* x) { return x->DonneCategorie() == 53; }, false, false) ? nom
+                                                                                                       : nullptr;
+}
+
 // Whether a reading listed ending where `m` starts, whatever its state, may
 // be where NomPourVerbe's subjects are found: a subject pronoun (113), a
 // clitic or «ne» before one, «se», a proper noun or a noun. False is exact
@@ -768,16 +781,19 @@ void Confusions::PresentApresSujet() {
 // Heuristic of ours: so an infinitive of any group after a noun subject that
 // opens the sentence, «ne» and up to two object clitics between or not («Le
 // chat manger la souris», «Le repas laisser à désirer», «Le chat ne manger
-// pas»): the present of the third person in the noun's number.
+// pas»), or after a relative «qui» and its antecedent («Le chat qui manger
+// la souris»): the present of the third person in the noun's number.
 void Confusions::PresentApresSujetNominal() {
   const Mot* avant = r_;
   const Mot* nom = SujetNominalAGauche(a_, avant);
   for (int n = 0; n < 3 && !nom; ++n) {
-    avant = a_.TrouveMotPrecedent(
+    const Mot* clitique = a_.TrouveMotPrecedent(
         avant, [](Mot* m) { return m->EstCategorie108Ou146A150() || m->EstMotFixe(MotFixeNe); }, false, false);
-    if (!avant) return;
+    if (!clitique) break;
+    avant = clitique;
     nom = SujetNominalAGauche(a_, avant);
   }
+  if (!nom) nom = AntecedentDeQuiAGauche(a_, avant);
   if (!nom) return;
   // A determiner of one number gives it («Mon fils», «Les souris»).
   std::uint8_t nombre = nom->DonneCategorie() == 68 ? 1 : nom->DonneNombre();

@@ -98,6 +98,12 @@ TEST(CorrigeLecturesCourantes, InfinitifApresUnSujetNominal) {
       {"Mon fils boire du lait.", {"9-14 boire Conjug_PasInfinitif → boit"}},
       {"Le chat ne manger pas.", {"11-17 manger Conjug_PasInfinitif → mange"}},
       {"Paul venir demain.", {"5-10 venir Conjug_PasInfinitif → vient"}},
+      // So after «qui» and its antecedent, a comma and a clitic between or not.
+      {"Le chat qui manger la souris dort.", {"12-18 manger Conjug_PasInfinitif → mange"}},
+      {"Les enfants qui jouer dans la cour crient.", {"16-21 jouer Conjug_PasInfinitif → jouent"}},
+      {"La princesse, qui s'ennuyer, accepta.", {"20-27 ennuyer Conjug_PasInfinitif → ennuie"}},
+      {"Je ne sais qui appeler.", {}},
+      {"Voici l'homme à qui parler.", {}},
       // The infinitive that is a noun too is no apposition.
       {"Mon frère aller à l'école.", {"10-15 aller Conjug_PasInfinitif → va"}},
       {"Le verbe aller est irrégulier.", {}},
