@@ -201,8 +201,13 @@ bool Analex::EstIncompatibleAvecElision(const ListeMots& elidees, Mot* v, int po
     return true;
   if (premiere(EstQueElide) && v->EstMotFixe(MotFixeAliter)) return true;
   if (premiere([](Mot* e) { return e->EstCategorie(53); }) && v->EstMotFixe(static_cast<NoMotFixe>(1739))) return true;
-  if (premiere([](Mot* e) { return e->EstCategorie(108) || e->EstMotFixe(MotFixeTu); }))
-    return !(v->EstCategorie(151) || v->EstCategorie(206) || v->EstCategorie(150) || v->EstCategorie(146));
+  if (const Mot* e = premiere([](Mot* e) { return e->EstCategorie(108) || e->EstMotFixe(MotFixeTu); })) {
+    if (!(v->EstCategorie(151) || v->EstCategorie(206) || v->EstCategorie(150) || v->EstCategorie(146))) return true;
+    // Heuristic of ours: «se» takes no finite verb of the first or second
+    // person («sai» is no «s'ai»).
+    return e->EstMotFixe(MotFixeSe) && (v->EstCategorie(151) || v->EstCategorie(206)) && (v->DonneModes() & 15) &&
+           !(v->DonnePersonnes() & 4);
+  }
   if (premiere([](Mot* e) { return e->EstCategorie(6) || e->EstCategorie(5) || e->EstCategorie(4); }))
     return v->EstCategorie(151) || v->EstCategorie(206);
   (void)position;

@@ -43,6 +43,8 @@ TEST(Elisions, ApostropheRemplaceeDoubleeOuOubliee) {
       {"Il dit que jai faim.", "jai", "Soudure_ApostropheRequise"},
       {"Je taime.", "taime", "Soudure_ApostropheRequise"},
       {"Il sest trompé.", "sest", "Soudure_ApostropheRequise"},
+      // «se» takes no verb of the first or second person: «sai» is «sais» misspelt.
+      {"Je sai nager.", "sai", "Ortho_General"},
       // «y» glued to its clitic before the verb or «en»; before another word the token is no elision.
       {"Je my rends demain.", "my", "Soudure_ApostropheRequise"},
       {"Je vais my installer.", "my", "Soudure_ApostropheRequise"},
