@@ -754,9 +754,14 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // subject is the relative «qui» (no noun follows it: «des enfants qui joue»),
   // or a subject pronoun that is no object one («On manger une pomme»), nor
   // a lone indefinite pronoun («Certains dit que non»), nor a verb whose «que»
-  // clause an adverb stands for («Les enfants dit que non»).
+  // clause an adverb stands for («Les enfants dit que non»). The verb of a
+  // relative clause is judged on that clause's weight, which the main
+  // clause does not lower («Les enfants dont les parents travaille»).
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
+  const auto poidsDeLaProposition = [&] {
+    return lienVerbe && lienVerbe->relation == 271 ? verbe->poids : racine->noeud->poids;
+  };
   if (verbe->EstCoordination()) {
     const bool faux = discordant && RangDuPronom(s);
     SArbre* membre = verbe->DonneNoeudPorteur();
@@ -773,7 +778,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
         (!racine || !racine->noeud || racine->noeud->poids < 128) && !MembresVerbesConjuguesSimples(verbe, membre))
       return;
   } else if (conjugue && conjugue == verbe && conjugue->mot && conjugue->mot->AAutreLectureDeCategorie(45) &&
-             !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&
+             !conjugue->mot->EstMotFixe(MotFixeEtreV) && poidsDeLaProposition() < 102 &&
              !CategorieMot(verbe->DonneDependantGauche(295), 128) && !EstClitiqueSujetSeulAvant(s, conjugue) &&
              !EstPronomIndefiniSeul(s) && !EstVerbeAReponseElliptique(conjugue) &&
              !EstNomSingulierLuPourVerbe(s, conjugue)) {

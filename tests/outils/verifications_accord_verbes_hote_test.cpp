@@ -212,6 +212,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "C'est moi qui ai raison, pas toi."},
       // A form that is also a noun («la passe»), before an adverb that is also an adjective.
       {"Les années passe vite.", "AccordVerbeAvecSujet_P3Plur", 11, 16, "passent", "Les années passent vite."},
+      // So in a relative clause, on its own weight: the main clause's does not count.
+      {"Les enfants dont les parents travaille restent.", "AccordVerbeAvecSujet_P3Plur", 29, 38, "travaillent",
+       "Les enfants dont les parents travaillent restent."},
       // «eux», the plural of the stressed «lui», is a plural antecedent.
       {"Ce sont eux qui a gagné.", "AccordVerbeAvecSujet_P3Plur", 16, 17, "ont", "Ce sont eux qui ont gagné."},
       // A passive infinitive agrees with the subject of the verb it completes.
