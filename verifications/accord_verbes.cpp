@@ -760,7 +760,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
   const auto poidsDeLaProposition = [&] {
-    return lienVerbe && lienVerbe->relation == 271 ? verbe->poids : racine->noeud->poids;
+    return verbe->DonneCategorie() == 480 ? verbe->poids : racine->noeud->poids;
   };
   if (verbe->EstCoordination()) {
     const bool faux = discordant && RangDuPronom(s);

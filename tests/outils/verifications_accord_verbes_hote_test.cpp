@@ -215,6 +215,8 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // So in a relative clause, on its own weight: the main clause's does not count.
       {"Les enfants dont les parents travaille restent.", "AccordVerbeAvecSujet_P3Plur", 29, 38, "travaillent",
        "Les enfants dont les parents travaillent restent."},
+      {"C'est la façon dont l'auteur décris les paysages.", "AccordVerbeAvecSujet_P3Sing", 29, 35, "décrit",
+       "C'est la façon dont l'auteur décrit les paysages."},
       // «eux», the plural of the stressed «lui», is a plural antecedent.
       {"Ce sont eux qui a gagné.", "AccordVerbeAvecSujet_P3Plur", 16, 17, "ont", "Ce sont eux qui ont gagné."},
       // A passive infinitive agrees with the subject of the verb it completes.
