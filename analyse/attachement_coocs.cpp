@@ -26,6 +26,7 @@
 #include "cooc/alertes_cooc.h"
 #include "mots/alerte_usage.h"
 #include "mots/message_detection.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_contextes_determinants_noms.h"
 #include "mots/predicats_determinants.h"
@@ -791,6 +792,7 @@ bool ContexteAnalyse::AccepteCode2616(SArbre* t, SArbre* d, std::uint16_t c, int
       return genre == 2;
     case 369:
     case 371:
+    case 377:
     case 386:
       return genre == 1 || genre == 8 || (genre == 2 && d->ATraitSyntaxique(55));
     case 379:
@@ -1240,7 +1242,8 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
     }
   }
   // 10. Dependants with syntactic trait 55.
-  if (d->ATraitSyntaxique(55) && (!h->ATrait(3693) || (k != 1 && k != 2 && k != 8))) return false;
+  if (d->ATraitSyntaxique(55) && (!EstDansListe(h->mot, kListeObjetsDeAdjectif) || (k != 1 && k != 2 && k != 8)))
+    return false;
   // 15. A verbal dependant beside a relation-179 dependant.
   if (k != 0 && c179 && d->EstVerbe() && !Parmi(d->DonneCategorie(), {394, 395, 409, 410, 437, 438, 455, 493})) {
     if (!EstMotFixe(c179, 449)) return false;

@@ -129,6 +129,9 @@ enum ListeDeLemmes : std::int64_t {
   // Words that right before «que» make a conjunction of a fact, whose clause is in the indicative («après que»,
   // «pendant que», «parce que», «dès que», «sitôt que»).
   kListeAvantQueDuFait = std::int64_t{8} << 32,
+  // Verbs whose object or real subject may be a noun group with «de» and an adjective («J'ai une chaise de libre»,
+  // «Il reste trois chambres de libres»).
+  kListeObjetsDeAdjectif = std::int64_t{524288} << 32,
 };
 
 // The word is filed in lemma list `liste`.

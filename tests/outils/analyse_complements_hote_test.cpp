@@ -120,6 +120,13 @@ TEST(AnalyseComplements, ComplementsDuNom) {
           {"les outils nécessaires pour adapter Debian", {{"outils", 94, "adapter"}}},
           // A noun that takes «de» + infinitive.
           {"Elle a passé son permis de conduire.", {{"permis", 94, "conduire"}}},
+          // «de» + an adjective after a counted noun, the group the object or the real subject of the verb.
+          {"J'ai une chaise de libre.", {{"chaise", 115, "libre"}, {"ai", 81, "chaise"}}},
+          {"Est-ce que vous avez une chambre de libre pour ce soir ?", {{"chambre", 115, "libre"}}},
+          {"Il reste trois chambres de libres.", {{"chambres", 115, "libres"}, {"reste", 297, "chambres"}}},
+          {"J'ai deux heures de libres.", {{"heures", 115, "libres"}, {nullptr, 122, "de"}}},
+          {"Il n'y a rien de grave.", {}},
+          {"J'ai vu quelque chose d'étrange.", {{"quelque chose", 115, "étrange"}}},
       },
       "complements_nom");
 }
