@@ -439,6 +439,11 @@ bool PropositionsToutesSures(Maman* lien, int profondeur) {
   // Heuristic of ours: nor after a noun that completes another noun through
   // a preposition («Versez la pâte dans un moule beurrer.»).
   if (nom->relation == 92 && nom->noeud->DonneDependantGauche(244)) return true;
+  // Heuristic of ours: nor after the noun of a verb's complement through a
+  // preposition, but for a verb of motion, which the infinitive of purpose
+  // follows («Nettoyez avec du savon noir diluer dans l'eau.»; «Il est allé
+  // au marché acheter du pain.»).
+  if (nom->relation == 62 && nom->noeud->DonneDependantGauche(244)) return !nom->mere->noeud->mot->ATrait(2658);
   // Heuristic of ours: nor after the noun attribute of a copula, which no
   // infinitive follows («C'est un problème très compliquer.»).
   if (nom->relation == 50) return true;
