@@ -1005,17 +1005,25 @@ void Confusions::InfinitifApresVerbeAppelant(bool apresDe) {
   }
   const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
   Mot* v = Avant(appelant);
-  // So right after «laisser» or a verb of perception, its participle in a
-  // compound tense or not, not a typed infinitive, before a determiner that
-  // opens the infinitive's subject («Elle a laissé parti le chien», «J'ai vu
-  // venu le train»); without it the participle may be the attribute of an
-  // object before («que vous désirez voir traduit»), with it that of the
-  // object after when it takes its mark («J'ai laissé ouverte la fenêtre»).
+  // So right after «laisser» or a verb of perception, not a typed
+  // infinitive, before a determiner that opens the infinitive's subject
+  // («Elle a laissé parti le chien»); without it the participle may be the
+  // attribute of an object before («que vous désirez voir traduit»), with it
+  // that of the object after when it takes its mark («J'ai laissé ouverte la
+  // fenêtre»). So after their participle in a compound tense («J'ai vu venu
+  // le train»), but for a clitic object before the auxiliary, which the
+  // participle is rather the attribute of («Je l'ai vu descendu du train»).
   const Mot* det = Apres([](Mot* m) { return m->DonneCategorie() == 53; });
   if (!v && det && !EstParticipeMarqueAccordeAuDeterminant(r_, det))
     v = Avant([this](Mot* m) {
-      return (m->EstCategorie(151) || m->EstCategorie(205)) && EstVerbeObjetPuisInfinitif(m) &&
-             !(m->DonneOrigine() == 0 && (m->DonneModes() & 16)) && !OuvreLaPhrase(a_, m);
+      if (!EstVerbeObjetPuisInfinitif(m) || OuvreLaPhrase(a_, m)) return false;
+      if (m->EstCategorie(151)) return !(m->DonneOrigine() == 0 && (m->DonneModes() & 16));
+      const Mot* aux =
+          m->EstCategorie(205) ? a_.TrouveMotPrecedent(m, [](Mot* x) { return x->EstCategorie(206); }, false, false)
+                               : nullptr;
+      return aux && !a_.TrouveMotPrecedent(
+                        aux, [this](Mot* x) { return x->EstCategorie108Ou146A150() && !OuvreLaPhrase(a_, x); },
+                        false, false);
     });
   if (!v)
     if (const Mot* adv = Avant([](Mot* m) { return m->EstCategorie(35); }))
