@@ -419,8 +419,8 @@ class Confusions {
   static std::u16string RadicalAdjectifEnAnt(std::u16string_view radical);
   // Proposes the readings of `g` of the category that `garde` keeps, for the
   // typed word.
-  // The readings of the spelling a + b + c.
-  void ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c, typCateg categorie,
+  // The readings of the spelling a + b + c; whether one was proposed.
+  bool ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c, typCateg categorie,
                       kdt::RefFonction<bool(const Mot*)> garde);
 
   Analex& a_;
@@ -654,25 +654,37 @@ void Confusions::VerbePourAdjectif() {
   if (s.size() < 6 || !s.ends_with(u"ent") || !(r_->DonneModes() & 1) || !(r_->DonneTemps() & 1) ||
       r_->DonneNombre() != 2 || MemeEtendue([](Mot* m) { return m->DonneCategorie() != 151; }))
     return;
-  if (!SuitAuxiliaire(a_, r_, [](Mot* m) {
+  const std::u16string_view radical = s.substr(0, s.size() - 3);
+  if (SuitAuxiliaire(a_, r_, [](Mot* m) {
         return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && EstCopule(m);
       }))
-    return;
-  const std::u16string_view radical = s.substr(0, s.size() - 3);
-  for (const char16_t* fin : {u"", u"s", u"e", u"es"})
-    ProposeLecture(radical, fin, {}, 51, [](const Mot* m) { return (m->DonneNombre() & 2) != 0; });
+    for (const char16_t* fin : {u"", u"s", u"e", u"es"})
+      ProposeLecture(radical, fin, {}, 51, [](const Mot* m) { return (m->DonneNombre() & 2) != 0; });
   // Heuristic of ours: so the verb's «-ant» adjective after a singular
   // copula and a degree adverb, in any gender and number, the plural being
   // the verb's only («Ce livre est très intéressent», «C'est trop fatiguent»
   // for «fatigant»); elsewhere the participle is meant as often («Ils sont
-  // arrivent», «Il est parlent»).
-  if (!Avant([](Mot* m) { return m->ATrait(374); }) || !SuitAuxiliaire(a_, r_, [](Mot* m) {
+  // arrivent», «Il est parlent»). So after a noun and a degree adverb, where
+  // no verb stands («un film très intéressent», «des élèves très
+  // obéissent»), in the noun's gender, the masculine if it has both, and
+  // number: no agreement weighs on the epithet in the tree. After «très»,
+  // which no finite verb follows, the typed verb gives way («Les enfants
+  // plus grandissent» keeps it).
+  const Mot* degre = Avant([](Mot* m) { return m->ATrait(374); });
+  if (!degre) return;
+  const Mot* nom = a_.TrouveMotPrecedent(degre, [](Mot* m) { return m->DonneCategorie() == 45; }, false, false);
+  if (!nom && !SuitAuxiliaire(a_, r_, [](Mot* m) {
         return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && EstCopule(m) && m->DonneNombre() == 1;
       }))
     return;
+  const std::uint8_t genre = !nom ? 3 : nom->DonneGenre() == 2 ? 2 : 1, nombre = nom ? nom->DonneNombre() : 3;
   const std::u16string radicalEnAnt = RadicalAdjectifEnAnt(radical);
+  bool propose = false;
   for (const char16_t* fin : {u"ant", u"ants", u"ante", u"antes"})
-    ProposeLecture(radicalEnAnt, fin, {}, 51, [](const Mot*) { return true; });
+    propose = ProposeLecture(radicalEnAnt, fin, {}, 51, [genre, nombre](const Mot* m) {
+                return (m->DonneGenre() & genre) && (m->DonneNombre() & nombre);
+              }) || propose;
+  if (propose && nom && degre->EstMotFixe(MotFixeTres)) r_->AppliquePourcentage(50);
 }
 
 std::u16string Confusions::RadicalAdjectifEnAnt(std::u16string_view radical) {
@@ -701,13 +713,14 @@ bool Confusions::EpelleUnAdjectif(std::u16string_view radical) {
   return trouve;
 }
 
-void Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c,
+bool Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, std::u16string_view c,
                                 typCateg categorie, kdt::RefFonction<bool(const Mot*)> garde) {
   // The spelling and the list are the thread's kept ones.
   kdt::TexteEmprunte texte;
   kdt::ListePretee<Mot*> listeLues;
   ListeMots& l = *listeLues;
   a_.CreeMotsPourChaine(l, texte.Joins(a, b, c), false, true, false, true, 9, false, 6);
+  bool propose = false;
   for (Mot* m : l) {
     if (!m->EstNonElimine() || m->DonneCategorie() != categorie || !garde(m)) {
       delete m;
@@ -717,8 +730,9 @@ void Confusions::ProposeLecture(std::u16string_view a, std::u16string_view b, st
     m->MetsPourcentage(96);
     m->MetsOrigine(4);
     m->MetsLectureSource(r_);
-    DeposeProposition(a_, m, "Conf_HomoGeneral");
+    propose = DeposeProposition(a_, m, "Conf_HomoGeneral") || propose;
   }
+  return propose;
 }
 
 // The reverse, a present verb form typed for the noun it sounds like right
@@ -1008,13 +1022,24 @@ void Confusions::InfinitifApresVerbeAppelant(bool apresDe) {
   const auto appelant = [this](Mot* m) { return AppelleInfinitif(m); };
   Mot* v = Avant(appelant);
   // So right after «laisser» or a verb of perception, not a typed
-  // infinitive, before a determiner that opens the infinitive's subject («Elle a laissé
-  // parti le chien», «J'ai vu venu le train»); without it the participle may
-  // be the attribute of an object before («que vous désirez voir traduit»).
-  if (!v && Apres([](Mot* m) { return m->DonneCategorie() == 53; }))
+  // infinitive, before a determiner that opens the infinitive's subject
+  // («Elle a laissé parti le chien»); without it the participle may be the
+  // attribute of an object before («que vous désirez voir traduit»), with it
+  // that of the object after when it takes its mark («J'ai laissé ouverte la
+  // fenêtre»). So after their participle in a compound tense («J'ai vu venu
+  // le train»), but for a clitic object before the auxiliary, which the
+  // participle is rather the attribute of («Je l'ai vu descendu du train»).
+  const Mot* det = Apres([](Mot* m) { return m->DonneCategorie() == 53; });
+  if (!v && det && !EstParticipeMarqueAccordeAuDeterminant(r_, det))
     v = Avant([this](Mot* m) {
-      return m->EstCategorie(151) && EstVerbeObjetPuisInfinitif(m) && !(m->DonneOrigine() == 0 && (m->DonneModes() & 16)) &&
-             !OuvreLaPhrase(a_, m);
+      if (!EstVerbeObjetPuisInfinitif(m) || OuvreLaPhrase(a_, m)) return false;
+      if (m->EstCategorie(151)) return !(m->DonneOrigine() == 0 && (m->DonneModes() & 16));
+      const Mot* aux =
+          m->EstCategorie(205) ? a_.TrouveMotPrecedent(m, [](Mot* x) { return x->EstCategorie(206); }, false, false)
+                               : nullptr;
+      return aux && !a_.TrouveMotPrecedent(
+                        aux, [this](Mot* x) { return x->EstCategorie108Ou146A150() && !OuvreLaPhrase(a_, x); },
+                        false, false);
     });
   if (!v)
     if (const Mot* adv = Avant([](Mot* m) { return m->EstCategorie(35); }))

@@ -439,6 +439,24 @@ bool PropositionsToutesSures(Maman* lien, int profondeur) {
   // Heuristic of ours: nor after a noun that completes another noun through
   // a preposition («Versez la pâte dans un moule beurrer.»).
   if (nom->relation == 92 && nom->noeud->DonneDependantGauche(244)) return true;
+  // Heuristic of ours: nor after the noun of a verb's complement through a
+  // preposition when the participle, with its own complements, closes that
+  // group and the verb's clause, a punctuation mark or nothing after it
+  // («Nettoyez avec du savon noir diluer dans l'eau.», «Il donne sur un
+  // balcon exposer plein sud.»); an infinitive of purpose has the verb's
+  // object or the noun's complement after it («On se retrouve chez moi
+  // regarder le match.»), or follows any complement of a verb of motion
+  // («Il est allé au marché acheter du pain.»).
+  if (nom->relation == 62 && nom->noeud->DonneDependantGauche(244)) {
+    const SArbre* v = nom->mere->noeud;
+    if (v->mot->ATrait(2658) || nom->noeud->DonneFin() != n->DonneFin()) return false;
+    for (int i = 0; i < v->nbLiens && v->liens; ++i) {
+      const SArbre* d = v->liens[i].dependant;
+      if (d && d->DonneDebut() == n->DonneFin() && !(d->mot && (d->mot->EstCategorie(180) || d->mot->EstCategorie(184))))
+        return false;
+    }
+    return true;
+  }
   // Heuristic of ours: nor after the noun attribute of a copula, which no
   // infinitive follows («C'est un problème très compliquer.»).
   if (nom->relation == 50) return true;

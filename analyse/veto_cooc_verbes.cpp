@@ -49,6 +49,18 @@ bool EstObjetPersonnelDuCausatif(SArbre* h) {
          (o->mot->DonnePersonnes() & 3) && !(o->mot->DonnePersonnes() & 4);
 }
 
+// So a determiner right after the infinitive, after «laisser» or a verb of
+// perception: it opens the infinitive's subject («J'ai vu arrivé le
+// train»), not where the typed participle agrees with it («J'ai laissé
+// fermée la porte»).
+bool DeterminantApresInfinitifDuCausatif(SArbre* h, SArbre* d) {
+  if (!h->mot || !d->mot || !EstVerbeObjetPuisInfinitif(h->mot)) return false;
+  Mot* det = d->mot->ChercheMotADroite([](Mot* m) { return m->EstCategorie(53); }, false, 1);
+  return det && !d->AAutreLectureMemeEtendue(
+                    [](Mot* m, void* x) { return EstParticipeMarqueAccordeAuDeterminant(m, static_cast<Mot*>(x)); },
+                    det);
+}
+
 bool EstNomDetermineSansComplement271(SArbre* n) {
   return MotDeCategorie(n, 45) && n->EstDetermine() && !ArbreEstLectureDouteuse(n) && !n->DonneDependantDroite(271);
 }
@@ -73,8 +85,9 @@ bool ContexteAnalyse::VerifieCoocParticipeSuivi(SArbre* h, SArbre* d, std::uint1
   // detached attribute.
   // Nor after «laisser» or a verb of perception whose object, a clitic of the
   // first or second person after it, is no attribute's head («Laisse-moi
-  // passé»).
+  // passé»), nor before a determiner that opens the infinitive's subject.
   if (k == 7 && h->mot && !EstVerbeAppelantInfinitif(h->mot) && !EstObjetPersonnelDuCausatif(h) &&
+      !DeterminantApresInfinitifDuCausatif(h, d) &&
       (ArbreEstSansDependantPropre(d) || EstParticipeAccordeAuSujet(h, d)))
     return false;
   if (h->ATrait(2662) && h->DonneDependantGauche(177)) return false;

@@ -184,6 +184,12 @@ bool EstVerbeDePerception(const Mot* m) { return (m->ValeurEntiereAttribut(kTrai
 
 bool EstVerbeObjetPuisInfinitif(const Mot* m) { return m->ValeurEntiereAttribut(kTraitVerbeObjetPuisInfinitif) != 0; }
 
+bool EstParticipeMarqueAccordeAuDeterminant(const Mot* participe, const Mot* determinant) {
+  return (participe->EstCategorie(205) || participe->EstCategorie(208)) &&
+         (participe->DonneGenre() == 2 || participe->DonneNombre() == 2) &&
+         (participe->DonneGenre() & determinant->DonneGenre()) && (participe->DonneNombre() & determinant->DonneNombre());
+}
+
 bool EstVerbeObjetPersonnePuisInfinitif(const Mot* m) {
   return (m->ValeurEntiereAttribut(kTraitVerbeObjetPuisInfinitif) & 4) != 0;
 }

@@ -141,6 +141,9 @@ bool EstVerbeDePerception(const Mot* m);
 bool EstVerbeObjetPuisInfinitif(const Mot* m);
 // such a verb whose object is then a person: trait 4975 with bit 4
 bool EstVerbeObjetPersonnePuisInfinitif(const Mot* m);
+// a participle reading in the feminine or the plural that agrees with the determiner after it:
+// the attribute of the object it goes before («J'ai laissé ouverte la fenêtre»)
+bool EstParticipeMarqueAccordeAuDeterminant(const Mot* participe, const Mot* determinant);
 // a verb that calls for an infinitive, so that a participle after it is rather a confused one:
 // «aller», «arrêter», «devoir», «faillir», «faire», «manquer», and «pouvoir» unless a reading of
 // its span is «puis» or «peu», and the locution «avoir beau»

@@ -206,9 +206,15 @@ TEST(CorrigeLecturesCourantes, VerbePourAdjectifApresUneCopule) {
 
 // A plural present after a singular copula and a degree adverb is the
 // verb's «-ant» adjective («fatig-», «provoc-» for «fatigu-», «provoqu-»);
-// without the adverb or after a plural copula, the participle stays.
+// without the adverb or after a plural copula, the participle stays. So
+// after a noun and a degree adverb, in the noun's gender and number.
 TEST(CorrigeLecturesCourantes, AdjectifEnAntApresUnAdverbeDeDegre) {
   VerifieTrouvees({
+      {"C'est un film très intéressent.", {"19-30 intéressent Conf_HomoGeneral → intéressant"}},
+      {"Ce sont des élèves très obéissent.", {"24-33 obéissent Conf_HomoGeneral → obéissants"}},
+      {"Une histoire vraiment passionnent.", {"22-33 passionnent Conf_HomoGeneral → passionnante"}},
+      {"Les enfants plus grandissent, plus ils mangent.", {}},
+      {"Les enfants aussi aiment jouer.", {}},
       {"Ce livre est très intéressent.", {"18-29 intéressent Conf_HomoGeneral → intéressant"}},
       {"Cette histoire est trop intéressent.", {"24-35 intéressent Conf_HomoGeneral → intéressante"}},
       {"C'est assez fatiguent.", {"12-21 fatiguent Conf_HomoGeneral → fatigant"}},

@@ -86,6 +86,8 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // Also over the noun's own adjective or complement in «de».
       {"Vérifiez le montant total indiquer.", "Conjug_PP_PasInfEr", "indiqué"},
       {"Avancez votre pion du nombre de cases indiquer.", "Conjug_PP_PasInfEr", "indiqué"},
+      // So after the noun of a verb's complement, closing the clause.
+      {"Nettoyez avec du savon noir diluer dans l'eau.", "Conjug_PP_PasInfEr", "dilué"},
       // «que» opens a clause with a finite verb: the subject's person, not the infinitive;
       // the restrictive «ne … que» takes the infinitive.
       {"J'espère que vous allé bien.", "Conjug_2ePP_Ez_PasPP_1erGroupe", "allez"},
@@ -99,6 +101,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       // their clitic object of the first or second person, the participle is no attribute.
       {"Elle a fait venu le médecin.", "Conjug_Infinitif", "venir"},
       {"Elle a laissé parti le chien.", "Conjug_Infinitif", "partir"},
+      // So after their participle in a compound tense.
+      {"J'ai vu venu le train.", "Conjug_Infinitif", "venir"},
+      {"Nous avons vu arrivé les invités.", "Conjug_Infinitif_PasPP_1erGroupe", "arriver"},
       {"Laisse-moi passé.", "Conjug_Infinitif_PasPP_1erGroupe", "passer"},
       {"Regarde-moi dansé.", "Conjug_Infinitif_PasPP_1erGroupe", "danser"},
       // So is it closing a participle clause before its verb.
@@ -179,6 +184,14 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         // After «laisser» or «voir» and their clitic, a participle with its mark is an attribute.
                         "Laisse-la fermée pendant la nuit.", "Laisse-les fermées.", "Je les ai vues fatiguées.",
                         "Tu m'as vu fatigué ?", "Laissez-moi tranquille.", "Elle fait venir le médecin.",
+                        // So is one that agrees with the object after it, or after a clitic object before.
+                        "J'ai laissé ouverte la fenêtre.", "Je l'ai vu descendu du train.",
+                        "J'ai vu venir le train.",
+                        // The infinitive of purpose after a verb's complement, with an object or a «de» group
+                        // after it, or after any complement of a verb of motion.
+                        "On se retrouve chez moi regarder le match.", "Il travaille avec son frère réparer des vélos.",
+                        "Ils se sont réunis dans la salle discuter du projet.",
+                        "Je suis parti avec mon frère chercher du pain.", "Il faut diluer le savon.",
                         // A participle ending the clause after «voir» is the attribute of an object before.
                         "Le texte que vous désirez voir traduit.",
                         // The familiar «avoir été» for «être allé», with the infinitive's complement.
