@@ -294,8 +294,9 @@ ChaineN ChaineN::operator+(const ChaineN& autre) const {
 
 namespace UniCaractere {
 
-bool EstMajuscule(char16_t c) { return QChar(c).isUpper(); }
-bool EstMinuscule(char16_t c) { return QChar(c).isLower(); }
+// In ASCII only A-Z are upper case and a-z lower case.
+bool EstMajuscule(char16_t c) { return c < 0x80 ? c >= u'A' && c <= u'Z' : QChar(c).isUpper(); }
+bool EstMinuscule(char16_t c) { return c < 0x80 ? c >= u'a' && c <= u'z' : QChar(c).isLower(); }
 bool EstLettreHorsAscii(char16_t c) { return QChar(c).isLetter(); }
 
 bool EstVoyelleOuH(char16_t c) {

@@ -1,5 +1,6 @@
 #include "verbule/flexions_variantes.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <exception>
@@ -53,37 +54,61 @@ bool DonneesFlexionsVariantesML::LisEnregistrement(std::uint32_t noMot, Structur
   return true;
 }
 
-namespace {
-struct EnregistrementLu {
+// A record read and, for each of its forms (its own when it has no variant,
+// else each variant in order), its inflections' places in the form's list
+// ordered by inflection number, in list order within one number.
+struct DonneesFlexionsVariantesML::EnregistrementLu {
+  using Places = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
   std::uint64_t serie = 0;
   std::uint32_t noMot = 0;
   std::shared_ptr<const StructureFlexionsVariantesML> structure;
+  std::vector<Places> places;
 };
+
+namespace {
 constexpr std::size_t kNbEnregistrementsLus = 4096;
+
+std::vector<std::pair<std::uint8_t, std::uint32_t>> PlacesDesFlexions(const StructureAvecSousStructuresML& forme) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> places;
+  const std::size_t nb = forme.NbFlexions();
+  places.reserve(nb);
+  for (std::size_t k = 0; k < nb; ++k) places.emplace_back(forme.Flexion(k).NoFlexion, static_cast<std::uint32_t>(k));
+  std::sort(places.begin(), places.end());
+  return places;
+}
 }  // namespace
 
-const StructureFlexionsVariantesML* DonneesFlexionsVariantesML::Enregistrement(std::uint32_t noMot) const {
+const DonneesFlexionsVariantesML::EnregistrementLu& DonneesFlexionsVariantesML::Enregistrement(
+    std::uint32_t noMot) const {
   thread_local std::array<EnregistrementLu, kNbEnregistrementsLus> lus;
   EnregistrementLu& e = lus[noMot % kNbEnregistrementsLus];
-  if (e.serie == serie_ && e.noMot == noMot) return e.structure.get();
+  if (e.serie == serie_ && e.noMot == noMot) return e;
   // A damaged record throws here and is not kept.
   std::shared_ptr<const StructureFlexionsVariantesML> s = LisStructure(nullptr, noMot, false);
-  e = {serie_, noMot, std::move(s)};
-  return e.structure.get();
+  std::vector<EnregistrementLu::Places> places;
+  if (s) {
+    const std::size_t nb = s->NbVariantes();
+    if (nb == 0) places.push_back(PlacesDesFlexions(*s));
+    for (std::size_t k = 0; k < nb; ++k) places.push_back(PlacesDesFlexions(s->Variante(k)));
+  }
+  e = {serie_, noMot, std::move(s), std::move(places)};
+  return e;
 }
 
 template <class F>
 bool DonneesFlexionsVariantesML::PourChaqueForme(std::uint32_t noMot, int noVar, F&& f) const {
-  const StructureFlexionsVariantesML* s = Enregistrement(noMot);
-  if (!s) return false;
-  const std::size_t nb = s->NbVariantes();
+  const EnregistrementLu& e = Enregistrement(noMot);
+  if (!e.structure) return false;
+  const StructureFlexionsVariantesML& s = *e.structure;
+  const std::size_t nb = s.NbVariantes();
   if (nb == 0) {
     if (noVar > 0) return false;
-    f(static_cast<const StructureAvecSousStructuresML&>(*s));
+    f(static_cast<const StructureAvecSousStructuresML&>(s), e.places[0]);
   } else if (noVar < 0) {
-    for (std::size_t k = 0; k < nb; ++k) f(static_cast<const StructureAvecSousStructuresML&>(s->Variante(k)));
+    for (std::size_t k = 0; k < nb; ++k) f(static_cast<const StructureAvecSousStructuresML&>(s.Variante(k)), e.places[k]);
   } else if (static_cast<std::size_t>(noVar) < nb) {
-    f(static_cast<const StructureAvecSousStructuresML&>(s->Variante(static_cast<std::size_t>(noVar))));
+    const auto k = static_cast<std::size_t>(noVar);
+    f(static_cast<const StructureAvecSousStructuresML&>(s.Variante(k)), e.places[k]);
   } else {
     return false;
   }
@@ -92,11 +117,15 @@ bool DonneesFlexionsVariantesML::PourChaqueForme(std::uint32_t noMot, int noVar,
 
 template <class F>
 bool DonneesFlexionsVariantesML::PourChaquePaire(std::uint32_t noMot, int noVar, std::uint16_t flexion, F&& f) const {
-  return PourChaqueForme(noMot, noVar, [&](const StructureAvecSousStructuresML& forme) {
+  return PourChaqueForme(noMot, noVar, [&](const StructureAvecSousStructuresML& forme,
+                                           const EnregistrementLu::Places& places) {
     if (flexion == 0) f(forme.Paire());
-    for (std::size_t k = 0, nb = forme.NbFlexions(); k < nb; ++k) {
-      const StructureFlexionML& x = forme.Flexion(k);
-      if (x.NoFlexion == flexion && !(flexion == 0 && x.NoForme == forme.NoForme)) f(x.Paire());
+    // The places of this number only, in list order.
+    const auto premiere = std::partition_point(places.begin(), places.end(),
+                                               [flexion](const auto& p) { return p.first < flexion; });
+    for (auto p = premiere; p != places.end() && p->first == flexion; ++p) {
+      const StructureFlexionML& x = forme.Flexion(p->second);
+      if (!(flexion == 0 && x.NoForme == forme.NoForme)) f(x.Paire());
     }
   });
 }

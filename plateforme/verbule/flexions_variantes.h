@@ -177,7 +177,8 @@ class DonneesFlexionsVariantesML {
                      std::uint8_t toutesRegions, bool& resultat) const;
 
   // Calls f on each form holding the inflections of variant `noVar` (every
-  // variant for -1); false when the word or the variant is absent.
+  // variant for -1) and on the places of its inflections (EnregistrementLu);
+  // false when the word or the variant is absent.
   template <class F>
   bool PourChaqueForme(std::uint32_t noMot, int noVar, F&& f) const;
   // Calls f on each pair of inflection `flexion` of variant `noVar` (-1:
@@ -185,10 +186,11 @@ class DonneesFlexionsVariantesML {
   template <class F>
   bool PourChaquePaire(std::uint32_t noMot, int noVar, std::uint16_t flexion, F&& f) const;
 
-  // The record of `noMot` as LisStructure reads it without spellings (null
-  // when absent), read once: each thread keeps the records it read by word
-  // number. Valid until the thread's next call.
-  const StructureFlexionsVariantesML* Enregistrement(std::uint32_t noMot) const;
+  // The record of `noMot` as LisStructure reads it without spellings (its
+  // structure null when absent), read once: each thread keeps the records it
+  // read by word number. Valid until the thread's next call.
+  struct EnregistrementLu;
+  const EnregistrementLu& Enregistrement(std::uint32_t noMot) const;
 
   kdt::FichierMMap fichier_;
   kdt::DonneesClefsEntierTriesSurDisque index_;

@@ -245,6 +245,32 @@ TEST_F(FlexionsVariantes, MotsDeMemePlaceDansLesEnregistrementsLus) {
   }
 }
 
+// A form lists its inflections in any order: the pairs of one inflection
+// come in list order, inflection 0 gives the main pair first and leaves out
+// an entry of the main form; the kept record answers as the first reading.
+TEST_F(FlexionsVariantes, FlexionsHorsDOrdre) {
+  StructureFlexionsVariantesFrancais s;
+  s.MetsPaire({1, 0});
+  s.Flexions = {Flexion(26, 5, 3), Flexion(21, 4, 1), Flexion(0, 1, 3), Flexion(21, 3, 2), Flexion(0, 6, 2),
+                Flexion(17, 2, 3)};
+  kdt::EcrivainDonneesClefsEntier index;
+  kdt::TamponEcriture t;
+  s.Ecris(t);
+  index.Ajoute(9, t);
+  kdt::TamponEcriture sortie;
+  index.Termine(sortie);
+  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin_.string()), sortie.Octets().data(), sortie.Taille());
+  DonneesFlexionsVariantesFrancais donnees{kdt::UniChemin(chemin_.string())};
+  ASSERT_TRUE(donnees.EstOuvert()) << donnees.Erreur();
+  for (int fois = 0; fois < 2; ++fois)
+    for (const auto& [flexion, attendues] : std::vector<std::pair<std::uint16_t, Paires>>{
+             {21, {{4, 1}, {3, 2}}}, {0, {{1, 0}, {6, 2}}}, {26, {{5, 3}}}, {17, {{2, 3}}}, {63, {}}, {300, {}}}) {
+      Paires liste;
+      EXPECT_EQ(donnees.DonneFlexionsPourNoMot(9, flexion, liste), !attendues.empty()) << flexion << " " << fois;
+      EXPECT_EQ(liste, attendues) << flexion << " " << fois;
+    }
+}
+
 // The records a thread keeps belong to the object that read them: two
 // objects asked in turn, and one made where a destroyed one stood, each
 // answer from their own file.
