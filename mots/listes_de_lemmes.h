@@ -129,6 +129,8 @@ enum ListeDeLemmes : std::int64_t {
   // Words that right before «que» make a conjunction of a fact, whose clause is in the indicative («après que»,
   // «pendant que», «parce que», «dès que», «sitôt que»).
   kListeAvantQueDuFait = std::int64_t{8} << 32,
+  // Conjunctions in one word of a fact, whose clause is in the indicative («lorsque», «puisque», «quand»).
+  kListeConjonctionsDuFait = std::int64_t{131072} << 32,
 };
 
 // The word is filed in lemma list `liste`.

@@ -712,6 +712,19 @@ bool EstNomSingulierLuPourVerbe(SArbre* sujet, SArbre* conjugue) {
                                         false);
 }
 
+// A clitic «se», «me», «te», «lui»… before the verb (not «le», «la», «les»,
+// «leur», also determiners): no noun follows it, the form is the verb
+// («Mes parents aussi se trompe»).
+bool EstApresClitiqueSansDeterminant(SArbre* conjugue) {
+  for (int i = 0; i < conjugue->nbLiens; ++i) {
+    const SArbre* d = conjugue->liens[i].dependant;
+    if (d && d->mot && (d->mot->EstCategorie(108) || d->mot->EstCategorie(109)) &&
+        d->DonneFin() <= conjugue->mot->DonneDebut())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
@@ -754,7 +767,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // subject is the relative «qui» (no noun follows it: «des enfants qui joue»),
   // or a subject pronoun that is no object one («On manger une pomme»), nor
   // a lone indefinite pronoun («Certains dit que non»), nor a verb whose «que»
-  // clause an adverb stands for («Les enfants dit que non»).
+  // clause an adverb stands for («Les enfants dit que non»), nor a form
+  // after an object clitic («Mes parents aussi se trompe»).
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
   Maman* racine = m->DonneRacine();
   if (verbe->EstCoordination()) {
@@ -776,7 +790,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && racine->noeud->poids < 102 &&
              !CategorieMot(verbe->DonneDependantGauche(295), 128) && !EstClitiqueSujetSeulAvant(s, conjugue) &&
              !EstPronomIndefiniSeul(s) && !EstVerbeAReponseElliptique(conjugue) &&
-             !EstNomSingulierLuPourVerbe(s, conjugue)) {
+             !EstNomSingulierLuPourVerbe(s, conjugue) && !EstApresClitiqueSansDeterminant(conjugue)) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
