@@ -712,14 +712,16 @@ bool EstNomSingulierLuPourVerbe(SArbre* sujet, SArbre* conjugue) {
                                         false);
 }
 
-// A clitic «se», «me», «te», «lui»… before the verb (not «le», «la», «les»,
-// «leur», also determiners): no noun follows it, the form is the verb
-// («Mes parents aussi se trompe»).
+// A clitic «se», «me», «te», «lui», «y» before the verb (not «le», «la»,
+// «les», «leur», also determiners, nor «en», also a preposition): no noun
+// follows it, the form is the verb («Mes parents aussi se trompe»).
 bool EstApresClitiqueSansDeterminant(SArbre* conjugue) {
   for (int i = 0; i < conjugue->nbLiens; ++i) {
     const SArbre* d = conjugue->liens[i].dependant;
-    if (d && d->mot && (d->mot->EstCategorie(108) || d->mot->EstCategorie(109)) &&
-        d->DonneFin() <= conjugue->mot->DonneDebut())
+    const Mot* w = d ? d->mot : nullptr;
+    if (w && d->DonneFin() <= conjugue->mot->DonneDebut() &&
+        (w->EstCategorie(108) || w->EstCategorie(109) ||
+         ((w->EstCategorie(149) || w->EstCategorie(150)) && !w->AAutreLectureDeCategorie(53))))
       return true;
   }
   return false;
@@ -807,15 +809,16 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     }
   }
   // Heuristic of ours: a verb of the first or second person right after a
-  // subject pronoun of its person and number («nous irons») has that pronoun
-  // for subject, whatever the tree read it as: the tree that makes a noun
-  // before it the subject and corrects the verb gives way («Les devoirs
-  // terminer, nous irons au parc»).
+  // subject pronoun of that person and its number («nous irons»; not «lui»
+  // before «parle», of the first and third) has that pronoun for subject,
+  // whatever the tree read it as: the tree that makes a noun before it the
+  // subject and corrects the verb gives way («Les devoirs terminer, nous
+  // irons au parc»).
   if (discordant && conjugue && conjugue->mot && (conjugue->DonnePersonne() & 3) && !RangDuPronom(s)) {
     const std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
     if (conjugue->mot->TrouveMotAGaucheSelonFonction(
             [pV, nV](Mot* x) {
-              return x->EstCategorie(113) && (x->DonnePersonnes() & pV) && (x->DonneNombre() & nV);
+              return x->EstCategorie(113) && (x->DonnePersonnes() & pV & 3) && (x->DonneNombre() & nV);
             },
             false, false)) {
       MultipliePoidsArbre(conjugue, m, 40, "verbe accordé au pronom sujet qui le précède");

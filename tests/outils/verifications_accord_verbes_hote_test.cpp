@@ -78,6 +78,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Les enfants eux aussi se lave les mains.", "AccordVerbeAvecSujet_P3Plur", 25, 29, "lavent",
        "Les enfants eux aussi se lavent les mains."},
       {"Les filles aussi me parle.", "AccordVerbeAvecSujet_P3Plur", 20, 25, "parlent", "Les filles aussi me parlent."},
+      // «lui» is no subject pronoun of the first person that «parle» also has.
+      {"Les filles aussi lui parle.", "AccordVerbeAvecSujet_P3Plur", 21, 26, "parlent",
+       "Les filles aussi lui parlent."},
       // The adjective attribute of «ce» or «cela» is neutral, masculine singular.
       {"C'est normale.", "AccordATTRDansCEstATTR_MascSing", 6, 13, "normal", "C'est normal."},
       {"Cela est fausse.", "AccordATTRDansCEstATTR_MascSing", 9, 15, "faux", "Cela est faux."},
