@@ -145,12 +145,19 @@ bool EstNomPluriel(const Mot* nom) {
   return (d ? d->DonneNombre() : nom->DonneNombre()) == 2;
 }
 
+// The pronoun «ils» or «elles» right before the word.
+bool EstApresIlsOuElles(const Mot* m) {
+  return Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeIl) && x->DonneNombre() == 2; });
+}
+
 }  // namespace
 
 // ---- «a» / «à» -----------------------------------------------------------------------------
 
 // «à» typed for the verb: «il à mangé».
 bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  // After «ils» or «elles», the row that proposes «ont».
+  if (EstApresIlsOuElles(m)) return false;
   if (EstPrecedeDePronom113SaufSuiteAttendue(m)) return Ecris(certitude, confiance, 1, 100);
   // Heuristic of ours: so right after «ça» or «cela» opening the sentence,
   // its subject («Ça à l'air bon.»); the preposition is set aside, else the
@@ -178,9 +185,11 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   return Ecris(certitude, confiance, 0, 60);
 }
 
-// «à» typed for «ont» after a plural subject of persons opening the sentence
-// («Mes enfants à faim», «Les voisins à raison»).
+// «à» typed for «ont» after «ils» or «elles» («Ils à mangé»), or after a
+// plural subject of persons opening the sentence («Mes enfants à faim»,
+// «Les voisins à raison»).
 bool TesteAPourOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (EstApresIlsOuElles(m)) return Ecris(certitude, confiance, 1, 100);
   if (m->EstDrapeau27()) return false;
   std::uint8_t k = 0;
   Mot* sujet = SujetOuvrantDAvoirPourA(m, &k);

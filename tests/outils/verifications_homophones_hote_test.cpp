@@ -304,9 +304,11 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
-// After a plural subject of persons, «à» is «ont».
+// After «ils», «elles» or a plural subject of persons, «à» is «ont».
 TEST(HomophonesHote, APourOntApresUnSujetPluriel) {
   const std::vector<std::pair<const char*, const char*>> cas = {
+      {"Ils à mangé.", "Ils ont mangé."},
+      {"Elles à raison.", "Elles ont raison."},
       {"Mes enfants à faim.", "Mes enfants ont faim."},
       {"Nos amis à peur du noir.", "Nos amis ont peur du noir."},
       {"Mes fils à faim.", "Mes fils ont faim."},
