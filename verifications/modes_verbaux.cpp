@@ -231,9 +231,10 @@ SArbre* VerbeAuSeulMode(SArbre* n, std::uint8_t seul, std::uint8_t autre) {
 // (also a subjunctive, read as one).
 SArbre* VerbeALIndicatif(SArbre* n) { return VerbeAuSeulMode(n, 1, 2); }
 
-// «quand bien même», a concession: «quand» with «bien» after it.
+// «quand bien même», a concession: the conjunction «quand» with «bien» after it.
 bool EstQuandBienMeme(const SArbre* l) {
-  return l->mot->TrouveMotADroite([](Mot* m) { return m->DonneChaine().Vue().starts_with(u"bien"); }, false, true);
+  return l->mot->EstMotFixe(MotFixeQuandConj479) &&
+         l->mot->TrouveMotADroite([](Mot* m) { return m->DonneChaine().Vue().starts_with(u"bien"); }, false, true);
 }
 
 // Heuristic of ours: the conjunctions of a fact that take the indicative
