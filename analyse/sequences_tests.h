@@ -100,6 +100,7 @@ bool EstVerserParticipe3Sg(Mot* mot, std::uint8_t* certitude, std::uint8_t* conf
 bool EstVoixSuiviDeDeInfinitif(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteAPourAPreposition(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteAPourAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteAPourOnt(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteATremaPourA(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteAbouterPourAboutir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteAffairePourAFaire(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -67,11 +67,12 @@ const Mot* TeteAvecComplementOuvrantAvant(const Mot* m) {
   return nullptr;
 }
 
-// The singular subject noun that «à» follows, its determiner (an adjective
-// between them at most) opening the sentence: «Mon fils à faim», «Mon petit
-// frère à froid»; else null.
+// The subject noun that «à» follows, its determiner (an adjective between
+// them at most) opening the sentence: «Mon fils à faim», «Mon petit frère à
+// froid»; a plural only if it names persons («Mes enfants à faim»); else null.
 Mot* NomSujetOuvrantAvant(const Mot* m) {
-  Mot* nom = Precedent(m, [](Mot* x) { return x->EstCategorie(45, false) && (x->DonneNombre() & 1); });
+  Mot* nom = Precedent(
+      m, [](Mot* x) { return x->EstCategorie(45, false) && ((x->DonneNombre() & 1) || EstNomDePersonne(x)); });
   if (!nom) return nullptr;
   const auto determinant = [](Mot* x) { return x->EstCategorie(53, false); };
   const Mot* d = Precedent(nom, determinant);
@@ -81,24 +82,10 @@ Mot* NomSujetOuvrantAvant(const Mot* m) {
   return d && d->EstEnDebutDePhrase(false) ? nom : nullptr;
 }
 
-}  // namespace
-
-// ---- «a» / «à» -----------------------------------------------------------------------------
-
-// «à» typed for the verb: «il à mangé».
-bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
-  if (EstPrecedeDePronom113SaufSuiteAttendue(m)) return Ecris(certitude, confiance, 1, 100);
-  // Heuristic of ours: so right after «ça» or «cela» opening the sentence,
-  // its subject («Ça à l'air bon.»); the preposition is set aside, else the
-  // noun «ça» takes it as its complement.
-  if (const Mot* ca =
-          Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeCela) || x->EstCategorie(119, false); });
-      ca && ca->EstEnDebutDePhrase(false)) {
-    m->MetsEtat(3);
-    return Ecris(certitude, confiance, 1, 100);
-  }
-  if (m->EstDrapeau27()) return false;
-  // Heuristic of ours: so between the subject noun opening the sentence and a
+// The subject noun opening the sentence before «à» typed for «avoir», and
+// the confidence of that reading (`confiance`); else null.
+Mot* SujetOuvrantDAvoirPourA(Mot* m, std::uint8_t* confiance) {
+  // Heuristic of ours: between the subject noun opening the sentence and a
   // noun «avoir» takes bare («Mon fils à faim, que dois-je faire ?»): the tree
   // would keep «à faim» as the noun's complement in a group set before the
   // clause. After a noun other than a person's, «à» + that noun also makes a
@@ -111,17 +98,10 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
           (!nu->TrouveMotSelon(EstCategAdjectifOuAdverbe, false, false) &&
            (nu->EstEnFinDeSegment() || Suivant(nu, EstCategVirgule) ||
             Suivant(nu, [](Mot* x) { return x->EstCategorie(180); })))) {
-        m->MetsEtat(3);
-        return Ecris(certitude, confiance, 1, 90);
+        *confiance = 90;
+        return sujet;
       }
-  // Heuristic of ours: after a comma or a conjunction, «à» before «quel» asks or
-  // exclaims about a circumstance of the clause before it («Elle viendra, mais à
-  // quelle heure ?», «et à quel prix !»), no verb of its own.
-  if (Precedent(m, EstCategVirguleOuConjonctionParmi8) && Suivant(m, [](Mot* x) {
-        return x->EstMotFixe(MotFixeQuelDetInterr) || x->EstMotFixe(MotFixeQuelDetExclam);
-      }))
-    return false;
-  // Heuristic of ours: so after a subject with a complement in «de» opening
+  // Heuristic of ours: after a subject with a complement in «de» opening
   // a sentence with no finite verb, before an indefinite or partitive
   // determiner («Le frère de Paul à une voiture.»), unless the head noun takes
   // an «à» complement («Le retour de Paul à une vie normale.»): the tree would
@@ -137,8 +117,8 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     const Mot* tete = TeteAvecComplementOuvrantAvant(m);
     const bool determinant = Suivant(m, determinantSuivant) != nullptr;
     if (tete && determinant && !tete->AdmetRegimeAvec(4138, m, true, 5, 2616)) {
-      m->MetsEtat(3);
-      return Ecris(certitude, confiance, 1, 85);
+      *confiance = 85;
+      return const_cast<Mot*>(tete);
     }
     Mot* personne = NomSujetOuvrantAvant(m);
     if (!personne)
@@ -148,13 +128,75 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     const Mot* cardinal = Suivant(m, [](Mot* x) { return x->EstCategorie(71, false); });
     if (personne && EstNomDePersonne(personne) && !personne->AdmetRegimeAvec(4138, m, true, 5, 2616) &&
         (determinant || (cardinal && !Suivant(cardinal, EstTrait1349OuInfo1862)))) {
-      m->MetsEtat(3);
-      return Ecris(certitude, confiance, 1, 85);
+      *confiance = 85;
+      return personne;
     }
+  }
+  return nullptr;
+}
+
+// The noun is plural: by its determiner, right before it or an adjective
+// before it («Mes fils», «Le fils»: not the plural of «fil»); else by itself.
+bool EstNomPluriel(const Mot* nom) {
+  const auto determinant = [](Mot* x) { return x->EstCategorie(53, false); };
+  const Mot* d = Precedent(nom, determinant);
+  if (!d)
+    if (const Mot* adj = Precedent(nom, [](Mot* x) { return x->EstCategorie(51, false); }))
+      d = Precedent(adj, determinant);
+  return (d ? d->DonneNombre() : nom->DonneNombre()) == 2;
+}
+
+// The pronoun «ils» or «elles» right before the word.
+bool EstApresIlsOuElles(const Mot* m) {
+  return Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeIl) && x->DonneNombre() == 2; });
+}
+
+}  // namespace
+
+// ---- «a» / «à» -----------------------------------------------------------------------------
+
+// «à» typed for the verb: «il à mangé».
+bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  // After «ils» or «elles», the row that proposes «ont».
+  if (EstApresIlsOuElles(m)) return false;
+  if (EstPrecedeDePronom113SaufSuiteAttendue(m)) return Ecris(certitude, confiance, 1, 100);
+  // Heuristic of ours: so right after «ça» or «cela» opening the sentence,
+  // its subject («Ça à l'air bon.»); the preposition is set aside, else the
+  // noun «ça» takes it as its complement.
+  if (const Mot* ca = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeCela) || x->EstCategorie(119, false); });
+      ca && ca->EstEnDebutDePhrase(false)) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 100);
+  }
+  if (m->EstDrapeau27()) return false;
+  // Heuristic of ours: after a comma or a conjunction, «à» before «quel» asks or
+  // exclaims about a circumstance of the clause before it («Elle viendra, mais à
+  // quelle heure ?», «et à quel prix !»), no verb of its own.
+  if (Precedent(m, EstCategVirguleOuConjonctionParmi8) &&
+      Suivant(m, [](Mot* x) { return x->EstMotFixe(MotFixeQuelDetInterr) || x->EstMotFixe(MotFixeQuelDetExclam); }))
+    return false;
+  if (std::uint8_t k = 0; const Mot* sujet = SujetOuvrantDAvoirPourA(m, &k)) {
+    // A plural subject: the row that proposes «ont» takes it.
+    if (EstNomPluriel(sujet)) return false;
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, k);
   }
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) return Ecris(certitude, confiance, 1, 70);
   if (Suivant(m, EstContexteNonAvoirApresA)) return false;
   return Ecris(certitude, confiance, 0, 60);
+}
+
+// «à» typed for «ont» after «ils» or «elles» («Ils à mangé»), or after a
+// plural subject of persons opening the sentence («Mes enfants à faim»,
+// «Les voisins à raison»).
+bool TesteAPourOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (EstApresIlsOuElles(m)) return Ecris(certitude, confiance, 1, 100);
+  if (m->EstDrapeau27()) return false;
+  std::uint8_t k = 0;
+  Mot* sujet = SujetOuvrantDAvoirPourA(m, &k);
+  if (!sujet || !EstNomPluriel(sujet) || !EstNomDePersonne(sujet)) return false;
+  m->MetsEtat(3);
+  return Ecris(certitude, confiance, 1, k);
 }
 
 // The verb typed for the preposition: «il a mangé a la maison».

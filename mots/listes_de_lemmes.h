@@ -132,6 +132,8 @@ enum ListeDeLemmes : std::int64_t {
   // Verbs whose object or real subject may be a noun group with «de» and an adjective («J'ai une chaise de libre»,
   // «Il reste trois chambres de libres»).
   kListeObjetsDeAdjectif = std::int64_t{524288} << 32,
+  // Conjunctions in one word of a fact, whose clause is in the indicative («lorsque», «puisque», «quand»).
+  kListeConjonctionsDuFait = std::int64_t{131072} << 32,
 };
 
 // The word is filed in lemma list `liste`.

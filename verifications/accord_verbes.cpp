@@ -712,6 +712,21 @@ bool EstNomSingulierLuPourVerbe(SArbre* sujet, SArbre* conjugue) {
                                         false);
 }
 
+// A clitic «se», «me», «te», «lui», «y» before the verb (not «le», «la»,
+// «les», «leur», also determiners, nor «en», also a preposition): no noun
+// follows it, the form is the verb («Mes parents aussi se trompe»).
+bool EstApresClitiqueSansDeterminant(SArbre* conjugue) {
+  for (int i = 0; i < conjugue->nbLiens; ++i) {
+    const SArbre* d = conjugue->liens[i].dependant;
+    const Mot* w = d ? d->mot : nullptr;
+    if (w && d->DonneFin() <= conjugue->mot->DonneDebut() &&
+        (w->EstCategorie(108) || w->EstCategorie(109) ||
+         ((w->EstCategorie(149) || w->EstCategorie(150)) && !w->AAutreLectureDeCategorie(53))))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* sujet, bool complet, std::int32_t) {
@@ -754,7 +769,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // subject is the relative «qui» (no noun follows it: «des enfants qui joue»),
   // or a subject pronoun that is no object one («On manger une pomme»), nor
   // a lone indefinite pronoun («Certains dit que non»), nor a verb whose «que»
-  // clause an adverb stands for («Les enfants dit que non»). The verb of a
+  // clause an adverb stands for («Les enfants dit que non»), nor a form
+  // after an object clitic («Mes parents aussi se trompe»). The verb of a
   // relative clause is judged on that clause's weight, which the main
   // clause does not lower («Les enfants dont les parents travaille»).
   if (!verbe->EstCoordination() && EstArbreDouteux(m, discordant)) return;
@@ -781,7 +797,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
              !conjugue->mot->EstMotFixe(MotFixeEtreV) && poidsDeLaProposition() < 102 &&
              !CategorieMot(verbe->DonneDependantGauche(295), 128) && !EstClitiqueSujetSeulAvant(s, conjugue) &&
              !EstPronomIndefiniSeul(s) && !EstVerbeAReponseElliptique(conjugue) &&
-             !EstNomSingulierLuPourVerbe(s, conjugue)) {
+             !EstNomSingulierLuPourVerbe(s, conjugue) && !EstApresClitiqueSansDeterminant(conjugue)) {
     return;
   }
   // A form the verb-form confusion pass proposed («vérifiez» for «vérifier»)
@@ -798,15 +814,16 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     }
   }
   // Heuristic of ours: a verb of the first or second person right after a
-  // subject pronoun of its person and number («nous irons») has that pronoun
-  // for subject, whatever the tree read it as: the tree that makes a noun
-  // before it the subject and corrects the verb gives way («Les devoirs
-  // terminer, nous irons au parc»).
+  // subject pronoun of that person and its number («nous irons»; not «lui»
+  // before «parle», of the first and third) has that pronoun for subject,
+  // whatever the tree read it as: the tree that makes a noun before it the
+  // subject and corrects the verb gives way («Les devoirs terminer, nous
+  // irons au parc»).
   if (discordant && conjugue && conjugue->mot && (conjugue->DonnePersonne() & 3) && !RangDuPronom(s)) {
     const std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
     if (conjugue->mot->TrouveMotAGaucheSelonFonction(
             [pV, nV](Mot* x) {
-              return x->EstCategorie(113) && (x->DonnePersonnes() & pV) && (x->DonneNombre() & nV);
+              return x->EstCategorie(113) && (x->DonnePersonnes() & pV & 3) && (x->DonneNombre() & nV);
             },
             false, false)) {
       MultipliePoidsArbre(conjugue, m, 40, "verbe accordé au pronom sujet qui le précède");

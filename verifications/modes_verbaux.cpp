@@ -231,13 +231,22 @@ SArbre* VerbeAuSeulMode(SArbre* n, std::uint8_t seul, std::uint8_t autre) {
 // (also a subjunctive, read as one).
 SArbre* VerbeALIndicatif(SArbre* n) { return VerbeAuSeulMode(n, 1, 2); }
 
+// «quand bien même», a concession: the conjunction «quand» with «bien» after it.
+bool EstQuandBienMeme(const SArbre* l) {
+  return l->mot->EstMotFixe(MotFixeQuandConj479) &&
+         l->mot->TrouveMotADroite([](Mot* m) { return m->DonneChaine().Vue().starts_with(u"bien"); }, false, true);
+}
+
 // Heuristic of ours: the conjunctions of a fact that take the indicative
-// («après que», «pendant que», «parce que», «dès que», «sitôt que»: their
-// first word in the lemma list): a left dependant 102 whose «que» is its
-// right dependant 170; null for another introducer.
+// («après que», «pendant que», «parce que», «dès que», «alors que»: their
+// first word in the lemma list), a left dependant 102 whose «que» is its
+// right dependant 170; or one of a single word («lorsque», «puisque»,
+// «quand» but «quand bien même»); null for another introducer.
 SArbre* LocutionDeLIndicatif(const Maman* m) {
   SArbre* l = m->noeud->DonneDependantGauche(102);
-  if (!l || !l->mot || l->DonneCategorie() != 174 || !l->DonneDependantDroite(170)) return nullptr;
+  if (!l || !l->mot || l->DonneCategorie() != 174) return nullptr;
+  if (!l->DonneDependantDroite(170))
+    return EstDansListe(l->mot, kListeConjonctionsDuFait) && !EstQuandBienMeme(l) ? l : nullptr;
   return EstDansListe(l->mot, kListeAvantQueDuFait) ? l : nullptr;
 }
 
@@ -332,10 +341,7 @@ bool VerifieTempsAvecSi(Maman* m) {
 SArbre* IntroducteurTemporel(SArbre* n) {
   SArbre* l = n->DonneDependantGauche(102);
   if (!l || !l->mot || l->DonneCategorie() != 174) return nullptr;
-  if (l->mot->EstMotFixe(MotFixeQuandConj479))
-    return l->mot->TrouveMotADroite([](Mot* m) { return m->DonneChaine().Vue().starts_with(u"bien"); }, false, true)
-               ? nullptr
-               : l;
+  if (l->mot->EstMotFixe(MotFixeQuandConj479)) return EstQuandBienMeme(l) ? nullptr : l;
   if (l->mot->EstMotFixe(MotFixeLorsque)) return l;
   if (!l->DonneDependantDroite(170)) return nullptr;
   static const std::array<kdt::ChaineN, 3> kTetes = {kdt::ChaineN("dès"), kdt::ChaineN("aussitôt"),

@@ -72,6 +72,15 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       {"Beaucoup de mes amis pense que tu as raison.", "AccordVerbeAvecSujet_P3Plur", 21, 26, "pensent",
        "Beaucoup de mes amis pensent que tu as raison."},
       {"Peu de ses élèves a compris.", "AccordVerbeAvecSujet_P3Plur", 18, 19, "ont", "Peu de ses élèves ont compris."},
+      // A clitic «se» or «me» before the verb, which also reads as a noun, on a tree «aussi» lowers.
+      {"Mes parents aussi se trompe souvent.", "AccordVerbeAvecSujet_P3Plur", 21, 27, "trompent",
+       "Mes parents aussi se trompent souvent."},
+      {"Les enfants eux aussi se lave les mains.", "AccordVerbeAvecSujet_P3Plur", 25, 29, "lavent",
+       "Les enfants eux aussi se lavent les mains."},
+      {"Les filles aussi me parle.", "AccordVerbeAvecSujet_P3Plur", 20, 25, "parlent", "Les filles aussi me parlent."},
+      // «lui» is no subject pronoun of the first person that «parle» also has.
+      {"Les filles aussi lui parle.", "AccordVerbeAvecSujet_P3Plur", 21, 26, "parlent",
+       "Les filles aussi lui parlent."},
       // The adjective attribute of «ce» or «cela» is neutral, masculine singular.
       {"C'est normale.", "AccordATTRDansCEstATTR_MascSing", 6, 13, "normal", "C'est normal."},
       {"Cela est fausse.", "AccordATTRDansCEstATTR_MascSing", 9, 15, "faux", "Cela est faux."},
@@ -1051,11 +1060,20 @@ TEST(AccordVerbesHote, IndicatifApresUneConjonctionDeFait) {
        "Aussitôt qu'elle fut arrivée, il repartit."},
       {"Sitôt qu'il eût mangé, il est sorti.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "eût", "eut",
        "Sitôt qu'il eut mangé, il est sorti."},
+      // Other locutions of a fact, and the conjunctions of a single word.
+      {"Alors qu'il soit malade, il travaille.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "soit", "est",
+       "Alors qu'il est malade, il travaille."},
+      {"Une fois qu'il soit là, on commence.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "soit", "est",
+       "Une fois qu'il est là, on commence."},
+      {"Lorsqu'il soit là, on commence.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "soit", "est",
+       "Lorsqu'il est là, on commence."},
+      {"Puisque tu sois là, reste.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "sois", "es",
+       "Puisque tu es là, reste."},
   });
   // «avant que» keeps its subjunctive; a form of both moods is not judged; «seul» allows the subjunctive.
   for (const char* texte : {"Avant qu'il soit parti, nous avons mangé.", "Après qu'il chante, nous dansons.",
                             "C'est la seule fois que je l'aie vu.", "Dès qu'il eut fini, il partit.",
-                            "Aussitôt qu'elle fut partie, il pleura."})
+                            "Aussitôt qu'elle fut partie, il pleura.", "Quand bien même il soit là, je pars."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 

@@ -306,6 +306,29 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// After «ils», «elles» or a plural subject of persons, «à» is «ont».
+TEST(HomophonesHote, APourOntApresUnSujetPluriel) {
+  const std::vector<std::pair<const char*, const char*>> cas = {
+      {"Ils à mangé.", "Ils ont mangé."},
+      {"Elles à raison.", "Elles ont raison."},
+      {"Mes enfants à faim.", "Mes enfants ont faim."},
+      {"Nos amis à peur du noir.", "Nos amis ont peur du noir."},
+      {"Mes fils à faim.", "Mes fils ont faim."},
+      {"Mes frères aînés à trois enfants.", "Mes frères aînés ont trois enfants."},
+      {"Les filles du boulanger à un vélo.", "Les filles du boulanger ont un vélo."},
+  };
+  for (const auto& [texte, correcte] : cas) {
+    const auto v = DetectionsHote(texte);
+    ASSERT_EQ(v.size(), 1u) << texte;
+    EXPECT_EQ(v[0].nom, "Conf_MotPrepA_V_Avoir") << texte;
+    EXPECT_EQ(v[0].suggestion, "ont") << texte;
+    EXPECT_TRUE(DetectionsHote(correcte).empty()) << correcte;
+  }
+  for (const char* t :
+       {"Les enfants à l'école.", "Mes enfants à Paris.", "Des démarrages à froid.", "Mes filles à trois ans."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t;
+}
+
 // After a comma or a conjunction, «à» before «quel» asks about the clause
 // before it; a subject pronoun before it still makes it the verb.
 TEST(HomophonesHote, ADevantQuelApresUneConjonction) {
