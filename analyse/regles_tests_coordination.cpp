@@ -146,13 +146,13 @@ namespace {
 // its steps: the word tests (the fixed word «celui», category 21) and the
 // steps that read more than the category are made by the caller.
 enum ClasseCoordonnable : std::uint8_t {
-  kCoordonnableGroupe,     // groups 632, 631, 637, 584, 633, 635
-  kCoordonnableDrapeau4,   // group 641: unless the word's morphological flag 4
-  kCoordonnableOui,        // groups 621, 603 outside 614, the listed categories
-  kCoordonnableNon,        // 205
-  kCoordonnableSaufOption, // 94, 108, 133, 148, 511, 527, 53
+  kCoordonnableGroupe,      // groups 632, 631, 637, 584, 633, 635
+  kCoordonnableDrapeau4,    // group 641: unless the word's morphological flag 4
+  kCoordonnableOui,         // groups 621, 603 outside 614, the listed categories
+  kCoordonnableNon,         // 205
+  kCoordonnableSaufOption,  // 94, 108, 133, 148, 511, 527, 53
   kCoordonnable131,
-  kCoordonnable113,        // then the steps after it
+  kCoordonnable113,         // then the steps after it
   kCoordonnable630,
   kCoordonnable272,
   kCoordonnable4,
