@@ -475,8 +475,13 @@ bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& sui
     return false;
   // 5.
   if (c == 426 || c == 482) return meme;
-  for (std::uint16_t k : {386, 394, 395, 402, 409, 410, 437, 438, 90, 267, 350, 482})
-    if (t == k) return meme;
+  switch (t) {
+    case 386: case 394: case 395: case 402: case 409: case 410: case 437: case 438: case 90: case 267: case 350:
+    case 482:
+      return meme;
+    default:
+      break;
+  }
   if (t == 371 || c == 371 || t == 318 || c == 318) return meme;
   // 6.
   if (q && MotFixe(q, MotFixePlusConj) && MotFixe(tete, MotFixeTaux) && MotFixe(membre, MotFixePourCent)) {

@@ -19,15 +19,15 @@ using predicats::MotDeCategorie;
 using predicats::MotDeCategorieParmi;
 using predicats::MotEstFixe;
 
-bool NoeudATraitParmi(SArbre* n, std::initializer_list<std::int32_t> traits) {
+bool NoeudATraitParmi(SArbre* n, const TraitsParmi& traits) {
   if (!n) return false;
   if (n->attributs)
-    for (std::int32_t t : traits)
+    for (const typTrait t : traits)
       if (n->attributs->DonneAttribut(t, nullptr)) return true;
   const Lexie* lexie = n->mot ? n->mot->DonneLexie() : nullptr;
-  if (!lexie) return false;
-  for (std::int32_t t : traits)
-    if (lexie->ATrait(static_cast<typTrait>(t))) return true;
+  if (!lexie || !lexie->PeutAvoirUnTraitDe(traits.Masque())) return false;
+  for (const typTrait t : traits)
+    if (lexie->ATrait(t)) return true;
   return false;
 }
 

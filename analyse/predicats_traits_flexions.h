@@ -3,10 +3,12 @@
 // no effect; a check says what it changes. The parser's thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 
 #include "analyse/predicats_arbre.h"
+#include "mots/lexie.h"
 
 class ContexteAnalyse;
 class ContextePerso;
@@ -18,9 +20,32 @@ class ChaineN;
 }
 using PredicatMot = bool (*)(Mot*);
 
+// A list of trait codes written in the code (at most 12, none of them 0),
+// with its mask of the lexeme's trait filter, both made at compile time.
+class TraitsParmi {
+ public:
+  static constexpr int kMax = 12;
+  consteval TraitsParmi(std::initializer_list<typTrait> codes) : masque_(Lexie::MasqueTraits(codes)) {
+    if (codes.size() > kMax) throw "trop de traits";
+    for (const typTrait c : codes) {
+      if (c == 0) throw "trait 0";
+      codes_[nb_++] = c;
+    }
+  }
+  const typTrait* begin() const { return codes_; }
+  const typTrait* end() const { return codes_ + nb_; }
+  const std::array<std::uint64_t, 2>& Masque() const { return masque_; }
+
+ private:
+  std::array<std::uint64_t, 2> masque_;
+  typTrait codes_[kMax] = {};
+  int nb_ = 0;
+};
+
 // The node (may be null) has one of the codes (SArbre::ATrait of each):
-// its structure's attributes, then its word's lexeme, each read once.
-bool NoeudATraitParmi(SArbre* n, std::initializer_list<std::int32_t> traits);
+// its structure's attributes, then its word's lexeme, each read once (the
+// lexeme's filter first refuses every code at once).
+bool NoeudATraitParmi(SArbre* n, const TraitsParmi& traits);
 
 // trait 1053 or 1010
 bool ArbreEstTrait1053OuTrait1010(SArbre* n);

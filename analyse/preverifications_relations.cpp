@@ -941,7 +941,9 @@ void PreVerifEllipseAvecClitiquePartage(Maman* m) {
 bool PreVerifAllerInfinitif(Maman* m) {
   SArbre* n = m->noeud;
   SArbre* parent = Parent(m);
-  if (!n->mot || !EstVous(n->mot) || !parent || !parent->mot) return true;
+  // The parent's kind first: most parents are neither verb nor 1553.
+  if (!n->mot || !parent || !parent->mot || (!parent->EstVerbe() && !EstMot(parent, 1553)) || !EstVous(n->mot))
+    return true;
   const bool verbeFrais = parent->EstVerbe() && EstVerbePremierGroupe(parent->mot) && EstFraiche(parent);
   if (!verbeFrais && !EstMot(parent, 1553)) return true;
   if (Modes(parent) != 16 || parent->DonneAuxiliaire() || !(EstRacine(m->mere) || m->mere->relation == 295))

@@ -7,6 +7,7 @@
 #include "analyse/regles_tests.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "analex/predicats_lectures.h"
@@ -23,6 +24,7 @@
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_petites_classes.h"
 #include "mots/predicats_prepositions.h"
+#include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
 
 using coord::MetsResultat;
@@ -138,37 +140,116 @@ bool SArbre::EstNomCoordonnable() {
          !ArbreATraitNominal1128(this);
 }
 
-bool SArbre::EstMembreCoordonnable(bool option, SArbre* coordonnant) {
-  const std::uint16_t c = DonneCategorie();
+namespace {
+
+// What the category alone decides of EstMembreCoordonnable, in the order of
+// its steps: the word tests (the fixed word «celui», category 21) and the
+// steps that read more than the category are made by the caller.
+enum ClasseCoordonnable : std::uint8_t {
+  kCoordonnableGroupe,      // groups 632, 631, 637, 584, 633, 635
+  kCoordonnableDrapeau4,    // group 641: unless the word's morphological flag 4
+  kCoordonnableOui,         // groups 621, 603 outside 614, the listed categories
+  kCoordonnableNon,         // 205
+  kCoordonnableSaufOption,  // 94, 108, 133, 148, 511, 527, 53
+  kCoordonnable131,
+  kCoordonnable113,         // then the steps after it
+  kCoordonnable630,
+  kCoordonnable272,
+  kCoordonnable4,
+  kCoordonnableAutre,
+};
+
+ClasseCoordonnable CalculeClasseCoordonnable(std::uint16_t c) {
   using coord::Groupe;
-  if (MotFixe(this, MotFixeCelui)) return true;
-  if (Groupe(c, 632) || Groupe(c, 631) || Groupe(c, 637) || Groupe(c, 584) || MotCateg(this, 21) || Groupe(c, 633) ||
-      Groupe(c, 635))
-    return true;
-  if (Groupe(c, 641)) return !MotADrapeauMorpho4(false);
-  if (Groupe(c, 621)) return true;
-  if (Groupe(c, 603) && !Groupe(c, 614)) return true;
-  if (c == 205) return false;
+  if (Groupe(c, 632) || Groupe(c, 631) || Groupe(c, 637) || Groupe(c, 584) || Groupe(c, 633) || Groupe(c, 635))
+    return kCoordonnableGroupe;
+  if (Groupe(c, 641)) return kCoordonnableDrapeau4;
+  if (Groupe(c, 621)) return kCoordonnableOui;
+  if (Groupe(c, 603) && !Groupe(c, 614)) return kCoordonnableOui;
+  if (c == 205) return kCoordonnableNon;
   for (std::uint16_t k : {94, 108, 133, 148, 511, 527, 53})
-    if (c == k) return !option;
-  if (c == 131) return !option || (coordonnant && MotCateg(coordonnant, 168));
-  if (c == 113 && DonnePersonne() == 4 && DonneNombreLex() == 1) {
-    if (coordonnant) return coordonnant->DonneCategorie() == 157;
-    if (TrouveMotPrecedent(EstCategEt)) return true;
-  }
-  if (Groupe(c, 630)) return EstComplementAvecInfoFlexion1674();
+    if (c == k) return kCoordonnableSaufOption;
+  if (c == 131) return kCoordonnable131;
+  if (c == 113) return kCoordonnable113;
+  return kCoordonnableAutre;
+}
+
+// The steps after 113's, for the other categories.
+ClasseCoordonnable CalculeClasseCoordonnableSuite(std::uint16_t c) {
+  if (coord::Groupe(c, 630)) return kCoordonnable630;
   // Ascending: searched by halves.
   static constexpr std::uint16_t kCoordonnables[] = {1,   12,  14,  36,  41,  63,  64,  69,  70,  100, 112, 151,
                                                      224, 229, 235, 286, 290, 301, 318, 342, 350, 369, 371, 383,
                                                      386, 389, 402, 403, 404, 419, 423, 426, 468, 482};
   static_assert(std::is_sorted(std::begin(kCoordonnables), std::end(kCoordonnables)));
-  if (std::binary_search(std::begin(kCoordonnables), std::end(kCoordonnables), c)) return true;
-  if (c == 272) {
-    SArbre* g = DonneDependantGauche(157);
-    return g && MotCateg(g, 120) && g->DonneDependantGauche(257);
+  if (std::binary_search(std::begin(kCoordonnables), std::end(kCoordonnables), c)) return kCoordonnableOui;
+  if (c == 272) return kCoordonnable272;
+  if (c == 4) return kCoordonnable4;
+  return kCoordonnableAutre;
+}
+
+ClasseCoordonnable ClasseComplete(std::uint16_t c) {
+  const ClasseCoordonnable k = CalculeClasseCoordonnable(c);
+  return k == kCoordonnableAutre ? CalculeClasseCoordonnableSuite(c) : k;
+}
+
+// Read from a table once the category groups are built (they never change
+// after), computed before.
+ClasseCoordonnable ClasseCoordonnableDe(std::uint16_t c) {
+  if (c >= kNbCategories || !MasquesGroupesConstruits()) return ClasseComplete(c);
+  static const std::array<ClasseCoordonnable, kNbCategories> kTable = [] {
+    std::array<ClasseCoordonnable, kNbCategories> t{};
+    for (int i = 0; i < kNbCategories; ++i) t[i] = ClasseComplete(static_cast<std::uint16_t>(i));
+    return t;
+  }();
+  return kTable[c];
+}
+
+// The steps of EstMembreCoordonnable after 113's.
+bool EstCoordonnableSelonSuite(SArbre* n, ClasseCoordonnable k) {
+  switch (k) {
+    case kCoordonnable630:
+      return n->EstComplementAvecInfoFlexion1674();
+    case kCoordonnableOui:
+      return true;
+    case kCoordonnable272: {
+      SArbre* g = n->DonneDependantGauche(157);
+      return g && MotCateg(g, 120) && g->DonneDependantGauche(257);
+    }
+    case kCoordonnable4:
+      return n->DonneDependant(197) != nullptr;
+    default:
+      return false;
   }
-  if (c == 4) return DonneDependant(197) != nullptr;
-  return false;
+}
+
+}  // namespace
+
+bool SArbre::EstMembreCoordonnable(bool option, SArbre* coordonnant) {
+  const std::uint16_t c = DonneCategorie();
+  if (MotFixe(this, MotFixeCelui)) return true;
+  const ClasseCoordonnable k = ClasseCoordonnableDe(c);
+  if (k == kCoordonnableGroupe || MotCateg(this, 21)) return true;
+  switch (k) {
+    case kCoordonnableDrapeau4:
+      return !MotADrapeauMorpho4(false);
+    case kCoordonnableOui:
+      return true;
+    case kCoordonnableNon:
+      return false;
+    case kCoordonnableSaufOption:
+      return !option;
+    case kCoordonnable131:
+      return !option || (coordonnant && MotCateg(coordonnant, 168));
+    case kCoordonnable113:
+      if (DonnePersonne() == 4 && DonneNombreLex() == 1) {
+        if (coordonnant) return coordonnant->DonneCategorie() == 157;
+        if (TrouveMotPrecedent(EstCategEt)) return true;
+      }
+      return EstCoordonnableSelonSuite(this, CalculeClasseCoordonnableSuite(c));
+    default:
+      return EstCoordonnableSelonSuite(this, k);
+  }
 }
 
 bool SArbre::EstCoordinationCourteSimple() {

@@ -7,6 +7,7 @@
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_traits_flexions.h"
 #include "analyse/sarbre.h"
+#include "constantes/groupes_categories.h"
 
 namespace {
 
@@ -125,6 +126,63 @@ TEST(PredicatsNoeuds, EmojisNegatifs) {
              {"\xF0\x9F\x98\x80", false}};                // grinning face
   for (const auto& c : cas)
     EXPECT_EQ(l.Noeud(l.Ajoute({.categorie = 197, .texte = c.texte}))->CommenceParEmojiNegatif(), c.attendu) << c.texte;
+}
+
+// A list of codes against the word's traits: the lexeme's filter refuses
+// the list at once unless a code shares a bit (code % 128) with the
+// lexeme's, and then each code is read.
+TEST(PredicatsNoeuds, TraitParmiUneListe) {
+  Lectures l({"x"});
+  // 1128 falls on the filter's second half (1128 % 128 = 104), 4012 on its first (44).
+  SArbre* n = l.Noeud(l.Ajoute({.categorie = 45, .traits = {1128, 4012}}));
+  SArbre* nu = l.Noeud(l.Ajoute({.categorie = 45}));
+  const struct {
+    SArbre* noeud;
+    TraitsParmi traits;
+    bool attendu;
+  } cas[] = {
+      {n, {1128, 3964, 2016, 3528, 3529, 4012}, true},
+      {n, {3964, 4012}, true},
+      {n, {3964, 2016}, false},
+      {n, {1256, 44}, false},  // the same filter bits as 1128 and 4012, neither code
+      {nu, {1128}, false},
+      {nullptr, {1128}, false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(NoeudATraitParmi(c.noeud, c.traits), c.attendu) << *c.traits.begin();
+}
+
+// What the category decides of a coordination member, and the word, the
+// option, the coordinator or a dependant where the category leaves it open.
+TEST(PredicatsNoeuds, MembreCoordonnableSelonLaCategorie) {
+  if (!MasquesGroupesConstruits()) ConstruisMasquesGroupesCategories();
+  Lectures l({"a", "et", "b"});
+  SArbre* et = l.Noeud(l.Ajoute({.categorie = 157, .position = 1}));
+  SArbre* ou = l.Noeud(l.Ajoute({.categorie = 164, .position = 1}));
+  SArbre* ni = l.Noeud(l.Ajoute({.categorie = 168, .position = 1}));
+  auto noeud = [&](std::uint16_t c, std::uint16_t mot = 0, std::initializer_list<essai::Lien> liens = {}) {
+    SArbre* n = l.Noeud(l.Ajoute({.categorie = mot ? mot : c, .nombre = 1, .personnes = 4}), liens);
+    n->MetsCategorie(c);
+    return n;
+  };
+  SArbre* d197 = l.Noeud(l.Ajoute({.categorie = 45, .position = 2}));
+  const struct {
+    SArbre* noeud;
+    bool option;
+    SArbre* coordonnant;
+    bool attendu;
+  } cas[] = {
+      {noeud(151), true, nullptr, true},       {noeud(133), false, nullptr, true},
+      {noeud(133), true, nullptr, false},      {noeud(94), true, nullptr, true},  // its group before the option
+      {noeud(205), false, nullptr, false},
+      {noeud(205, 21), false, nullptr, true},  // the word's category 21 admits it
+      {noeud(131), true, ni, true},            {noeud(131), true, et, false},
+      {noeud(131), false, et, true},           {noeud(113), false, et, true},
+      {noeud(113), false, ou, false},          {noeud(4, 0, {Droite(d197, 197)}), false, nullptr, true},
+      {noeud(4), false, nullptr, false},       {noeud(2000, 45), false, nullptr, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(c.noeud->EstMembreCoordonnable(c.option, c.coordonnant), c.attendu)
+        << c.noeud->DonneCategorie() << " " << c.option;
 }
 
 }  // namespace
