@@ -871,6 +871,21 @@ TEST(CorrigePhrasesCorrectes, MomentDUnEvenementEnTete) {
   });
 }
 
+// So does it after its verb: a reflexive's participle keeps its agreement
+// (the group is no direct object), and «l'An» of the first of January keeps
+// its capital.
+TEST(CorrigePhrasesCorrectes, MomentDUnEvenementApresLeVerbe) {
+  AttendSansDetectionNiEchec({
+      "Ils se sont rencontrés le jour de Noël.",
+      "Elles se sont mariées le jour de la rentrée.",
+      "Nous nous sommes vus le jour de l'An.",
+      "On se voit le jour de la rentrée.",
+      "Rendez-vous le jour de l'An.",
+      "Le premier de l'An, on se voit.",
+      "L'acquéreur prendra possession des lieux le jour de la signature.",
+  });
+}
+
 // A noun group, a comma and «mais» before the next clause: the attribute of
 // that clause keeps its subject's gender.
 TEST(CorrigePhrasesCorrectes, GroupeNominalPuisMais) {
