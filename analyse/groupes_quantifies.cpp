@@ -186,11 +186,8 @@ bool Analyse::AvecDeterminant() {
   // les élèves…», «Le soir du concert, …»).
   if ((d1066 || d1067) && nd_ == 1 && (n->ATrait(546) || h1_) && c92_ && (Groupe(c92_, 635) || Noeud(c92_, 404)) &&
       TousDroite(n, {92, 321}) &&
-      (apresTete_ || (CommenceLaPhrase(n) && (Droite(n, 321) || ArbreEstMotSuivantCategVirgule(n))))) {
-    // After its verb, the object it may be («Il attend le jour de la rentrée») weighs more.
-    if (apresTete_ && pondere_) Pondere(108);
+      (apresTete_ || (CommenceLaPhrase(n) && (Droite(n, 321) || ArbreEstMotSuivantCategVirgule(n)))))
     return Resultat({2});
-  }
   if (n->EstCoordination() && (n->EstCoordinationGenre4() || n->EstCoordinationGenre8()) && n->ATrait(445) &&
       (d1066 || d1067 || d1068))
     return Resultat({2});
