@@ -65,6 +65,9 @@ TEST(ConsignesClavierHote, Liens) {
       {"Cliquez sur Enregistrer sous.", "Cliquez", 62, "Enregistrer sous"},
       {"Choisissez Enregistrer sous dans le menu Fichier.", "Choisissez", 81, "Enregistrer sous"},
       {"Enregistrer sous un autre nom.", "Enregistrer", 62, "nom"},
+      // Our key names coordinate with the lexicon's («Ctrl», «Alt»); were fallback trees.
+      {"Appuyez sur Ctrl, Alt et Suppr.", "Appuyez", 62, "Suppr"},
+      {"Appuyez sur Maj et Tab.", "Appuyez", 62, "Tab"},
   };
   VerifieLiens(cas, "consignes_clavier", true);
 }

@@ -54,6 +54,7 @@ TEST(FormatNombresHote, SelonLesReglages) {
       {"La ville compte 1234567 habitants.", {}, "Typo_Nombres_Triades", "1234567", "1 234 567"},
       // A quantity presented after its noun and a colon keeps its finding.
       {"Population : 12345", {}, "Typo_Nombres_Triades", "12345", "12 345"},
+      {"Sa population : 12345", {}, "Typo_Nombres_Triades", "12345", "12 345"},
       // Checked in a sentence without a real parse too.
       {"Le le de 12000 chat chat de sur.", {}, "Typo_Nombres_Triades", "12000", "12 000"},
       {"Il y a 12 000 personnes.", {}, nullptr, nullptr, nullptr},
@@ -104,7 +105,7 @@ TEST(FormatNombresHote, RienSurLesNombresQuiNeSontPasDesQuantites) {
         "Consultez la référence du Développeur Debian, 5.6.",
         "Le protocole IP/1.0 date de 1996.",
         // A reference or a number presented after its noun and a colon.
-        "Réf. : 12345", "Réf : 12345", "Numéro : 12345"})
+        "Réf. : 12345", "Réf : 12345", "Numéro : 12345", "Votre réf. : 12345"})
     EXPECT_TRUE(Nombres(phrase).empty()) << phrase << " : " << Nombres(phrase)[0].nom;
 }
 
