@@ -27,12 +27,14 @@ bool CommenceParLettreEtFinitParChiffre(const Mot* m) {
 // «u», «B») names itself, as a key, a command or a letter does in a manual:
 // its letter-name reading is cited even without quotes. A letter with a
 // reading of another category than a noun, a number (the Roman «C», «X»), a numeral or a determiner («a»,
-// «y», «à», «ô») is a word and stays so.
-Mot* LectureDeLettreCitee(const ListeMots& lectures) {
+// «y», «à», «ô») is a word and stays so. An initial whose period is the one
+// closing the sentence at token `dernier` («Appuyez sur Ctrl et C.») is no other word.
+Mot* LectureDeLettreCitee(const ListeMots& lectures, int dernier) {
   Mot* lettre = nullptr;
   for (Mot* m : lectures) {
     if (!m->EstNonElimine()) continue;
     const std::uint16_t c = m->DonneCategorie();
+    if (c == 83 && m->DonneFin() - 1 == dernier) continue;
     if (c == 724 || (c != 45 && c != 70 && c != 71 && c != 53)) return nullptr;
     const kdt::ChaineN& f = m->DonneChaine();
     if (c == 45 && f.Longueur() == 1 && kdt::UniCaractere::EstLettre(f[0]) && m->DonneFin() == m->DonneDebut() + 1)
@@ -88,7 +90,7 @@ void Analex::AjouteLecturesAutonymes() {
     if (PeutAvoirLectureAutonyme(*this, p))
       for (Mot* m : LecturesParDebut(p))
         if (m->EstAutonymePossible() && (!choisie || m->DonnePourcentage() > choisie->DonnePourcentage())) choisie = m;
-    if (!choisie) choisie = LectureDeLettreCitee(LecturesParDebut(p));
+    if (!choisie) choisie = LectureDeLettreCitee(LecturesParDebut(p), DonneDernierJetonNonVide(finSegment_));
     if (!choisie && p + 1 < DonneDernierJetonNonVide(finSegment_)) choisie = LectureDeSigneCite(*this, p);
     if (!choisie) continue;
     Mot* copie = choisie->Clone(this, 0);

@@ -9,6 +9,7 @@
 #include "analyse/predicats_rattachements.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "mots/predicats_noms.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -79,6 +80,11 @@ bool EstNombreAFormater(Mot* mot, Maman* lien, bool quatreChiffres) {
   const std::uint16_t r = lien->relation;
   if (r == 122 || r == 199 || r == 215) return true;
   if (r == 45 || r == 82 || r == 148 || r == 205) return false;
+  // Heuristic of ours: the number presented after «numéro», «n°» or «réf.» and a colon is what the noun
+  // names, as in apposition («Réf. : 12345», «Votre numéro : 12345»).
+  if (SArbre* nom = r == 230 ? p : n->DonneDependantGauche(254);
+      nom && nom->mot && EstTrait1120OuTrait4094EtCategNom45(nom->mot))
+    return false;
   if (r == 0 && n->EstSansDependantPropre(false)) return true;
   if (r == 295 && quatreChiffres && n->EstSansDependantPropre(true) && p) {
     SArbre* verbe = DonneNoeudVerbeConjugue(p);

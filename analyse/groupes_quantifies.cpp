@@ -181,11 +181,12 @@ bool Analyse::AvecDeterminant() {
     return true;
   }
   // Heuristic of ours: so does such a time noun with the «de» complement of
-  // the event it falls on, opening the sentence before its comma («Le jour
-  // de la rentrée, les élèves…», «Le soir du concert, …»).
-  if ((d1066 || d1067) && nd_ == 1 && (n->ATrait(546) || h1_) && !apresTete_ && c92_ &&
-      (Groupe(c92_, 635) || Noeud(c92_, 404)) && TousDroite(n, {92, 321}) && CommenceLaPhrase(n) &&
-      (Droite(n, 321) || ArbreEstMotSuivantCategVirgule(n)))
+  // the event it falls on, after its verb («Ils se sont rencontrés le jour de
+  // Noël») or opening the sentence before its comma («Le jour de la rentrée,
+  // les élèves…», «Le soir du concert, …»).
+  if ((d1066 || d1067) && nd_ == 1 && (n->ATrait(546) || h1_) && c92_ && (Groupe(c92_, 635) || Noeud(c92_, 404)) &&
+      TousDroite(n, {92, 321}) &&
+      (apresTete_ || (CommenceLaPhrase(n) && (Droite(n, 321) || ArbreEstMotSuivantCategVirgule(n)))))
     return Resultat({2});
   if (n->EstCoordination() && (n->EstCoordinationGenre4() || n->EstCoordinationGenre8()) && n->ATrait(445) &&
       (d1066 || d1067 || d1068))

@@ -58,6 +58,16 @@ TEST(ConsignesClavierHote, Liens) {
       {"Faites Ctrl et C pour copier.", "Faites", 81, "C"},
       {"Faites Ctrl et V pour coller.", "Faites", 81, "V"},
       {"Charles V est roi.", "Charles", 45, "V"},
+      // Also before the period that ends the sentence, which is no initial's («C.», «X.»); were fallback trees.
+      {"Appuyez sur Ctrl et C.", "Appuyez", 62, "C"},
+      {"Faites Ctrl et X.", "Faites", 81, "X"},
+      // «Enregistrer sous» names a menu command; were fallback trees.
+      {"Cliquez sur Enregistrer sous.", "Cliquez", 62, "Enregistrer sous"},
+      {"Choisissez Enregistrer sous dans le menu Fichier.", "Choisissez", 81, "Enregistrer sous"},
+      {"Enregistrer sous un autre nom.", "Enregistrer", 62, "nom"},
+      // Our key names coordinate with the lexicon's («Ctrl», «Alt»); were fallback trees.
+      {"Appuyez sur Ctrl, Alt et Suppr.", "Appuyez", 62, "Suppr"},
+      {"Appuyez sur Maj et Tab.", "Appuyez", 62, "Tab"},
   };
   VerifieLiens(cas, "consignes_clavier", true);
 }
@@ -75,7 +85,8 @@ TEST(ConsignesClavierHote, Detections) {
         "Ouvrez le menu Fichier.", "En mode Normal, tapez p.", "Le mode Insertion permet d'ajouter du texte.",
         "Ouvrez le dossier Documents.",
         // An -ez form opening the sentence is an imperative, whatever verb follows it.
-        "Sélectionnez le menu Édition, puis Copier."})
+        "Sélectionnez le menu Édition, puis Copier.", "Sélectionnez Fichier puis Ouvrir.",
+        "Appuyez sur Ctrl et C.", "Tapez Ctrl et C.", "Sélectionnez Fichier puis Enregistrer sous."})
     EXPECT_TRUE(DetectionsHote(texte).empty()) << texte;
   struct Casse {
     const char* phrase;

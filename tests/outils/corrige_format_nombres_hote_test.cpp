@@ -52,6 +52,9 @@ TEST(FormatNombresHote, SelonLesReglages) {
   } cas[] = {
       {"Il y a 12000 personnes.", {}, "Typo_Nombres_Triades", "12000", "12 000"},
       {"La ville compte 1234567 habitants.", {}, "Typo_Nombres_Triades", "1234567", "1 234 567"},
+      // A quantity presented after its noun and a colon keeps its finding.
+      {"Population : 12345", {}, "Typo_Nombres_Triades", "12345", "12 345"},
+      {"Sa population : 12345", {}, "Typo_Nombres_Triades", "12345", "12 345"},
       // Checked in a sentence without a real parse too.
       {"Le le de 12000 chat chat de sur.", {}, "Typo_Nombres_Triades", "12000", "12 000"},
       {"Il y a 12 000 personnes.", {}, nullptr, nullptr, nullptr},
@@ -100,7 +103,9 @@ TEST(FormatNombresHote, RienSurLesNombresQuiNeSontPasDesQuantites) {
         "Le serveur écoute sur le port 8000.", "Son adresse IP est 213.244.11.247.",
         "Les processus n°4 521 et n°4 522 se terminent.", "La norme ISO-8859-15 est ancienne.",
         "Consultez la référence du Développeur Debian, 5.6.",
-        "Le protocole IP/1.0 date de 1996."})
+        "Le protocole IP/1.0 date de 1996.",
+        // A reference or a number presented after its noun and a colon.
+        "Réf. : 12345", "Réf : 12345", "Numéro : 12345", "Votre réf. : 12345"})
     EXPECT_TRUE(Nombres(phrase).empty()) << phrase << " : " << Nombres(phrase)[0].nom;
 }
 

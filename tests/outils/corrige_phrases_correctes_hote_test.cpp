@@ -871,6 +871,44 @@ TEST(CorrigePhrasesCorrectes, MomentDUnEvenementEnTete) {
   });
 }
 
+// So does it after its verb: a reflexive's participle agrees with «se» (the
+// group is no direct object), and «l'An» of the first of January keeps its
+// capital.
+TEST(CorrigePhrasesCorrectes, MomentDUnEvenementApresLeVerbe) {
+  AttendSansDetectionNiEchec({
+      "Ils se sont rencontrés le jour de Noël.",
+      "Elles se sont mariées le jour de la rentrée.",
+      "Nous nous sommes vus le jour de l'An.",
+      "On se voit le jour de la rentrée.",
+      "Rendez-vous le jour de l'An.",
+      "Le premier de l'An, on se voit.",
+      "L'acquéreur prendra possession des lieux le jour de la signature.",
+  });
+  VerifieTrouvees({
+      {"Ils se sont rencontré le jour de Noël.",
+       {"12-21 rencontré AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur → rencontrés"}},
+      {"Elle s'est blessé le jour de la rentrée.",
+       {"11-17 blessé AccordPartPasseAvecEtrePronEtCODAGauche_FemSing → blessée"}},
+  });
+}
+
+// A bare dish opening a menu line takes after «et» the group of its «son»,
+// «sa», «ses» («Saumon et ses petits légumes»): the line parses, and the
+// agreement in that group is still checked.
+TEST(CorrigePhrasesCorrectes, PlatEtSonAccompagnement) {
+  AttendSansDetectionNiEchec({
+      "Saumon et ses petits légumes",
+      "Magret de canard et sa sauce au miel",
+      "Tarte aux pommes et sa boule de glace",
+      "Côte de bœuf et son gratin dauphinois.",
+      "Paul et ses amis sont venus.",
+  });
+  VerifieTrouvees({
+      {"Saumon et ses petit légumes.", {"14-19 petit AccordAdjEtNom_Pluriel → petits"}},
+      {"Côte de bœuf et son gratin dauphinoise.", {"27-38 dauphinoise AccordAdjEtNom_Masculin → dauphinois"}},
+  });
+}
+
 // A noun group, a comma and «mais» before the next clause: the attribute of
 // that clause keeps its subject's gender.
 TEST(CorrigePhrasesCorrectes, GroupeNominalPuisMais) {
