@@ -157,15 +157,17 @@ bool EstAussiAuxiliaireOuParticipe(const Mot* m) {
 // «j'ai vu des oiseaux».
 bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) {
   const Mot* w = tete->mot;
-  bool parDe = false;
+  bool parDe = false, parDes = false;
   for (int pas = 0; w && pas < 8; ++pas) {
     if (const Mot* nom = w->TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 45; }, false, false)) {
-      if (!parDe) return false;
+      // Heuristic of ours: the bare noun opening the line takes a complement
+      // in «des» too («Liste des ingrédients disponible sur demande»).
+      if (!parDe && !(parDes && nom->EstEnDebutDePhrase(false))) return false;
       if (EstNomProbable(const_cast<Mot*>(nom)) && !EstAussiAuxiliaireOuParticipe(nom) && (nom->DonneGenre() & genre) &&
           (nom->DonneNombre() & nombre))
         return true;
       w = nom;
-      parDe = false;
+      parDe = parDes = false;
       continue;
     }
     w = w->TrouveMotAGauche(
@@ -175,8 +177,18 @@ bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) 
         },
         false, false);
     if (w && (w->DonneCategorie() == 6 || w->AAutreLectureDeCategorie(6))) parDe = true;
+    if (w && w->DonneCategorie() == 53 && w->DonneChaine().Vue() == u"des") parDes = true;
   }
   return false;
+}
+
+// The gender the epithet's word shows: either (3) when it is written alike
+// in both («disponible»).
+std::uint8_t GenreEcritDeLEpithete(SArbre* a) {
+  if (!a->VarieEnGenre()) return 3;
+  const std::uint8_t n = a->DonneNombreMot();
+  const kdt::ChaineN feminin = a->mot->DonneFormeFlechie(0, 0, 0, 2, n, 0);
+  return feminin.Longueur() && feminin == a->mot->DonneFormeFlechie(0, 0, 0, 1, n, 0) ? 3 : a->DonneGenreMot();
 }
 
 // Heuristic of ours: a bare epithet right after the noun of a group that
@@ -326,7 +338,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (genre && CedeAuHomophoneAccorde(nom, m, gA, nA)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
-       NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->DonneGenreMot() : 3, a->DonneNombreMot())))
+       NomPrecedentAccorde(nom, GenreEcritDeLEpithete(a), a->DonneNombreMot())))
     return;
   if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
