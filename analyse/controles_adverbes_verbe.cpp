@@ -61,7 +61,9 @@ bool ContexteAnalyse::VerifieAdverbeDuVerbe(SArbre* verbe, SArbre* adverbe) {
       if (adverbe->MotADrapeauMorpho4(false)) return false;
       MultipliePoids(96);
     }
-    if (verbe->DonneTraitsVerbaux() & 8) {
+    // A «se» before the verb rules the imperative out («Là se dresse le château»).
+    if ((verbe->DonneTraitsVerbaux() & 8) &&
+        !verbe->ChercheDependantGaucheSelon([](SArbre* x) { return EstMotDuNoeud(x, MotFixeSe); }, false)) {
       Mot* v = verbe->mot;
       if (v && TesteLexieVerbale(v) && v->EstOrigine1() && verbe->DonnePersonne() == 2 && verbe->DonneNombreLex() == 2)
         return false;

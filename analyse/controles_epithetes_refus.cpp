@@ -155,6 +155,15 @@ bool EstAdjectifOuAdverbeSuivi(Mot* m, int profondeur) {
                                           false, false) != nullptr;
 }
 
+// A common noun without a determiner whose group «à» or «en» opens (its
+// introducer, or the word right before it).
+bool EstNomNuApresAOuEn(SArbre* n) {
+  if (!ACategorieDeMot(n, 45) || n->EstCoordination() || n->DonneDependantGauche(122)) return false;
+  const auto aOuEn = [](Mot* m) { return m->EstMotFixe(MotFixeAPrep) || m->EstMotFixe(MotFixeEnPrep); };
+  if (SArbre* i = n->DonneIntroducteur()) return i->mot && aOuEn(i->mot);
+  return n->TrouveMotPrecedent(aOuEn) != nullptr;
+}
+
 }  // namespace
 
 bool EstComplementDeMoyenIsole(ContexteAnalyse* c, SArbre* cpl) {
@@ -165,6 +174,12 @@ bool EstComplementDeMoyenIsole(ContexteAnalyse* c, SArbre* cpl) {
 
 bool ContexteAnalyse::EpitheteRevientAuComplement(SArbre* adjectif, SArbre* intermediaire, SArbre* nom, bool drapeau1,
                                                   bool drapeau2) {
+  // Heuristic of ours: a bare noun right after «à» or «en», often part of a
+  // verbal locution («mettre à disposition», «à côté»), takes no epithet
+  // past its determined complement: the adjective is the complement's («met
+  // à disposition des composteurs gratuits»).
+  if (EstNomNuApresAOuEn(intermediaire) && nom->EstDetermine() && adjectif->DonneDebut() >= nom->DonneFin())
+    return true;
   // 1.
   if (adjectif->EstSansMarquesAppariees() && !drapeau1 && !drapeau2) {
     if (intermediaire->ChercheDansDependantsDroiteSelonCtx(

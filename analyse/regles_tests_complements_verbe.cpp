@@ -386,6 +386,12 @@ bool RegleComplementParticipial(ContexteAnalyse* c, SArbre* tete, SArbre* depend
 
 bool RegleComplementNegatifAvantVerbe(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (c->RefuseComplement500(tete, dependant)) return false;
+  // Heuristic of ours: a place adverb after its prepositional locution opens
+  // the sentence before its verb, the subject often after it («Loin de là se
+  // dresse le château»).
+  if (CommenceLaPhrase(dependant) && ACategorieDeMot(dependant, 35) && dependant->AInfoFlexion(1677) &&
+      dependant->DonneIntroducteur())
+    return true;
   SArbre* r21 = dependant->DonneDependant(21);
   if (r21 ? !EstMotDuNoeud(r21, 378) : EstAdverbeIncidentEnTete(dependant)) c->MultipliePoids(108);
   return dependant->EstEnonceIndependantVariante(c) ||

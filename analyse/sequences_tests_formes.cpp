@@ -337,9 +337,15 @@ bool EstApresNegation(Mot* m) {
 // before a bare masculine singular noun, for the partitive «du» («Elle a
 // fait de sport», «Il boit de café»), outside a negation («Il ne fait pas de
 // sport», «sans faire de bruit»). A determiner after «de» («de son mieux», «de la musique») keeps
-// it, as does any other verb («parler de sport»).
+// it, as does any other verb («parler de sport»), and a finite form that
+// opens the sentence and also reads as a noun: that noun heads the line,
+// «de» its complement («Joue de porc confite», «Bois de chauffage»).
 bool TesteDePourDuPartitif(Mot* m, std::uint8_t*, std::uint8_t*) {
-  if (m->DonneChaine().Vue() != u"de" || !Precedent(m, EstVerbeDuPartitif)) return false;
+  if (m->DonneChaine().Vue() != u"de") return false;
+  const Mot* verbe = Precedent(m, EstVerbeDuPartitif);
+  if (!verbe || (verbe->EstEnDebutDePhrase(false) && !(verbe->DonneModes() & 16) &&
+                 verbe->AAutreLectureDeCategorie(45)))
+    return false;
   if (!Suivant(m, EstNomMasculinSingulierNu) || EstApresNegation(m)) return false;
   // The typed «de», preposition and determiner, is set aside (state 3): its
   // tree («a fait» + «de sport») scores as well as the partitive's.

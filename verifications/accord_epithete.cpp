@@ -154,18 +154,22 @@ bool EstAussiAuxiliaireOuParticipe(const Mot* m) {
 // may have hung it on the nearest noun, or hung that noun elsewhere. Only a
 // probable noun that a «de» links to the head counts, and not one that is
 // also an auxiliary or a participle: «a» in «il a des yeux bleu», «vu» in
-// «j'ai vu des oiseaux».
-bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) {
+// «j'ai vu des oiseaux». `genreEcrit` is the gender the epithet's form shows.
+bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre, std::uint8_t genreEcrit) {
   const Mot* w = tete->mot;
-  bool parDe = false;
+  bool parDe = false, parDes = false;
   for (int pas = 0; w && pas < 8; ++pas) {
     if (const Mot* nom = w->TrouveMotAGauche([](Mot* m) { return m->DonneCategorie() == 45; }, false, false)) {
-      if (!parDe) return false;
-      if (EstNomProbable(const_cast<Mot*>(nom)) && !EstAussiAuxiliaireOuParticipe(nom) && (nom->DonneGenre() & genre) &&
-          (nom->DonneNombre() & nombre))
+      // Heuristic of ours: the bare noun opening the line takes a complement
+      // in «des» too, and an epithet of either gender when it is written
+      // alike in both («Liste des ingrédients disponible sur demande»).
+      const bool enTete = nom->EstEnDebutDePhrase(false);
+      if (!parDe && !(parDes && enTete)) return false;
+      if (EstNomProbable(const_cast<Mot*>(nom)) && !EstAussiAuxiliaireOuParticipe(nom) &&
+          (nom->DonneGenre() & (enTete ? genreEcrit : genre)) && (nom->DonneNombre() & nombre))
         return true;
       w = nom;
-      parDe = false;
+      parDe = parDes = false;
       continue;
     }
     w = w->TrouveMotAGauche(
@@ -175,8 +179,18 @@ bool NomPrecedentAccorde(SArbre* tete, std::uint8_t genre, std::uint8_t nombre) 
         },
         false, false);
     if (w && (w->DonneCategorie() == 6 || w->AAutreLectureDeCategorie(6))) parDe = true;
+    if (w && w->DonneCategorie() == 53 && w->DonneChaine().Vue() == u"des") parDes = true;
   }
   return false;
+}
+
+// The gender the epithet's word shows: either (3) when it is written alike
+// in both («disponible»).
+std::uint8_t GenreEcritDeLEpithete(SArbre* a) {
+  if (!a->VarieEnGenre()) return 3;
+  const std::uint8_t n = a->DonneNombreMot();
+  const kdt::ChaineN feminin = a->mot->DonneFormeFlechie(0, 0, 0, 2, n, 0);
+  return feminin.Longueur() && feminin == a->mot->DonneFormeFlechie(0, 0, 0, 1, n, 0) ? 3 : a->DonneGenreMot();
 }
 
 // Heuristic of ours: a bare epithet right after the noun of a group that
@@ -326,7 +340,8 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (genre && CedeAuHomophoneAccorde(nom, m, gA, nA)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
-       NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->DonneGenreMot() : 3, a->DonneNombreMot())))
+       NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->DonneGenreMot() : 3, a->DonneNombreMot(),
+                           GenreEcritDeLEpithete(a))))
     return;
   if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;

@@ -254,6 +254,12 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // «drôle de» lends its determiner to the noun after it.
       {"Quel drôle d'idée !", "AccordDetNom_DetAuFem", "Quel", "Quelle"},
       {"C'est un drôle d'histoire.", "AccordDetNom_DetAuFem", "un", "une"},
+      // A bare noun after «à» or «en» leaves the epithet to its determined complement.
+      {"La commune met à disposition des composteurs gratuit.", "AccordAdjEtNom_Pluriel", "gratuit", "gratuits"},
+      {"Il met à jour des fichiers récent.", "AccordAdjEtNom_Pluriel", "récent", "récents"},
+      {"Il est arrivé en tête des ventes mondiale.", "AccordAdjEtNom_Pluriel", "mondiale", "mondiales"},
+      // The line's first noun in the plural, as its complement in «des».
+      {"Horaires des trains disponible en gare.", "AccordAdjEtNom_Pluriel", "disponible", "disponibles"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -504,6 +510,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Ils ont deux raisons de partir.",
       // «drôle de» takes the determiner of the noun after it.
       "Il a eu une drôle d'idée.", "Quelle drôle d'histoire !", "Quel drôle de type !", "Ce drôle a filé.",
+      // The epithet of a verbless line's first noun past its «de» complement.
+      "La commune met à disposition des composteurs gratuits.", "Liste des allergènes disponible à l'accueil.",
+      "Joue de porc confite au cidre.", "Liste des ingrédients disponible sur demande.",
+      "Carte des vins disponible sur demande.",
   };
   const auto r = Corrige(phrases);
   ASSERT_EQ(r.size(), phrases.size());

@@ -591,6 +591,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       {"Il mange de pain.", "Conf_MotPrepDe_D_Du", "de", "du", "Il fait de temps en temps du sport."},
       {"Il fait de bruit.", "Conf_MotPrepDe_D_Du", "de", "du", "Il est parti sans faire de bruit."},
       {"Il boit de vin.", "Conf_MotPrepDe_D_Du", "de", "du", "Il mange sans boire de vin."},
+      // Not after a finite form opening the line that also reads as a noun: «de» is that noun's.
+      {"Fais de sport tous les jours.", "Conf_MotPrepDe_D_Du", "de", "du", "Joue de porc confite au cidre."},
+      {"Tu bois de lait chaque matin.", "Conf_MotPrepDe_D_Du", "de", "du", "Bois de chauffage sec à vendre."},
       // «et» before an adverb that also reads as a noun and the closing participle.
       {"La porte et mal fermée.", "Conf_Conj_Et_V_Etre", "et", "est", "Le bien et le mal existent."},
       {"Il y en na.", "Conf_Interj_Na_V_Avoir", "na", "a", "Il y en a."},
@@ -1002,5 +1005,8 @@ TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
       // «là» heads a relative in «où»: no «la» for it.
       {"C'est là où j'habite.", {}},
       {"Je vais là où tu vas.", {}},
+      // A place adverbial before a verb and its subject after it.
+      {"Loin de là se dresse le château.", {}},
+      {"Là se dresse le château.", {}},
   });
 }
