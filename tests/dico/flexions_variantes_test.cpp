@@ -49,6 +49,17 @@ class FlexionsVariantes : public ::testing::Test {
     return f;
   }
 
+  // Writes a file of the one record `s`, as word 9, at `chemin`.
+  static void EcritMotSeul(const StructureFlexionsVariantesFrancais& s, const std::string& chemin) {
+    kdt::EcrivainDonneesClefsEntier index;
+    kdt::TamponEcriture t;
+    s.Ecris(t);
+    index.Ajoute(9, t);
+    kdt::TamponEcriture sortie;
+    index.Termine(sortie);
+    kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), sortie.Octets().data(), sortie.Taille());
+  }
+
   void SetUp() override {
     chemin_ =
         std::filesystem::temp_directory_path() /
@@ -253,13 +264,7 @@ TEST_F(FlexionsVariantes, FlexionsHorsDOrdre) {
   s.MetsPaire({1, 0});
   s.Flexions = {Flexion(26, 5, 3), Flexion(21, 4, 1), Flexion(0, 1, 3), Flexion(21, 3, 2), Flexion(0, 6, 2),
                 Flexion(17, 2, 3)};
-  kdt::EcrivainDonneesClefsEntier index;
-  kdt::TamponEcriture t;
-  s.Ecris(t);
-  index.Ajoute(9, t);
-  kdt::TamponEcriture sortie;
-  index.Termine(sortie);
-  kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin_.string()), sortie.Octets().data(), sortie.Taille());
+  EcritMotSeul(s, chemin_.string());
   DonneesFlexionsVariantesFrancais donnees{kdt::UniChemin(chemin_.string())};
   ASSERT_TRUE(donnees.EstOuvert()) << donnees.Erreur();
   for (int fois = 0; fois < 2; ++fois)
@@ -280,13 +285,7 @@ TEST_F(FlexionsVariantes, EnregistrementsLusParObjet) {
     StructureFlexionsVariantesFrancais s;
     s.MetsPaire({1, 0});
     s.Flexions = {Flexion(17, forme, 3)};
-    kdt::EcrivainDonneesClefsEntier index;
-    kdt::TamponEcriture t;
-    s.Ecris(t);
-    index.Ajoute(9, t);
-    kdt::TamponEcriture sortie;
-    index.Termine(sortie);
-    kdt::Fichier::EcrisToutAvecSomme(kdt::UniChemin(chemin), sortie.Octets().data(), sortie.Taille());
+    EcritMotSeul(s, chemin);
     return chemin;
   };
   auto forme = [](const DonneesFlexionsVariantesFrancais& d) {
