@@ -749,6 +749,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Victime de son succès, le site a fermé.", "Fatiguée, je suis rentrée.",
         // «vu que» opens a clause: no participle to agree.
         "Vu qu'il pleut, nous restons ici.", "Vu que tu es là, nous partons.",
+        // «tel que soit» is the concessive «quel que soit» misspelt: no agreement with the subject after it.
+        "Tel que soit le résultat, nous continuerons.", "Telle que soit la décision, nous l'accepterons.",
         // An adjective that is also a noun after a simple verb may be its object.
         "Les pays d'Amérique du Sud parlent surtout espagnol.", "Ils parlent surtout espagnol.",
         // An adjective of the subject's state after a verb of motion, agreed.
