@@ -89,10 +89,10 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
   if (DonneModes() != 8) MetsDrapeauMorpho2(elidee);
   if (!EstDrapeau3()) return;
   // A verb spelled with an elided word before it («m’a» proposed for «ma»),
-  // or a whole one («ce sont» for «ces»), keeps that word once conjugated
-  // again.
+  // or a whole one by a sequence rule («ce sont» for «ces»), keeps that word
+  // once conjugated again.
   std::size_t apostrophe = forme_.Vue().find_first_of(u"\u2019'");
-  if (apostrophe == std::u16string_view::npos) apostrophe = forme_.Vue().find(u' ');
+  if (apostrophe == std::u16string_view::npos && DonneRegleSequence() >= 0) apostrophe = forme_.Vue().find(u' ');
   const kdt::ChaineN elision = apostrophe != std::u16string_view::npos && apostrophe + 1 < forme_.Longueur()
                                    ? forme_.SousChaine(0, apostrophe + 1)
                                    : kdt::ChaineN();
