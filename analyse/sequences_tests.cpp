@@ -309,7 +309,7 @@ bool TesteCePourCeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance)
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
 }
 
-// «ces» (or «ses») typed for «ce sont» before the plural article or a
+// «ces» typed for «ce sont» before the plural article or a
 // plural possessive, which no determiner stands before: «ces les miens»,
 // «Ces tes affaires», «ces nos amis».
 bool TesteCesPourCeSont(Mot* m, std::uint8_t*, std::uint8_t*) {

@@ -129,6 +129,7 @@ bool EstLienBien(const LienArbre& l) {
   return l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixeBienAdv);
 }
 
+// The word's lemma is one of `lemmes`.
 bool EstLemmeParmi(const Mot* m, std::initializer_list<std::u16string_view> lemmes) {
   if (!m) return false;
   const kdt::ChaineN lemme = m->DonneLemme();
@@ -144,8 +145,7 @@ bool EstQuandAuTemps(SArbre* d, std::uint8_t temps) {
   SArbre* conjugue = d->mot->EstCategorie(205) ? d->DonneAuxiliaire() : d;
   const Mot* v = conjugue ? conjugue->mot : nullptr;
   return conjonction && EstLemmeParmi(conjonction->mot, {u"quand", u"lorsque"}) && v &&
-         (v->EstVerbe() || v->EstCategorie(206, false)) &&
-         v->DonneModes() == 1 && v->DonneTemps() == temps;
+         (v->EstVerbe() || v->EstCategorie(206, false)) && v->DonneModes() == 1 && v->DonneTemps() == temps;
 }
 
 bool DateLeFutur(const LienArbre& l);
@@ -274,7 +274,8 @@ void VerifieConditionnelPourFutur(SArbre* n, const SArbre* h, const Mot* w) {
     if (JustifieLeConditionnel(n->liens[i])) return;
     futur = futur || DateLeFutur(n->liens[i]);
   }
-  if (futur || quand) n->SignaleDetection(TypeDetectionArbre("AlerteConditionnelPeutEtreFutur"), nullptr, 0, nullptr, nullptr);
+  if (futur || quand)
+    n->SignaleDetection(TypeDetectionArbre("AlerteConditionnelPeutEtreFutur"), nullptr, 0, nullptr, nullptr);
 }
 
 // A dependant that tells a habit or a background: an adverb of frequency
@@ -293,7 +294,8 @@ bool DitUneHabitude(const LienArbre& l) {
                                                   u"été", u"hiver", u"week-end", u"dimanche", u"samedi"}))) {
     const SArbre* chaque = d->DonneDependantGauche(122);
     const SArbre* tous = d->DonneDependantGauche(257);
-    return (chaque && EstLemmeParmi(chaque->mot, {u"chaque"})) || (tous && EstLemmeParmi(tous->mot, {u"tous", u"toutes"}));
+    return (chaque && EstLemmeParmi(chaque->mot, {u"chaque"})) ||
+           (tous && EstLemmeParmi(tous->mot, {u"tous", u"toutes"}));
   }
   if (l.relation == 62) return EstQuandAuTemps(d, 2);
   return (l.relation == 39 || l.relation == 40) &&
