@@ -72,14 +72,16 @@ std::u16string_view LettresElidees(const std::uint16_t* premier, const std::uint
 
 // The reading of a verb (or clitic) proposed for the whole trigger, spelled
 // with the elided word before it («m'a»), in the trigger's case, and weighed
-// as the rule's first proposal.
+// as the rule's first proposal. The word is elided only before a form that
+// begins with a vowel: before «sont» it stays whole («ce sont»).
 void EcritPaireElidee(Mot* verbe, const Mot* declencheur, std::u16string_view lettres, std::uint8_t confiance) {
   kdt::ChaineN forme = verbe->DonneChaine();
   const kdt::ChaineN flechie = verbe->DonneFormeFlechie(verbe->DonneModes(), verbe->DonneTemps(),
                                                         verbe->DonnePersonnes(), verbe->DonneGenreAccord(),
                                                         verbe->DonneNombre(), verbe->DonneOptionsGraphie());
   if (!flechie.EstVide()) forme = flechie;
-  kdt::ChaineN elidee = kdt::ChaineN(std::u16string(lettres)) + kdt::ChaineN(u"\u2019") + forme;
+  const bool elision = !forme.EstVide() && kdt::UniCaractere::EstVoyelleOuH(forme[0]);
+  kdt::ChaineN elidee = kdt::ChaineN(std::u16string(lettres)) + kdt::ChaineN(elision ? u"\u2019" : u"e ") + forme;
   if (declencheur->CommenceParMajuscule()) elidee.MajusculisePremiereLettre();
   verbe->MetsForme(elidee);
   verbe->MetsFormeSauvee(elidee);

@@ -431,7 +431,8 @@ class Analyseur : public RelaisAnalyseur, public AnalyseurAbs {
   // (`EstVerbeAvecSujetCeElide`).
   SArbre* DonneSujetImplicite(int debut, int fin, SArbre* arbre);
   // A verb proposed for one typed token that stands for «c'» and the verb
-  // («ces» or «cet» typed for «c'est»): spelled «c'» + the verb, whether the
+  // («ces» or «cet» typed for «c'est»): spelled «c'» + the verb, or «ce» +
+  // a space before a consonant («ces» typed for «ce sont»), whether the
   // rule proposed it as doubtful (origin 3) or certain (origin 2).
   static bool EstVerbeAvecSujetCeElide(const Mot* m);
   // The implicit-word tree at (debut, fin) with that word value and category

@@ -82,7 +82,8 @@ bool Analyseur::EstVerbeAvecSujetCeElide(const Mot* m) {
   if (!m || (m->DonneOrigine() != 2 && m->DonneOrigine() != 3) || m->DonneRegleSequence() < 0 || !m->EstVerbe())
     return false;
   const std::u16string_view f = m->DonneChaine().U16();
-  return f.size() > 2 && (f[0] == u'c' || f[0] == u'C') && f[1] == u'\u2019';
+  return f.size() > 2 && (f[0] == u'c' || f[0] == u'C') &&
+         (f[1] == u'\u2019' || (f.size() > 3 && f[1] == u'e' && f[2] == u' '));
 }
 
 SArbre* Analyseur::DonneSujetImplicite(int debut, int fin, SArbre* arbre) {
@@ -93,7 +94,7 @@ SArbre* Analyseur::DonneSujetImplicite(int debut, int fin, SArbre* arbre) {
     if (SArbre* t = TrouveArbreImplicite(debut, fin, ce->DonneNoMot(), ce->DonneCategorie(), 0, 0)) return t;
     Mot* m = analex_->CreeMotFixeTemporaire(MotFixeCePronDem1393);
     if (!m) return nullptr;
-    MetsTexteImplicite(m, "c\u2019");
+    MetsTexteImplicite(m, arbre->mot->DonneChaine().U16()[1] == u'e' ? "ce" : "c\u2019");
     return CreeArbreMotImplicite(m, debut, fin);
   }
   const std::uint32_t personne = arbre->DonnePersonne();

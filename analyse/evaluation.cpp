@@ -358,6 +358,18 @@ void SArbre::SignaleDetectionAvecMot(const TypeDeDetectionFR* fabrique, Mot* mot
   EnregistreDetection(std::move(candidat), nullptr);
 }
 
+void SignaleDetectionAvecSuggestion(SArbre* noeud, const TypeDeDetectionFR* fabrique, const kdt::ChaineN& texte,
+                                    Maman* m) {
+  if (!noeud || texte.EstVide()) return;
+  auto candidat = Occurrence(noeud->mot, noeud->mot, fabrique, 0, nullptr);
+  if (!candidat) return;
+  candidat->premierNoeud = candidat->dernierNoeud = noeud->DonneNoeudPorteur();
+  // The suggestion is the check's own (EtatSuggestionDonnee).
+  candidat->texteCorrection = texte;
+  candidat->etat |= EtatSuggestionDonnee;
+  noeud->EnregistreDetection(std::move(candidat), m);
+}
+
 void SArbre::SignaleDetectionEntre(SArbre* autre, const TypeDeDetectionFR* fabrique, SArbre* lie, std::int32_t valeur,
                                    void* donnee, Maman* m) {
   SArbre* premier = autre;

@@ -47,6 +47,10 @@ PlanEvaluation DonnePlanEvaluation(SArbre* arbre, ContexteAnalyse* contexte);
 using RechercheTypeDetection = const TypeDeDetectionFR* (*)(const char* nom);
 void InstalleRechercheTypeDetection(RechercheTypeDetection recherche);
 const TypeDeDetectionFR* TypeDetectionArbre(const char* nom);
+// Raises on `noeud` the detection of a type with no action that suggests
+// `texte` (nothing when `texte` is empty).
+void SignaleDetectionAvecSuggestion(SArbre* noeud, const TypeDeDetectionFR* fabrique, const kdt::ChaineN& texte,
+                                    Maman* m);
 
 // ---- Walk callbacks and word helpers ----------------------------------------------------
 // Appends the word to the word vector (a std::vector<Mot*>) and answers the new count.

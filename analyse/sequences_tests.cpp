@@ -309,6 +309,16 @@ bool TesteCePourCeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance)
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
 }
 
+// «ces» typed for «ce sont» before the plural article or a
+// plural possessive, which no determiner stands before: «ces les miens»,
+// «Ces tes affaires», «ces nos amis».
+bool TesteCesPourCeSont(Mot* m, std::uint8_t*, std::uint8_t*) {
+  return m->DonneNombre() == 2 && Suivant(m, [](Mot* x) {
+           return x->EstCategorie(53, false) && x->DonneNombre() == 2 &&
+                  (EstFormeParmi(x, {u"les"}) || x->DonneAttribut442() != 0);
+         });
+}
+
 // «ses» typed for «c'est» likewise: «ses juste une égratignure».
 bool TesteSesPourCeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   return m->DonneNombre() == 2 && TesteCePourCeEtre(m, certitude, confiance);

@@ -137,6 +137,7 @@ bool TesteCarriePourCarie(Mot* mot, std::uint8_t* certitude, std::uint8_t* confi
 bool TesteCePourCa(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCePourCeEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSesPourCeEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteCesPourCeSont(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCePourSe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCePourSeEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteCeluiPourCeDeterminant(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -88,9 +88,11 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
   // The correction of an imperative's «s» stays on the word: its form shows it.
   if (DonneModes() != 8) MetsDrapeauMorpho2(elidee);
   if (!EstDrapeau3()) return;
-  // A verb spelled with an elided word before it («m’a» proposed for «ma»)
-  // keeps that word once conjugated again.
-  const std::size_t apostrophe = forme_.Vue().find_first_of(u"\u2019'");
+  // A verb spelled with an elided word before it («m’a» proposed for «ma»),
+  // or a whole one by a sequence rule («ce sont» for «ces»), keeps that word
+  // once conjugated again.
+  std::size_t apostrophe = forme_.Vue().find_first_of(u"\u2019'");
+  if (apostrophe == std::u16string_view::npos && DonneRegleSequence() >= 0) apostrophe = forme_.Vue().find(u' ');
   const kdt::ChaineN elision = apostrophe != std::u16string_view::npos && apostrophe + 1 < forme_.Longueur()
                                    ? forme_.SousChaine(0, apostrophe + 1)
                                    : kdt::ChaineN();
@@ -102,7 +104,7 @@ void Mot_Verbe::RegenereForme(ContexteAnalyse* contexte, Mot* suivant, bool acce
   if (EstDrapeauMorpho2() &&
       Conjugue(forme, DonneModes(), DonneTemps(), DonnePersonnes(), DonneGenre(), DonneNombre(), options | 1))
     forme_ = forme;
-  if (!elision.EstVide() && forme_.Vue().find_first_of(u"\u2019'") == std::u16string_view::npos)
+  if (!elision.EstVide() && forme_.Vue().find_first_of(u"\u2019' ") == std::u16string_view::npos)
     forme_ = elision + forme_;
   AppliqueCasseAuTexte(forme_, true);
   if (EstDrapeauMorpho4() && (forme_.EstVide() || forme_[0] != u'-')) forme_ = kdt::ChaineN(u"-") + forme_;

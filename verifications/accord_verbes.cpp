@@ -1257,6 +1257,25 @@ void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* 
   if (lu->EstMotFixe(MotFixeVoir) &&
       epithete->mot->TrouveMotADroite([](Mot* x) { return x->DonneLemme().Vue() == u"que"; }, false, true))
     return;
+  // Heuristic of ours: «tel que» + «être» in the subjunctive is the
+  // concessive «quel que soit» misspelt: «tel» is no epithet of the subject
+  // of the clause; «quel» is proposed in the gender and number of the subject
+  // of «soit» («Tel que soit le résultat, nous continuerons» → «Quel»).
+  if (lu->EstMotFixe(MotFixeTelAdj))
+    if (const Mot* que = epithete->mot->TrouveMotADroite([](Mot*) { return true; }, false, true);
+        que && que->DonneLemme().Vue() == u"que")
+      if (const Mot* soit = que->TrouveMotADroite([](Mot*) { return true; }, false, true);
+          soit && soit->EstMotFixe(MotFixeEtreV) && (soit->DonneModes() & 2)) {
+        SArbre* concessive = epithete->DonneDependantDroite(91);
+        SArbre* sujetDeSoit = concessive ? concessive->DonneDependant(295) : nullptr;
+        if (sujetDeSoit && sujetDeSoit->mot) {
+          kdt::ChaineN quel(epithete->mot->CommenceParMajuscule() ? u"Quel" : u"quel");
+          if (sujetDeSoit->DonneGenreLex() == 2) quel.AjouteFin(u"le");
+          if (sujetDeSoit->DonneNombreLex() == 2) quel.AjouteFin(u"s");
+          SignaleDetectionAvecSuggestion(epithete, TypeDetectionArbre("Conf_ParoGeneral"), quel, m);
+        }
+        return;
+      }
   SArbre* virgule = epithete->DonneDependantDroite(321);
   SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   if (!virgule || !sujet || !sujet->mot || sujet->DonneDebut() < virgule->DonneFin()) return;

@@ -129,6 +129,25 @@ bool EstLienBien(const LienArbre& l) {
   return l.relation == 64 && l.dependant && l.dependant->mot && l.dependant->mot->EstMotFixe(MotFixeBienAdv);
 }
 
+// The word's lemma is one of `lemmes`.
+bool EstLemmeParmi(const Mot* m, std::initializer_list<std::u16string_view> lemmes) {
+  if (!m) return false;
+  const kdt::ChaineN lemme = m->DonneLemme();
+  for (std::u16string_view l : lemmes)
+    if (lemme.Vue() == l) return true;
+  return false;
+}
+
+// A «quand» or «lorsque» clause whose verb (its auxiliary in a compound
+// tense) is in the indicative tense `temps`.
+bool EstQuandAuTemps(SArbre* d, std::uint8_t temps) {
+  const SArbre* conjonction = d->DonneDependantGauche(102);
+  SArbre* conjugue = d->mot->EstCategorie(205) ? d->DonneAuxiliaire() : d;
+  const Mot* v = conjugue ? conjugue->mot : nullptr;
+  return conjonction && EstLemmeParmi(conjonction->mot, {u"quand", u"lorsque"}) && v &&
+         (v->EstVerbe() || v->EstCategorie(206, false)) && v->DonneModes() == 1 && v->DonneTemps() == temps;
+}
+
 bool DateLeFutur(const LienArbre& l);
 
 // The hypothesis «à ta place», «à sa place» among a verb's dependants.
@@ -180,6 +199,9 @@ bool DateLeFutur(const LienArbre& l) {
   SArbre* d = l.dependant;
   if (!d || !d->mot) return false;
   if (l.relation == 64) return EstDansListe(d->mot, kListeAdverbesDuFutur);
+  // Heuristic of ours: a «quand» or «lorsque» clause in the future, simple or
+  // perfect («Quand je serai grand», «lorsque j'aurai fini»).
+  if (l.relation == 62 && EstQuandAuTemps(d, 4)) return true;
   if (d->mot->DonneModes() == kModeInfinitif) {
     for (int i = 0; i < d->nbLiens; ++i)
       if (d->liens[i].relation != 244 && DateLeFutur(d->liens[i])) return true;
@@ -242,12 +264,60 @@ void VerifieConditionnelPourFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (EstVerbeDeLaListe(w, kListeVerbesDuConditionnelPoli)) return;
   const SArbre* sujet = n->DonneDependant(295);
   if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeJe)) return;
-  bool futur = false;
-  for (int i = 0; i < n->nbLiens; ++i) {
+  // Heuristic of ours: a «quand» clause in the future dates the clause
+  // whatever explains a conditional («Quand je serai grand, je serais
+  // pompier»).
+  bool futur = false, quand = false;
+  for (int i = 0; i < n->nbLiens; ++i)
+    quand = quand || (n->liens[i].relation == 62 && EstQuandAuTemps(n->liens[i].dependant, 4));
+  for (int i = 0; i < n->nbLiens && !quand; ++i) {
     if (JustifieLeConditionnel(n->liens[i])) return;
     futur = futur || DateLeFutur(n->liens[i]);
   }
-  if (futur) n->SignaleDetection(TypeDetectionArbre("AlerteConditionnelPeutEtreFutur"), nullptr, 0, nullptr, nullptr);
+  if (futur || quand)
+    n->SignaleDetection(TypeDetectionArbre("AlerteConditionnelPeutEtreFutur"), nullptr, 0, nullptr, nullptr);
+}
+
+// A dependant that tells a habit or a background: an adverb of frequency
+// («souvent», «autrefois»), a noun of time after «chaque» or «tous les»
+// («chaque été», «tous les jours»), a «quand» or «lorsque» clause in the
+// imperfect («quand j'étais petit»), or an opening noun of age («Enfant,»).
+bool DitUneHabitude(const LienArbre& l) {
+  SArbre* d = l.dependant;
+  if (!d || !d->mot) return false;
+  if (l.relation == 64)
+    return EstLemmeParmi(d->mot, {u"souvent", u"autrefois", u"jadis", u"parfois", u"quelquefois", u"habituellement",
+                                  u"généralement", u"régulièrement"});
+  // A noun of time may be read for the object («je mangeai tous les jours à la cantine»).
+  if (l.relation == 292 ||
+      (l.relation == 81 && EstLemmeParmi(d->mot, {u"jour", u"matin", u"soir", u"semaine", u"mois", u"an", u"année",
+                                                  u"été", u"hiver", u"week-end", u"dimanche", u"samedi"}))) {
+    const SArbre* chaque = d->DonneDependantGauche(122);
+    const SArbre* tous = d->DonneDependantGauche(257);
+    return (chaque && EstLemmeParmi(chaque->mot, {u"chaque"})) ||
+           (tous && EstLemmeParmi(tous->mot, {u"tous", u"toutes"}));
+  }
+  if (l.relation == 62) return EstQuandAuTemps(d, 2);
+  return (l.relation == 39 || l.relation == 40) &&
+         EstLemmeParmi(d->mot, {u"enfant", u"gamin", u"gamine", u"adolescent", u"adolescente"});
+}
+
+// Heuristic of ours: the passé simple of «je» in «-ai» typed for its
+// homophone imperfect in «-ais» («je mangeai» for «je mangeais») in a clause
+// that tells a habit or a background (`DitUneHabitude`), or under «pendant
+// que». A clause with none of them keeps its passé simple («Hier, je mangeai
+// une pomme»).
+void VerifiePasseSimplePourImparfait(SArbre* n, const Mot* w) {
+  if (w->DonneModes() != 1 || w->DonneTemps() != 8 || w->DonnePersonnes() != 1 || w->DonneNombre() != 1 ||
+      !w->DonneChaine().TerminePar(u"ai"))
+    return;
+  const SArbre* sujet = n->DonneDependant(295);
+  if (!sujet || !sujet->mot || !sujet->mot->EstMotFixe(MotFixeJe)) return;
+  const SArbre* conjonction = n->DonneDependantGauche(102);
+  bool habitude = conjonction && EstLemmeParmi(conjonction->mot, {u"pendant"});
+  for (int i = 0; i < n->nbLiens && !habitude; ++i) habitude = DitUneHabitude(n->liens[i]);
+  if (habitude)
+    SignaleDetectionAvecSuggestion(n, TypeDetectionArbre("Conjug_Imparfait"), w->DonneFormeModeTemps(1, 2), nullptr);
 }
 
 // «Comme convenue» (→ «convenu»): the participle «comme» introduces stands
@@ -382,6 +452,7 @@ void VerifieMotsOrdinaires(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c
   if (categorie == 151 && complet) {
     VerifieVouloirAuFutur(n, h, w);
     VerifieConditionnelPourFutur(n, h, w);
+    VerifiePasseSimplePourImparfait(n, w);
   }
   if (categorie == 205 && complet) VerifieConditionnelPasseAuFutur(n, h, w);
   if (n->DonneCategorie() == 404 || (n->DonneCategorie() == 377 && n->EstCategorieDeLIntroducteur(6)))

@@ -87,6 +87,10 @@ TEST_F(ReglesSequencesReel, UneConfusionRecoitSaProposition) {
            {"Ma mère ma dit de rentrer.", "Conf_Ma_M_A", 2, "m’a"},
            {"Il mes a vus.", "Conf_Mes_M_Est", 1, "m’est"},
            {"Ils mon offert un livre.", "Conf_Mon_M_Ont", 1, "m’ont"},
+           // Before a consonant the pronoun stays whole: «ces» for «ce sont».
+           {"Ce livre, ces les miens.", "Conf_HomoGeneral", 3, "ce sont"},
+           {"Ces tes affaires.", "Conf_HomoGeneral", 0, "Ce sont"},
+           {"Je crois que ces nos amis.", "Conf_HomoGeneral", 3, "ce sont"},
            {"Il ta parlé.", "Conf_Ta_T_A", 1, "t’a"},
            {"Hors il est venu.", "Conf_Adv_Hors_Conj_Or", 0, "Or"},
            {"Il bine venu.", "Conf_Bine_V_Bien_Adv", 1, "bien"},
@@ -141,6 +145,7 @@ TEST_F(ReglesSequencesReel, LesMotsBienEmployesNeRecoiventRien) {
            {"Où vas-tu ?", "Conf_Adv_Ou_Conj_Ou"},
            {"Sa voiture est rouge.", "Conf_D_Son_Pron_Ca"},
            {"Il a rangé ses bas pour l'hiver.", "Conf_Cet_C_Est"},
+           {"Je range ces deux livres.", "Conf_HomoGeneral"},
            {"Ces abus sont monnaie courante.", "Conf_V_Etre_D_Son"},
            {"Ils sont partis et sont revenus.", "Conf_V_Etre_D_Son"},
            {"Elle et bien d'autres sont venues.", "Conf_Conj_Et_V_Etre"},

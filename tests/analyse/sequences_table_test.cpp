@@ -27,7 +27,7 @@ class TableSequences : public ::testing::Test {
     return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
            r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
            r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais || r.testMot == &TesteCEstPourSait || r.testMot == &TesteCesPourSait || r.testMot == &TesteEtPourSont ||
-           r.testMot == &TesteQuelquePourQuelquefois || r.testMot == &TesteAPourOnt ||
+           r.testMot == &TesteQuelquePourQuelquefois || r.testMot == &TesteAPourOnt || r.testMot == &TesteCesPourCeSont ||
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
            r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
            r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire || r.testMot == &TesteAirePourAir ||
@@ -54,7 +54,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 390u);
+  ASSERT_EQ(Regles().size(), 391u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

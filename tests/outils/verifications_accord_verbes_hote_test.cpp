@@ -748,6 +748,19 @@ TEST(AccordVerbesHote, LesMessagesCitentLeBonVerbe) {
   }
 }
 
+// «tel que» before «soit» is the concessive «quel que soit» misspelt: «quel»
+// is proposed in the gender and number of the subject of «soit».
+TEST(AccordVerbesHote, TelQueSoitPourQuelQueSoit) {
+  for (const auto& [texte, attendu] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Tel que soit le résultat, nous continuerons.", "Conf_ParoGeneral Tel → Quel"},
+           {"Telle que soit la décision, nous l'accepterons.", "Conf_ParoGeneral Telle → Quelle"},
+           {"Tel que soient les résultats, nous continuerons.", "Conf_ParoGeneral Tel → Quels"}}) {
+    std::vector<std::string> vus;
+    for (const DetectionHote& d : Corrige(texte)) vus.push_back(d.nom + " " + d.texte + " → " + d.suggestion);
+    EXPECT_EQ(vus, std::vector<std::string>{attendu}) << texte;
+  }
+}
+
 // What a reader would not call a mistake: politeness, «on», a collective
 // or a quantity, a pronominal participle, an object after «avoir».
 TEST(AccordVerbesHote, CasLaissesTranquilles) {
@@ -763,6 +776,8 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         "Victime de son succès, le site a fermé.", "Fatiguée, je suis rentrée.",
         // «vu que» opens a clause: no participle to agree.
         "Vu qu'il pleut, nous restons ici.", "Vu que tu es là, nous partons.",
+        // «tel que soit» is the concessive «quel que soit» misspelt: no agreement with the subject after it.
+        "Tel que soit le résultat, nous continuerons.", "Telle que soit la décision, nous l'accepterons.",
         // An adjective that is also a noun after a simple verb may be its object.
         "Les pays d'Amérique du Sud parlent surtout espagnol.", "Ils parlent surtout espagnol.",
         // An adjective of the subject's state after a verb of motion, agreed.

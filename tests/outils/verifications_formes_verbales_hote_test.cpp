@@ -257,6 +257,28 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
     EXPECT_TRUE(alertes(t).empty()) << t;
 }
 
+// The passé simple of «je» in «-ai» for the imperfect in a clause that tells
+// a habit or a background; an event dated once keeps it.
+TEST(FormesVerbalesHote, PasseSimplePourImparfait) {
+  auto trouvailles = [](const char* t) { return DetectionsHote(t, {"Conjug_Imparfait"}); };
+  for (const auto& [t, texte, suggestion] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+           {"Quand j'étais petit, je mangeai des bonbons tous les jours.", "mangeai", "mangeais"},
+           {"Autrefois, je jouai souvent au tennis.", "jouai", "jouais"},
+           {"Chaque été, j'allai chez ma grand-mère.", "allai", "allais"},
+           {"Pendant que je regardai la télévision, le téléphone a sonné.", "regardai", "regardais"},
+           {"Enfant, je rêvai de devenir pilote.", "rêvai", "rêvais"},
+           {"Je mangeai tous les jours à la cantine.", "mangeai", "mangeais"}}) {
+    const auto v = trouvailles(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].texte, texte) << t;
+    EXPECT_EQ(v[0].suggestion, suggestion) << t;
+  }
+  for (const char* t : {"Hier, je mangeai une pomme.", "Quand j'arrivai, il pleuvait.",
+                        "Comme il pleuvait, je restai à la maison.", "Il mangea souvent ici.",
+                        "Autrefois, je finis souvent tard."})
+    EXPECT_TRUE(trouvailles(t).empty()) << t;
+}
+
 // The future perfect of «je» for a wish looked back on, or for a belief
 // with «jamais», is the past conditional mistyped; other participles and a
 // clause dated in the future keep it.
@@ -291,6 +313,9 @@ TEST(FormesVerbalesHote, ConditionnelPourLeFutur) {
       {"Je passerais te voir ce week-end.", "passerai"},
       {"Je te répondrais dans deux jours.", "répondrai"},
       {"Je te rappellerais tout à l'heure.", "rappellerai"},
+      // A «quand» clause in the future dates the main clause.
+      {"Quand je serai grand, je serais pompier.", "serai"},
+      {"Lorsque j'aurai fini, je t'appellerais.", "appellerai"},
   };
   for (const Cas& k : cas) {
     const auto v = alertes(k.texte);
@@ -301,7 +326,8 @@ TEST(FormesVerbalesHote, ConditionnelPourLeFutur) {
                         "Demain, je serais ravi de venir.", "Si tu viens, demain je serais là.",
                         "Demain, je partirais bien, mais il pleut.", "Il a dit que demain il serait à Paris.",
                         "Ce soir, je te préparerais volontiers un gâteau.", "À ta place, ce soir, je resterais chez moi.",
-                        "Dans un monde idéal, je serais riche.", "Ce matin, je serais bien resté au lit."})
+                        "Dans un monde idéal, je serais riche.", "Ce matin, je serais bien resté au lit.",
+                        "Quand je suis fatigué, je serais mieux chez moi."})
     EXPECT_TRUE(alertes(t).empty()) << t;
 }
 
