@@ -290,7 +290,12 @@ bool TesteQuantPourQuand(Mot* m, std::uint8_t*, std::uint8_t*) { return !EstSuiv
 
 bool TesteLeurPourLui(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
   if (m->DonneNombre() != 2) return false;
-  *confiance = Suivant(m, EstVerbeOuAuxiliaireSur) || Precedent(m, EstPronom113SurSansVoisin) ? 100 : 60;
+  // Heuristic of ours: so before an infinitive that is no plural noun: the
+  // noun it also reads as would disagree with «leurs» («Il faut leurs dire»).
+  const bool infinitif =
+      Suivant(m, [](Mot* x) { return x->EstCategorie(151, false) && (x->DonneModes() & 16); }) &&
+      !Suivant(m, [](Mot* x) { return x->EstCategorie(45, false) && (x->DonneNombre() & 2); });
+  *confiance = infinitif || Suivant(m, EstVerbeOuAuxiliaireSur) || Precedent(m, EstPronom113SurSansVoisin) ? 100 : 60;
   return true;
 }
 

@@ -146,6 +146,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"Il n'a jamais était content.", "Conf_V_Etait_PP_Ete", "était", "été", "Il n'a jamais été content."},
       {"Vous avez tous était formidables.", "Conf_V_Etait_PP_Ete", "était", "été", "Vous avez tous été formidables."},
       {"Elles ont toutes était invitées.", "Conf_V_Etait_PP_Ete", "était", "été", "Elles ont toutes été invitées."},
+      // «leurs» before an infinitive that is no plural noun: the clitic, not a determiner.
+      {"Il faut leurs dire.", "Conf_Adj_Leur_Clit_Lui", "leurs", "leur", "Il faut leur dire."},
+      {"Il faut leurs parler.", "Conf_Adj_Leur_Clit_Lui", "leurs", "leur", "Il faut leur parler."},
       // «mon» for «m'ont» after a plural noun subject, before a participle that is a noun too.
       {"Mes amis mon invité à dîner.", "Conf_Mon_M_Ont", "mon", "m’ont", "Mes amis m'ont invité à dîner."},
       // «c'» glued to «a» stands for «ça»: the suggestion writes its blank.
