@@ -502,10 +502,12 @@ bool EstQuantiteDePersonnes(SArbre* sujet, SArbre* verbe, SArbre* conjugue) {
 }
 
 // Heuristic of ours: the first person singular of the future in «-ai»
-// («viendrai») in the «que» clause object of a verb in a past tense («Je
-// pensais que tu viendrai», «J'ai cru qu'il viendrai») stands for the
-// conditional the concordance of tenses asks, one letter away: the verb is
-// corrected in its subject's conditional («viendrais»), not its future.
+// («viendrai») in the «que» clause object of a verb in the imperfect or the
+// simple past, or of a pluperfect («Je pensais que tu viendrai», «Il avait
+// dit qu'il viendrai») stands for the conditional the concordance of tenses
+// asks, one letter away: the verb is corrected in its subject's conditional
+// («viendrais»), not its future. After a compound past the future stands
+// («Il a annoncé qu'il votera»).
 bool EstFuturPourConditionnelApresPasse(Maman* lien, SArbre* verbe, SArbre* conjugue) {
   if (!lien || lien->noeud != verbe || lien->relation != 81 || !lien->mere || !lien->mere->noeud) return false;
   const Mot* w = conjugue->mot;
@@ -518,9 +520,7 @@ bool EstFuturPourConditionnelApresPasse(Maman* lien, SArbre* verbe, SArbre* conj
   SArbre* principal = DonneNoeudVerbeConjugue(tete);
   if (!principal || !principal->mot || principal->DonneModesMot() != kModeIndicatif) return false;
   const std::uint8_t temps = principal->DonneTempsMot();
-  if (temps == kTempsImparfait || temps == kTempsPasseSimple) return true;
-  // A compound past: the auxiliary in the present before the participle.
-  return temps == kTempsPresent && principal != tete && tete->mot && tete->mot->EstCategorie(205);
+  return temps == kTempsImparfait || temps == kTempsPasseSimple;
 }
 
 }  // namespace
