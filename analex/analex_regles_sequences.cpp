@@ -70,16 +70,19 @@ std::u16string_view LettresElidees(const std::uint16_t* premier, const std::uint
   return EstChaineFormantMotEliday(lettres) ? lettres : std::u16string_view();
 }
 
+// A proposed reading spelled in its features, or its own spelling when it has no such form.
+kdt::ChaineN FormeFlechieProposee(const Mot* p) {
+  kdt::ChaineN flechie = p->DonneFormeFlechie(p->DonneModes(), p->DonneTemps(), p->DonnePersonnes(),
+                                              p->DonneGenreAccord(), p->DonneNombre(), p->DonneOptionsGraphie());
+  return flechie.EstVide() ? p->DonneChaine() : flechie;
+}
+
 // The reading of a verb (or clitic) proposed for the whole trigger, spelled
 // with the elided word before it («m'a»), in the trigger's case, and weighed
 // as the rule's first proposal. The word is elided only before a form that
 // begins with a vowel: before «sont» it stays whole («ce sont»).
 void EcritPaireElidee(Mot* verbe, const Mot* declencheur, std::u16string_view lettres, std::uint8_t confiance) {
-  kdt::ChaineN forme = verbe->DonneChaine();
-  const kdt::ChaineN flechie = verbe->DonneFormeFlechie(verbe->DonneModes(), verbe->DonneTemps(),
-                                                        verbe->DonnePersonnes(), verbe->DonneGenreAccord(),
-                                                        verbe->DonneNombre(), verbe->DonneOptionsGraphie());
-  if (!flechie.EstVide()) forme = flechie;
+  const kdt::ChaineN forme = FormeFlechieProposee(verbe);
   const bool elision = !forme.EstVide() && kdt::UniCaractere::EstVoyelleOuH(forme[0]);
   kdt::ChaineN elidee = kdt::ChaineN(std::u16string(lettres)) + kdt::ChaineN(elision ? u"\u2019" : u"e ") + forme;
   if (declencheur->CommenceParMajuscule()) elidee.MajusculisePremiereLettre();
@@ -463,6 +466,15 @@ Mot* Analex::AjoutePropositionRegle(Mot* declencheur, Mot* dernier, const RegleS
       ++mots;
       AjouteLocutionsDuAPropose(*this, p, kA, type, regle.typeDetection, debut, p->DonneFin() + 1);
     }
+  }
+  // The proposed «savoir» begins one with the typed word after it: «je vous
+  // serais gré» → «saurais gré».
+  if (groupe1 && noMotFixe == MotFixeSavoir && regle.propositions[1][0] == 0) {
+    int fin = p->DonneFin();
+    while (fin < DonneFinSegment() && DonneLgJeton(fin) == 0) ++fin;
+    if (fin < DonneFinSegment())
+      AjouteLocutionsDuAPropose(*this, p, FormeFlechieProposee(p), type, regle.typeDetection, p->DonneDebut(),
+                                fin + 1);
   }
   if (groupe1 && noMotFixe == MotFixeCompte && regle.propositions[1][0] == 0) {
     int debut = p->DonneDebut() - 1;

@@ -56,6 +56,22 @@ bool CommenceApresMotOuSuite(SArbre* d, SArbre* h) {
   return adverbe && h->mot && adverbe->DonneDebut() == h->mot->DonneFin();
 }
 
+// The verb's word or another reading of its span is an imperative.
+bool LitAussiImperatif(SArbre* h) {
+  return h->mot && ((h->mot->DonneModes() & 8) ||
+                    h->AAutreLectureMemeEtendue(
+                        [](Mot* m, void*) { return m->EstVerbe() && (m->DonneModes() & 8); }, nullptr));
+}
+
+// Only clitics stand between the word and a «ne» that opens the sentence.
+bool EstApresNeEnTete(const Mot* verbe) {
+  const auto avant = [](Mot* m) { return EstMotNe(m) || m->EstCategorie108Ou146A150(); };
+  for (Mot* m = verbe ? verbe->TrouveMotAGauche(avant, false, false) : nullptr; m;
+       m = m->TrouveMotAGauche(avant, false, false))
+    if (EstMotNe(m)) return m->EstEnDebutDePhrase(false);
+  return false;
+}
+
 bool EstPronomLeJusteAvant(SArbre* n, SArbre* autre) {
   return n->mot && autre->mot && n->mot->DonneFin() == autre->mot->DonneDebut() && n->mot->EstCategorie(148, false);
 }
@@ -335,8 +351,7 @@ bool ContexteAnalyse::RefuseSujetInverse(SArbre* d, SArbre* h, std::uint16_t gen
   // ton tour» keeps it).
   if (SArbre* det = d->DonneDependantGauche(122);
       EstMotDuNoeud(det, MotFixeTon) && h->mot && h->mot->ATrait(2681) && !h->DonneDependant(81) &&
-      ((h->mot->DonneModes() & 8) ||
-       h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstVerbe() && (m->DonneModes() & 8); }, nullptr)))
+      LitAussiImperatif(h))
     return true;
   // Heuristic of ours: after «puis», «alors» or «ensuite» opening a sentence
   // that asks nothing, a verb of the list that has no object and reads as an
@@ -345,9 +360,13 @@ bool ContexteAnalyse::RefuseSujetInverse(SArbre* d, SArbre* h, std::uint16_t gen
   if (SArbre* adverbe = h->DonneDependantGauche(64) ? h->DonneDependantGauche(64) : h->DonneDependantGauche(104);
       adverbe && adverbe->mot && CommenceLaPhrase(adverbe) && h->DependantsGaucheTousParmiCodes(true, {64, 104}) &&
       EstDeSuite(adverbe->mot) && h->mot && EstVerbeDeLaListe(h->mot, kListeVerbesAObjet) && !h->DonneDependant(81) &&
-      !FinitParInterrogation() &&
-      h->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstVerbe() && (m->DonneModes() & 8); }, nullptr))
+      !FinitParInterrogation() && LitAussiImperatif(h))
     return true;
+  // Heuristic of ours: a verb that opens the sentence after «ne» and its
+  // clitics, negated by «pas» or the like (not the restrictive «que» of «Ne
+  // restent que des ruines»), and reads as an imperative too, is that
+  // imperative («Ne le quittez pas des yeux»).
+  if (h->DonneDependantDroite(26) && EstApresNeEnTete(h->mot) && LitAussiImperatif(h)) return true;
   if (!h->ATraitSyntaxique(8)) return false;
   if (CommenceLaPhrase(h) && h->DependantsGaucheTousParmiCodes(true, {203, 104})) return true;
   return h->TrouveMotPrecedent(EstCategConjonctionDeCoordination157Ou167) != nullptr;

@@ -501,6 +501,28 @@ bool EstQuantiteDePersonnes(SArbre* sujet, SArbre* verbe, SArbre* conjugue) {
   return (conjugue == verbe || avecAvoir) && verbe->mot && EstVerbeDePersonnes(verbe);
 }
 
+// Heuristic of ours: the first person singular of the future in «-ai»
+// («viendrai») in the «que» clause object of a verb in the imperfect or the
+// simple past, or of a pluperfect («Je pensais que tu viendrai», «Il avait
+// dit qu'il viendrai») stands for the conditional the concordance of tenses
+// asks, one letter away: the verb is corrected in its subject's conditional
+// («viendrais»), not its future. After a compound past the future stands
+// («Il a annoncé qu'il votera»).
+bool EstFuturPourConditionnelApresPasse(Maman* lien, SArbre* verbe, SArbre* conjugue) {
+  if (!lien || lien->noeud != verbe || lien->relation != 81 || !lien->mere || !lien->mere->noeud) return false;
+  const Mot* w = conjugue->mot;
+  if (w->DonneModes() != kModeIndicatif || w->DonneTemps() != kTempsFutur || w->DonnePersonnes() != kPersonne1 ||
+      w->DonneNombre() != kSingulier || !w->DonneChaineTexte().TerminePar(u"ai"))
+    return false;
+  SArbre* que = verbe->DonneDependantGauche(103);
+  if (!que || !que->mot || !que->mot->EstCategorie(170)) return false;
+  SArbre* tete = lien->mere->noeud;
+  SArbre* principal = DonneNoeudVerbeConjugue(tete);
+  if (!principal || !principal->mot || principal->DonneModesMot() != kModeIndicatif) return false;
+  const std::uint8_t temps = principal->DonneTempsMot();
+  return temps == kTempsImparfait || temps == kTempsPasseSimple;
+}
+
 }  // namespace
 
 void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
@@ -556,6 +578,10 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
   if (lien && lien->noeud == verbe && (conjugue->DonneModesMot() & 3) == 3) {
     const ExigenceDeMode e = DonneExigenceDeMode(lien);
     if (e.mode && !e.conseil) conjugue->MetsModes(e.mode);
+  }
+  if (EstFuturPourConditionnelApresPasse(lien, verbe, conjugue)) {
+    conjugue->MetsModes(kModeConditionnel);
+    conjugue->MetsTemps(kTempsPresent);
   }
   conjugue->SignaleDetection(TypeDetectionArbre(TypeSujetVerbe(t.personne, t.nombreDuVerbe, conjugue)),
                              nomme ? nomme : sujet, 0, nullptr, &relation);

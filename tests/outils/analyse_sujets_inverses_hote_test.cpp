@@ -21,6 +21,9 @@ TEST(AnalyseSujetsInverses, SelonLaPersonneDuVerbe) {
       {"Lancez la commande suivante :", "Lancez", 81, "commande"},
       {"Lancez la commande suivante :", nullptr, 295, "commande"},
       {"Où va ton frère ?", "va", 295, "frère"},
+      // An imperative opened by «ne» and a clitic: no inverted subject; «Ne … que» keeps one.
+      {"Ne le quittez pas des yeux.", nullptr, 295, "yeux"},
+      {"N'y vivent que des moines.", "vivent", 295, "moines"},
       // A presentative has no subject: what follows or precedes it is its object.
       {"Voici le livre.", "Voici", 81, "livre"},
       {"Le voici.", "voici", 81, "Le"},

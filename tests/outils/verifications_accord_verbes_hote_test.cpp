@@ -653,6 +653,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
       // A bare singular noun closing a verbless sentence after a plural one is rather its verb.
       {"Les voisins, que nous connaissons bien, part en vacances.", "AccordVerbeAvecSujet_P3Plur", 40, 44, "partent",
        "Les voisins, que nous connaissons bien, partent en vacances."},
+      // A future in «-ai» of another person than its subject's: the conditional after a main verb in the
+      // imperfect or a pluperfect, the future after one in the present or the compound past.
+      {"Je pensais que tu viendrai.", "AccordVerbeAvecSujet_P2Sing", 18, 26, "viendrais", "Je pensais que tu viendrais."},
+      {"Il avait dit qu'il viendrai.", "AccordVerbeAvecSujet_P3Sing_Conditionnel", 19, 27, "viendrait",
+       "Il avait dit qu'il viendrait."},
+      {"Je pense que tu viendrai.", "AccordVerbeAvecSujet_P2Sing", 16, 24, "viendras", "Je pense que tu viendras."},
+      {"J'ai cru qu'il viendrai.", "AccordVerbeAvecSujet_P3Sing", 15, 23, "viendra", "J'ai cru qu'il viendra."},
   };
   VerifieFautesHote(cas, {kAccords, true});
 }
@@ -914,7 +921,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // «eus» without an infinitive after it agrees with the «que».
         "Les problèmes qu'elle a eus l'ont marquée.",
         // «tu» hyphen-joined to the verb is its subject, on every reading the parser may fall back on.
-        "Combien de fois l'as-tu vue ?", "Combien de fois l'as-tu lue ?"})
+        "Combien de fois l'as-tu vue ?", "Combien de fois l'as-tu lue ?",
+        // The group after an imperative opened by «ne» and a clitic is no inverted subject.
+        "Ne le quittez pas des yeux.", "Ne la quitte pas des yeux."})
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 

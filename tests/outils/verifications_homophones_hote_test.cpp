@@ -515,6 +515,11 @@ TEST(HomophonesHote, FractionSujetDeAvoir) {
 TEST(HomophonesHote, ReglesDeSequencesCourantes) {
   const Cas cas[] = {
       {"Je suis près à partir.", "Conf_Adv_Pres_Adj_Pret", "près", "prêt", "Je suis prêt à partir."},
+      // «être» for «savoir» before «gré»: the proposal forms the locution with it.
+      {"Je vous serais gré de me répondre.", "Conf_V_Etre_V_Savoir", "serais gré", "saurais gré",
+       "Je vous saurais gré de me répondre."},
+      {"Nous vous serions gré de nous rappeler.", "Conf_V_Etre_V_Savoir", "serions gré", "saurions gré",
+       "Nous vous saurions gré de nous rappeler."},
       {"À quelques mètres prêt, il tombait.", "Conf_Adj_Pret_Adv_Pres", "prêt", "près",
        "À quelques mètres près, il tombait."},
       // After a noun it cannot agree with, «prêt de» + noun group is «près de».
