@@ -19,11 +19,13 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 390> kRegles = {{
+const std::array<RegleSequenceMots, 391> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 388: à (642) [TesteAPourOnt] → avoir (1569) {MetsIndPres3Pl} · uncertain 0 % · Conf_MotPrepA_V_Avoir (a row of ours)
     {.noMotDeclencheur = 642, .testMot = &TesteAPourOnt, .propositions = {{1569}}, .actions = {&MetsIndPres3Pl}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
+    // 389: à (642) [TesteAPourAvonsOuAvez] → avoir (1569) {MetsIndPres12Pl} · uncertain 0 % · Conf_MotPrepA_V_Avoir (a row of ours)
+    {.noMotDeclencheur = 642, .testMot = &TesteAPourAvonsOuAvez, .propositions = {{1569}}, .actions = {&MetsIndPres12Pl}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
     {.noMotDeclencheur = 642, .categoriesMotsSuivants = {CategDeterminant53}, .testMot = &EstDrapeau0ApresJe, .testsMotsSuivants = {{&EstMotLeSingulier, nullptr}}, .propositions = {{1569}}, .actions = {&MetsIndPres1Sg}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_Au_Ai", .contraction = true},
     // 2: à (642) [EstDrapeauMorpho0] + CategDeterminant53 [EstMotLeSingulier] + CategNom45 [EstMoisSuiviDeNombre] → au moins (292) · certain 100 % · Conf_AuMois_AuMoins
