@@ -155,7 +155,8 @@ bool EstApresIlsOuElles(const Mot* m) {
 // Heuristic of ours: «à» typed for «avons» or «avez» after the subject
 // «nous» or «vous» that opens its clause (the sentence, or after a comma, a
 // conjunction or «que»: not the object of «Il nous à donné»), before a noun
-// «avoir» takes bare or a past participle («Nous à faim», «Vous à fini»):
+// «avoir» takes bare or a past participle, an adverb before it at most
+// («Nous à faim», «Vous à déjà fini»):
 // that pronoun; before anything else the stressed pronoun may stand alone
 // («Nous à Paris, eux à Lyon», «Vous à la maison ?»): null.
 const Mot* NousOuVousSujetDAvoirPourA(const Mot* m) {
@@ -164,9 +165,11 @@ const Mot* NousOuVousSujetDAvoirPourA(const Mot* m) {
   if (!pronom || (!pronom->EstEnDebutDePhrase(false) && !Precedent(pronom, EstCategVirguleOuConjonctionParmi8) &&
                   !Precedent(pronom, EstCategConjonctionDeSubordinationQue)))
     return nullptr;
-  if (!Suivant(m, EstNomPrisNuParAvoir) && !Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6))
-    return nullptr;
-  return pronom;
+  if (Suivant(m, EstNomPrisNuParAvoir) || Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6))
+    return pronom;
+  // An adverb between: «Vous à déjà fini».
+  const Mot* adverbe = Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); });
+  return adverbe && Suivant(adverbe, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6) ? pronom : nullptr;
 }
 
 }  // namespace

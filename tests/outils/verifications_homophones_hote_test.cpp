@@ -339,6 +339,7 @@ TEST(HomophonesHote, APourAvonsOuAvezApresNousOuVous) {
       {"Vous à raison.", "avez", "Vous avez raison."},
       {"Nous à fini.", "avons", "Nous avons fini."},
       {"Mais vous à tort.", "avez", "Mais vous avez tort."},
+      {"Vous à déjà fini ?", "avez", "Vous avez déjà fini ?"},
       {"Je crois que vous à raison.", "avez", "Je crois que vous avez raison."},
       // the object pronoun before the verb of a third person
       {"Il nous à donné un livre.", "a", "Il nous a donné un livre."},
