@@ -95,6 +95,7 @@ bool MetsIndPres123Sg(Mot* m) { return Flechis(m, 1, 1, 7, 1); }
 bool MetsIndPres12Sg(Mot* m) { return Flechis(m, 1, 1, 3, 1); }
 bool MetsIndPres1Sg(Mot* m) { return Flechis(m, 1, 1, 1, 1); }
 bool MetsIndPres2Pl(Mot* m) { return Flechis(m, 1, 1, 2, 2); }
+bool MetsIndPres12Pl(Mot* m) { return Flechis(m, 1, 1, 3, 2); }
 bool MetsIndPres3Pl(Mot* m) { return Flechis(m, 1, 1, 4, 2); }
 
 bool MetsIndPres3PlAuxiliaire(Mot* m) { return MetsIndPresAuxiliaire(m, 4, 2); }

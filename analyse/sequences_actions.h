@@ -31,6 +31,7 @@ bool MetsIndPres123Sg(Mot* lecture);
 bool MetsIndPres12Sg(Mot* lecture);
 bool MetsIndPres1Sg(Mot* lecture);
 bool MetsIndPres2Pl(Mot* lecture);
+bool MetsIndPres12Pl(Mot* lecture);
 bool MetsIndPres3Pl(Mot* lecture);
 bool MetsIndPres3PlAuxiliaire(Mot* lecture);
 bool MetsIndPres3Sg(Mot* lecture);

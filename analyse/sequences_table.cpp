@@ -19,11 +19,13 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 391> kRegles = {{
+const std::array<RegleSequenceMots, 392> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 388: à (642) [TesteAPourOnt] → avoir (1569) {MetsIndPres3Pl} · uncertain 0 % · Conf_MotPrepA_V_Avoir (a row of ours)
     {.noMotDeclencheur = 642, .testMot = &TesteAPourOnt, .propositions = {{1569}}, .actions = {&MetsIndPres3Pl}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
+    // 389: à (642) [TesteAPourAvonsOuAvez] → avoir (1569) {MetsIndPres12Pl} · uncertain 0 % · Conf_MotPrepA_V_Avoir (a row of ours)
+    {.noMotDeclencheur = 642, .testMot = &TesteAPourAvonsOuAvez, .propositions = {{1569}}, .actions = {&MetsIndPres12Pl}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 1: à (642) [EstDrapeau0ApresJe] + CategDeterminant53 [EstMotLeSingulier] → avoir (1569) {MetsIndPres1Sg} · certain 85 % · Conf_Au_Ai
     {.noMotDeclencheur = 642, .categoriesMotsSuivants = {CategDeterminant53}, .testMot = &EstDrapeau0ApresJe, .testsMotsSuivants = {{&EstMotLeSingulier, nullptr}}, .propositions = {{1569}}, .actions = {&MetsIndPres1Sg}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_Au_Ai", .contraction = true},
     // 2: à (642) [EstDrapeauMorpho0] + CategDeterminant53 [EstMotLeSingulier] + CategNom45 [EstMoisSuiviDeNombre] → au moins (292) · certain 100 % · Conf_AuMois_AuMoins
@@ -128,7 +130,7 @@ const std::array<RegleSequenceMots, 391> kRegles = {{
     {.noMotDeclencheur = 487, .testMot = &TesteCePourCeEtre, .testReglages = &EstHabiletePasMaxOuMinSelonOption, .propositions = {{1393}, {1671}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30, &MetsIndPres3Sg}, .certitude = 0, .options = 16, .confiance = 50, .typeDetection = "Conf_Cet_C_Est"},
     // 50: ce (487) [TesteCePourSeEtre] → se (454) {MetsDrapeauMorpho2SansDrapeaux30} | être (1671) {MetsIndPres3Sg} · uncertain 75 % · Conf_Ces_S_Est
     {.noMotDeclencheur = 487, .testMot = &TesteCePourSeEtre, .propositions = {{454}, {1671}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30, &MetsIndPres3Sg}, .certitude = 0, .confiance = 75, .typeDetection = "Conf_Ces_S_Est"},
-    // 389: ce (487) [TesteCesPourCeSont] → ce (1393) | être (1671) {MetsIndPres3Pl} · uncertain 100 % · Conf_HomoGeneral (a row of ours)
+    // 390: ce (487) [TesteCesPourCeSont] → ce (1393) | être (1671) {MetsIndPres3Pl} · uncertain 100 % · Conf_HomoGeneral (a row of ours)
     {.noMotDeclencheur = 487, .testMot = &TesteCesPourCeSont, .propositions = {{1393}, {1671}}, .actions = {nullptr, &MetsIndPres3Pl}, .certitude = 0, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
     // 383: ce (487) [TesteCesPourSait] → savoir (1812) {MetsIndPres3Sg} · certain 100 % · Conf_V_Etre_V_Savoir (a row of ours)
     {.noMotDeclencheur = 487, .testMot = &TesteCesPourSait, .propositions = {{1812}}, .actions = {&MetsIndPres3Sg}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_V_Etre_V_Savoir"},

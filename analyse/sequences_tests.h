@@ -101,6 +101,7 @@ bool EstVoixSuiviDeDeInfinitif(Mot* mot, std::uint8_t* certitude, std::uint8_t* 
 bool TesteAPourAPreposition(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteAPourAvoir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteAPourOnt(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteAPourAvonsOuAvez(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteATremaPourA(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteAbouterPourAboutir(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteAffairePourAFaire(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

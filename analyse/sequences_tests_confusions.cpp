@@ -9,6 +9,7 @@
 #include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/operations_lectures.h"
+#include "mots/predicats_conjonctions.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_partages.h"
 #include "mots/predicats_noms.h"
@@ -151,14 +152,40 @@ bool EstApresIlsOuElles(const Mot* m) {
   return Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeIl) && x->DonneNombre() == 2; });
 }
 
+// Heuristic of ours: «à» typed for «avons» or «avez» after the subject
+// «nous» or «vous» that opens its clause (the sentence, or after a comma, a
+// conjunction or «que»: not the object of «Il nous à donné»), before a noun
+// «avoir» takes bare or a past participle, an adverb before it at most
+// («Nous à faim», «Vous à déjà fini»):
+// that pronoun; before anything else the stressed pronoun may stand alone
+// («Nous à Paris, eux à Lyon», «Vous à la maison ?»): null.
+const Mot* NousOuVousSujetDAvoirPourA(const Mot* m) {
+  const Mot* pronom = Precedent(
+      m, [](Mot* x) { return x->EstMotFixe(MotFixeNousPronPers1411) || x->EstMotFixe(MotFixeVousPronPers1415); });
+  if (!pronom || (!pronom->EstEnDebutDePhrase(false) && !Precedent(pronom, EstCategVirguleOuConjonctionParmi8) &&
+                  !Precedent(pronom, EstCategConjonctionDeSubordinationQue)))
+    return nullptr;
+  if (Suivant(m, EstNomPrisNuParAvoir) || Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6))
+    return pronom;
+  // An adverb between: «Vous à déjà fini».
+  const Mot* adverbe = Suivant(m, [](Mot* x) { return x->EstCategorie(35, false); });
+  return adverbe && Suivant(adverbe, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6) ? pronom : nullptr;
+}
+
 }  // namespace
 
 // ---- «a» / «à» -----------------------------------------------------------------------------
 
 // «à» typed for the verb: «il à mangé».
 bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
-  // After «ils» or «elles», the row that proposes «ont».
+  // After «ils» or «elles», the row that proposes «ont»; after «nous» or
+  // «vous», that which proposes «avons» or «avez», but after «que», which
+  // may be the relative whose clause puts its subject after the verb: «Ce
+  // que nous à dit Paul» (both proposals, the tree chooses).
   if (EstApresIlsOuElles(m)) return false;
+  if (const Mot* pronom = NousOuVousSujetDAvoirPourA(m);
+      pronom && !Precedent(pronom, EstCategConjonctionDeSubordinationQue))
+    return false;
   if (EstPrecedeDePronom113SaufSuiteAttendue(m)) return Ecris(certitude, confiance, 1, 100);
   // Heuristic of ours: so right after «ça» or «cela» opening the sentence,
   // its subject («Ça à l'air bon.»); the preposition is set aside, else the
@@ -197,6 +224,16 @@ bool TesteAPourOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!sujet || !EstNomPluriel(sujet) || !EstNomDePersonne(sujet)) return false;
   m->MetsEtat(3);
   return Ecris(certitude, confiance, 1, k);
+}
+
+// «à» typed for «avons» or «avez» after «nous» or «vous» («Nous à faim»,
+// «Vous à raison»): the proposal takes the pronoun's person.
+bool TesteAPourAvonsOuAvez(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  const Mot* pronom = NousOuVousSujetDAvoirPourA(m);
+  if (!pronom) return false;
+  if (Precedent(pronom, EstCategConjonctionDeSubordinationQue)) return Ecris(certitude, confiance, 0, 90);
+  m->MetsEtat(3);
+  return Ecris(certitude, confiance, 1, 100);
 }
 
 // The verb typed for the preposition: «il a mangé a la maison».

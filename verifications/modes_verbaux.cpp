@@ -250,6 +250,26 @@ SArbre* LocutionDeLIndicatif(const Maman* m) {
   return EstDansListe(l->mot, kListeAvantQueDuFait) ? l : nullptr;
 }
 
+// Heuristic of ours: «vu» right before the «que» that opens the clause is
+// the conjunction of a fact «vu que», whose clause is in the indicative
+// («Vu qu'il est malade»): the participle that calls that clause as its
+// correlative (relation 261) or would take it as a relative (87), or the
+// bare noun it would be a relative of (271, «Vu que tu es là»). That «vu»,
+// or null.
+SArbre* VuQueDuFait(const Maman* m) {
+  if ((m->relation != 261 && m->relation != 87 && m->relation != 271) || !m->mere) return nullptr;
+  SArbre* vu = m->mere->noeud;
+  if (!vu->mot || m->noeud->DonneDebut() != vu->mot->DonneFin()) return nullptr;
+  if (m->relation == 271 ? !vu->mot->EstCategorie(45) || vu->DonneDependantGauche(122)
+                         : !EstMotDuNoeud(vu, MotFixeVoir) || !vu->mot->EstCategorie(208))
+    return nullptr;
+  kdt::ChaineN f = vu->mot->DonneChaine();
+  f.Minusculise();
+  if (f != kdt::ChaineN("vu")) return nullptr;
+  return vu->mot->TrouveMotADroite([](Mot* x) { return x->DonneLemme().Vue() == u"que"; }, false, true) ? vu
+                                                                                                          : nullptr;
+}
+
 // The clause's verb in the subjunctive only («qu'il soit parti»), or null.
 SArbre* VerbeAuSubjonctif(SArbre* n) { return VerbeAuSeulMode(n, 2, 1); }
 
@@ -422,6 +442,7 @@ ExigenceDeMode DonneExigenceDeMode(Maman* m) {
   if (SArbre* locution = LocutionDuSubjonctif(m)) return {2, false, "Conjug_Subjonctif", locution};
   SArbre* locution = LocutionDeLIndicatif(m);
   if (!locution) locution = QueDeTempsSurFois(m);
+  if (!locution) locution = VuQueDuFait(m);
   if (locution) return {1, false, "AccordVerbeAvecDeclencheurTrIndic_Indicatif", locution};
   // The completive of an attribute of «être»: «il est important que…».
   if ((m->relation == 91 || m->relation == 261) && m->mere && m->mere->mere &&

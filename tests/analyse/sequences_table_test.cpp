@@ -28,6 +28,7 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
            r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais || r.testMot == &TesteCEstPourSait || r.testMot == &TesteCesPourSait || r.testMot == &TesteEtPourSont ||
            r.testMot == &TesteQuelquePourQuelquefois || r.testMot == &TesteAPourOnt || r.testMot == &TesteCesPourCeSont ||
+           r.testMot == &TesteAPourAvonsOuAvez ||
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
            r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
            r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire || r.testMot == &TesteAirePourAir ||
@@ -54,7 +55,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 391u);
+  ASSERT_EQ(Regles().size(), 392u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.
@@ -195,7 +196,7 @@ TEST_F(TableSequences, CodesEtBlocsAtteignables) {
     EXPECT_EQ(bloc.size(), fin - debut) << no;
   }
   const auto bloc = TrouveReglesDuMot(DonneNoMotPourMotFixe(642));  // «à»
-  ASSERT_EQ(bloc.size(), 5u);
+  ASSERT_EQ(bloc.size(), 6u);
   EXPECT_EQ(&bloc[0], &regles[0]);
   EXPECT_TRUE(TrouveReglesDuMot(0).empty());
   EXPECT_TRUE(TrouveReglesDuMot(-5).empty());

@@ -1093,11 +1093,19 @@ TEST(AccordVerbesHote, IndicatifApresUneConjonctionDeFait) {
        "Lorsqu'il est là, on commence."},
       {"Puisque tu sois là, reste.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "sois", "es",
        "Puisque tu es là, reste."},
+      // «vu que», whichever reading of «vu» the tree takes.
+      {"Vu qu'il soit malade, il reste chez lui.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "soit", "est",
+       "Vu qu'il est malade, il reste chez lui."},
+      {"Il reste, vu que tu sois là.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "sois", "es",
+       "Il reste, vu que tu es là."},
+      {"Vu qu'elle ait fini, elle part.", "AccordVerbeAvecDeclencheurTrIndic_Indicatif", "ait", "a",
+       "Vu qu'elle a fini, elle part."},
   });
   // «avant que» keeps its subjunctive; a form of both moods is not judged; «seul» allows the subjunctive.
   for (const char* texte : {"Avant qu'il soit parti, nous avons mangé.", "Après qu'il chante, nous dansons.",
                             "C'est la seule fois que je l'aie vu.", "Dès qu'il eut fini, il partit.",
-                            "Aussitôt qu'elle fut partie, il pleura.", "Quand bien même il soit là, je pars."})
+                            "Aussitôt qu'elle fut partie, il pleura.", "Quand bien même il soit là, je pars.",
+                            "Je n'ai pas vu que tu sois là."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 

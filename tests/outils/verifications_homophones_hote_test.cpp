@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lance_hote.h"
@@ -330,6 +331,32 @@ TEST(HomophonesHote, APourOntApresUnSujetPluriel) {
   for (const char* t :
        {"Les enfants à l'école.", "Mes enfants à Paris.", "Des démarrages à froid.", "Mes filles à trois ans."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t;
+}
+
+// After the subject «nous» or «vous», «à» before a noun «avoir» takes bare or
+// a participle is «avons» or «avez»; the stressed pronoun or the object
+// stays as it is.
+TEST(HomophonesHote, APourAvonsOuAvezApresNousOuVous) {
+  const std::vector<std::tuple<const char*, const char*, const char*>> cas = {
+      {"Nous à faim.", "avons", "Nous avons faim."},
+      {"Vous à raison.", "avez", "Vous avez raison."},
+      {"Nous à fini.", "avons", "Nous avons fini."},
+      {"Mais vous à tort.", "avez", "Mais vous avez tort."},
+      {"Vous à déjà fini ?", "avez", "Vous avez déjà fini ?"},
+      {"Je crois que vous à raison.", "avez", "Je crois que vous avez raison."},
+      // the object pronoun before the verb of a third person
+      {"Il nous à donné un livre.", "a", "Il nous a donné un livre."},
+      {"Ce que nous à dit Paul est faux.", "a", "Ce que nous a dit Paul est faux."},
+  };
+  for (const auto& [texte, suggestion, correcte] : cas) {
+    const auto v = DetectionsHote(texte);
+    ASSERT_EQ(v.size(), 1u) << texte;
+    EXPECT_EQ(v[0].nom, "Conf_MotPrepA_V_Avoir") << texte;
+    EXPECT_EQ(v[0].suggestion, suggestion) << texte;
+    EXPECT_TRUE(DetectionsHote(correcte).empty()) << correcte;
+  }
+  for (const char* t : {"Nous à Paris, eux à Lyon.", "Vous à la maison ?", "Nous à table !"})
+    for (const auto& d : DetectionsHote(t)) EXPECT_NE(d.nom, "Conf_MotPrepA_V_Avoir") << t;
 }
 
 // After a comma or a conjunction, «à» before «quel» asks about the clause
