@@ -371,13 +371,15 @@ bool Analex::DeposeParPosition(Mot* m, int debut, int fin, std::uint8_t ecartIni
   DepotConnu faits;
   const bool connus = gardes && gardes->connu;
   if (connus) faits = *gardes;
+  if (!connus) faits.locution = m->TexteEstLocution();
   int finCouverte = fin;
-  if (fin == finSegment_ && fin > 0 && m->DonneCategorie() != 180 && m->TexteEstLocution()) {
+  if (fin == finSegment_ && fin > 0 && m->DonneCategorie() != 180 && faits.locution) {
     const char16_t c = DonneCarDebutJeton(fin - 1);
     if (c == u'.' || c == 0x2026) finCouverte = fin - 1;
   }
   // The locution cover, else the verb cover.
-  if (!CouvreLocution(m, debut, finCouverte) && m->EstCategorie151Ou204A208() && m->EstDrapeauMorpho2() &&
+  if (!(faits.locution && CouvreLocution(m, debut, finCouverte)) && m->EstCategorie151Ou204A208() &&
+      m->EstDrapeauMorpho2() &&
       finCouverte > 0 && (DonneDrapeauxJeton(finCouverte - 1) & (1u << 3)))
     MarquePositionsSansRecherche(debut, finCouverte - 1);
   if (fin < finSegment_ && !m->EstDrapeau27() && !m->ATraitLexical69()) {

@@ -84,6 +84,8 @@ struct ReponsesDicoEnCache {
     // of a copy with a known verdict that no step of the deposit changed.
     struct Depot {
       bool connu = false;
+      // The typed text holds a blank (a locution: the cover is looked for).
+      bool locution = false;
       // The abbreviated gender-number doublet is looked for; the form mixes
       // digits and letters (flag 2); the word is rare; a name accepted
       // despite its case; no active regionalism; a reading with no
