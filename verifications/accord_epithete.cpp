@@ -216,6 +216,16 @@ bool EstCourtAdverbial(Maman* m, SArbre* a) {
   return verbe && verbe->mot && (verbe->mot->EstMotFixe(MotFixeCouper) || verbe->mot->EstMotFixe(MotFixeTailler));
 }
 
+// Heuristic of ours: an epithet after the verb's object that agrees with
+// neither its gender nor its number but shows the subject's agreement is
+// the subject's, set apart («Ils ont terminé la saison invaincus»).
+bool EstEpitheteDuSujetApresLObjet(Maman* m, SArbre* a, std::uint8_t genre, std::uint8_t nombre) {
+  Maman* objet = m->mere;
+  SArbre* verbe = objet && objet->relation == 81 && objet->mere ? objet->mere->noeud : nullptr;
+  return genre && nombre && verbe &&
+         EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), verbe->DonneDependant(295));
+}
+
 // The words that agree as epithets: adjectives, participles and ordinals
 // («sa première dent»).
 bool EstCategorieEpithete(Mot* m) {
@@ -360,7 +370,9 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
-  if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstCourtAdverbial(m, a))) return;
+  if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstCourtAdverbial(m, a) ||
+                              EstEpitheteDuSujetApresLObjet(m, a, genre, nombre)))
+    return;
   // Heuristic of ours: so is one with a complement of its own on its right
   // («les mineurs vivant au foyer»): its tree gives way to the one that
   // reads the participle, with no finding of its own.

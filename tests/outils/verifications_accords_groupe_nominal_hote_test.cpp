@@ -265,6 +265,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // a noun no verb of cutting takes as its object.
       {"Les enfants souriant sont adorables.", "AccordAdjEtNom_Pluriel", "souriant", "souriants"},
       {"Elle porte des jupes court.", "AccordAdjEtNom_FemPlur", "court", "courtes"},
+      // An epithet of the object that shows no subject's agreement is the object's.
+      {"Il a acheté une voiture neufs.", "AccordAdjEtNom_FemSing", "neufs", "neuve"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -454,6 +456,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // the object of a verb of cutting.
       "Les mineurs vivant au foyer sont considérés comme assurés.", "Une femme vivant à Paris est venue.",
       "Ne taillez pas les hortensias trop court.", "Il faut couper les tiges court.",
+      // Past the object, the epithet of the subject set apart.
+      "Ils ont terminé la saison invaincus à domicile.", "Elles ont quitté le bureau épuisées.",
       // «surface» after «refaire» is the noun of the set phrase.
       "Alors qu'elle pensait avoir tourné la page, une ancienne amie refait surface.", "Les doutes refont surface.",
       "Mets une espace fine avant le point-virgule.",
