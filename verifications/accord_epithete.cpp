@@ -193,14 +193,37 @@ std::uint8_t GenreEcritDeLEpithete(SArbre* a) {
   return feminin.Longueur() && feminin == a->mot->DonneFormeFlechie(0, 0, 0, 1, n, 0) ? 3 : a->DonneGenreMot();
 }
 
+bool SeLitParticipePresent(SArbre* a) {
+  return a->mot->TrouveMotSelon([](Mot* w) { return w->EstCategorie(151) && w->DonneModes() == 32; }, false, false);
+}
+
 // Heuristic of ours: a bare epithet right after the noun of a group that
 // opens the sentence, before its comma, that also reads as a present
 // participle, is that participle in a participle clause («Les années
 // passant, il a oublié»): it agrees with nothing.
 bool EstParticipePresentDeProposition(SArbre* nom, SArbre* a) {
   return a->mot->DonneDebut() == nom->mot->DonneFin() && a->EstSansDependantPropre(false) &&
-         CommenceLaPhrase(nom) && ArbreEstMotSuivantCategVirgule(a) &&
-         a->mot->TrouveMotSelon([](Mot* w) { return w->EstCategorie(151) && w->DonneModes() == 32; }, false, false);
+         CommenceLaPhrase(nom) && ArbreEstMotSuivantCategVirgule(a) && SeLitParticipePresent(a);
+}
+
+// «court» after the object of «couper» or «tailler» tells how it is cut
+// («taillez les rosiers court»): the adverb, invariable.
+bool EstCourtAdverbial(Maman* m, SArbre* a) {
+  if (!a->mot->EstMotFixe(MotFixeCourt) || !(a->mot->DonneChaineTexte() == a->mot->DonneFormeMasculinSingulier()))
+    return false;
+  Maman* objet = m->mere;
+  SArbre* verbe = objet && objet->relation == 81 && objet->mere ? objet->mere->noeud : nullptr;
+  return verbe && verbe->mot && (verbe->mot->EstMotFixe(MotFixeCouper) || verbe->mot->EstMotFixe(MotFixeTailler));
+}
+
+// Heuristic of ours: an epithet after the verb's object that agrees with
+// neither its gender nor its number but shows the subject's agreement is
+// the subject's, set apart («Ils ont terminé la saison invaincus»).
+bool EstEpitheteDuSujetApresLObjet(Maman* m, SArbre* a, std::uint8_t genre, std::uint8_t nombre) {
+  Maman* objet = m->mere;
+  SArbre* verbe = objet && objet->relation == 81 && objet->mere ? objet->mere->noeud : nullptr;
+  return genre && nombre && verbe &&
+         EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), verbe->DonneDependant(295));
 }
 
 // The words that agree as epithets: adjectives, participles and ordinals
@@ -347,7 +370,16 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
-  if (m->relation == 150 && EstParticipePresentDeProposition(nom, a)) return;
+  if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstCourtAdverbial(m, a) ||
+                              EstEpitheteDuSujetApresLObjet(m, a, genre, nombre)))
+    return;
+  // Heuristic of ours: so is one with a complement of its own on its right
+  // («les mineurs vivant au foyer»): its tree gives way to the one that
+  // reads the participle, with no finding of its own.
+  if (m->relation == 150 && !a->FinitAvecSonMot(true) && SeLitParticipePresent(a)) {
+    MultipliePoidsArbre(a, m, 60, "épithète lue pour un participe présent à complément");
+    return;
+  }
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);
 }

@@ -1368,6 +1368,17 @@ std::vector<IndexRegles::EntreeChaine> MaillonsG7() {
        {.traits = {3937}}},
       {[](const Position& x) { return x.TouteFixe(MotFixeSimpleN) != nullptr; }, {.motsFixes = {MotFixeSimpleN}}},
       {[](const Position& x) {
+         // Heuristic of ours: «surface» right after «faire» or «refaire» is
+         // the noun of «faire surface» («une amie refait surface»).
+         Mot* w = x.SureFixe(MotFixeSurfacer);
+         if (!w) return false;
+         if (x.Precedent(
+                 w, [](Mot* m) { return m->EstMotFixe(MotFixeFaireV) || m->EstMotFixe(MotFixeRefaire); }, false))
+           x.Ecarte(w, Fixe<MotFixeSurfacer>);
+         return true;
+       },
+       {.motsFixes = {MotFixeSurfacer}}},
+      {[](const Position& x) {
          auto nx = [](Mot* m) { return m->EstMotFixe(MotFixeNNumCard) || m->EstMotFixe(MotFixeXNumCard); };
          Mot* w = x.Sure(Fixes<MotFixeNNumCard, MotFixeXNumCard>, nx);
          if (!w) return false;

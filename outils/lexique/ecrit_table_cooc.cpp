@@ -273,7 +273,8 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 // réception», «n'amasse pas mousse»…).
 const std::set<std::string> kVerbesObjetNomNu = {"avoir",     "faire",    "prendre", "donner",  "rendre",   "porter",
                                                  "tenir",     "perdre",   "mettre",  "garder",  "demander", "poser",
-                                                 "souhaiter", "chercher", "trouver", "accuser", "amasser", "tirer"};
+                                                 "souhaiter", "chercher", "trouver", "accuser", "amasser", "tirer",
+                                                 "refaire"};
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
 // group without a preposition («le vol a duré deux heures»).
 const std::set<std::string> kVerbesDeDuree = {"durer"};

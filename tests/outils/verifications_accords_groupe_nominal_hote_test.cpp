@@ -167,6 +167,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Les élections auront lieux en mars.", "AccordFigee_Singulier", "lieux", "lieu"},
       {"Nous prenons soins de lui.", "AccordFigee_Singulier", "soins", "soin"},
       {"Il faut tenir comptes de cela.", "AccordFigee_Singulier", "comptes", "compte"},
+      {"Le plongeur refait surfaces.", "AccordFigee_Singulier", "surfaces", "surface"},
       // «faire partie», whose locution has no plural, all the same.
       {"Elles font parties du club.", "AccordFigee_Singulier", "parties", "partie"},
       {"Elles ne font pas parties du club.", "AccordFigee_Singulier", "parties", "partie"},
@@ -260,6 +261,12 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Il est arrivé en tête des ventes mondiale.", "AccordAdjEtNom_Pluriel", "mondiale", "mondiales"},
       // The line's first noun in the plural, as its complement in «des».
       {"Horaires des trains disponible en gare.", "AccordAdjEtNom_Pluriel", "disponible", "disponibles"},
+      // A verbal adjective without a complement agrees; «court» does after
+      // a noun no verb of cutting takes as its object.
+      {"Les enfants souriant sont adorables.", "AccordAdjEtNom_Pluriel", "souriant", "souriants"},
+      {"Elle porte des jupes court.", "AccordAdjEtNom_FemPlur", "court", "courtes"},
+      // An epithet of the object that shows no subject's agreement is the object's.
+      {"Il a acheté une voiture neufs.", "AccordAdjEtNom_FemSing", "neufs", "neuve"},
   };
   std::vector<std::string> phrases;
   for (const Cas& c : cas) phrases.emplace_back(c.phrase);
@@ -445,6 +452,14 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Ils sont arrivés les premiers.",
       // A present participle closing a participle clause.
       "Les années passant, il a oublié.", "Les jours passant, elle a guéri.",
+      // A present participle with a complement of its own; «court» after
+      // the object of a verb of cutting.
+      "Les mineurs vivant au foyer sont considérés comme assurés.", "Une femme vivant à Paris est venue.",
+      "Ne taillez pas les hortensias trop court.", "Il faut couper les tiges court.",
+      // Past the object, the epithet of the subject set apart.
+      "Ils ont terminé la saison invaincus à domicile.", "Elles ont quitté le bureau épuisées.",
+      // «surface» after «refaire» is the noun of the set phrase.
+      "Alors qu'elle pensait avoir tourné la page, une ancienne amie refait surface.", "Les doutes refont surface.",
       "Mets une espace fine avant le point-virgule.",
       "Il faut un grand espace vert.",
       "Il mange une moule farcie.",
