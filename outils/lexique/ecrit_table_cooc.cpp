@@ -270,11 +270,11 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 // lieu», «faire attention», «prendre part», «donner raison», «porter
 // plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,
 // «souhaiter bonne chance», «chercher fortune», «trouver refuge», «accuser
-// réception», «n'amasse pas mousse»…).
+// réception», «n'amasse pas mousse», «la commande vaut acceptation»…).
 const std::set<std::string> kVerbesObjetNomNu = {"avoir",     "faire",    "prendre", "donner",  "rendre",   "porter",
                                                  "tenir",     "perdre",   "mettre",  "garder",  "demander", "poser",
                                                  "souhaiter", "chercher", "trouver", "accuser", "amasser", "tirer",
-                                                 "refaire"};
+                                                 "refaire",   "valoir"};
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
 // group without a preposition («le vol a duré deux heures»).
 const std::set<std::string> kVerbesDeDuree = {"durer"};
@@ -286,8 +286,8 @@ const std::set<std::string> kVerbesDeDistance = {"marcher", "pédaler", "randonn
 // bonjour», «répondre merci», «crier bravo»).
 const std::set<std::string> kVerbesObjetInterjection = {"dire", "redire", "répondre", "crier"};
 // Verbs of reply without a noun-group object in the lexicon whose object may
-// still be an interrogative pronoun («que répondre ?», «je ne sais pas quoi
-// répondre»).
+// still be an interrogative pronoun or «rien» («que répondre ?», «je ne sais
+// pas quoi répondre», «il ne répondit rien»).
 const std::set<std::string> kVerbesObjetInterrogatif = {"répondre", "répliquer", "rétorquer"};
 // Verbs whose object may be an indirect question («il demande pourquoi»,
 // «tu as appris comment partir», «je me demande si elle vient»; «peu importe
@@ -427,7 +427,10 @@ Constructions Lis(const Mot& m) {
   if (completive && (!impersonnel || dans(kImpersonnelsObjetOuSujet))) ajoute(kObjet, kCodeQueProposition);
   if (dans(kVerbesInterrogationIndirecte) || dans(kPresentatifs)) ajoute(kObjet, kCodeInterrogation);
   if (dans(kVerbesObjetInterjection)) ajoute(kObjet, kCodeInterjection);
-  if (dans(kVerbesObjetInterrogatif)) ajoute(kObjet, kCodePronomInterrogatif);
+  if (dans(kVerbesObjetInterrogatif)) {
+    ajoute(kObjet, kCodePronomInterrogatif);
+    ajoute(kObjet, kCodeRien);
+  }
   if (dans(kVerbesAttributifsIntransitifs)) ajoute(kAttribut, kCodeAttribut);
   if (dans(kVerbesAttributifs)) {
     ajoute(kAttribut, kCodeAttribut);

@@ -207,11 +207,13 @@ TEST(AnalyseCoocs, ConstructionsVerbales) {
       {{"Il faut dire merci.", "dire", 81, "merci"}, true},
       {{"On dit merci à la dame.", "dit", 81, "merci"}, true},
       {{"Il est parti sans dire bonjour.", "dire", 81, "bonjour"}, true},
-      // An interrogative pronoun as the object of a verb of reply, which
-      // takes no noun group («répondre la question» stays no object).
+      // An interrogative pronoun or «rien» as the object of a verb of reply,
+      // which takes no noun group («répondre la question» stays no object).
       {{"Je n'ai pas su quoi répondre.", "répondre", 81, "quoi"}, true},
       {{"Il ne sait pas quoi répondre à sa mère.", "répondre", 81, "quoi"}, true},
       {{"Que répondre à cela ?", "répondre", 81, "Que"}, true},
+      {{"Elle ne répondit rien ; elle avait compris.", "répondit", 81, "rien"}, true},
+      {{"Il ne répond jamais rien à sa mère.", "répond", 81, "rien"}, true},
       // A noun that names a word, and the infinitive it names.
       {{"Conjugue le verbe finir au présent.", "verbe", 40, "finir"}, true},
       {{"Le verbe finir est du deuxième groupe.", "verbe", 40, "finir"}, true},

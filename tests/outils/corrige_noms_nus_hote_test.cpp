@@ -54,6 +54,7 @@ TEST(CorrigeNomsNus, NomsNusDuFrancaisAnalysesEntiers) {
           "Les trois frères partirent chercher fortune.",
           "Il a trouvé refuge chez son frère.",
           "Nous accusons réception de votre commande.",
+          "Toute commande passée sur le site vaut acceptation des conditions générales.",
           "Nous espérons que vous avez fait bon voyage.",
           "Faites bon voyage !",
       },
