@@ -383,10 +383,17 @@ bool TesteAiPourEst(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
       !m->ChercheMotAGauche(EstPronomJeSingulier, false, 0) && !m->ChercheMotADroite(EstPronomJeSingulier, false, 0))
     return Ecris(certitude, confiance, 1, 80);
   if (m->DonneModes() == 2 && m->DonneTemps() == 1 && m->DonneNombre() == 1 && m->DonnePersonnes() == 4 &&
-      !m->EstDrapeau25())
+      !m->EstDrapeau25()) {
     if (const Mot* il = m->ChercheMotAGauche(EstIlMasculinSingulier, false, 2);
         il && !Precedent(il, EstCategConjonctionDeSubordinationQue))
       return Ecris(certitude, confiance, 1, 100);
+    // Heuristic of ours: so after «ça» or «cela» opening the sentence, no
+    // «que» before it («Ça m'ait égal»).
+    if (const Mot* ca = m->ChercheMotAGauche(
+            [](Mot* x) { return x->EstMotFixe(MotFixeCela) || x->EstCategorie(119, false); }, false, 2);
+        ca && ca->EstEnDebutDePhrase(false))
+      return Ecris(certitude, confiance, 1, 100);
+  }
   return Ecris(certitude, confiance, 0, 30);
 }
 

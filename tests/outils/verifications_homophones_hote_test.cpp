@@ -25,6 +25,8 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       // «ai» with no «je» in the sentence stands for «est».
       {"Elle ai ravie de son voyage.", "Conf_Ai_Est", "ai", "est", "Elle est ravie de son voyage."},
       {"Mon frère ai content.", "Conf_Ai_Est", "ai", "est", "Mon frère est content."},
+      // «ait» after «ça» opening the sentence: no subjunctive without «que».
+      {"Ça m'ait égal.", "Conf_Ai_Est", "ait", "est", "Ça m'est égal."},
       // «et» between a noun opening the clause and an adjective agreeing with it that ends the clause.
       {"Ma sœur et contente de son cadeau.", "Conf_Conj_Et_V_Etre", "et", "est", "Ma sœur est contente de son cadeau."},
       {"Mon frère et très content de son nouveau vélo.", "Conf_Conj_Et_V_Etre", "et", "est",
