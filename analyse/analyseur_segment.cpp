@@ -382,7 +382,7 @@ void Analyseur::AjouteMotImpliciteEnTete(SArbre* arbre, SArbre* implicite, std::
 
 int Analyseur::AnalyseSyntaxique() {
   ContexteAnalyse* c = contexte_analyse_.get();
-  const FenetreTreillis fenetre(*reponsesTreillis_, analex_.get(), segment_);
+  const FenetreTreillis fenetre(*reponsesTreillis_, analex_.get(), segment_, c);
   // The rules of a pair that cannot reach the floor are not tried; the work
   // budget still counts a unit for each, so that a segment stops where it did.
   const auto essaiePaire = [&](SArbre* gauche, SArbre* droite) {

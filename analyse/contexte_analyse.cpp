@@ -1,6 +1,7 @@
 #include "analyse/contexte_analyse.h"
 
 #include "analyse/analyseur.h"
+#include "analyse/reponses_verbe_sujet.h"
 #include "analyse/sarbre.h"
 #include "analyse/table_regles.h"
 #include "verbule/contexte_perso.h"

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "analyse/sarbre.h"
 
@@ -28,6 +29,9 @@ class CtrlCorr;
 class PhraseImpl;
 class PrefsLing;
 class ReglagesMonolingues;
+class ReponsesTreillis;
+class ReponsesVerbeEtSujet;
+struct ReponsesDuNoeud;
 class Segment;
 
 // A saved rule state.
@@ -68,6 +72,13 @@ class ContexteAnalyse {
   std::uint8_t evaluationEnCours = 0;
   std::uint8_t drapeauxRegles = 0;  // bits 0, 1 and 3 used by rule checks
   std::uint8_t arbreDeSecours = 0;  // the tree under evaluation is the fallback tree
+  // The parse window open on this context and the scope of kept
+  // verb-and-subject answers, or null (read by the trials instead of a
+  // thread-local look-up).
+  ReponsesTreillis* reponsesTreillis = nullptr;
+  ReponsesVerbeEtSujet* reponsesVerbeEtSujet = nullptr;
+  // The verb-and-subject answers kept by node across the trials (predicats_propositions.cpp).
+  std::unique_ptr<ReponsesDuNoeud[]> reponsesDuNoeud;
 
   // ---- Rule state -----------------------------------------------------------------
   // Inline: every rule trial resets, saves and restores the state. Field by

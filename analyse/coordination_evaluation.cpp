@@ -182,8 +182,8 @@ bool ContexteAnalyse::SontMembresCompatibles(SArbre* tete, SArbre* membre) {
   // 8.
   if (tete->ATraitSyntaxique(47) && !membre->EstVerbe()) return false;
   // 9. Quotation marks around one side only.
-  const bool hGuillemets = tete->mot && EstMotEntreGuillemets(tete->mot);
-  const bool mGuillemets = membre->mot && EstMotEntreGuillemets(membre->mot);
+  const bool hGuillemets = tete->mot && EstMotEntreGuillemets(tete->mot, this);
+  const bool mGuillemets = membre->mot && EstMotEntreGuillemets(membre->mot, this);
   if (hGuillemets != mGuillemets) {
     SArbre* dedans = hGuillemets ? tete : membre;
     if (!dedans->TrouveDescendantSelon([](SArbre* n) { return MotCateg(n, 176) || MotCateg(n, 177); }, false))

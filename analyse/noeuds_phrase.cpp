@@ -83,7 +83,7 @@ bool SArbre::TermineLaPhrase(ContexteAnalyse* c) {
     Mot* suivant = TrouveMotSuivant([](Mot*) { return true; });
     return suivant && DonneEstSeparateurMemorise(c, suivant);
   };
-  ReponsesTreillis* r = ReponsesTreillis::Courantes();
+  ReponsesTreillis* r = ReponsesTreillis::DuContexte(c);
   if (r && r->GardeTreillis(DonneTreillisSuivants())) return r->Donne(ReponsesTreillis::kSeparateurApres, DonneFin(), separe);
   return separe();
 }

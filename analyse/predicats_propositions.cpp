@@ -441,7 +441,11 @@ bool VerbeEtSujet(ContexteAnalyse* c, SArbre* n, bool propage, bool strict, Repo
 
 }  // namespace
 
-thread_local ReponsesVerbeEtSujet* ReponsesVerbeEtSujet::courantes_ = nullptr;
+ReponsesVerbeEtSujet::ReponsesVerbeEtSujet(ContexteAnalyse* c) : contexte_(c), precedentes_(c->reponsesVerbeEtSujet) {
+  c->reponsesVerbeEtSujet = this;
+}
+
+ReponsesVerbeEtSujet::~ReponsesVerbeEtSujet() { contexte_->reponsesVerbeEtSujet = precedentes_; }
 
 bool ReponsesVerbeEtSujet::Applique(ContexteAnalyse* c, SArbre* n, const Reponse& r, bool valeur) {
   if (r.enleve) {
@@ -453,41 +457,15 @@ bool ReponsesVerbeEtSujet::Applique(ContexteAnalyse* c, SArbre* n, const Reponse
 
 namespace {
 
-// The answers of EvalueVerbeEtSujet(n, false, strict) kept across the rule
-// trials of a parse: each tree meets many neighbours, each asking the same
-// of it. What the evaluation reads (the tree, its subtree, its words and
-// the lattice) holds still while the window of the lattice answers does
-// (ReponsesTreillis): an answer is kept under the window's series, which
-// every change of the readings and every evaluation of a tree renews, and
-// under the fields of the node that may still change (its traits, links
-// and co-occurrence state). A coordination, whose word and traits follow
-// the member being visited, is never kept.
-struct ReponsesDuNoeud {
-  std::uint64_t serie = 0;
-  const SArbre* noeud = nullptr;
-  std::int32_t numero = 0;
-  const Mot* mot = nullptr;
-  const SCoocs* coocs = nullptr;
-  TraitsLexicaux traits;
-  std::uint8_t nbLiens = 0;
-  std::uint8_t connues = 0;  // bit 0: the plain answer, bit 1: the strict one
-  ReponsesVerbeEtSujet::Reponse reponses[2];
-
-  bool EstDe(std::uint64_t s, const SArbre* n) const {
-    return serie == s && noeud == n && numero == n->numero && mot == n->mot && coocs == n->coocs &&
-           traits == n->traits && nbLiens == n->nbLiens;
-  }
-};
 // Indexed by the node's serial number (modulo the size); allocated on the
-// thread's first use.
+// context's first use.
 constexpr std::uint32_t kNbReponsesDuNoeud = 4096;
-thread_local std::unique_ptr<ReponsesDuNoeud[]> reponsesDuNoeud;
 
 ReponsesDuNoeud* EntreeDuNoeud(ContexteAnalyse* c, SArbre* n) {
   if (n->numero <= 0 || !n->mot || c->evaluationEnCours || n->EstCoordination()) return nullptr;
-  ReponsesTreillis* t = ReponsesTreillis::Courantes();
+  ReponsesTreillis* t = ReponsesTreillis::DuContexte(c);
   if (!t || !t->GardeMot(n->mot)) return nullptr;
-  std::unique_ptr<ReponsesDuNoeud[]>& table = reponsesDuNoeud;
+  std::unique_ptr<ReponsesDuNoeud[]>& table = c->reponsesDuNoeud;
   if (!table) table = std::make_unique<ReponsesDuNoeud[]>(kNbReponsesDuNoeud);
   ReponsesDuNoeud& e = table[static_cast<std::uint32_t>(n->numero) % kNbReponsesDuNoeud];
   if (!e.EstDe(t->DonneSerie(), n)) {
@@ -507,7 +485,7 @@ ReponsesDuNoeud* EntreeDuNoeud(ContexteAnalyse* c, SArbre* n) {
 
 bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
   if (!n) return false;
-  ReponsesVerbeEtSujet* gardees = propage ? nullptr : ReponsesVerbeEtSujet::Courantes();
+  ReponsesVerbeEtSujet* gardees = propage ? nullptr : reponsesVerbeEtSujet;
   if (gardees)
     if (const ReponsesVerbeEtSujet::Reponse* r = gardees->Trouve(n, strict))
       return ReponsesVerbeEtSujet::Applique(this, n, *r, r->valeur);

@@ -338,7 +338,7 @@ bool RegleInciseApresPhrase(ContexteAnalyse* c, SArbre* tete, SArbre* dependant)
 // verb that may be an incise. The test asks the dependant's verb-and-subject
 // check up to four times: the answers are kept for its span.
 bool RegleIncise646(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  ReponsesVerbeEtSujet gardees;
+  ReponsesVerbeEtSujet gardees(c);
   if (c->RefuseIncident646(tete, dependant)) return false;
   c->PenaliseIncidentDeVerbe(tete, dependant);
   if (dependant->ATraitSyntaxique(7)) c->BloqueTrait(7);
@@ -404,7 +404,7 @@ bool RegleEpithetePossible(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) 
 // ---- A verb as an incise, list markers and notes (relations 147, 148, 270) -------------------------
 
 bool RegleVerbeIncise(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
-  ReponsesVerbeEtSujet gardees;  // steps 2-3 ask the dependant's check two or three times
+  ReponsesVerbeEtSujet gardees(c);  // steps 2-3 ask the dependant's check two or three times
   // 1. «dis-moi», «dites-moi» set off by a comma.
   if (dependant->EstMotDireEtTraitsVerbauxBit8EtPersonneBit2EtAutres() &&
       dependant->TrouveMotSuivant(EstCategVirgule) && dependant->DependantsTousParmiCodes(true, {84, 64, 39}) &&

@@ -11,21 +11,21 @@ bool ReponsesTreillis::GardeMot(const Mot* m) const {
 }
 
 // A reading's answers read its start or end, its segment and the lattice.
-bool EstMotEnDebutDePhrase(Mot* m) {
-  ReponsesTreillis* r = ReponsesTreillis::Courantes();
+bool EstMotEnDebutDePhrase(Mot* m, ContexteAnalyse* c) {
+  ReponsesTreillis* r = ReponsesTreillis::DuContexte(c);
   if (!r || !r->GardeMot(m)) return m->EstEnDebutDePhrase(false);
   return r->Donne(ReponsesTreillis::kDebutDePhraseDuMot, m->DonneDebut(), [m] { return m->EstEnDebutDePhrase(false); });
 }
 
 bool EstMotEnFinDePhrase(Mot* m, ContexteAnalyse* c) {
-  ReponsesTreillis* r = ReponsesTreillis::Courantes();
+  ReponsesTreillis* r = ReponsesTreillis::DuContexte(c);
   if (!r || !r->GardeMot(m)) return m->EstEnFinDePhrase(c);
   return r->Donne(ReponsesTreillis::kFinDePhraseDuMot, m->DonneFin(), [m, c] { return m->EstEnFinDePhrase(c); });
 }
 
 // Its two halves, asked at its start and at its end.
-bool EstMotEntreGuillemets(Mot* m) {
-  ReponsesTreillis* r = ReponsesTreillis::Courantes();
+bool EstMotEntreGuillemets(Mot* m, ContexteAnalyse* c) {
+  ReponsesTreillis* r = ReponsesTreillis::DuContexte(c);
   if (!r || !r->GardeMot(m)) return m->EstEntreGuillemets();
   return r->Donne(ReponsesTreillis::kGuillemetOuvrantAvant, m->DonneDebut(), [m] {
     return m->TrouveMotAGauche(EstGuillemetOuvrant, true, false) != nullptr;

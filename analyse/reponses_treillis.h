@@ -16,7 +16,9 @@
 //
 // Threads: one record per thread, the window of the parse running on it
 // (Courantes()); a window restores the previous one when it closes, so a parse
-// run inside another keeps its own answers. The record holds no pointer it
+// run inside another keeps its own answers. A window opened for a parse
+// context is also its ContexteAnalyse::reponsesTreillis, which the trials
+// read rather than the thread's (DuContexte). The record holds no pointer it
 // owns.
 #pragma once
 
@@ -44,6 +46,8 @@ class ReponsesTreillis {
 
   // The window of this thread's parse, or null.
   static ReponsesTreillis* Courantes() { return courantes_; }
+  // The window of c's parse, or the thread's without a context.
+  static ReponsesTreillis* DuContexte(const ContexteAnalyse* c) { return c ? c->reponsesTreillis : courantes_; }
 
   // Whether the answers of this lattice are kept now (questions of a
   // position alone).
@@ -99,15 +103,18 @@ class ReponsesTreillis {
   Entree entrees_[kNbQuestions][kMaxPositionsAnalyse + 1];
 };
 
-// Opens the window of a parse on this thread for its lifetime: the answers
-// of the lattice and segment given are kept in `reponses`. A window opened
-// inside another (the same record or not) gives the outer one back as it was
-// when it closes, its answers forgotten.
+// Opens the window of a parse on this thread, and on its context if given,
+// for its lifetime: the answers of the lattice and segment given are kept in
+// `reponses`. A window opened inside another (the same record or not) gives
+// the outer one back as it was when it closes, its answers forgotten.
 class FenetreTreillis {
  public:
-  FenetreTreillis(ReponsesTreillis& reponses, const RelaisAnalex* analex, const Segment* segment)
+  FenetreTreillis(ReponsesTreillis& reponses, const RelaisAnalex* analex, const Segment* segment,
+                  ContexteAnalyse* contexte = nullptr)
       : reponses_(reponses),
         precedentes_(ReponsesTreillis::courantes_),
+        contexte_(contexte),
+        precedentesDuContexte_(contexte ? contexte->reponsesTreillis : nullptr),
         analex_(reponses.analex_),
         segment_(reponses.segment_),
         suspensions_(reponses.suspensions_) {
@@ -116,6 +123,7 @@ class FenetreTreillis {
     reponses_.segment_ = segment;
     reponses_.suspensions_ = 0;
     ReponsesTreillis::courantes_ = &reponses_;
+    if (contexte_) contexte_->reponsesTreillis = &reponses_;
   }
   ~FenetreTreillis() {
     reponses_.Oublie();
@@ -123,6 +131,7 @@ class FenetreTreillis {
     reponses_.segment_ = segment_;
     reponses_.suspensions_ = suspensions_;
     ReponsesTreillis::courantes_ = precedentes_;
+    if (contexte_) contexte_->reponsesTreillis = precedentesDuContexte_;
   }
   FenetreTreillis(const FenetreTreillis&) = delete;
   FenetreTreillis& operator=(const FenetreTreillis&) = delete;
@@ -130,6 +139,8 @@ class FenetreTreillis {
  private:
   ReponsesTreillis& reponses_;
   ReponsesTreillis* precedentes_;
+  ContexteAnalyse* contexte_;
+  ReponsesTreillis* precedentesDuContexte_;
   const RelaisAnalex* analex_;
   const Segment* segment_;
   int suspensions_;
@@ -157,6 +168,7 @@ class SuspensionTreillis {
 
 // The cached forms of the lattice questions of the trials (the same answers
 // as the plain calls they stand for).
-bool EstMotEnDebutDePhrase(Mot* m);                    // m->EstEnDebutDePhrase(false)
-bool EstMotEnFinDePhrase(Mot* m, ContexteAnalyse* c);  // m->EstEnFinDePhrase(c)
-bool EstMotEntreGuillemets(Mot* m);                    // m->EstEntreGuillemets()
+// c, when known, is the parse context asking (ReponsesTreillis::DuContexte).
+bool EstMotEnDebutDePhrase(Mot* m, ContexteAnalyse* c = nullptr);  // m->EstEnDebutDePhrase(false)
+bool EstMotEnFinDePhrase(Mot* m, ContexteAnalyse* c);              // m->EstEnFinDePhrase(c)
+bool EstMotEntreGuillemets(Mot* m, ContexteAnalyse* c = nullptr);  // m->EstEntreGuillemets()

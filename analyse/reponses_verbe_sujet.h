@@ -10,13 +10,17 @@
 // evaluation had run each time. Asked with `propage` (which may raise trait
 // 49), the evaluation is never kept.
 //
-// Threads: one scope per thread at a time is the current one (Courantes());
-// a scope opened inside another hides it and gives it back when it closes.
-// The record holds no pointer it owns.
+// The scope open on a parse context is its current one
+// (ContexteAnalyse::reponsesVerbeEtSujet); a scope opened inside another
+// hides it and gives it back when it closes. The record holds no pointer it
+// owns.
 #pragma once
 
+#include <cstdint>
+
+#include "analyse/sarbre.h"
+
 class ContexteAnalyse;
-class SArbre;
 
 class ReponsesVerbeEtSujet {
  public:
@@ -28,14 +32,11 @@ class ReponsesVerbeEtSujet {
     bool propage5 = false;  // trait 5 raised: the answer is PropageTrait's
   };
 
-  // Opens the scope on this thread for its lifetime.
-  ReponsesVerbeEtSujet() : precedentes_(courantes_) { courantes_ = this; }
-  ~ReponsesVerbeEtSujet() { courantes_ = precedentes_; }
+  // Opens the scope on c for its lifetime.
+  explicit ReponsesVerbeEtSujet(ContexteAnalyse* c);
+  ~ReponsesVerbeEtSujet();
   ReponsesVerbeEtSujet(const ReponsesVerbeEtSujet&) = delete;
   ReponsesVerbeEtSujet& operator=(const ReponsesVerbeEtSujet&) = delete;
-
-  // The scope open on this thread, or null.
-  static ReponsesVerbeEtSujet* Courantes() { return courantes_; }
 
   // The kept answer for the node and mode, or null.
   const Reponse* Trouve(const SArbre* n, bool strict) const {
@@ -54,9 +55,34 @@ class ReponsesVerbeEtSujet {
 
  private:
   static constexpr int kMax = 4;
-  static thread_local ReponsesVerbeEtSujet* courantes_;
-
+  ContexteAnalyse* contexte_;
   ReponsesVerbeEtSujet* precedentes_;
   Reponse reponses_[kMax];
   int nb_ = 0;
+};
+
+// The answers of EvalueVerbeEtSujet(n, false, strict) kept across the rule
+// trials of a parse (ContexteAnalyse::reponsesDuNoeud): each tree meets many
+// neighbours, each asking the same of it. What the evaluation reads (the tree, its subtree, its words and
+// the lattice) holds still while the window of the lattice answers does
+// (ReponsesTreillis): an answer is kept under the window's series, which
+// every change of the readings and every evaluation of a tree renews, and
+// under the fields of the node that may still change (its traits, links
+// and co-occurrence state). A coordination, whose word and traits follow
+// the member being visited, is never kept.
+struct ReponsesDuNoeud {
+  std::uint64_t serie = 0;
+  const SArbre* noeud = nullptr;
+  std::int32_t numero = 0;
+  const Mot* mot = nullptr;
+  const SCoocs* coocs = nullptr;
+  TraitsLexicaux traits;
+  std::uint8_t nbLiens = 0;
+  std::uint8_t connues = 0;  // bit 0: the plain answer, bit 1: the strict one
+  ReponsesVerbeEtSujet::Reponse reponses[2];
+
+  bool EstDe(std::uint64_t s, const SArbre* n) const {
+    return serie == s && noeud == n && numero == n->numero && mot == n->mot && coocs == n->coocs &&
+           traits == n->traits && nbLiens == n->nbLiens;
+  }
 };

@@ -120,10 +120,10 @@ TEST_F(VerbeEtSujet, ReponsesGardeesLeTempsDUneEtendue) {
   SArbre* sujet = l.Noeud(l.Ajoute({.categorie = 113, .position = 3, .fixe = MotFixeJe}));
   SArbre* verbe =
       l.Noeud(l.Ajoute({.categorie = 151, .position = 4, .traits = {1288}, .modes = 1}), {Gauche(sujet, 295)});
-  ASSERT_EQ(ReponsesVerbeEtSujet::Courantes(), nullptr);
+  ASSERT_EQ(c_.reponsesVerbeEtSujet, nullptr);
   {
-    ReponsesVerbeEtSujet gardees;
-    EXPECT_EQ(ReponsesVerbeEtSujet::Courantes(), &gardees);
+    ReponsesVerbeEtSujet gardees(&c_);
+    EXPECT_EQ(c_.reponsesVerbeEtSujet, &gardees);
     for (int tour = 0; tour < 2; ++tour) {  // computed, then kept
       if (tour == 1) verbe->MetsTraitSyntaxique(98, true);
       c_.ReinitialiseEtat();
@@ -133,14 +133,14 @@ TEST_F(VerbeEtSujet, ReponsesGardeesLeTempsDUneEtendue) {
       EXPECT_TRUE(Retire(11) && Retire(12)) << tour;
     }
     {
-      ReponsesVerbeEtSujet interieures;
+      ReponsesVerbeEtSujet interieures(&c_);
       EXPECT_TRUE(c_.EvalueVerbeEtSujet(verbe, false, true));
     }
-    EXPECT_EQ(ReponsesVerbeEtSujet::Courantes(), &gardees);
+    EXPECT_EQ(c_.reponsesVerbeEtSujet, &gardees);
     EXPECT_FALSE(c_.EvalueVerbeEtSujet(verbe, false, true));
     EXPECT_TRUE(c_.EvalueVerbeEtSujet(verbe, true, true));  // with propagation: never kept
   }
-  EXPECT_EQ(ReponsesVerbeEtSujet::Courantes(), nullptr);
+  EXPECT_EQ(c_.reponsesVerbeEtSujet, nullptr);
   EXPECT_TRUE(c_.EvalueVerbeEtSujet(verbe, false, true));
 }
 

@@ -76,6 +76,34 @@ TEST(ReponsesTreillis, GardeParQuestionEtPositionJusquAUneSuspension) {
   EXPECT_FALSE(r->GardeTreillis(Treillis(a)));
 }
 
+// A window opened for a parse context is also the context's, which the
+// trials read; a nested window on it gives the outer one back. Without a
+// context the thread's window answers.
+TEST(ReponsesTreillis, FenetreDuContexte) {
+  const int a = 0;
+  auto reponses = std::make_unique<ReponsesTreillis>();
+  auto autres = std::make_unique<ReponsesTreillis>();
+  ContexteAnalyse c{nullptr, nullptr};
+  EXPECT_EQ(ReponsesTreillis::DuContexte(&c), nullptr);
+  {
+    const FenetreTreillis fenetre(*reponses, Treillis(a), nullptr, &c);
+    EXPECT_EQ(ReponsesTreillis::DuContexte(&c), reponses.get());
+    {
+      const FenetreTreillis interieure(*autres, Treillis(a), nullptr, &c);
+      EXPECT_EQ(ReponsesTreillis::DuContexte(&c), autres.get());
+      EXPECT_EQ(ReponsesTreillis::DuContexte(nullptr), autres.get());
+    }
+    EXPECT_EQ(ReponsesTreillis::DuContexte(&c), reponses.get());
+    {
+      const FenetreTreillis sansContexte(*autres, Treillis(a), nullptr);
+      EXPECT_EQ(ReponsesTreillis::DuContexte(nullptr), autres.get());
+    }
+    EXPECT_EQ(ReponsesTreillis::DuContexte(nullptr), reponses.get());
+  }
+  EXPECT_EQ(ReponsesTreillis::DuContexte(&c), nullptr);
+  EXPECT_EQ(ReponsesTreillis::DuContexte(nullptr), nullptr);
+}
+
 // The series under which answers about the parse's trees are kept: renewed
 // by every window and every suspension, never shared by two records, and
 // given up when a nested window closes (the outer answers are forgotten).
