@@ -216,6 +216,14 @@ bool EstCourtAdverbial(Maman* m, SArbre* a) {
   return verbe && verbe->mot && (verbe->mot->EstMotFixe(MotFixeCouper) || verbe->mot->EstMotFixe(MotFixeTailler));
 }
 
+// «même» typed in the singular after its plural noun may be the adverb that
+// stresses the noun («Les enfants même savent cela»): no finding.
+bool EstMemeAdverbialApresSonNom(SArbre* nom, SArbre* a) {
+  return a->mot->EstMotFixe(MotFixeMemeAdj) && a->mot->DonneDebut() >= nom->mot->DonneFin() &&
+         a->mot->DonneChaineTexte().Longueur() == 4 &&
+         a->mot->AAutreLectureDeCategorie(35);
+}
+
 // Heuristic of ours: an epithet after the verb's object that agrees with
 // neither its gender nor its number but shows the subject's agreement is
 // the subject's, set apart («Ils ont terminé la saison invaincus»).
@@ -371,6 +379,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
   if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstCourtAdverbial(m, a) ||
+                              EstMemeAdverbialApresSonNom(nom, a) ||
                               EstEpitheteDuSujetApresLObjet(m, a, genre, nombre)))
     return;
   // Heuristic of ours: so is one with a complement of its own on its right

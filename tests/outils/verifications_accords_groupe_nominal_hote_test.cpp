@@ -38,6 +38,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Quelle livres as-tu lus cet été ?", "AccordDetNom_DetAuMascPlur", "Quelle", "Quels"},
       // A cardinal numeral above one.
       {"J'ai deux chat.", "AccordDetNom_AuPlurAvecNumeral", "chat", "chats"},
+      // «même» before its plural noun is the adjective.
+      {"Ils ont les même goûts.", "AccordAdjEtNom_Pluriel", "même", "mêmes"},
       {"Il y a trois voiture.", "AccordDetNom_AuPlurAvecNumeral", "voiture", "voitures"},
       {"J'ai traversé 3 rue de la ville.", "AccordDetNom_AuPlurAvecNumeral", "rue", "rues"},
       // The same after a determiner, where the numeral quantifies the noun.
@@ -456,6 +458,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // the object of a verb of cutting.
       "Les mineurs vivant au foyer sont considérés comme assurés.", "Une femme vivant à Paris est venue.",
       "Ne taillez pas les hortensias trop court.", "Il faut couper les tiges court.",
+      // «même» in the singular after its plural noun: the adverb that stresses it.
+      "Les enfants même savent cela.",
       // Past the object, the epithet of the subject set apart.
       "Ils ont terminé la saison invaincus à domicile.", "Elles ont quitté le bureau épuisées.",
       // «surface» after «refaire» is the noun of the set phrase.
