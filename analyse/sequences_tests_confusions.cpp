@@ -219,6 +219,16 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
 bool TesteAPourOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (EstApresIlsOuElles(m)) return Ecris(certitude, confiance, 1, 100);
   if (m->EstDrapeau27()) return false;
+  // Heuristic of ours: so before a past participle, after a plural noun of
+  // persons whose determiner opens the sentence («Les voisins à appelé la
+  // police»): no such noun takes an «à» complement made of a participle.
+  if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6))
+    if (const Mot* nom = Precedent(m, [](Mot* x) { return x->EstCategorie(45, false); }))
+      if (const Mot* d = Precedent(nom, [](Mot* x) { return x->EstCategorie(53, false); });
+          d && d->EstEnDebutDePhrase(false) && EstNomPluriel(nom) && EstNomDePersonne(const_cast<Mot*>(nom))) {
+        m->MetsEtat(3);
+        return Ecris(certitude, confiance, 1, 90);
+      }
   std::uint8_t k = 0;
   Mot* sujet = SujetOuvrantDAvoirPourA(m, &k);
   if (!sujet || !EstNomPluriel(sujet) || !EstNomDePersonne(sujet)) return false;

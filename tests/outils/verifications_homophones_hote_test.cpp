@@ -322,6 +322,9 @@ TEST(HomophonesHote, APourOntApresUnSujetPluriel) {
       {"Mes fils à faim.", "Mes fils ont faim."},
       {"Mes frères aînés à trois enfants.", "Mes frères aînés ont trois enfants."},
       {"Les filles du boulanger à un vélo.", "Les filles du boulanger ont un vélo."},
+      // before a past participle
+      {"Les voisins à appelé la police.", "Les voisins ont appelé la police."},
+      {"Mes enfants à mangé.", "Mes enfants ont mangé."},
   };
   for (const auto& [texte, correcte] : cas) {
     const auto v = DetectionsHote(texte);
@@ -331,7 +334,8 @@ TEST(HomophonesHote, APourOntApresUnSujetPluriel) {
     EXPECT_TRUE(DetectionsHote(correcte).empty()) << correcte;
   }
   for (const char* t :
-       {"Les enfants à l'école.", "Mes enfants à Paris.", "Des démarrages à froid.", "Mes filles à trois ans."})
+       {"Les enfants à l'école.", "Mes enfants à Paris.", "Des démarrages à froid.", "Mes filles à trois ans.",
+        "Les enfants à naître sont protégés."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t;
 }
 
