@@ -3,6 +3,7 @@
 // «quant» / «quand», «leur» / «leurs», «ou» / «où»…
 
 #include "analex/analex.h"
+#include "analyse/controles_reprises.h"
 #include "analyse/sequences_predicats.h"
 #include "analyse/sequences_tests.h"
 #include "mots/listes_de_lemmes.h"
@@ -190,7 +191,7 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   // Heuristic of ours: so right after «ça» or «cela» opening the sentence,
   // its subject («Ça à l'air bon.»); the preposition is set aside, else the
   // noun «ça» takes it as its complement.
-  if (const Mot* ca = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeCela) || x->EstCategorie(119, false); });
+  if (const Mot* ca = Precedent(m, EstCaOuCela);
       ca && ca->EstEnDebutDePhrase(false)) {
     m->MetsEtat(3);
     return Ecris(certitude, confiance, 1, 100);
@@ -223,12 +224,10 @@ bool TesteAPourOnt(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   // persons whose determiner opens the sentence («Les voisins à appelé la
   // police»): no such noun takes an «à» complement made of a participle.
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6))
-    if (const Mot* nom = Precedent(m, [](Mot* x) { return x->EstCategorie(45, false); }))
-      if (const Mot* d = Precedent(nom, [](Mot* x) { return x->EstCategorie(53, false); });
-          d && d->EstEnDebutDePhrase(false) && EstNomPluriel(nom) && EstNomDePersonne(const_cast<Mot*>(nom))) {
-        m->MetsEtat(3);
-        return Ecris(certitude, confiance, 1, 90);
-      }
+    if (Mot* nom = NomSujetOuvrantAvant(m); nom && EstNomPluriel(nom) && EstNomDePersonne(nom)) {
+      m->MetsEtat(3);
+      return Ecris(certitude, confiance, 1, 90);
+    }
   std::uint8_t k = 0;
   Mot* sujet = SujetOuvrantDAvoirPourA(m, &k);
   if (!sujet || !EstNomPluriel(sujet) || !EstNomDePersonne(sujet)) return false;
@@ -399,8 +398,7 @@ bool TesteAiPourEst(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
       return Ecris(certitude, confiance, 1, 100);
     // Heuristic of ours: so after «ça» or «cela» opening the sentence, no
     // «que» before it («Ça m'ait égal»).
-    if (const Mot* ca = m->ChercheMotAGauche(
-            [](Mot* x) { return x->EstMotFixe(MotFixeCela) || x->EstCategorie(119, false); }, false, 2);
+    if (const Mot* ca = m->ChercheMotAGauche(EstCaOuCela, false, 2);
         ca && ca->EstEnDebutDePhrase(false))
       return Ecris(certitude, confiance, 1, 100);
   }
@@ -974,7 +972,7 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     // Heuristic of ours: so after a subject «ça» or «cela» glued to «c'est»
     // before a participle of a verb with a reflexive use («Ça c'est bien
     // passé.»); «Ça c'est fini» stays.
-    if (Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeCela) || x->EstCategorie(119, false); }) &&
+    if (Precedent(m, EstCaOuCela) &&
         SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi)) {
       m->MetsEtat(3);
       *confiance = 70;

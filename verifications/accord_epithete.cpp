@@ -206,13 +206,19 @@ bool EstParticipePresentDeProposition(SArbre* nom, SArbre* a) {
          CommenceLaPhrase(nom) && ArbreEstMotSuivantCategVirgule(a) && SeLitParticipePresent(a);
 }
 
+// The verb whose direct object (relation 81) the noun of the epithet's link
+// `m` is; else null.
+SArbre* VerbeDeLObjet(Maman* m) {
+  Maman* objet = m->mere;
+  return objet && objet->relation == 81 && objet->mere ? objet->mere->noeud : nullptr;
+}
+
 // «court» after the object of «couper» or «tailler» tells how it is cut
 // («taillez les rosiers court»): the adverb, invariable.
 bool EstCourtAdverbial(Maman* m, SArbre* a) {
   if (!a->mot->EstMotFixe(MotFixeCourt) || !(a->mot->DonneChaineTexte() == a->mot->DonneFormeMasculinSingulier()))
     return false;
-  Maman* objet = m->mere;
-  SArbre* verbe = objet && objet->relation == 81 && objet->mere ? objet->mere->noeud : nullptr;
+  SArbre* verbe = VerbeDeLObjet(m);
   return verbe && verbe->mot && (verbe->mot->EstMotFixe(MotFixeCouper) || verbe->mot->EstMotFixe(MotFixeTailler));
 }
 
@@ -228,8 +234,7 @@ bool EstMemeAdverbialApresSonNom(SArbre* nom, SArbre* a) {
 // neither its gender nor its number but shows the subject's agreement is
 // the subject's, set apart («Ils ont terminé la saison invaincus»).
 bool EstEpitheteDuSujetApresLObjet(Maman* m, SArbre* a, std::uint8_t genre, std::uint8_t nombre) {
-  Maman* objet = m->mere;
-  SArbre* verbe = objet && objet->relation == 81 && objet->mere ? objet->mere->noeud : nullptr;
+  SArbre* verbe = VerbeDeLObjet(m);
   return genre && nombre && verbe &&
          EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), verbe->DonneDependant(295));
 }

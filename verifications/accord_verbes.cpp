@@ -21,6 +21,7 @@
 #include "analyse/preverifications_services.h"
 #include "analyse/sarbre.h"
 #include "constantes/table_mots_fixes.h"
+#include "verifications/accord_formes.h"
 #include "mots/morphologie.h"
 #include "verbule/recherche_dico.h"
 #include "mots/mot.h"
@@ -1295,9 +1296,9 @@ void AccordeEpitheteEnTete(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* 
         SArbre* concessive = epithete->DonneDependantDroite(91);
         SArbre* sujetDeSoit = concessive ? concessive->DonneDependant(295) : nullptr;
         if (sujetDeSoit && sujetDeSoit->mot) {
-          kdt::ChaineN quel(epithete->mot->CommenceParMajuscule() ? u"Quel" : u"quel");
-          if (sujetDeSoit->DonneGenreLex() == 2) quel.AjouteFin(u"le");
-          if (sujetDeSoit->DonneNombreLex() == 2) quel.AjouteFin(u"s");
+          const kdt::ChaineN quel = FormeDeterminantAccordee(
+              kdt::ChaineN(epithete->mot->CommenceParMajuscule() ? u"Quel" : u"quel"),
+              sujetDeSoit->DonneGenreLex() == 2 ? 2 : 1, sujetDeSoit->DonneNombreLex() == 2 ? 2 : 1, false);
           SignaleDetectionAvecSuggestion(epithete, TypeDetectionArbre("Conf_ParoGeneral"), quel, m);
         }
         return;
