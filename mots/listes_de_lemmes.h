@@ -134,6 +134,12 @@ enum ListeDeLemmes : std::int64_t {
   kListeObjetsDeAdjectif = std::int64_t{524288} << 32,
   // Conjunctions in one word of a fact, whose clause is in the indicative («lorsque», «puisque», «quand»).
   kListeConjonctionsDuFait = std::int64_t{131072} << 32,
+  // Adverbs of frequency that tell a habit («souvent», «autrefois», «parfois»).
+  kListeAdverbesDHabitude = std::int64_t{65536} << 32,
+  // Nouns of time that «chaque» or «tous les» make a habit («chaque été», «tous les jours»).
+  kListeNomsDeTempsRepetes = std::int64_t{262144} << 32,
+  // Nouns of an age opening a sentence as its background («Enfant, je…»).
+  kListeNomsDAge = std::int64_t{1048576} << 32,
 };
 
 // The word is filed in lemma list `liste`.

@@ -286,12 +286,10 @@ bool DitUneHabitude(const LienArbre& l) {
   SArbre* d = l.dependant;
   if (!d || !d->mot) return false;
   if (l.relation == 64)
-    return EstLemmeParmi(d->mot, {u"souvent", u"autrefois", u"jadis", u"parfois", u"quelquefois", u"habituellement",
-                                  u"généralement", u"régulièrement"});
+    return EstDansListe(d->mot, kListeAdverbesDHabitude);
   // A noun of time may be read for the object («je mangeai tous les jours à la cantine»).
   if (l.relation == 292 ||
-      (l.relation == 81 && EstLemmeParmi(d->mot, {u"jour", u"matin", u"soir", u"semaine", u"mois", u"an", u"année",
-                                                  u"été", u"hiver", u"week-end", u"dimanche", u"samedi"}))) {
+      (l.relation == 81 && EstDansListe(d->mot, kListeNomsDeTempsRepetes))) {
     const SArbre* chaque = d->DonneDependantGauche(122);
     const SArbre* tous = d->DonneDependantGauche(257);
     return (chaque && EstLemmeParmi(chaque->mot, {u"chaque"})) ||
@@ -299,7 +297,7 @@ bool DitUneHabitude(const LienArbre& l) {
   }
   if (l.relation == 62) return EstQuandAuTemps(d, 2);
   return (l.relation == 39 || l.relation == 40) &&
-         EstLemmeParmi(d->mot, {u"enfant", u"gamin", u"gamine", u"adolescent", u"adolescente"});
+         EstDansListe(d->mot, kListeNomsDAge);
 }
 
 // Heuristic of ours: the passé simple of «je» in «-ai» typed for its
