@@ -126,8 +126,9 @@ const std::set<std::string> kVerbesObjetIndirectAGroupe = {"arriver"};
 // me paraît juste», but «il semble à l'aise»; «cette idée m'est venue», but
 // «il vient à Paris»).
 const std::set<std::string> kVerbesObjetIndirectPronom = {"aller", "sembler", "paraître", "venir", "revenir"};
-// Of those, the verbs whose dative pronoun stands only beside their attribute
-// or their real subject («ça me semble bien» has no adverb after «me semble»).
+// Of those, the verbs whose dative pronoun stands only beside their attribute,
+// their infinitive or their real subject («ça me semble bien» has no adverb
+// after «me semble»; «il me semble entendre du bruit»).
 const std::set<std::string> kVerbesDatifAvecAttribut = {"sembler", "paraître"};
 // Verbs followed by «de» + infinitive.
 const std::set<std::string> kVerbesDeInfinitif = {
@@ -669,6 +670,9 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.A(kObjet) && aLibre) conditions.push_back({condition({kObjet, kIndirectA}), niveauObjet});
       // An attribute beside a dative pronoun («tu me sembles fatigué»).
       if (k.A(kAttribut) && aLibre) conditions.push_back({condition({kAttribut, kIndirectA}), kNiveauPlein});
+      // An infinitive beside it («il me semble entendre du bruit»).
+      if (k.A(kComplementVerbal) && aLibre && k.datifAvecAttribut && !k.datifPuisInfinitif)
+        conditions.push_back({condition({kIndirectA, kComplementVerbal}), kNiveauPlein});
       // Both indirect objects together: at full weight beside a dative pronoun
       // («je lui parle de ce livre», «il m'a dit de venir»), below it beside a
       // noun group, whose «de» group is more often the noun's («il parle à la

@@ -325,7 +325,7 @@ TEST(AnalyseCoocs, SujetEtPersonneDuVerbe) {
 }
 
 // «sembler», «paraître» with a dative pronoun: beside the real subject of
-// the impersonal «il» or beside an attribute.
+// the impersonal «il», beside an attribute or beside an infinitive.
 TEST(AnalyseCoocs, SemblerAvecUnPronomDatif) {
   VerifieLiens(
       {
@@ -333,6 +333,9 @@ TEST(AnalyseCoocs, SemblerAvecUnPronomDatif) {
           {"Il lui semble que tu as raison.", "semble", 84, "lui"},
           {"Tu me sembles fatigué.", "sembles", 50, "fatigué"},
           {"Ça me paraît juste.", "paraît", 50, "juste"},
+          {"Il me semble entendre du bruit.", "semble", 100, "entendre"},
+          {"Il m'a semblé voir quelqu'un.", "semblé", 100, "voir"},
+          {"Elle lui paraît dormir.", "paraît", 100, "dormir"},
       },
       "sembler_datif", true);
 }
