@@ -28,6 +28,21 @@ bool EstPointInterrogatifOuExclamatif(Mot* m) {
 // (coordination states among them), not finished groups.
 bool EstEtatIntermediaire(std::uint16_t categorie) { return categorie >= 528 && categorie <= 571; }
 
+// Heuristic of ours: the epithet stands right after the object of the verb's infinitive, a determined noun of
+// its number but of the other gender: that noun's epithet misspelt («nous vous prions d'agréer nos salutations
+// distingués»), rather than a detached one on a subject that shows no gender.
+bool SuitLObjetDeLInfinitifDAutreGenre(SArbre* verbe, SArbre* epithete) {
+  SArbre* infinitif = verbe->DonneDernierDependantDroite();
+  if (!ACategorieDeMot(infinitif, 151) || infinitif->DonneTraitsVerbaux() != 16) return false;
+  SArbre* nom = infinitif->DonneDependantDroite(81);
+  if (!nom || nom != infinitif->DonneDernierDependantDroite() || !ACategorieDeMot(nom, 45) ||
+      !nom->DonneDependantGauche(122) || nom->DonneFin() != epithete->DonneDebut())
+    return false;
+  const std::uint8_t nombre = nom->DonneNombreLex(), genre = nom->DonneGenreLex();
+  return (nombre == 1 || nombre == 2) && nombre == epithete->DonneNombreLex() && (genre == 1 || genre == 2) &&
+         !(genre & epithete->DonneGenreLex());
+}
+
 // A finished coordination in «et» or «ou» with no dependent outside its members.
 bool EstCoordinationCloseNue(SArbre* tete) {
   Coordonnant* c = coord::EnCoordination(tete);
@@ -58,6 +73,7 @@ bool RegleEpitheteDetacheeSuivantVerbe(ContexteAnalyse* c, SArbre* verbe, SArbre
     return false;
   SArbre* sujet = verbe->DonneDependant(295);
   if (sujet && !sujet->EstSujetCompatibleEpithete(verbe, epithete)) return false;
+  if (sujet && sujet->DonneGenreLex() == 3 && SuitLObjetDeLInfinitifDAutreGenre(verbe, epithete)) c->DivisePoidsParDeux();
   SArbre* objet = verbe->DonneDependantDroite(81);
   if ((ArbreEstSuivreConjugueSingulier(verbe) || verbe->EstSerrerPasseSimpleSingulier()) &&
       ACategorieDeMot(objet, 133)) {
@@ -252,6 +268,21 @@ bool RegleIncidenteEnFin(ContexteAnalyse* c, SArbre*, SArbre* incidente) {
   if (!incidente->FinitLeSegment() && !incidente->TermineLaPhrase(c)) return false;
   PropageTrait(c, 49, incidente);
   return true;
+}
+
+// Heuristic of ours: the epithet stands right after the object of the verb's infinitive, a determined noun of
+// its number but of the other gender: that noun's epithet misspelt («nous vous prions d'agréer nos salutations
+// distingués»), rather than a detached one on a subject that shows no gender.
+bool SuitLObjetDeLInfinitifDAutreGenre(SArbre* verbe, SArbre* epithete) {
+  SArbre* infinitif = verbe->DonneDernierDependantDroite();
+  if (!ACategorieDeMot(infinitif, 151) || infinitif->DonneTraitsVerbaux() != 16) return false;
+  SArbre* nom = infinitif->DonneDependantDroite(81);
+  if (!nom || nom != infinitif->DonneDernierDependantDroite() || !ACategorieDeMot(nom, 45) ||
+      !nom->DonneDependantGauche(122) || nom->DonneFin() != epithete->DonneDebut())
+    return false;
+  const std::uint8_t nombre = nom->DonneNombreLex(), genre = nom->DonneGenreLex();
+  return (nombre == 1 || nombre == 2) && nombre == epithete->DonneNombreLex() && (genre == 1 || genre == 2) &&
+         !(genre & epithete->DonneGenreLex());
 }
 
 // A finished coordination in «et» or «ou» with no dependant besides its members and

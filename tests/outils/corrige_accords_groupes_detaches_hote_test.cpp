@@ -3,7 +3,8 @@
 // not a participle; «demi» joined by a hyphen stays invariable; a collective
 // noun of number asks its bare complement for the plural; «seul» before the
 // noun it singles out agrees with it; a noun set apart after its comma holds
-// its epithet.
+// its epithet; after an infinitive's object, an epithet of that noun's number
+// is its own.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -76,3 +77,18 @@ TEST(CorrigeAccordsGroupesDetaches, NomDetacheApresSaVirgule) {
 }
 
 }  // namespace
+
+// After the object of an infinitive, an epithet of that noun's number in the
+// other gender is its misspelt epithet, not one set apart on «nous» or «vous».
+TEST(CorrigeAccordsGroupesDetaches, EpitheteDeLObjetDeLInfinitif) {
+  VerifieTrouvees({
+      {"Nous vous prions d'agréer nos salutations distingués.",
+       {"42-52 distingués AccordAdjEtNom_Feminin → distinguées"}},
+      {"Vous pouvez consulter nos conditions générales détaillés.",
+       {"47-56 détaillés AccordAdjEtNom_Feminin → détaillées"}},
+      {"Nous vous prions d'agréer nos salutations distinguées.", {}},
+      // The main verb's own object keeps the subject's detached epithet.
+      {"Nous avons regardé les étoiles émerveillés.", {}},
+      {"Nous avons quitté les villes soulagés.", {}},
+  });
+}
