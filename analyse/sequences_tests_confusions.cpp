@@ -961,6 +961,13 @@ bool TesteCePourSe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
     if (m->CommenceParMajuscule()) return false;
     const Mot* nom = Precedent(m, EstCategNom45);
     const Mot* ouvrant = nom ? NomOuvrantAvantComplement(nom) : nullptr;
+    // Heuristic of ours: past the noun's epithet («le conseil municipal c'est réuni», «le chat noir c'est caché»).
+    if (!ouvrant)
+      if (const Mot* epithete = Precedent(m, EstCategAdjectif51))
+        if (const Mot* n = Precedent(epithete, EstCategNom45)) {
+          ouvrant = NomOuvrantAvantComplement(n);
+          if (!nom || ouvrant) nom = n;
+        }
     if (ouvrant) nom = ouvrant;
     const bool ouvrantReflechi = ouvrant && SuivantPasseAdverbe(p, EstParticipeDeVerbeReflechi);
     // Heuristic of ours: there, when the participle agrees with the noun,

@@ -86,6 +86,10 @@ TEST(PairesElidees, UnCElideTapePourSeResteElide) {
       // The group may hold a «de» complement.
       {"L’entretien d’embauche c’est très bien passé.", {"23-25 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
       {"La réunion du conseil c’est bien déroulée.", {"22-24 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      // Or an epithet after its noun.
+      {"Le conseil municipal c’est réuni hier soir.", {"21-23 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Le chat noir c’est caché.", {"13-15 c’ Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Le vin rouge c’est bon.", {}},
       {"Le bruit des voisins c’est insupportable.", {}},
       // A participle that does not agree with the group is the neutral
       // attribute of «c’est»; one that agrees still reads as «s’est».
