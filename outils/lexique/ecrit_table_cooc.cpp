@@ -80,6 +80,9 @@ const std::set<std::string> kVerbesAttributifs = {"être",     "devenir", "redev
 // Intransitive verbs that also take an attribute of their subject («il est
 // tombé malade», «elle est tombée amoureuse»): full weight without it too.
 const std::set<std::string> kVerbesAttributifsIntransitifs = {"tomber"};
+// Copulas as often used without their attribute («il reste à la maison», «le
+// doute demeure»): full weight without it too.
+const std::set<std::string> kCopulesSansAttribut = {"rester", "demeurer"};
 // Verbs followed by a bare infinitive.
 const std::set<std::string> kVerbesInfinitif = {
     "pouvoir",   "devoir",    "vouloir",   "savoir",   "aller",    "venir",    "faire",     "laisser",
@@ -558,7 +561,7 @@ Constructions Lis(const Mot& m) {
     ajoute(kSujetReel, kCodeQueProposition);  // «ça m'étonnerait qu'il vienne»
   }
   // A copula without its attribute is rare («il est» alone): never at full weight.
-  c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) ||
+  c.intransitif = (car(3) == 'i' && (!dans(kVerbesAttributifs) || dans(kCopulesSansAttribut))) ||
                   !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) || c.A(kIndirectDe) ||
                     c.A(kComplementVerbal) || c.A(kPrepositionnel));  // not described: the subject alone
   return c;

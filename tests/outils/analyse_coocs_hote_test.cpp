@@ -421,4 +421,18 @@ TEST(AnalyseCoocs, EtreAvecUnComplementCirconstanciel) {
   }
 }
 
+// «rester», «demeurer» weigh as much without an attribute: the «de» group is
+// the complement of the noun before it, not a partitive attribute, and a
+// sentence opening on «La N reste» reads the verb.
+TEST(AnalyseCoocs, ResterSansAttribut) {
+  VerifieLiens(
+      {
+          {"Le loyer reste à la charge du locataire.", "charge", 92, "locataire"},
+          {"La franchise reste à la charge de l'assuré.", "reste", 295, "franchise"},
+          {"Le doute demeure.", "demeure", 295, "doute"},
+          {"Il reste calme.", "reste", 50, "calme"},
+      },
+      "rester_sans_attribut", true);
+}
+
 }  // namespace
