@@ -349,6 +349,18 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
     MultipliePoidsArbre(nom, m, 40, "mot grammatical lu comme nom");
     return;
   }
+  // Heuristic of ours: an adjective read as a noun right before a noun whose
+  // number its determiner shows («de précieuse alliées», «des vieille maisons»):
+  // the tree gives way to the one that reads the adjective before its noun, so
+  // the finding is on the adjective.
+  if (m->relation == 150 && nombre && a->mot->DonneDebut() == nom->mot->DonneFin() &&
+      nom->mot->AAutreLectureDeCategorie(51) && a->mot->AAutreLectureDeCategorie(45))
+    if (SArbre* d = nom->DonneDependantGauche(122);
+        d && d->mot && d->mot->EstCategorie(53) &&
+        (d->mot->AAutreLectureDeCategorie(6) || d->DonneNombreLex() == nA)) {
+      MultipliePoidsArbre(nom, m, 60, "adjectif lu comme nom devant un nom du nombre du déterminant");
+      return;
+    }
   // Heuristic of ours: an epithet right after a noun it cannot agree with,
   // where a word-sequence rule proposes a preposition for the same word
   // («une maison prêt de la gare»: «près»), or the verb-form confusions a

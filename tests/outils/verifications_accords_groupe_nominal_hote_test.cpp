@@ -101,6 +101,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Tout les trois sont partis.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
       {"Elles sont venues tout les deux.", "AccordDetNom_DetAuFemPlur", "tout", "toutes"},
       {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
+      // An adjective that also reads as a noun, before a noun of the determiner's number: the adjective is blamed.
+      {"Ce sont de précieuse alliées.", "AccordAdjEtNom_Pluriel", "précieuse", "précieuses"},
+      {"Voici une nouvelle recettes.", "AccordDetNom_NomAuSing", "recettes", "recette"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
       // «leurs» before a singular noun is «leur» mistyped when a singular verb has the group for
