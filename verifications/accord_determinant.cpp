@@ -282,10 +282,12 @@ bool SArbre::EstDeterminantDistributifSingulier() {
 
 bool SArbre::AdmetAccordDeterminant(SArbre* d, std::uint16_t relationTete) {
   if (!d || !mot || !d->mot || EstCoordination() || d->EstCoordination()) return false;
-  // A common noun, or an ordinal standing for one («arrivés les premiers»), and a plain, exclamative,
-  // interrogative or indefinite determiner («quel», «certain»).
+  // A common noun, an ordinal standing for one («arrivés les premiers») or a superlative adjective
+  // standing for one («les plus modestes», not the epithet «la documentation la plus simple»), and a
+  // plain, exclamative, interrogative or indefinite determiner («quel», «certain»).
   const Mot* w = d->mot;
-  if (!(mot->EstCategorie(45) || mot->EstCategorie(75)) ||
+  const bool superlatifNominal = mot->EstCategorie(51) && DonneDependantGauche(20) && relationTete != 150;
+  if (!(mot->EstCategorie(45) || mot->EstCategorie(75) || superlatifNominal) ||
       !(w->EstCategorie(53) || w->EstCategorie(61) || w->EstCategorie(62) || w->EstCategorie(63)))
     return false;
   if (relationTete == 14 || d->ATraitSyntaxique(36) || ATraitSyntaxique(36)) return false;

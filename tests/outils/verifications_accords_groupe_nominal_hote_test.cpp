@@ -101,6 +101,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Tout les trois sont partis.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
       {"Elles sont venues tout les deux.", "AccordDetNom_DetAuFemPlur", "tout", "toutes"},
       {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
+      // A superlative adjective standing for a noun agrees with its determiner.
+      {"Les plus modeste ont été aidés.", "AccordDetNom_NomAuPlur", "modeste", "modestes"},
       // An adjective that also reads as a noun, before a noun of the determiner's number: the adjective is blamed.
       {"Ce sont de précieuse alliées.", "AccordAdjEtNom_Pluriel", "précieuse", "précieuses"},
       {"Voici une nouvelle recettes.", "AccordDetNom_NomAuSing", "recettes", "recette"},
@@ -380,6 +382,7 @@ TEST(AccordsGroupeNominal, Messages) {
 TEST(AccordsGroupeNominal, GroupesCorrects) {
   const std::vector<std::string> phrases = {
       "Les enfants jouent dans le jardin.",
+      "Il faut garder cette documentation la plus simple possible.", "Les plus courageux sont restés.",
       "Vous pouvez m'appeler à n'importe quel moment.", "Prends n'importe quelle chaise.",
       "Cher Monsieur, veuillez trouver ci-joint mon dossier.",
       "Chère Madame Martin, je vous remercie.",
