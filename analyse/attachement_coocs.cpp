@@ -1375,6 +1375,14 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
     SArbre* a = d->DonneDependantDroite(25);
     return !a || !a->DonneDependantGauche(219);
   }
+  // Heuristic of ours: the infinitive of «avoir été» + infinitive (the familiar «être allé», «j'ai été voir ma
+  // mère») is rather the passive participle typed in «-er» («il a été condamner à deux ans») when it is a verb
+  // that does not stand without its direct object and has none («j'ai été nager» keeps it): that reading costs
+  // a little, below the participle's proposal.
+  if (k == 7 && CategorieMot(h) == 205 && EstMotFixe(h, MotFixeEtreV) && d->EstVerbe() &&
+      d->DonneTraitsVerbaux() == 16 && d->coocs && d->coocs->etats && !(d->coocs->relationsTrouvees & 2) &&
+      (d->coocs->conditionsEnAttente & 1) && d->coocs->etats[0].niveau < d->coocs->niveauMax)
+    MultipliePoids(120);
   (void)sg;
   return true;
 }

@@ -26,6 +26,9 @@ TEST(FormesVerbalesHote, InfinitifEtParticipeConfondus) {
       {"Il a manger la tarte.", "Conjug_PP_PasInfEr", "mangé"},
       // A pronoun object with its attribute after the participle.
       {"Je l'ai trouver génial.", "Conjug_PP_PasInfEr", "trouvé"},
+      // After «avoir été», a verb that does not stand without its object and has none.
+      {"Le salarié a été licencier pour faute grave.", "Conjug_PP_PasInfEr", "licencié"},
+      {"J'ai été débiter deux fois pour le même achat.", "Conjug_PP_PasInfEr", "débité"},
       {"Je vais acheté du pain.", "Conjug_Infinitif_PasPP_1erGroupe", "acheter"},
       {"Il faut mangé.", "Conjug_Infinitif_PasPP_1erGroupe", "manger"},
       // A verb calling for an infinitive takes the bare one.
@@ -196,6 +199,7 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Le texte que vous désirez voir traduit.",
                         // The familiar «avoir été» for «être allé», with the infinitive's complement.
                         "Il a été chercher du pain.", "J'ai été faire les courses.", "Il a été se promener.",
+                        "J'ai été nager à la piscine.", "Il a été jouer au foot.",
                         // A participle clause typed right.
                         "La réunion finie, nous sommes rentrés.", "La lettre écrite, il est parti.",
                         // A noun of a word or a command names the infinitive after it.
