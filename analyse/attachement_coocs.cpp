@@ -562,6 +562,21 @@ bool EstCoordinationAvecNomLuPourPronom(SArbre* d) {
   return d->EstCoordination() && static_cast<Coordonnant*>(d)->ChercheUnMembre(EstNomLuPourPronomTonique);
 }
 
+// A bare noun with no epithet that also reads as an adjective («belle», «fort»).
+bool EstNomNuLuPourAdjectif(SArbre* n) {
+  return n->mot && n->mot->EstCategorie(45) && !n->DonneDependant(122) && !n->DonneDependant(150) &&
+         n->mot->AAutreLectureDeCategorie(51);
+}
+bool NeSeLitPasAdjectif(SArbre* n) { return !EstNomNuLuPourAdjectif(n) && !ACategorieDeMot(n, 51); }
+
+// A coordination of such nouns only, which the adjectives' coordination also reads («belle et généreux»; not
+// «frères et amis»).
+bool EstCoordinationDeNomsLusPourAdjectifs(SArbre* d) {
+  if (!d->EstCoordination()) return false;
+  Coordonnant* c = static_cast<Coordonnant*>(d);
+  return c->ChercheUnMembre(EstNomNuLuPourAdjectif) && !c->ChercheUnMembre(NeSeLitPasAdjectif);
+}
+
 }  // namespace
 
 bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int genre) {
@@ -1370,6 +1385,9 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
   if (k == 2) {
     // 24. The attribute of the subject.
     if (cm == 242) return false;
+    // As a bare noun that also reads as an adjective is left to that reading (AccepteCode2612), so is a
+    // coordination of such nouns («Elle est belle et généreux»: the adjectives, whose agreement is checked).
+    if (EstCoordinationDeNomsLusPourAdjectifs(d)) return false;
     if (apres && sd && CategorieMot(sd) != 113 && CategorieMot(sd) != 122) return false;
     if (!EstCategorieDansGroupe(d->DonneCategorie(), 631)) return true;
     SArbre* a = d->DonneDependantDroite(25);

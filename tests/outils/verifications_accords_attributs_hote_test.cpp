@@ -103,4 +103,17 @@ TEST(AccordsAttributsHote, PiedsNu) {
   VerifieFautesHote(cas, {{"Erreur_Graphie"}});
 }
 
+// Coordinated attributes that also read as bare nouns are the adjectives, each checked; nouns that are no
+// adjectives stay nouns.
+TEST(AccordsAttributsHote, AttributsCoordonnes) {
+  for (const char* texte : {"Ils sont frères et amis.", "Il est médecin et écrivain.", "Il est grand et fort."})
+    EXPECT_TRUE(Accords(texte).empty()) << texte;
+  const std::vector<CasFauteHote> cas = {
+      {"Elle est belle et généreux.", "AccordAttributAvecAgent_FemSing", 18, 26, "généreuse",
+       "Elle est belle et généreuse."},
+      {"Ils sont beaux et gentil.", "AccordAttributAvecAgent_Pluriel", 18, 24, "gentils", "Ils sont beaux et gentils."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}});
+}
+
 }  // namespace
