@@ -115,9 +115,12 @@ Mot* SujetOuvrantDAvoirPourA(Mot* m, std::uint8_t* confiance) {
   // such a complement in «à», but for an age or a time («Ma fille à trois
   // ans.»).
   const auto determinantSuivant = [](Mot* x) { return EstTrait1064EtNombreEgal1(x) || x->EstMotFixe(MotFixeDuDet); };
-  if (SansVerbeConjugueJusquALaFin(m)) {
+  // Both readings need a determiner or a cardinal after «à»: the walk to the
+  // end of the sentence is made only then.
+  const bool determinant = Suivant(m, determinantSuivant) != nullptr;
+  const Mot* cardinal = Suivant(m, [](Mot* x) { return x->EstCategorie(71, false); });
+  if ((determinant || cardinal) && SansVerbeConjugueJusquALaFin(m)) {
     const Mot* tete = TeteAvecComplementOuvrantAvant(m);
-    const bool determinant = Suivant(m, determinantSuivant) != nullptr;
     if (tete && determinant && !tete->AdmetRegimeAvec(4138, m, true, 5, 2616)) {
       *confiance = 85;
       return const_cast<Mot*>(tete);
@@ -127,7 +130,6 @@ Mot* SujetOuvrantDAvoirPourA(Mot* m, std::uint8_t* confiance) {
       if (const Mot* adj = Precedent(m, [](Mot* x) { return x->EstCategorie(51, false); }))
         personne = NomSujetOuvrantAvant(adj);
     if (!personne && tete) personne = const_cast<Mot*>(tete);
-    const Mot* cardinal = Suivant(m, [](Mot* x) { return x->EstCategorie(71, false); });
     if (personne && EstNomDePersonne(personne) && !personne->AdmetRegimeAvec(4138, m, true, 5, 2616) &&
         (determinant || (cardinal && !Suivant(cardinal, EstTrait1349OuInfo1862)))) {
       *confiance = 85;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -24,9 +26,15 @@ GestionFonctionsFR::GestionFonctionsFR() {
   // the number of its first row; look-ups by name answer that number too.
   std::sort(parFabrique_.begin(), parFabrique_.end(),
             [](const ParFabrique& a, const ParFabrique& b) { return Adresse(a.fabrique) < Adresse(b.fabrique); });
-  for (std::size_t i = 0; i < kNbNomsDetection; ++i)
-    parNom_.push_back({TableTypesDeDetection[i].nom, DonneNumero(TableTypesDeDetection[i].fabrique)});
-  std::sort(parNom_.begin(), parNom_.end(), [](const ParNom& a, const ParNom& b) { return a.nom < b.nom; });
+  parNom_.assign(std::bit_ceil(2 * kNbNomsDetection), ParNom{{}, 0});
+  masqueNoms_ = parNom_.size() - 1;
+  for (std::size_t i = 0; i < kNbNomsDetection; ++i) {
+    const std::string_view nom = TableTypesDeDetection[i].nom;
+    std::size_t c = std::hash<std::string_view>{}(nom) & masqueNoms_;
+    while (parNom_[c].numero != 0 && parNom_[c].nom != nom) c = (c + 1) & masqueNoms_;
+    // A name listed twice answers with its first row's number.
+    if (parNom_[c].numero == 0) parNom_[c] = {nom, DonneNumero(TableTypesDeDetection[i].fabrique)};
+  }
 }
 
 GestionFonctionsFR* GestionFonctionsFR::Commun() {
@@ -58,9 +66,10 @@ kdt::ChaineN GestionFonctionsFR::DonneNom(std::uint32_t numero) const {
 }
 
 std::uint32_t GestionFonctionsFR::DonneNumeroDuNom(std::string_view nom) const {
-  auto i = std::lower_bound(parNom_.begin(), parNom_.end(), nom,
-                            [](const ParNom& p, std::string_view n) { return p.nom < n; });
-  return i != parNom_.end() && i->nom == nom ? i->numero : 0;
+  for (std::size_t c = std::hash<std::string_view>{}(nom) & masqueNoms_;; c = (c + 1) & masqueNoms_) {
+    const ParNom& p = parNom_[c];
+    if (p.numero == 0 || p.nom == nom) return p.numero;
+  }
 }
 
 FabriqueTypeDeDetection GestionFonctionsFR::DonneFabrique(std::uint32_t numero) const {

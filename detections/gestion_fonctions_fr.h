@@ -46,7 +46,10 @@ class GestionFonctionsFR : public GestionFonctions {
   };
   std::vector<const LigneTypeDeDetection*> lignes_;  // by number
   std::vector<ParFabrique> parFabrique_;             // by identity, first number of each type
-  std::vector<ParNom> parNom_;                       // by name
+  // Open addressing by the name's hash, at most half full: a look-up hashes
+  // the name once and compares it with one or two names.
+  std::vector<ParNom> parNom_;
+  std::size_t masqueNoms_ = 0;
 };
 
 // The corrector's one-time set-up of the detection layer (the registry, the

@@ -79,8 +79,6 @@ bool EstTraitEtenduSelonRecord(const Mot* m, bool* valeur, const RecordTraitEten
   return m->LexieAObjetLie() && m->ATrait(record.trait) && m->ATraitEtendu(record.lecture, record.trait, valeur);
 }
 
-bool Mot_Verbe::ADrapeauLexieVerbe() const { return EstVerbePremierGroupe(const_cast<Mot_Verbe*>(this)); }
-
 bool Mot::DeclareCombinaisonSelonTrait(typTrait t, bool (*partenaire)(Mot*), bool* alternative) {
   if (!ATrait(t)) return false;
   // The test captures two pointers: it fits in the function object without

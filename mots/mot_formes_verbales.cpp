@@ -67,10 +67,14 @@ bool Mot_Verbe::EstInfinitifAsseoir() const {
   return (EstMotFixe(MotFixeAsseoir) || DonneNoMot() == 97646) && DonneModes() == 16;
 }
 
+// The first group is told by the infinitive alone, with no conjugation.
+bool Mot_Verbe::ADrapeauLexieVerbe() const {
+  return TermineParTexte(DonneFormeCanonique().Vue(), u"er") && !EstMotFixe(MotFixeAller);
+}
+
 std::uint8_t Mot_Verbe::DonneGroupe() const {
-  const std::u16string_view inf = DonneFormeCanonique().Vue();
-  if (TermineParTexte(inf, u"er") && !EstMotFixe(MotFixeAller)) return 1;
-  if (!TermineParTexte(inf, u"ir")) return 2;
+  if (Mot_Verbe::ADrapeauLexieVerbe()) return 1;
+  if (!TermineParTexte(DonneFormeCanonique().Vue(), u"ir")) return 2;
   kdt::ChaineN nous;
   return Conjugue(nous, kModeIndicatif, kTempsPresent, kPersonne1, 0, kPluriel, 0) &&
                  TermineParTexte(nous.Vue(), u"issons")

@@ -171,10 +171,7 @@ bool EstCategVirguleApresVerbe(Mot* m) {
   return m->EstCategorie(184) && m->TrouveMotAGauche(EstVerbeFiltreEtAutres, false, true);
 }
 
-bool EstVerbePremierGroupe(Mot* m) {
-  const auto* verbe = dynamic_cast<const Mot_Verbe*>(m);
-  return verbe && verbe->DonneGroupe() == 1;
-}
+bool EstVerbePremierGroupe(Mot* m) { return m->ADrapeauLexieVerbe(); }
 
 bool EstAvoirProposePourA(Mot* m) {
   return m->EstMotFixe(1569) && m->EstOrigine3(true) && (m->EstCategorie(151) || m->EstCategorie(206));
