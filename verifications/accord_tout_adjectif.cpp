@@ -67,6 +67,14 @@ void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* t
       tout->SignaleDetection(type, adjectif, 10, nullptr, m);
     return;
   }
+  // Heuristic of ours: before a masculine singular adjective the adverb is «tout» («il est tout seul», not
+  // «tous seul», «toute seul»); before a masculine plural one «tous» may be the subject's pronoun («ils sont
+  // tous contents»).
+  if (genre == 1 && nombre == 1 && (forme->genre != 1 || forme->nombre != 1)) {
+    if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
+      tout->SignaleDetection(type, adjectif, 10, nullptr, m);
+    return;
+  }
   if (genre == 2 && (nombre == 1 || nombre == 2) && !adjectif->mot->PermetElision()) {
     // «tout contente», «toute contentes»: the gender and number of the adjective,
     // or the subject's feminine.

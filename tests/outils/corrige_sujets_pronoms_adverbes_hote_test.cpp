@@ -19,6 +19,9 @@ TEST(CorrigeSujetsPronomsAdverbes, PronomIndefiniSujetDuVerbe) {
       // before a plural adjective is still the adverb to agree.
       {"Tous partis, ils dormaient.", {}},
       {"Elles sont tout contentes.", {"11-15 tout AccordToutDansToutAdj_GenreEtNombreDeLaMere → toutes"}},
+      // Before a masculine singular adjective the adverb is «tout».
+      {"Il est toute seul.", {"7-12 toute AccordToutDansToutAdj_GenreEtNombreDeLaMere → tout"}},
+      {"Ils sont tous contents.", {}},
   });
 }
 
