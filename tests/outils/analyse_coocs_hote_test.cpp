@@ -435,4 +435,14 @@ TEST(AnalyseCoocs, ResterSansAttribut) {
       "rester_sans_attribut", true);
 }
 
+// «jamais» qualifies a participle or an adjective without «ne» («un livre jamais lu»).
+TEST(AnalyseCoocs, JamaisDevantUnParticipe) {
+  VerifieLiens(
+      {
+          {"Un livre jamais lu.", "lu", 25, "jamais"},
+          {"Le livre est neuf, jamais lu.", "lu", 25, "jamais"},
+      },
+      "jamais_participe", true);
+}
+
 }  // namespace
