@@ -101,6 +101,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Tout les trois sont partis.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
       {"Elles sont venues tout les deux.", "AccordDetNom_DetAuFemPlur", "tout", "toutes"},
       {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
+      // So right before a bare numeral («tous deux», «toutes trois»).
+      {"Ils sont venus tout deux.", "AccordDetNom_DetAuPlur", "tout", "tous"},
+      {"Tout trois sont partis.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
+      {"Elles sont venues tous deux.", "AccordDetNom_DetAuFem", "tous", "toutes"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
       // «leurs» before a singular noun is «leur» mistyped when a singular verb has the group for
