@@ -687,6 +687,15 @@ void AccordeToutNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* tout, bool 
                                 m);
     return;
   }
+  // «tout» in the singular right before a bare numeral above one that
+  // determines the noun («Ils ont tout deux raison»): «tous deux» stresses the
+  // subject, and this tree gives way to the one that reads it so.
+  SArbre* cardinal = determinant && determinant->mot && determinant->mot->EstCategorie(71) ? determinant : nullptr;
+  if (complet && cardinal && tout && tout->mot && tout->DonneNombreLex() == 1 && cardinal->DonneNombreLex() == 2 &&
+      tout->mot->DonneFin() == cardinal->mot->DonneDebut()) {
+    MultipliePoidsArbre(tout, m, 60, "tout devant un numéral nu");
+    return;
+  }
   // «toutes des …», «tous de …»: «tout» takes up another word, the group is not its own.
   if (determinant && determinant->mot &&
       (determinant->mot->DonneChaine() == kdt::ChaineN("des") || EstDeterminantDe(determinant->mot)))

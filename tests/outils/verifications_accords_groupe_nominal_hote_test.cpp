@@ -105,6 +105,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Ils sont venus tout deux.", "AccordDetNom_DetAuPlur", "tout", "tous"},
       {"Tout trois sont partis.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
       {"Elles sont venues tous deux.", "AccordDetNom_DetAuFem", "tous", "toutes"},
+      // The tree that reads the numeral as the object's determiner gives way.
+      {"Ils ont tout deux raison.", "AccordDetNom_DetAuPlur", "tout", "tous"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
       // «leurs» before a singular noun is «leur» mistyped when a singular verb has the group for
