@@ -123,7 +123,10 @@ bool EstMotFois(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(962
 // numeral reads as the determiner of the noun after them.
 bool TesteQuelquesPourQuelqueDevantNombre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (!m->EstMotFixe(500) || m->DonneNombre() != 2 ||
-      !Suivant(m, [](Mot* x) { return x->EstCategorie(71, false) && x->DonneNombre() == 2; }))
+      !Suivant(m, [](Mot* x) {
+        return (x->EstCategorie(71, false) && x->DonneNombre() == 2) ||
+               (x->EstCategorie(69, false) && x->DonneValeurNumerique() > 1);
+      }))
     return false;
   for (int c : {53, 63, 51})
     if (Mot* lecture = m->TrouveLectureDeCategorie(c, false)) lecture->MetsEtat(3);
@@ -322,8 +325,8 @@ bool TesteCePourCeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance)
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
 }
 
-// «ces» typed for «ce sont» before the plural article or a
-// plural possessive, which no determiner stands before: «ces les miens»,
+// «ces» typed for «ce sont» before the plural article «les» or «des» or a
+// plural possessive, which no determiner stands before: «ces les miens», «ces des amis»,
 // «Ces tes affaires», «ces nos amis». «leurs» reads as an adjective too,
 // which makes «ces leurs enfants» one group: there the determiner is set
 // aside for the first parse (state 3).
@@ -331,7 +334,7 @@ bool TesteCesPourCeSont(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance
   if (m->DonneNombre() != 2) return false;
   const Mot* d = Suivant(m, [](Mot* x) {
     return x->EstCategorie(53, false) && x->DonneNombre() == 2 &&
-           (EstFormeParmi(x, {u"les"}) || x->DonneAttribut442() != 0);
+           (EstFormeParmi(x, {u"les", u"des"}) || x->DonneAttribut442() != 0);
   });
   if (!d) return false;
   if (d->DonneLemme().Vue() != u"leur") return true;

@@ -47,10 +47,13 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       // «quelques» right before a numeral above one is the adverb «quelque»; «ces» before «leurs» is «ce sont».
       {"Il a quelques cinquante ans.", {"5-13 quelques Pluriel_MotInvariable_AdvQuelque → quelque"}},
       {"Elle attendait depuis quelques vingt minutes.", {"22-30 quelques Pluriel_MotInvariable_AdvQuelque → quelque"}},
+      {"Il a quelques 50 ans.", {"5-13 quelques Pluriel_MotInvariable_AdvQuelque → quelque"}},
       {"Il a quelque cinquante ans.", {}},
       {"J'ai lu quelques livres.", {}},
       {"Ces leurs enfants.", {"0-3 Ces Conf_HomoGeneral → Ce sont"}},
       {"Ce sont leurs enfants.", {}},
+      {"Ces des gens bien.", {"0-3 Ces Conf_HomoGeneral → Ce sont"}},
+      {"Ces gens sont des amis.", {}},
       {"Continu comme ça !", {"0-7 Continu Conf_HomoGeneral → Continue"}},
       {"Continu à travailler.", {"0-7 Continu Conf_HomoGeneral → Continue"}},
       {"Les enfants jouent dans l'aire de jeux.", {}},
