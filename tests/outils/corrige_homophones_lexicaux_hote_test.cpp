@@ -54,6 +54,10 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Ce sont leurs enfants.", {}},
       {"Ces des gens bien.", {"0-3 Ces Conf_HomoGeneral → Ce sont"}},
       {"Ces gens sont des amis.", {}},
+      // The future or conditional of «être» right before «gré» is «savoir gré», whatever follows.
+      {"Il lui sera gré de sa patience.", {"7-15 sera gré Conf_V_Etre_V_Savoir → saura gré"}},
+      {"Je vous serais gré de répondre.", {"8-18 serais gré Conf_V_Etre_V_Savoir → saurais gré"}},
+      {"Ce sera au gré du vent.", {}},
       {"Continu comme ça !", {"0-7 Continu Conf_HomoGeneral → Continue"}},
       {"Continu à travailler.", {"0-7 Continu Conf_HomoGeneral → Continue"}},
       {"Les enfants jouent dans l'aire de jeux.", {}},
