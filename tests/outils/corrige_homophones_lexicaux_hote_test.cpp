@@ -54,8 +54,9 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Ce sont leurs enfants.", {}},
       {"Ces des gens bien.", {"0-3 Ces Conf_HomoGeneral → Ce sont"}},
       {"Ces gens sont des amis.", {}},
-      // The future or conditional of «être» right before «gré» is «savoir gré», whatever follows.
+      // A finite «être» right before «gré» is «savoir gré», whatever follows.
       {"Il lui sera gré de sa patience.", {"7-15 sera gré Conf_V_Etre_V_Savoir → saura gré"}},
+      {"Je vous suis gré de votre aide.", {"8-16 suis gré Conf_V_Etre_V_Savoir → sais gré"}},
       {"Je vous serais gré de répondre.", {"8-18 serais gré Conf_V_Etre_V_Savoir → saurais gré"}},
       {"Ce sera au gré du vent.", {}},
       {"Continu comme ça !", {"0-7 Continu Conf_HomoGeneral → Continue"}},
