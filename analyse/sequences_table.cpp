@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 392> kRegles = {{
+const std::array<RegleSequenceMots, 393> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 388: à (642) [TesteAPourOnt] → avoir (1569) {MetsIndPres3Pl} · uncertain 0 % · Conf_MotPrepA_V_Avoir (a row of ours)
@@ -612,6 +612,8 @@ const std::array<RegleSequenceMots, 392> kRegles = {{
     {.noMotDeclencheur = 500, .testMot = &TesteQuelquePourQuelQue, .propositions = {{22}, {1487}}, .actions = {&AccordeAvecSujetApresVerbe, nullptr}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Quelque_QuelQue"},
     // 364: quelque (500) [TesteQuelquePourQuelquefois] + CategNom45 [EstMotFois] → quelquefois (417) · certain 90 % · Conf_Conj_Que_AdjExclam_Quel (a row of ours)
     {.noMotDeclencheur = 500, .categoriesMotsSuivants = {CategNom45}, .testMot = &TesteQuelquePourQuelquefois, .testsMotsSuivants = {{&EstMotFois, nullptr}}, .propositions = {{417}}, .certitude = 1, .confiance = 90, .typeDetection = "Conf_Conj_Que_AdjExclam_Quel"},
+    // 394: quelque (500) [TesteQuelquesPourQuelqueDevantNombre] → quelque (416) · certain 100 % · Pluriel_MotInvariable_AdvQuelque (a row of ours)
+    {.noMotDeclencheur = 500, .testMot = &TesteQuelquesPourQuelqueDevantNombre, .propositions = {{416}}, .certitude = 1, .confiance = 100, .typeDetection = "Pluriel_MotInvariable_AdvQuelque"},
     // 276: qui (1488) [TesteQuiPourQue] → que (1487) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) · gate EstRegionNonQuebecEtHabiletePasMax, uncertain 35 % · Conf_PronRel_Qui_PronRel_Que
     {.noMotDeclencheur = 1488, .testMot = &TesteQuiPourQue, .testReglages = &EstRegionAutreEtHabiletePasMax, .propositions = {{1487}, {1408}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 0, .confiance = 35, .typeDetection = "Conf_PronRel_Qui_PronRel_Que"},
     // 277: qui (1488) [TesteQuiPourQueApresCe] → que (1487) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) {MetsDrapeauEtendu4} · certain 85 % · Conf_PronRel_Qui_PronRel_Que

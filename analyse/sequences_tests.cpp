@@ -117,6 +117,22 @@ bool TesteQuelquePourQuelquefois(Mot* m, std::uint8_t* certitude, std::uint8_t* 
 }
 bool EstMotFois(Mot* m, std::uint8_t*, std::uint8_t*) { return m->EstMotFixe(962); }
 
+// «quelques» right before a cardinal numeral above one is the adverb «quelque»
+// (about, invariable): «il a quelques cinquante ans». The determiner and
+// adjective readings are set aside for the first parse (state 3), else the
+// numeral reads as the determiner of the noun after them.
+bool TesteQuelquesPourQuelqueDevantNombre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (!m->EstMotFixe(500) || m->DonneNombre() != 2 ||
+      !Suivant(m, [](Mot* x) {
+        return (x->EstCategorie(71, false) && x->DonneNombre() == 2) ||
+               (x->EstCategorie(69, false) && x->DonneValeurNumerique() > 1);
+      }))
+    return false;
+  for (int c : {53, 63, 51})
+    if (Mot* lecture = m->TrouveLectureDeCategorie(c, false)) lecture->MetsEtat(3);
+  return Ecris(certitude, confiance, 1, 100);
+}
+
 namespace {
 
 bool EstParticipePasse(Mot* m) { return (EstFormeVerbale(m) || m->EstCategorie(208, false)) && (m->DonneModes() & 64); }
@@ -309,14 +325,21 @@ bool TesteCePourCeEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance)
   return m->EstDrapeauMorpho2() && m->DonneNombre() == 1 && Suivant(m, EstCommencantParVoyelle);
 }
 
-// «ces» typed for «ce sont» before the plural article or a
-// plural possessive, which no determiner stands before: «ces les miens»,
-// «Ces tes affaires», «ces nos amis».
-bool TesteCesPourCeSont(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->DonneNombre() == 2 && Suivant(m, [](Mot* x) {
-           return x->EstCategorie(53, false) && x->DonneNombre() == 2 &&
-                  (EstFormeParmi(x, {u"les"}) || x->DonneAttribut442() != 0);
-         });
+// «ces» typed for «ce sont» before the plural article «les» or «des» or a
+// plural possessive, which no determiner stands before: «ces les miens», «ces des amis»,
+// «Ces tes affaires», «ces nos amis». «leurs» reads as an adjective too,
+// which makes «ces leurs enfants» one group: there the determiner is set
+// aside for the first parse (state 3).
+bool TesteCesPourCeSont(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneNombre() != 2) return false;
+  const Mot* d = Suivant(m, [](Mot* x) {
+    return x->EstCategorie(53, false) && x->DonneNombre() == 2 &&
+           (EstFormeParmi(x, {u"les", u"des"}) || x->DonneAttribut442() != 0);
+  });
+  if (!d) return false;
+  if (d->DonneLemme().Vue() != u"leur") return true;
+  m->MetsEtat(3);
+  return Ecris(certitude, confiance, 1, 100);
 }
 
 // «ses» typed for «c'est» likewise: «ses juste une égratignure».

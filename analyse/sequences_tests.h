@@ -63,6 +63,7 @@ bool TesteQuelquePourQuelquefois(Mot* mot, std::uint8_t* certitude, std::uint8_t
 bool TesteParPourParceCausal(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstQueCausalApresCe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotFois(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteQuelquesPourQuelqueDevantNombre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotSurOuSurMasculinSingulier(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotTemps(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool EstMotTot(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -271,8 +271,17 @@ bool TesteDePourSe(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   return Ecris(certitude, confiance, 0, 90);
 }
 
-bool TesteEtrePourSavoir(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
+bool TesteEtrePourSavoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   const std::uint8_t modes = m->DonneModes(), temps = m->DonneTemps();
+  // «être gré» is no phrase: right before the noun «gré» a finite form is
+  // «savoir gré» mistyped, whatever follows («Il lui sera gré de sa
+  // patience», «Je vous suis gré»); the reading of «être» is set aside for
+  // the first parse (state 3).
+  if ((modes & 7) &&
+      Suivant(m, [](Mot* x) { return x->EstCategorie(45, false) && x->DonneLemme().Vue() == u"gré"; })) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 100);
+  }
   if (!(((modes & 1) && (temps & 4)) || ((modes & 4) && (temps & 1)))) return false;
   if (Suivant(m, EstParticipeOuNegationAvantParticipe) || Precedent(m, EstPronomCeOuCelaOuCa)) return false;
   Mot* p = Suivant(m, EstCategDansListeA);

@@ -28,6 +28,7 @@ constexpr RegleAccord kRegles[] = {
     {199, AccordeMontantNom},
     // «tout» before a determined noun («toute la ville»), once that determiner has settled the noun.
     {257, AccordeToutNom},
+    {316, AccordeToutNumeralNu},
     {32, AccordeToutAdjectif},
     {151, AccordeEpitheteNom},
     {150, AccordeEpitheteNom},

@@ -43,6 +43,10 @@ void AccordeMontantNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete,
 // gender and number, «tout» takes them.
 void AccordeToutNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* tout, bool complet,
                     std::int32_t valeur);
+// Relation 316: «tout» (dependant) right before a bare cardinal numeral above one (head) counts them all:
+// «tous deux», «toutes trois».
+void AccordeToutNumeralNu(ContexteAnalyse* contexte, Maman* relation, SArbre* nombre, SArbre* tout, bool complet,
+                          std::int32_t valeur);
 // Relation 32: «tout» (dependant) before the adjective or participle it modifies (head): before a
 // feminine word that blocks the elision it takes that word's gender and number («toutes contentes»).
 void AccordeToutAdjectif(ContexteAnalyse* contexte, Maman* relation, SArbre* adjectif, SArbre* tout, bool complet,

@@ -640,14 +640,10 @@ void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, b
 
 namespace {
 
-// «tout les deux» → «tous les deux»: «tout» before a cardinal numeral above
-// one and its article counts them all, in the plural; the gender is that of
-// the subject the numeral stresses («Elles sont venues toutes les deux»),
-// else the typed one.
-bool AccordeToutNumeral(Maman* m, SArbre* nombre, SArbre* tout) {
-  if (!nombre->mot || !nombre->mot->EstCategorie(71) || !tout->mot) return false;
-  SArbre* article = nombre->DonneDependantGauche(122);
-  if (!article || !article->mot || !article->mot->EstCategorie(53) || nombre->DonneNombreLex() != 2) return true;
+// «tout» counting a cardinal numeral above one counts them all, in the
+// plural; the gender is that of the subject the numeral stresses («Elles sont
+// venues toutes les deux»), else the typed one.
+void SignaleToutDuNumeral(Maman* m, SArbre* nombre, SArbre* tout) {
   std::uint8_t genre = 0;
   Maman* lien = m ? m->mere : nullptr;
   SArbre* verbe = lien && lien->relation == 310 && lien->mere ? lien->mere->noeud : nullptr;
@@ -660,6 +656,14 @@ bool AccordeToutNumeral(Maman* m, SArbre* nombre, SArbre* tout) {
   const std::uint8_t pluriel = tout->DonneNombreLex() == 1 && DeterminantVarie(tout, true) ? 2 : 0;
   if (const char* type = NomDetectionDeterminant(genre, pluriel))
     tout->SignaleDetectionEntre(nullptr, TypeDetectionArbre(type), nombre, 10, nullptr, m);
+}
+
+// «tout les deux» → «tous les deux»: «tout» before the numeral's article.
+bool AccordeToutNumeral(Maman* m, SArbre* nombre, SArbre* tout) {
+  if (!nombre->mot || !nombre->mot->EstCategorie(71) || !tout->mot) return false;
+  SArbre* article = nombre->DonneDependantGauche(122);
+  if (article && article->mot && article->mot->EstCategorie(53) && nombre->DonneNombreLex() == 2)
+    SignaleToutDuNumeral(m, nombre, tout);
   return true;
 }
 
@@ -685,12 +689,29 @@ void AccordeToutNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* tout, bool 
                                 m);
     return;
   }
+  // «tout» in the singular right before a bare numeral above one that
+  // determines the noun («Ils ont tout deux raison»): «tous deux» stresses the
+  // subject, and this tree gives way to the one that reads it so.
+  SArbre* cardinal = determinant && determinant->mot && determinant->mot->EstCategorie(71) ? determinant : nullptr;
+  if (complet && cardinal && tout && tout->mot && tout->DonneNombreLex() == 1 && cardinal->DonneNombreLex() == 2 &&
+      tout->mot->DonneFin() == cardinal->mot->DonneDebut()) {
+    MultipliePoidsArbre(tout, m, 60, "tout devant un numéral nu");
+    return;
+  }
   // «toutes des …», «tous de …»: «tout» takes up another word, the group is not its own.
   if (determinant && determinant->mot &&
       (determinant->mot->DonneChaine() == kdt::ChaineN("des") || EstDeterminantDe(determinant->mot)))
     return;
   // The noun's own determiner has settled it («tous le monde»: «tout»).
   AccordeAvecNom(m, nom, tout, complet, determinant != nullptr);
+}
+
+void AccordeToutNumeralNu(ContexteAnalyse*, Maman* m, SArbre* nombre, SArbre* tout, bool complet, std::int32_t) {
+  if (!complet || !nombre || !tout || !nombre->mot || !tout->mot || !nombre->mot->EstCategorie(71) ||
+      nombre->DonneNombreLex() != 2 || tout->mot->DonneLemme().Vue() != u"tout" ||
+      tout->mot->DonneFin() != nombre->mot->DonneDebut())
+    return;
+  SignaleToutDuNumeral(m, nombre, tout);
 }
 
 void AccordeComplementDuNomDeNombre(ContexteAnalyse*, Maman* m, SArbre* tete, SArbre* complement, bool complet,

@@ -14,9 +14,11 @@
 #include "analyse/sarbre.h"
 #include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
+#include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_noms.h"
 #include "verifications/accord.h"
+#include "verifications/accord_verbes.h"
 
 namespace {
 
@@ -239,6 +241,34 @@ bool EstEpitheteDuSujetApresLObjet(Maman* m, SArbre* a, std::uint8_t genre, std:
          EstAccordVisibleAvecSujet(a->DonneGenreLex(), a->DonneNombreLex(), verbe->DonneDependant(295));
 }
 
+// Heuristic of ours: after the complement in a preposition of a verb without
+// object whose compound tenses take «être» («rentrer de l'école», «partir du
+// bureau»), a participle or an adjective of a state that disagrees with the
+// complement's noun but has the subject's gender is the subject's, set
+// apart: in the subject's agreement it takes no finding («Ils sont partis du
+// bureau contents»); typed in a gender the noun refuses, it agrees with the
+// subject («Les enfants sont rentrés de l'école très fatigué»: «fatigués»).
+// True when the epithet was so settled.
+bool AccordeEpitheteDuSujetApresSonComplement(Maman* m, SArbre* nom, SArbre* a, std::uint8_t genre) {
+  Maman* lien = m->mere;
+  SArbre* verbe = lien && lien->relation == 69 && lien->mere ? lien->mere->noeud : nullptr;
+  if (!verbe || !verbe->mot || !verbe->EstVerbe() || verbe->DonneDependant(81) || !nom->DonneDependantGauche(249) ||
+      a->EstCoordination() || !a->FinitAvecSonMot(true) || a->DonneFin() != nom->DonneFin() ||
+      (!a->mot->EstCategorie(208) && !a->mot->ATrait(3466)))
+    return false;
+  const SArbre* auxiliaire = verbe->DonneAuxiliaire();
+  if (!PrendAuxiliaireEtre(verbe->mot) &&
+      !(auxiliaire && auxiliaire->mot && auxiliaire->mot->EstMotFixe(MotFixeEtreV)))
+    return false;
+  SArbre* sujet = verbe->DonneDependant(295);
+  if (!sujet || (!sujet->mot && !sujet->EstCoordination()) || !(a->DonneGenreLex() & sujet->DonneGenreSem()))
+    return false;
+  if ((a->DonneNombreLex() & sujet->DonneNombreSem()) || a->mot->EstEcritPareilAuxDeuxNombres()) return true;
+  if (!genre) return false;
+  AccordeEpitheteAuSujet(m, verbe, sujet, a);
+  return true;
+}
+
 // The words that agree as epithets: adjectives, participles and ordinals
 // («sa première dent»).
 bool EstCategorieEpithete(Mot* m) {
@@ -406,6 +436,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
     MultipliePoidsArbre(a, m, 60, "épithète lue pour un participe présent à complément");
     return;
   }
+  if (m->relation == 150 && AccordeEpitheteDuSujetApresSonComplement(m, nom, a, genre)) return;
   if (const char* type = NomDetectionEpithete(genre, nombre))
     a->SignaleDetection(TypeDetectionArbre(type), nom, 0, nullptr, m);
 }

@@ -1400,6 +1400,10 @@ void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe,
   AccordeUnAttribut(m, sujet, conjugue, epithete);
 }
 
+void AccordeEpitheteAuSujet(Maman* m, SArbre* verbe, SArbre* sujet, SArbre* epithete) {
+  AccordeUnAttribut(m, sujet, verbe->mot->EstCategorie(205) ? verbe->DonneAuxiliaire() : verbe, epithete);
+}
+
 void AccordeAttributDeLObjet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* attribut, bool complet,
                              std::int32_t) {
   if (!complet || !verbe || !attribut || !attribut->mot || attribut->EstCoordination() || EstArbreDouteux(m)) return;

@@ -33,6 +33,9 @@ void AccordeAttributDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verb
 // («Fatiguée, le garçon…»). Heuristic of ours: no agreement was checked on that link.
 void AccordeEpitheteDetacheeDuSujet(ContexteAnalyse* contexte, Maman* lien, SArbre* verbe, SArbre* epithete,
                                     bool complet, std::int32_t valeur);
+// The epithet after the verb agrees with the verb's subject as its attribute would (the finding on the
+// epithet, against the subject).
+void AccordeEpitheteAuSujet(Maman* lien, SArbre* verbe, SArbre* sujet, SArbre* epithete);
 // Relation 122: «leur» before the object of a verb whose subject is «chacun» alone is «son» («Chacun doit
 // apporter leur repas»); «chacun d'eux» keeps it. Heuristic of ours.
 void VerifiePossessifDeChacun(ContexteAnalyse* contexte, Maman* lien, SArbre* nom, SArbre* determinant, bool complet,

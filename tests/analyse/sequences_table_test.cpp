@@ -28,7 +28,7 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
            r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais || r.testMot == &TesteCEstPourSait || r.testMot == &TesteCesPourSait || r.testMot == &TesteEtPourSont ||
            r.testMot == &TesteQuelquePourQuelquefois || r.testMot == &TesteAPourOnt || r.testMot == &TesteCesPourCeSont ||
-           r.testMot == &TesteAPourAvonsOuAvez ||
+           r.testMot == &TesteAPourAvonsOuAvez || r.testMot == &TesteQuelquesPourQuelqueDevantNombre ||
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
            r.testsMotsSuivants[1].testContexte == &EstAdvienneApresQuoiqueIl ||
            r.testMot == &TesteEntretenirPourEntretien || r.testMot == &TesteCroitrePourCroire || r.testMot == &TesteAirePourAir ||
@@ -55,7 +55,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 392u);
+  ASSERT_EQ(Regles().size(), 393u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

@@ -125,6 +125,8 @@ TEST(AnalyseComplements, ComplementsDuNom) {
           {"Est-ce que vous avez une chambre de libre pour ce soir ?", {{"chambre", 115, "libre"}}},
           {"Il reste trois chambres de libres.", {{"chambres", 115, "libres"}, {"reste", 297, "chambres"}}},
           {"J'ai deux heures de libres.", {{"heures", 115, "libres"}, {nullptr, 122, "de"}}},
+          {"Je vois une place de libre.", {{"place", 115, "libre"}, {"vois", 81, "place"}}},
+          {"Je cherche encore deux personnes de libres.", {{"personnes", 115, "libres"}}},
           {"Il n'y a rien de grave.", {}},
           {"J'ai vu quelque chose d'étrange.", {{"quelque chose", 115, "étrange"}}},
       },

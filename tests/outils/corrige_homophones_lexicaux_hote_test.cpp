@@ -44,6 +44,21 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       // after «je» closing the clause; «Continu» opening a verbless sentence.
       {"Il y a du changement dans l'aire.", {"28-32 aire Conf_HomoGeneral → air"}},
       {"Je par demain matin.", {"3-6 par Conf_HomoGeneral → pars"}},
+      // «quelques» right before a numeral above one is the adverb «quelque»; «ces» before «leurs» is «ce sont».
+      {"Il a quelques cinquante ans.", {"5-13 quelques Pluriel_MotInvariable_AdvQuelque → quelque"}},
+      {"Elle attendait depuis quelques vingt minutes.", {"22-30 quelques Pluriel_MotInvariable_AdvQuelque → quelque"}},
+      {"Il a quelques 50 ans.", {"5-13 quelques Pluriel_MotInvariable_AdvQuelque → quelque"}},
+      {"Il a quelque cinquante ans.", {}},
+      {"J'ai lu quelques livres.", {}},
+      {"Ces leurs enfants.", {"0-3 Ces Conf_HomoGeneral → Ce sont"}},
+      {"Ce sont leurs enfants.", {}},
+      {"Ces des gens bien.", {"0-3 Ces Conf_HomoGeneral → Ce sont"}},
+      {"Ces gens sont des amis.", {}},
+      // A finite «être» right before «gré» is «savoir gré», whatever follows.
+      {"Il lui sera gré de sa patience.", {"7-15 sera gré Conf_V_Etre_V_Savoir → saura gré"}},
+      {"Je vous suis gré de votre aide.", {"8-16 suis gré Conf_V_Etre_V_Savoir → sais gré"}},
+      {"Je vous serais gré de répondre.", {"8-18 serais gré Conf_V_Etre_V_Savoir → saurais gré"}},
+      {"Ce sera au gré du vent.", {}},
       {"Continu comme ça !", {"0-7 Continu Conf_HomoGeneral → Continue"}},
       {"Continu à travailler.", {"0-7 Continu Conf_HomoGeneral → Continue"}},
       {"Les enfants jouent dans l'aire de jeux.", {}},

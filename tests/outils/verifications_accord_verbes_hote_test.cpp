@@ -688,6 +688,23 @@ TEST(AccordVerbesHote, ComplementDeMesureAvantLeParticipe) {
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
+// After the complement in a preposition of a verb of motion, an adjective of
+// state or a participle that the complement's noun refuses is the subject's:
+// it agrees with the subject, and in the subject's agreement it is left be.
+TEST(AccordVerbesHote, EpitheteDuSujetApresSonComplement) {
+  const std::vector<CasFauteHote> cas = {
+      {"Les enfants sont rentrés de l'école très fatigué.", "AccordAttributAvecAgent_Pluriel", 41, 48, "fatigués",
+       "Les enfants sont rentrés de l'école très fatigués."},
+      {"Les élèves sont sortis de la classe soulagé.", "AccordAttributAvecAgent_Pluriel", 36, 43, "soulagés",
+       "Les élèves sont sortis de la classe soulagés."},
+  };
+  VerifieFautesHote(cas, {{"Accord"}, false});
+  // The noun's own epithet, and an adjective alike in both numbers.
+  for (const char* texte : {"Ils sont partis du bureau contents.", "Ils sont sortis de la maison heureux.",
+                            "Ils sont allés au marché couvert.", "Ils sont venus de la ville voisine."})
+    for (const DetectionHote& d : Corrige(texte)) EXPECT_FALSE(d.nom.starts_with("Accord")) << texte << " " << d.nom;
+}
+
 // A word replaced by a fixed word suggests that word in the gender it takes: «leur» after «chacun» → «son», «sa».
 TEST(AccordVerbesHote, RemplacementParUnMotFixe) {
   const std::vector<CasFauteHote> cas = {

@@ -101,6 +101,12 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Tout les trois sont partis.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
       {"Elles sont venues tout les deux.", "AccordDetNom_DetAuFemPlur", "tout", "toutes"},
       {"Elles sont tous les deux malades.", "AccordDetNom_DetAuFem", "tous", "toutes"},
+      // So right before a bare numeral («tous deux», «toutes trois»).
+      {"Ils sont venus tout deux.", "AccordDetNom_DetAuPlur", "tout", "tous"},
+      {"Tout trois sont partis.", "AccordDetNom_DetAuPlur", "Tout", "Tous"},
+      {"Elles sont venues tous deux.", "AccordDetNom_DetAuFem", "tous", "toutes"},
+      // The tree that reads the numeral as the object's determiner gives way.
+      {"Ils ont tout deux raison.", "AccordDetNom_DetAuPlur", "tout", "tous"},
       // A superlative adjective standing for a noun agrees with its determiner.
       {"Les plus modeste ont été aidés.", "AccordDetNom_NomAuPlur", "modeste", "modestes"},
       // An adjective that also reads as a noun, before a noun of the determiner's number: the adjective is blamed.
