@@ -612,7 +612,7 @@ const std::array<RegleSequenceMots, 393> kRegles = {{
     {.noMotDeclencheur = 500, .testMot = &TesteQuelquePourQuelQue, .propositions = {{22}, {1487}}, .actions = {&AccordeAvecSujetApresVerbe, nullptr}, .certitude = 1, .confiance = 0, .typeDetection = "Conf_Quelque_QuelQue"},
     // 364: quelque (500) [TesteQuelquePourQuelquefois] + CategNom45 [EstMotFois] → quelquefois (417) · certain 90 % · Conf_Conj_Que_AdjExclam_Quel (a row of ours)
     {.noMotDeclencheur = 500, .categoriesMotsSuivants = {CategNom45}, .testMot = &TesteQuelquePourQuelquefois, .testsMotsSuivants = {{&EstMotFois, nullptr}}, .propositions = {{417}}, .certitude = 1, .confiance = 90, .typeDetection = "Conf_Conj_Que_AdjExclam_Quel"},
-    // 394: quelque (500) [TesteQuelquesPourQuelqueDevantNombre] → quelque (416) · certain 100 % · Pluriel_MotInvariable_AdvQuelque (a row of ours)
+    // 391: quelque (500) [TesteQuelquesPourQuelqueDevantNombre] → quelque (416) · certain 100 % · Pluriel_MotInvariable_AdvQuelque (a row of ours)
     {.noMotDeclencheur = 500, .testMot = &TesteQuelquesPourQuelqueDevantNombre, .propositions = {{416}}, .certitude = 1, .confiance = 100, .typeDetection = "Pluriel_MotInvariable_AdvQuelque"},
     // 276: qui (1488) [TesteQuiPourQue] → que (1487) {MetsDrapeauMorpho2SansDrapeaux30} | il (1408) · gate EstRegionNonQuebecEtHabiletePasMax, uncertain 35 % · Conf_PronRel_Qui_PronRel_Que
     {.noMotDeclencheur = 1488, .testMot = &TesteQuiPourQue, .testReglages = &EstRegionAutreEtHabiletePasMax, .propositions = {{1487}, {1408}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30}, .certitude = 0, .confiance = 35, .typeDetection = "Conf_PronRel_Qui_PronRel_Que"},
