@@ -802,6 +802,16 @@ bool EtPourEtreAvantAttribut(Mot* m, const Mot* attribut, std::uint8_t* certitud
 
 bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   const ContextePerso* perso = m->DonneContextePerso();
+  // «ne» never stands before «et», nor a hyphenated subject after it: «Ce
+  // n'et pas grave.», «Ton frère et-il rentré ?» want «est».
+  if (const Mot* ne = Precedent(m, EstCategAdverbeNegatifNe))
+    if (!Precedent(ne, [](Mot* x) { return EstCategPronomPersonnel113(x) && x->DonneNombre() == 2; }))
+      return Ecris(certitude, confiance, 1, 100);
+  if (Suivant(m, [](Mot* x) {
+        return EstCategPronomPersonnel113(x) && x->TesteDrapeauMorpho4() && x->DonneNombre() == 1 &&
+               x->DonnePersonnes() == 4;
+      }))
+    return Ecris(certitude, confiance, 1, 100);
   if (EstHabiletePasMax(perso) && m->TrouveMotAGauche(EstPronomAvantEt, false, false))
     return Ecris(certitude, confiance, 1, 85);
   if (!EstHabiletePasMaxOuMinSelonOption(perso)) return false;
