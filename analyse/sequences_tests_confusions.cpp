@@ -692,6 +692,31 @@ bool FinitLaPropositionDeLAttribut(const Mot* a) {
          (Suivant(a, EstPrepositionOuJusque) && !a->AAutreLectureDeCategorie(35)) || FinitLaPhraseSaufCirconstanciel(a);
 }
 
+// An adverb with no noun or adjective reading right after the word («parti
+// tôt»); else the word itself.
+const Mot* AdverbeApres(const Mot* m) {
+  const Mot* a = Suivant(m, [](Mot* x) {
+    return x->EstCategorie(35, false) && !x->AAutreLectureDeCategorie(45) && !x->AAutreLectureDeCategorie(51);
+  });
+  return a ? a : m;
+}
+
+// Heuristic of ours: past the attribute (and an adverb), «et» opens a clause
+// with its own subject, a determined noun or a subject pronoun, before a
+// singular verb («Le ciel et bleu et la mer est calme.»): nouns coordinated
+// up to that subject would want a plural verb.
+bool ClauseSinguliereApresAttribut(const Mot* attribut) {
+  const Mot* c = Suivant(AdverbeApres(attribut), EstCategConjonctionDeCoordination157Ou164);
+  if (!c) return false;
+  const Mot* sujet = nullptr;
+  if (const Mot* d = Suivant(c, [](Mot* x) { return x->EstCategorie(53, false); }))
+    sujet = Suivant(d, EstNomProbable);
+  else
+    sujet = Suivant(c, [](Mot* x) { return EstCategPronomPersonnel113(x) && !x->TesteDrapeauMorpho4(); });
+  const Mot* verbe = sujet ? Suivant(sujet, EstVerbeConjugue) : nullptr;
+  return verbe && verbe->DonneNombre() == 1;
+}
+
 // «Le repas et prêt.», «…, mon frère et content.», «… et la box et éteinte.»,
 // «Elle et partie.»: after the subject that opens the clause, an adjective or
 // participle that agrees with it ends the clause after «et» (a relative one
@@ -720,7 +745,8 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
   const Mot* avant = et;
   for (int i = 0; i < 3 && avant; ++i) {
     const Mot* attribut = avant->TrouveMotADroiteSelonFonction(accorde, false, true);
-    if (attribut && (FinitLaPropositionDeLAttribut(attribut) || (gn.relatif && Suivant(attribut, EstVerbeConjugue))))
+    if (attribut && (FinitLaPropositionDeLAttribut(attribut) || (gn.relatif && Suivant(attribut, EstVerbeConjugue)) ||
+                     Suivant(AdverbeApres(attribut), EstCategConjonctionDeCoordination157Ou164)))
       return attribut;
     avant = Suivant(avant, [](Mot* x) { return x->EstCategorie(35, false); });
   }
@@ -772,7 +798,7 @@ bool EtPourEtreAvantAttribut(Mot* m, const Mot* attribut, std::uint8_t* certitud
       (Suivant(attribut, EstPrepositionOuJusque) ||
        (!adverbeNom && attribut->EstEnFinDeSegmentOuAvantSeparateur() && !attribut->AAutreLectureDeCategorie(45))) &&
       SansVerbeConjugueJusquALaFin(attribut);
-  if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
+  if (groupeSansVerbe || ClauseSinguliereApresAttribut(attribut)) return Ecris(certitude, confiance, 1, 85);
   // Heuristic of ours: the attribute ending a sentence with no finite verb
   // after it is set aside from the coordinations of nouns, its conjunction
   // sure, in three cases. After an adverb, as no bare noun takes one («Le
