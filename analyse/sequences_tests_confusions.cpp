@@ -210,6 +210,14 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     return Ecris(certitude, confiance, 1, k);
   }
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) return Ecris(certitude, confiance, 1, 70);
+  // Heuristic of ours: so after the relative «qui», adverbs before the
+  // participle («Mon frère, qui à toujours aimé lire, …»), but the phrases
+  // «à peine», «à moitié», «à demi».
+  if (Precedent(m, [](Mot* x) { return x->EstCategorie(128, false); }) && ParticipeApres(m) &&
+      !Suivant(m, [](Mot* x) { return EstFormeParmi(x, {u"peine", u"moitié", u"demi"}); })) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 85);
+  }
   if (Suivant(m, EstContexteNonAvoirApresA)) return false;
   return Ecris(certitude, confiance, 0, 60);
 }
