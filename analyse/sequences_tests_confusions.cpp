@@ -488,7 +488,25 @@ bool TesteOuPourOuConjonction(ContexteAnalyse*, Mot* m, std::uint8_t* certitude,
     if (const Mot* o = m->ChercheMotADroite(EstCategConjonctionDeCoordinationOu, true, 0))
       f = Suivant(o, EstCategPronomPersonnel113);
   if (f) return Ecris(certitude, confiance, 1, 75);
-  if (EstEntreDeuxNomsEnFinDeProposition(m)) return Ecris(certitude, confiance, 1, 75);
+  if (EstEntreDeuxNomsEnFinDeProposition(m)) {
+    // Heuristic of ours: before a comma and a preposition or a subject
+    // pronoun («lundi où mardi, selon le temps», «Lundi où mardi, je
+    // viendrai»), no apposition to the second noun, a common one (a name may
+    // be the subject of a relative with an aside: «où Pierre, selon lui, est
+    // né»): the typed readings are
+    // set aside for the first parse (state 3), else the relative with no verb
+    // takes what follows the comma.
+    const Mot* nom = Suivant(m, [](Mot* x) { return x->EstCategorie(45, false); });
+    const Mot* virgule = nom->CommenceParMajuscule() ? nullptr : Suivant(nom, EstCategVirgule);
+    if (virgule && (Suivant(virgule, EstPrepositionSimple) || Suivant(virgule, EstCategPronomPersonnel113))) {
+      const auto ouRetenu = [](Mot* x) {
+        return x->DonneEtat() != 3 && (x->EstCategorie(41, false) || x->EstCategorie(143, false));
+      };
+      m->MetsEtat(3);
+      while (Mot* x = m->TrouveMotSelon(ouRetenu, false, true)) x->MetsEtat(3);
+    }
+    return Ecris(certitude, confiance, 1, 75);
+  }
   if (Precedent(m, EstDeOuJusqueElideOuTrait1349) || Suivant(m, EstMotOnOuLOn) || m->EstEnDebutDePhrase(false) ||
       Suivant(m, EstInfinitifOuSuiviDeVerbe2Pl))
     return false;

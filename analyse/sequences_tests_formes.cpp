@@ -259,6 +259,11 @@ bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
        Precedent(m, EstVerbeConjugueSingulierHorsDeterminant) || Precedent(m, EstPrepositionApresNom)) &&
       Suivant(m, EstNomSeulementSingulier))
     return true;
+  // So past the negation of that verb («Il ne trouve plus sont téléphone.»).
+  if (const Mot* negation = Precedent(m, EstCategAdverbeNegatif21);
+      negation && (Precedent(negation, EstVerbeConjugueSansNom) || Precedent(negation, EstInfinitifSansNom)) &&
+      Suivant(m, EstNomSeulementSingulier))
+    return true;
   if (!m->EstEnDebutDePhrase(false) && !Precedent(m, EstQue) &&
       !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
     return false;
