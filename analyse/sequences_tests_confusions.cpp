@@ -925,6 +925,18 @@ bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if ((Precedent(m, EstMotEtreV) || (negation && Precedent(negation, EstMotEtreV))) &&
       !Suivant(m, EstPlusMoinsOuAdverbeTrait993))
     return Ecris(certitude, confiance, 1, 100);
+  // So after the imperative of «rester», «venir» or «aller», which take no
+  // object «la» («Reste la, je reviens.»): the typed readings are set aside.
+  if (Precedent(m, [](Mot* x) {
+        return x->EstCategorie(151, false) && (x->DonneModes() & 8) &&
+               (x->EstMotFixe(MotFixeRester) || x->EstMotFixe(MotFixeVenir) || x->EstMotFixe(MotFixeAller));
+      }) &&
+      (m->EstEnFinDeSegment() || Suivant(m, [](Mot* x) { return x->EstCategorie(180, false) || x->EstCategorie(184, false); }))) {
+    const auto laRetenu = [](Mot* x) { return x->DonneEtat() != 3 && !x->EstCategorie(35, false); };
+    m->MetsEtat(3);
+    while (Mot* x = m->TrouveMotSelon(laRetenu, false, true)) x->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 100);
+  }
   return Ecris(certitude, confiance, 1, 60);
 }
 

@@ -6,7 +6,10 @@
 // «une» after «être» or in «Plus tôt que de» + infinitive is «plutôt»; «à»
 // after «qui», adverbs and a participle is «a»; «sont» past a verb's negation
 // before a singular noun is «son»; «où» between two nouns before a comma and
-// a preposition is «ou». The same words used right keep their reading.
+// a preposition is «ou»; «la» closing the clause after the imperative of
+// «rester», «venir», «aller» is «là», «la» before a participle after «il me»
+// or «qui» (a vowel-initial feminine participle) is «l'a». The same words
+// used right keep their reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -28,6 +31,9 @@ TEST(HomophonesContextes, LesConfusionsRecoiventLeMotAttendu) {
       {"Mon frère, qui à toujours aimé lire, a ouvert une librairie.", {"15-16 à Conf_MotPrepA_V_Avoir → a"}},
       {"Il ne trouve plus sont téléphone.", {"18-22 sont Conf_V_Etre_D_Son → son"}},
       {"Je viendrai lundi où mardi, selon le temps.", {"18-20 où Conf_Adv_Ou_Conj_Ou → ou"}},
+      {"Reste la, je reviens tout de suite.", {"6-8 la Conf_N_La_Adv_La_PA_La → là"}},
+      {"Cette histoire, il me la racontée cent fois.", {"22-24 la Conf_HomoGeneral → l’a"}},
+      {"La femme qui la invitée est partie.", {"13-15 la Conf_HomoGeneral → l’a"}},
   });
 }
 
@@ -43,6 +49,8 @@ TEST(HomophonesContextes, LesEmploisCorrectsGardentLeurLecture) {
       {"Celui qui, à peine arrivé, repart.", {}},
       {"Les élèves qui ne travaillent pas sont souvent en retard.", {}},
       {"C'est la ville où Pierre, selon sa mère, est né.", {}},
+      {"Va la chercher.", {}},
+      {"Il me la donne tous les jours.", {}},
   });
 }
 
