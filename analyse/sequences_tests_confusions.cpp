@@ -499,11 +499,7 @@ bool TesteOuPourOuConjonction(ContexteAnalyse*, Mot* m, std::uint8_t* certitude,
     const Mot* nom = Suivant(m, [](Mot* x) { return x->EstCategorie(45, false); });
     const Mot* virgule = nom->CommenceParMajuscule() ? nullptr : Suivant(nom, EstCategVirgule);
     if (virgule && (Suivant(virgule, EstPrepositionSimple) || Suivant(virgule, EstCategPronomPersonnel113))) {
-      const auto ouRetenu = [](Mot* x) {
-        return x->DonneEtat() != 3 && (x->EstCategorie(41, false) || x->EstCategorie(143, false));
-      };
-      m->MetsEtat(3);
-      while (Mot* x = m->TrouveMotSelon(ouRetenu, false, true)) x->MetsEtat(3);
+      MetsEnAttenteLesLectures(m, [](Mot* x) { return x->EstCategorie(41, false) || x->EstCategorie(143, false); });
     }
     return Ecris(certitude, confiance, 1, 75);
   }
@@ -932,9 +928,7 @@ bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
                (x->EstMotFixe(MotFixeRester) || x->EstMotFixe(MotFixeVenir) || x->EstMotFixe(MotFixeAller));
       }) &&
       (m->EstEnFinDeSegment() || Suivant(m, [](Mot* x) { return x->EstCategorie(180, false) || x->EstCategorie(184, false); }))) {
-    const auto laRetenu = [](Mot* x) { return x->DonneEtat() != 3 && !x->EstCategorie(35, false); };
-    m->MetsEtat(3);
-    while (Mot* x = m->TrouveMotSelon(laRetenu, false, true)) x->MetsEtat(3);
+    MetsEnAttenteLesLectures(m, [](Mot* x) { return !x->EstCategorie(35, false); });
     return Ecris(certitude, confiance, 1, 100);
   }
   return Ecris(certitude, confiance, 1, 60);
@@ -949,6 +943,10 @@ bool EstAdverbe(Mot* m) { return m->EstCategorie(35, false) || EstCategAdverbeNe
 Mot* PrecedentPasseNe(const Mot* m, PredicatMot p) {
   const Mot* ne = Precedent(m, EstCategAdverbeNegatifNe);
   return Precedent(ne ? ne : m, p);
+}
+void MetsEnAttenteLesLectures(Mot* m, PredicatMot p) {
+  if (p(m)) m->MetsEtat(3);
+  while (Mot* x = m->TrouveMotSelon([p](Mot* y) { return y->DonneEtat() != 3 && p(y); }, false, true)) x->MetsEtat(3);
 }
 namespace {
 // A reading passing `q` right after the word, or after one or two adverbs

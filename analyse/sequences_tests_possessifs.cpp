@@ -220,8 +220,7 @@ bool TesteMaisPourMon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) 
            !x->AAutreLectureDeCategorie(208);
   };
   if (!Precedent(m, avant) || !Suivant(m, nom)) return true;
-  const auto nomRetenu = [](Mot* x) { return x->EstCategorie(45, false) && x->DonneEtat() != 3; };
-  while (Mot* x = m->TrouveMotSelon(nomRetenu, false, true)) x->MetsEtat(3);
+  MetsEnAttenteLesLectures(m, [](Mot* x) { return x->EstCategorie(45, false); });
   return Ecris(certitude, confiance, 1, 100);
 }
 
