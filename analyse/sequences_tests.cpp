@@ -247,8 +247,13 @@ bool TesteRaperPourRaperParticipe(Mot* m, std::uint8_t*, std::uint8_t*) {
 bool TesteCePourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) { return EstCesOuSesPourSEst(m); }
 bool TesteSonPourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) { return EstCesOuSesPourSEst(m); }
 bool TesteMaisPourMet(Mot* m, std::uint8_t*, std::uint8_t*) { return EstMaisOuMesPourMet(m); }
-bool TesteMesPourMet(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->DonneNombre() == 2 && EstMaisOuMesPourMet(m);
+bool TesteMesPourMet(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneNombre() != 2 || !EstMaisOuMesPourMet(m)) return false;
+  // Heuristic of ours: a determiner other than «un», «une» after it opens the
+  // object of «met», which «m'est» takes no more («Elle mes son manteau.»).
+  if (Suivant(m, [](Mot* x) { return x->EstCategorie(53, false) && !EstFormeParmi(x, {u"un", u"une"}); }))
+    return Ecris(certitude, confiance, 1, 85);
+  return true;
 }
 namespace {
 

@@ -183,7 +183,11 @@ bool TesteMontPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confian
 }
 
 bool TesteMonPourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->DonneNombre() == 2 && EstSuiviDePronom113SaufApresVirgule(m);
+  // So before a singular determiner («gentil mes un peu timide»), which no
+  // plural possessive stands before.
+  return m->DonneNombre() == 2 &&
+         (EstSuiviDePronom113SaufApresVirgule(m) ||
+          Suivant(m, [](Mot* x) { return x->EstCategorie(53, false) && x->DonneNombre() == 1; }));
 }
 
 bool TesteMettrePourMais(Mot* m, std::uint8_t*, std::uint8_t*) {

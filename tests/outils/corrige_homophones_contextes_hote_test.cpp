@@ -1,6 +1,7 @@
 // verbule corrige on the built dictionary: common homophones in longer
 // contexts. «mais»/«mes» after a subject «il», «elle», «on» before a
-// determiner or an adverb is «met»; «n'et», «et-il» and «et» before an
+// determiner or an adverb is «met», «mes» before a singular determiner
+// otherwise «mais»; «n'et», «et-il» and «et» before an
 // attribute followed by «et» and a clause with its own singular verb are
 // «est»; «plutôt» after a counted duration is «plus tôt», «plus tôt» before
 // «une» after «être» or in «Plus tôt que de» + infinitive is «plutôt»; «à»
@@ -21,6 +22,10 @@ TEST(HomophonesContextes, LesConfusionsRecoiventLeMotAttendu) {
       {"Il mais son manteau avant de sortir.", {"3-7 mais Conf_V_Mettre_Conj_Mais → met"}},
       {"Il ne mais jamais de cravate.", {"6-10 mais Conf_V_Mettre_Conj_Mais → met"}},
       {"Elle mes la table tous les soirs.", {"5-8 mes Conf_HomoGeneral → met"}},
+      {"Elle mes son manteau avant de sortir.", {"5-8 mes Conf_HomoGeneral → met"}},
+      {"Il est gentil mes un peu timide.", {"14-17 mes Conf_D_Mon_Conj_Mais → mais"}},
+      // No object after it: «m'est» stays.
+      {"Il mes égal.", {"3-6 mes Conf_Mes_M_Est → m’est"}},
       {"Ce n'et pas grave.", {"5-7 et Conf_Conj_Et_V_Etre → est"}},
       {"Ton frère et-il rentré ?", {"10-12 et Conf_Conj_Et_V_Etre → est"}},
       {"Le ciel et bleu et la mer est calme.", {"8-10 et Conf_Conj_Et_V_Etre → est"}},
