@@ -1,16 +1,17 @@
 // verbule corrige on the built dictionary: common homophones in longer
 // contexts. «mais»/«mes» after a subject «il», «elle», «on» before a
 // determiner or an adverb is «met», «mes» before a singular determiner
-// otherwise «mais»; «n'et», «et-il» and «et» before an
-// attribute followed by «et» and a clause with its own singular verb are
-// «est»; «plutôt» after a counted duration is «plus tôt», «plus tôt» before
+// otherwise «mais»; «n'et», «et-il» and «et» before an attribute followed by
+// «et» and a clause with its own singular verb are «est», «est» between names
+// before a pronoun and a plural verb or between attributes past an adverb
+// «et»; «plutôt» after a counted duration is «plus tôt», «plus tôt» before
 // «une» after «être» or in «Plus tôt que de» + infinitive is «plutôt»; «à»
 // after «qui», adverbs and a participle is «a»; «sont» past a verb's negation
-// before a singular noun is «son»; «où» between two nouns before a comma and
-// a preposition is «ou»; «la» closing the clause after the imperative of
+// before a singular noun is «son»; «où» between two nouns before a comma and a
+// preposition is «ou»; «la» closing the clause after the imperative of
 // «rester», «venir», «aller» is «là», «la» before a participle after «il me»
-// or «qui» (a vowel-initial feminine participle) is «l'a». The same words
-// used right keep their reading.
+// or «qui» (a vowel-initial feminine participle) is «l'a». The same words used
+// right keep their reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -30,6 +31,8 @@ TEST(HomophonesContextes, LesConfusionsRecoiventLeMotAttendu) {
       {"Ton frère et-il rentré ?", {"10-12 et Conf_Conj_Et_V_Etre → est"}},
       {"Le ciel et bleu et la mer est calme.", {"8-10 et Conf_Conj_Et_V_Etre → est"}},
       {"Mon père et parti tôt et ma mère est restée.", {"9-11 et Conf_Conj_Et_V_Etre → est"}},
+      {"Paul est Marie se sont mariés en juin.", {"5-8 est Conf_Conj_Et_V_Etre → et"}},
+      {"Ce film est trop long est un peu ennuyeux.", {"22-25 est Conf_Conj_Et_V_Etre → et"}},
       {"Le magasin ouvre une heure plutôt le samedi.", {"27-33 plutôt Conf_Adv_Plutot_AdvCompar_Plus → plus tôt"}},
       {"C'est plus tôt une bonne nouvelle.", {"6-14 plus tôt Conf_Adv_Plutot_AdvCompar_Plus → plutôt"}},
       {"Plus tôt que de se plaindre, il devrait agir.", {"0-8 Plus tôt Conf_Adv_Plutot_AdvCompar_Plus → Plutôt"}},
@@ -48,6 +51,7 @@ TEST(HomophonesContextes, LesEmploisCorrectsGardentLeurLecture) {
       {"Il met son manteau, mais il a froid.", {}},
       {"Le ciel bleu et la mer calme sont beaux.", {}},
       {"Il mange et il dort.", {}},
+      {"Ce qui est très simple est souvent compliqué.", {}},
       {"Il est arrivé deux heures plus tôt.", {}},
       {"Je préfère un jour plutôt que deux.", {}},
       {"Plus tôt que de coutume, il s'est levé.", {}},
