@@ -267,6 +267,9 @@ bool EstPronomSujetPersonne3(Mot* mot);
 bool ParticipeApres(const Mot* mot);
 // The reading before the word that passes `p`, or before the «ne» there.
 Mot* PrecedentPasseNe(const Mot* mot, PredicatMot p);
+// Sets aside for the first parse (state 3) the readings of the word that pass
+// `p`, the reading itself when it does.
+void MetsEnAttenteLesLectures(Mot* mot, PredicatMot p);
 // The head noun of a determined group opening the sentence, glued to the
 // next word with no comma, found from `nom` or from the noun of its «de»
 // complement («l'entretien d'embauche c'est»), or null.

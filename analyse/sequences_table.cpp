@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 393> kRegles = {{
+const std::array<RegleSequenceMots, 395> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 388: à (642) [TesteAPourOnt] → avoir (1569) {MetsIndPres3Pl} · uncertain 0 % · Conf_MotPrepA_V_Avoir (a row of ours)
@@ -420,6 +420,8 @@ const std::array<RegleSequenceMots, 393> kRegles = {{
     {.noMotDeclencheur = 470, .testMot = &TesteMaisPourMon, .testReglages = &EstHabiletePasMax, .propositions = {{493}}, .actions = {&MetsPlurielMascFem}, .certitude = 0, .confiance = 50, .typeDetection = "Conf_Conj_Mais_D_Mon"},
     // 184: mais (470) [TesteMaisPourMais] → maïs (1052) · uncertain 70 % · Conf_Conj_Mais_N_Mais
     {.noMotDeclencheur = 470, .testMot = &TesteMaisPourMais, .propositions = {{1052}}, .certitude = 0, .confiance = 70, .typeDetection = "Conf_Conj_Mais_N_Mais"},
+    // 392: mais (470) [TesteMaisPourMet] → mettre (1725) {MetsIndPres3Sg} · uncertain 85 % · Conf_V_Mettre_Conj_Mais (a row of ours)
+    {.noMotDeclencheur = 470, .testMot = &TesteMaisPourMet, .propositions = {{1725}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 85, .typeDetection = "Conf_V_Mettre_Conj_Mais"},
     // 185: mal (375) [TesteMalPourMalentendu] + CategParticipePasse208 [EstEntenduMasculin] → malentendu (1059) · certain 100 % · Conf_N_malentendu_Adv_mal_V_entendu
     {.noMotDeclencheur = 375, .categoriesMotsSuivants = {CategParticipePasse208}, .testMot = &TesteMalPourMalentendu, .testsMotsSuivants = {{&EstEntenduMasculin, nullptr}}, .propositions = {{1059}}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_N_malentendu_Adv_mal_V_entendu"},
     // 186: marchand (1066) [TesteMarchandPourMarcher] → marcher (1719) {MetsParticipePresent} · gate EstHabiletePasMax, uncertain 0 % · Conf_N_Marchand_V_Marcher
@@ -458,6 +460,8 @@ const std::array<RegleSequenceMots, 393> kRegles = {{
     {.noMotDeclencheur = 493, .testMot = &TesteMonPourMeEtre, .testReglages = &EstHabiletePasMax, .propositions = {{450}, {1671}}, .actions = {&MetsDrapeauMorpho2SansDrapeaux30, &MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Mes_M_Est"},
     // 203: mon (493) [TesteMonPourMais] → mais (470) · gate EstHabiletePasMax, uncertain 50 % · Conf_D_Mon_Conj_Mais
     {.noMotDeclencheur = 493, .testMot = &TesteMonPourMais, .testReglages = &EstHabiletePasMax, .propositions = {{470}}, .certitude = 0, .confiance = 50, .typeDetection = "Conf_D_Mon_Conj_Mais"},
+    // 393: mon (493) [TesteMesPourMet] → mettre (1725) {MetsIndPres3Sg} · uncertain 85 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 493, .testMot = &TesteMesPourMet, .propositions = {{1725}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 85, .typeDetection = "Conf_HomoGeneral"},
     // 204: montrer (1729) [TesteMontrerPourMontant] → montant (1111) · uncertain 100 % · Conf_V_Montrer_N_Montant
     {.noMotDeclencheur = 1729, .testMot = &TesteMontrerPourMontant, .propositions = {{1111}}, .certitude = 0, .confiance = 100, .typeDetection = "Conf_V_Montrer_N_Montant"},
     // 205: mont (1110) [TesteMontPourMeAvoir] → me (450) {MetsDrapeauMorpho2SansDrapeaux30} | avoir (1569) {MetsIndPres3PlAuxiliaire} · gate EstHabiletePasMax, uncertain 0 %, options 4 · Conf_N_Mont_Clit_Me

@@ -10,6 +10,7 @@
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_pronoms_que.h"
+#include "mots/predicats_prepositions.h"
 
 namespace {
 
@@ -39,6 +40,18 @@ bool EstCesOuSesPourSEst(Mot* m) {
   // «elle» shares the fixed word of «il»: its feminine is the tonic one.
   const bool seulementSujet = (sujet->EstMotFixe(MotFixeIl) && sujet->DonneGenre() == 1) || EstPronomOn(sujet);
   return seulementSujet || !Suivant(m, EstNomProbableEtNombreBit2SaufOrigine1A5);
+}
+
+// Heuristic of ours: «mais» or «mes» right after a subject «il», «elle» or
+// «on» («ne» may come between), before a determiner or an adverb, is the verb
+// «met» («Il mais son manteau.», «Elle ne mes jamais de sel.»); a pronoun
+// after a verb («dit-il») or a preposition («avec elle») is no subject there.
+bool EstMaisOuMesPourMet(Mot* m) {
+  const Mot* sujet = PrecedentPasseNe(m, EstPronomSujetPersonne3Singulier);
+  if (!sujet || Precedent(sujet, EstVerbeConjugue) || Precedent(sujet, EstPrepositionSimple)) return false;
+  return Suivant(m, [](Mot* x) {
+           return x->EstCategorie(53, false) || x->EstCategorie(35, false) || EstCategAdverbeNegatif21(x);
+         }) != nullptr;
 }
 
 }  // namespace
@@ -249,6 +262,15 @@ bool TesteRaperPourRaperParticipe(Mot* m, std::uint8_t*, std::uint8_t*) {
 // «ces» typed for «s'est», «ses» likewise.
 bool TesteCePourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) { return EstCesOuSesPourSEst(m); }
 bool TesteSonPourSeEtre(Mot* m, std::uint8_t*, std::uint8_t*) { return EstCesOuSesPourSEst(m); }
+bool TesteMaisPourMet(Mot* m, std::uint8_t*, std::uint8_t*) { return EstMaisOuMesPourMet(m); }
+bool TesteMesPourMet(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  if (m->DonneNombre() != 2 || !EstMaisOuMesPourMet(m)) return false;
+  // Heuristic of ours: a determiner other than «un», «une» after it opens the
+  // object of «met», which «m'est» takes no more («Elle mes son manteau.»).
+  if (Suivant(m, [](Mot* x) { return x->EstCategorie(53, false) && !EstFormeParmi(x, {u"un", u"une"}); }))
+    return Ecris(certitude, confiance, 1, 85);
+  return true;
+}
 namespace {
 
 // A word no plural determiner stands before: a singular determiner, or a

@@ -243,6 +243,8 @@ bool TesteLuirePourLui(Mot* mot, std::uint8_t* certitude, std::uint8_t* confianc
 bool TesteMagnerPourManger(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMaisPourMais(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMaisPourMon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteMaisPourMet(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+bool TesteMesPourMet(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMalPourMalentendu(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMarchandPourMarcher(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteMarcherPourMarche(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -212,6 +212,14 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     return Ecris(certitude, confiance, 1, k);
   }
   if (Suivant(m, EstCategParticipePasse205OuAuxiliaire207SaufOrigine1A6)) return Ecris(certitude, confiance, 1, 70);
+  // Heuristic of ours: so after the relative «qui», adverbs before the
+  // participle («Mon frère, qui à toujours aimé lire, …»), but the phrases
+  // «à peine», «à moitié», «à demi».
+  if (Precedent(m, [](Mot* x) { return x->EstCategorie(128, false); }) && ParticipeApres(m) &&
+      !Suivant(m, [](Mot* x) { return EstFormeParmi(x, {u"peine", u"moitié", u"demi"}); })) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 85);
+  }
   if (Suivant(m, EstContexteNonAvoirApresA)) return false;
   return Ecris(certitude, confiance, 0, 60);
 }
@@ -482,7 +490,21 @@ bool TesteOuPourOuConjonction(ContexteAnalyse*, Mot* m, std::uint8_t* certitude,
     if (const Mot* o = m->ChercheMotADroite(EstCategConjonctionDeCoordinationOu, true, 0))
       f = Suivant(o, EstCategPronomPersonnel113);
   if (f) return Ecris(certitude, confiance, 1, 75);
-  if (EstEntreDeuxNomsEnFinDeProposition(m)) return Ecris(certitude, confiance, 1, 75);
+  if (EstEntreDeuxNomsEnFinDeProposition(m)) {
+    // Heuristic of ours: before a comma and a preposition or a subject
+    // pronoun («lundi où mardi, selon le temps», «Lundi où mardi, je
+    // viendrai»), no apposition to the second noun, a common one (a name may
+    // be the subject of a relative with an aside: «où Pierre, selon lui, est
+    // né»): the typed readings are
+    // set aside for the first parse (state 3), else the relative with no verb
+    // takes what follows the comma.
+    const Mot* nom = Suivant(m, [](Mot* x) { return x->EstCategorie(45, false); });
+    const Mot* virgule = nom->CommenceParMajuscule() ? nullptr : Suivant(nom, EstCategVirgule);
+    if (virgule && (Suivant(virgule, EstPrepositionSimple) || Suivant(virgule, EstCategPronomPersonnel113))) {
+      MetsEnAttenteLesLectures(m, [](Mot* x) { return x->EstCategorie(41, false) || x->EstCategorie(143, false); });
+    }
+    return Ecris(certitude, confiance, 1, 75);
+  }
   if (Precedent(m, EstDeOuJusqueElideOuTrait1349) || Suivant(m, EstMotOnOuLOn) || m->EstEnDebutDePhrase(false) ||
       Suivant(m, EstInfinitifOuSuiviDeVerbe2Pl))
     return false;
@@ -694,6 +716,31 @@ bool FinitLaPropositionDeLAttribut(const Mot* a) {
          (Suivant(a, EstPrepositionOuJusque) && !a->AAutreLectureDeCategorie(35)) || FinitLaPhraseSaufCirconstanciel(a);
 }
 
+// An adverb with no noun or adjective reading right after the word («parti
+// tôt»); else the word itself.
+const Mot* AdverbeApres(const Mot* m) {
+  const Mot* a = Suivant(m, [](Mot* x) {
+    return x->EstCategorie(35, false) && !x->AAutreLectureDeCategorie(45) && !x->AAutreLectureDeCategorie(51);
+  });
+  return a ? a : m;
+}
+
+// Heuristic of ours: past the attribute (and an adverb), «et» opens a clause
+// with its own subject, a determined noun or a subject pronoun, before a
+// singular verb («Le ciel et bleu et la mer est calme.»): nouns coordinated
+// up to that subject would want a plural verb.
+bool ClauseSinguliereApresAttribut(const Mot* attribut) {
+  const Mot* c = Suivant(AdverbeApres(attribut), EstCategConjonctionDeCoordination157Ou164);
+  if (!c) return false;
+  const Mot* sujet = nullptr;
+  if (const Mot* d = Suivant(c, [](Mot* x) { return x->EstCategorie(53, false); }))
+    sujet = Suivant(d, EstNomProbable);
+  else
+    sujet = Suivant(c, [](Mot* x) { return EstCategPronomPersonnel113(x) && !x->TesteDrapeauMorpho4(); });
+  const Mot* verbe = sujet ? Suivant(sujet, EstVerbeConjugue) : nullptr;
+  return verbe && verbe->DonneNombre() == 1;
+}
+
 // «Le repas et prêt.», «…, mon frère et content.», «… et la box et éteinte.»,
 // «Elle et partie.»: after the subject that opens the clause, an adjective or
 // participle that agrees with it ends the clause after «et» (a relative one
@@ -722,7 +769,8 @@ const Mot* AttributFinalApresNomDetermine(const Mot* et) {
   const Mot* avant = et;
   for (int i = 0; i < 3 && avant; ++i) {
     const Mot* attribut = avant->TrouveMotADroiteSelonFonction(accorde, false, true);
-    if (attribut && (FinitLaPropositionDeLAttribut(attribut) || (gn.relatif && Suivant(attribut, EstVerbeConjugue))))
+    if (attribut && (FinitLaPropositionDeLAttribut(attribut) || (gn.relatif && Suivant(attribut, EstVerbeConjugue)) ||
+                     Suivant(AdverbeApres(attribut), EstCategConjonctionDeCoordination157Ou164)))
       return attribut;
     avant = Suivant(avant, [](Mot* x) { return x->EstCategorie(35, false); });
   }
@@ -774,7 +822,7 @@ bool EtPourEtreAvantAttribut(Mot* m, const Mot* attribut, std::uint8_t* certitud
       (Suivant(attribut, EstPrepositionOuJusque) ||
        (!adverbeNom && attribut->EstEnFinDeSegmentOuAvantSeparateur() && !attribut->AAutreLectureDeCategorie(45))) &&
       SansVerbeConjugueJusquALaFin(attribut);
-  if (groupeSansVerbe) return Ecris(certitude, confiance, 1, 85);
+  if (groupeSansVerbe || ClauseSinguliereApresAttribut(attribut)) return Ecris(certitude, confiance, 1, 85);
   // Heuristic of ours: the attribute ending a sentence with no finite verb
   // after it is set aside from the coordinations of nouns, its conjunction
   // sure, in three cases. After an adverb, as no bare noun takes one («Le
@@ -804,6 +852,16 @@ bool EtPourEtreAvantAttribut(Mot* m, const Mot* attribut, std::uint8_t* certitud
 
 bool TesteEtPourEtre(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   const ContextePerso* perso = m->DonneContextePerso();
+  // «ne» never stands before «et», nor a hyphenated subject after it: «Ce
+  // n'et pas grave.», «Ton frère et-il rentré ?» want «est».
+  if (const Mot* ne = Precedent(m, EstCategAdverbeNegatifNe))
+    if (!Precedent(ne, [](Mot* x) { return EstCategPronomPersonnel113(x) && x->DonneNombre() == 2; }))
+      return Ecris(certitude, confiance, 1, 100);
+  if (Suivant(m, [](Mot* x) {
+        return EstCategPronomPersonnel113(x) && x->TesteDrapeauMorpho4() && x->DonneNombre() == 1 &&
+               x->DonnePersonnes() == 4;
+      }))
+    return Ecris(certitude, confiance, 1, 100);
   if (EstHabiletePasMax(perso) && m->TrouveMotAGauche(EstPronomAvantEt, false, false))
     return Ecris(certitude, confiance, 1, 85);
   if (!EstHabiletePasMaxOuMinSelonOption(perso)) return false;
@@ -865,6 +923,16 @@ bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if ((Precedent(m, EstMotEtreV) || (negation && Precedent(negation, EstMotEtreV))) &&
       !Suivant(m, EstPlusMoinsOuAdverbeTrait993))
     return Ecris(certitude, confiance, 1, 100);
+  // So after the imperative of «rester», «venir» or «aller», which take no
+  // object «la» («Reste la, je reviens.»): the typed readings are set aside.
+  if (Precedent(m, [](Mot* x) {
+        return x->EstCategorie(151, false) && (x->DonneModes() & 8) &&
+               (x->EstMotFixe(MotFixeRester) || x->EstMotFixe(MotFixeVenir) || x->EstMotFixe(MotFixeAller));
+      }) &&
+      (m->EstEnFinDeSegment() || Suivant(m, [](Mot* x) { return x->EstCategorie(180, false) || x->EstCategorie(184, false); }))) {
+    MetsEnAttenteLesLectures(m, [](Mot* x) { return !x->EstCategorie(35, false); });
+    return Ecris(certitude, confiance, 1, 100);
+  }
   return Ecris(certitude, confiance, 1, 60);
 }
 
@@ -877,6 +945,10 @@ bool EstAdverbe(Mot* m) { return m->EstCategorie(35, false) || EstCategAdverbeNe
 Mot* PrecedentPasseNe(const Mot* m, PredicatMot p) {
   const Mot* ne = Precedent(m, EstCategAdverbeNegatifNe);
   return Precedent(ne ? ne : m, p);
+}
+void MetsEnAttenteLesLectures(Mot* m, PredicatMot p) {
+  if (p(m)) m->MetsEtat(3);
+  while (Mot* x = m->TrouveMotSelon([p](Mot* y) { return y->DonneEtat() != 3 && p(y); }, false, true)) x->MetsEtat(3);
 }
 namespace {
 // A reading passing `q` right after the word, or after one or two adverbs

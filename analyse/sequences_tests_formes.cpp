@@ -259,6 +259,11 @@ bool TesteSontPourSon(Mot* m, std::uint8_t*, std::uint8_t*) {
        Precedent(m, EstVerbeConjugueSingulierHorsDeterminant) || Precedent(m, EstPrepositionApresNom)) &&
       Suivant(m, EstNomSeulementSingulier))
     return true;
+  // So past the negation of that verb («Il ne trouve plus sont téléphone.»).
+  if (const Mot* negation = Precedent(m, EstCategAdverbeNegatif21);
+      negation && (Precedent(negation, EstVerbeConjugueSansNom) || Precedent(negation, EstInfinitifSansNom)) &&
+      Suivant(m, EstNomSeulementSingulier))
+    return true;
   if (!m->EstEnDebutDePhrase(false) && !Precedent(m, EstQue) &&
       !Precedent(m, [](Mot* x) { return x->EstCategorie(205, false); }))
     return false;
@@ -418,9 +423,16 @@ bool EstEntreObjetEtNomDetermine(const Mot* est) {
 bool EstEntreAttributEtAdjectif(const Mot* est) {
   const auto adjectif = [](Mot* x) { return x->EstCategorie(51, false); };
   const Mot* attribut = Precedent(est, adjectif);
+  // An adverb may stand before either («Ce film est trop long est un peu
+  // ennuyeux.»).
+  const Mot* adverbe = Suivant(est, [](Mot* x) { return x->EstCategorie(35, false); });
   const Mot* second = Suivant(est, adjectif);
+  if (!second && adverbe) second = Suivant(adverbe, adjectif);
   if (!attribut || !second || !Suivant(second, [](Mot* x) { return x->EstCategorie(180, false); })) return false;
   const Mot* verbe = Precedent(attribut, EstVerbeConjugue);
+  if (!verbe)
+    if (const Mot* a = Precedent(attribut, [](Mot* x) { return x->EstCategorie(35, false); }))
+      verbe = Precedent(a, EstVerbeConjugue);
   return verbe && !EstApresSubordonnant(verbe);
 }
 
@@ -432,7 +444,10 @@ bool EstEntreSujetsCoordonnes(const Mot* est) {
   if (!Precedent(est, EstNomProbableOuNomPropre)) return false;
   const Mot* d = Suivant(est, [](Mot* x) { return x->EstCategorie(53, false); });
   const Mot* nom = Suivant(d ? d : est, EstNomProbableOuNomPropre);
-  return nom && Suivant(nom, [](Mot* x) {
+  // A reflexive or object pronoun may stand before the verb («Paul est Marie
+  // se sont mariés.»).
+  const Mot* clitique = nom ? Suivant(nom, [](Mot* x) { return x->EstCategorie(108, false); }) : nullptr;
+  return nom && Suivant(clitique ? clitique : nom, [](Mot* x) {
            return EstVerbeConjugue(x) && (x->DonnePersonnes() & 4) && x->DonneNombre() == 2;
          });
 }

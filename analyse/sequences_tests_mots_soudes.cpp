@@ -142,6 +142,18 @@ bool EstQueDeComparaisonDeTemps(Mot* que) {
   return de && Suivant(de, [](Mot* x) { return EstFormeParmi(x, {u"habitude", u"ordinaire"}); });
 }
 
+// Heuristic of ours: a noun of duration counted by a numeral or «un», «une»,
+// «quelques» («une heure», «deux jours»): «plutôt» after it, no «que» of
+// preference following, measures a time («deux jours plutôt»).
+bool EstDureeComptee(Mot* x) {
+  if (!x->EstCategorie(45, false) ||
+      !EstFormeParmi(x, {u"seconde", u"minute", u"heure", u"jour", u"semaine", u"mois", u"an", u"année"}))
+    return false;
+  return Precedent(x, [](Mot* d) {
+           return d->EstCategorie(71, false) || EstFormeParmi(d, {u"un", u"une", u"quelques"});
+         }) != nullptr;
+}
+
 // A participle right after its auxiliary («avoir répondu», «suis arrivé»), not
 // a noun's epithet («le vin sucré»).
 bool EstParticipeDeTempsCompose(Mot* m) {
@@ -165,6 +177,10 @@ bool TestePlutotPourPlusTot(Mot* m, std::uint8_t* certitude, std::uint8_t* confi
     m->MetsEtat(3);
     return Ecris(certitude, confiance, 0, 85);
   }
+  if (Precedent(m, EstDureeComptee) && !Suivant(m, [](Mot* x) { return EstFormeParmi(x, {u"que", u"qu’", u"qu'"}); })) {
+    m->MetsEtat(3);
+    return Ecris(certitude, confiance, 1, 100);
+  }
   return Precedent(m, EstDeterminantTrait1066MasculinSingulier);
 }
 
@@ -178,6 +194,21 @@ bool EstParticipeAdjectifApresEtre(Mot* x) {
          Suivant(x, [](Mot* p) { return p->EstCategorie(180, false) || p->EstCategorie(184, false); });
 }
 
+// «un» or «une»: «c'est plus tôt une bonne nouvelle» takes no time.
+bool EstArticleUnOuUne(Mot* x) { return x->EstCategorie(53, false) && EstFormeParmi(x, {u"un", u"une"}); }
+
+// «Plus tôt que de» + infinitive opening the sentence or a clause is the
+// preference «plutôt que de» («Plus tôt que de se plaindre, il agit.»).
+bool EstPlusTotQueDeOuvrant(const Mot* plus, const Mot* tot) {
+  if (!plus->EstEnDebutDePhrase(false) && !Precedent(plus, EstCategVirgule)) return false;
+  const Mot* que = Suivant(tot, [](Mot* x) { return EstFormeParmi(x, {u"que", u"qu’", u"qu'"}); });
+  const Mot* de = que ? Suivant(que, [](Mot* x) { return x->EstCategorie(6, false); }) : nullptr;
+  if (!de) return false;
+  const auto infinitif = [](Mot* x) { return x->EstCategorie(151, false) && x->DonneModes() == 16; };
+  const Mot* pronom = Suivant(de, [](Mot* x) { return x->EstCategorie(108, false) || x->EstCategorie(112, false); });
+  return Suivant(de, infinitif) || (pronom && Suivant(pronom, infinitif));
+}
+
 }  // namespace
 
 // Heuristic of ours: «plus tôt» typed for «plutôt» before an adjective, which
@@ -187,19 +218,23 @@ bool EstParticipeAdjectifApresEtre(Mot* x) {
 // is also an adverb («plus tôt bien sûr») keep the two words.
 bool TestePlusPourPlutot(Mot* m, std::uint8_t*, std::uint8_t*) {
   const Mot* tot = Suivant(m, [](Mot* x) { return x->EstMotFixe(432); });
-  if (!tot || Precedent(m, [](Mot* x) { return x->EstCategorie(53, false) || x->EstCategorie(6, false); }) ||
-      Suivant(tot, [](Mot* x) { return x->EstCategorie(35, false) || x->EstCategorie(53, false); }))
+  if (!tot || Precedent(m, [](Mot* x) { return x->EstCategorie(53, false) || x->EstCategorie(6, false); }))
     return false;
+  if ((Precedent(m, EstMotEtreV) && Suivant(tot, EstArticleUnOuUne)) || EstPlusTotQueDeOuvrant(m, tot)) return true;
+  if (Suivant(tot, [](Mot* x) { return x->EstCategorie(35, false) || x->EstCategorie(53, false); })) return false;
   return Suivant(tot, [](Mot* x) { return x->EstCategorie(51, false) && !EstFormeParmi(x, {u"possible"}); }) ||
          (Precedent(m, EstMotEtreV) && Suivant(tot, EstParticipeAdjectifApresEtre));
 }
 
 // «tôt» of «être plus tôt» + participle: it waits for the first parse (state
-// 3), else the passive takes the two adverbs («elle est plus tôt fatiguée»).
+// 3), else the passive takes the two adverbs («elle est plus tôt fatiguée»);
+// so before «un», «une» after «être» and in «Plus tôt que de» + infinitive.
 bool EstMotTotAvantParticipe(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (!m->EstMotFixe(432)) return false;
   if (const Mot* plus = Precedent(m, [](Mot* x) { return x->EstMotFixe(262); });
-      plus && Precedent(plus, EstMotEtreV) && Suivant(m, EstParticipeAdjectifApresEtre))
+      plus && ((Precedent(plus, EstMotEtreV) &&
+                (Suivant(m, EstParticipeAdjectifApresEtre) || Suivant(m, EstArticleUnOuUne))) ||
+               EstPlusTotQueDeOuvrant(plus, m)))
     m->MetsEtat(3);
   return true;
 }

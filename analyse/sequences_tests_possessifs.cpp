@@ -120,11 +120,19 @@ bool EstNomSujetSingulier(Mot* x) {
 template <std::uint8_t personne>
 bool EstLaPourLAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (m->DonneChaine().Vue() != u"la") return false;
-  const Mot* sujet =
-      Precedent(m, [](Mot* x) { return EstCategPronomPersonnel113(x) && x->DonneNombre() == 1; });
+  // An indirect object pronoun may stand between («il me la racontée»).
+  const Mot* complement = Precedent(m, [](Mot* x) { return x->EstCategorie(108, false); });
+  const Mot* sujet = Precedent(complement ? complement : m,
+                               [](Mot* x) { return EstCategPronomPersonnel113(x) && x->DonneNombre() == 1; });
+  // The relative «qui» too, before a participle starting with a vowel, which
+  // «la» as a determiner would elide («qui la ouverte»).
   const auto quiOuvrant = [](Mot* x) { return x->EstMotFixe(MotFixeQuiPronInterr) && x->EstEnDebutDePhrase(false); };
+  const auto qui = [](Mot* x) { return x->EstMotFixe(MotFixeQuiPronRel) || x->EstMotFixe(MotFixeQuiPronInterr); };
+  const bool quiAvantVoyelle =
+      Precedent(m, qui) &&
+      Suivant(m, [](Mot* x) { return x->EstCategorie(205, false) && x->DonneGenre() == 2 && x->CommenceParVoyelle(); });
   if (sujet ? sujet->DonnePersonnes() != personne
-            : personne != 4 || !(Precedent(m, EstNomSujetSingulier) || Precedent(m, quiOuvrant)))
+            : personne != 4 || !(Precedent(m, EstNomSujetSingulier) || Precedent(m, quiOuvrant) || quiAvantVoyelle))
     return false;
   const Mot* fait = Suivant(m, [](Mot* x) { return x->EstCategorie(205, false) && x->EstMotFixe(MotFixeFaireV); });
   if (!fait) {
@@ -175,7 +183,11 @@ bool TesteMontPourMeAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confian
 }
 
 bool TesteMonPourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->DonneNombre() == 2 && EstSuiviDePronom113SaufApresVirgule(m);
+  // So before a singular determiner («gentil mes un peu timide»), which no
+  // plural possessive stands before.
+  return m->DonneNombre() == 2 &&
+         (EstSuiviDePronom113SaufApresVirgule(m) ||
+          Suivant(m, [](Mot* x) { return x->EstCategorie(53, false) && x->DonneNombre() == 1; }));
 }
 
 bool TesteMettrePourMais(Mot* m, std::uint8_t*, std::uint8_t*) {
@@ -212,8 +224,7 @@ bool TesteMaisPourMon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) 
            !x->AAutreLectureDeCategorie(208);
   };
   if (!Precedent(m, avant) || !Suivant(m, nom)) return true;
-  const auto nomRetenu = [](Mot* x) { return x->EstCategorie(45, false) && x->DonneEtat() != 3; };
-  while (Mot* x = m->TrouveMotSelon(nomRetenu, false, true)) x->MetsEtat(3);
+  MetsEnAttenteLesLectures(m, [](Mot* x) { return x->EstCategorie(45, false); });
   return Ecris(certitude, confiance, 1, 100);
 }
 

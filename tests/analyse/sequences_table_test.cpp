@@ -38,7 +38,7 @@ class TableSequences : public ::testing::Test {
            r.testMot == &TesteNiPourNe || r.testMot == &TesteSenPourSens ||
            r.testMot == &TesteSePourSansDire || r.testMot == &TesteDEnPourDans || r.testMot == &TesteDansPourDEn ||
            r.testMot == &TesteParPourParceCausal || r.testMot == &TesteSaitPourSEst || r.testMot == &TesteSEstPourSais ||
-           r.testMot == &TesteCourPourCours ||
+           r.testMot == &TesteCourPourCours || r.testMot == &TesteMaisPourMet || r.testMot == &TesteMesPourMet ||
            r.testsMotsSuivants[0].test == &EstEst3SgSuiviDePlurielNominal;
   }
   std::vector<RegleSequenceMots> ReglesExtraites() const {
@@ -55,7 +55,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 393u);
+  ASSERT_EQ(Regles().size(), 395u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.
