@@ -41,6 +41,20 @@ bool AutreNomPossible(SArbre* tete, SArbre* a, std::uint8_t genre, std::uint8_t 
   for (int i = 0; i < p->nbLiens; ++i) {
     SArbre* d = p->liens[i].dependant;
     if (!(p->liens[i].indicateurs & kLienADroite) || d == a || d->DonneDebut() >= a->DonneDebut()) continue;
+    // The coordination of epithets that holds the epithet: its head word is
+    // its last member, no word between; the words of its members may be,
+    // and so may another member agreeing alike or a coordinator with a sign
+    // of its own («(et résumées»): the noun is then in doubt.
+    if (d->EstCoordination() && d->DonneFin() >= a->DonneFin()) {
+      for (int j = 0; j < d->nbLiens; ++j) {
+        SArbre* x = d->liens[j].dependant;
+        if (d->liens[j].relation == 3 && x->nbLiens > 0) return true;
+        if (d->liens[j].relation != 2 || x == a) continue;
+        if ((x->DonneGenreLex() == genre && x->DonneNombreLex() == nombre) || AutreNomPossible(x, a, genre, nombre))
+          return true;
+      }
+      continue;
+    }
     if (d->EstVerbe() || (d->mot && d->mot->EstCategorie151Ou204A208())) return true;
     if (d->DonneFin() > a->DonneDebut()) continue;
     if (d->mot && d->mot->EstCategorie(45) && (d->DonneGenreLex() & genre) && (d->DonneNombreLex() & nombre))

@@ -185,6 +185,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // Each of coordinated epithets agrees with the noun.
       {"Elle a les cheveux long et blonds.", "AccordAdjEtNom_Pluriel", "long", "longs"},
       {"Elle a les cheveux longs et blond.", "AccordAdjEtNom_Pluriel", "blond", "blonds"},
+      // So does the last of them when it is a participle, which heads the coordination.
+      {"Je suis une personne dynamique et motivé.", "AccordAdjEtNom_Feminin", "motivé", "motivée"},
+      {"Une robe cousue et brodé.", "AccordAdjEtNom_Feminin", "brodé", "brodée"},
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
       {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
       {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},
@@ -398,6 +401,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Le dollar a perdu 2 % face au yen.",
       "Il porte un crêpe noir.",
       "Elle porte une robe blanche.",
+      // Coordinated participles that agree alike leave the noun in doubt.
+      "Il partage les valeurs qui unissent les développeurs actuels, exprimées dans les textes et résumées plus bas.",
       "Ils habitent une grande maison.",
       "Les petites filles chantent.",
       // Tenses and moments counted: a plural epithet or a complement after «temps».
