@@ -236,6 +236,16 @@ bool EstCourtAdverbial(Maman* m, SArbre* a) {
   return verbe && verbe->mot && (verbe->mot->EstMotFixe(MotFixeCouper) || verbe->mot->EstMotFixe(MotFixeTailler));
 }
 
+// Heuristic of ours: «grand» or «petit» typed in the masculine singular right
+// after a bare «taille» that also reads as «tailler» tells how a garment fits
+// («Taille grand, prenez la taille en dessous»): the verb and its adverb.
+bool EstTailleAdverbiale(SArbre* nom, SArbre* a) {
+  if (!a->mot->EstMotFixe(MotFixeGrand) && !a->mot->EstMotFixe(MotFixePetit)) return false;
+  if (!(a->mot->DonneChaineTexte() == a->mot->DonneFormeMasculinSingulier())) return false;
+  if (a->mot->DonneDebut() != nom->mot->DonneFin() || nom->DonneDependantGauche(122)) return false;
+  return nom->mot->TrouveMotSelon([](Mot* w) { return w->EstMotFixe(MotFixeTailler); }, false, false);
+}
+
 // «même» typed in the singular after its plural noun may be the adverb that
 // stresses the noun («Les enfants même savent cela»): no finding.
 bool EstMemeAdverbialApresSonNom(SArbre* nom, SArbre* a) {
@@ -398,6 +408,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
   if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstCourtAdverbial(m, a) ||
+                              EstTailleAdverbiale(nom, a) ||
                               EstMemeAdverbialApresSonNom(nom, a) ||
                               EstEpitheteDuSujetApresLObjet(m, a, genre, nombre)))
     return;

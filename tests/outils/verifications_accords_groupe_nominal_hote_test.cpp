@@ -189,6 +189,7 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       {"Je suis une personne dynamique et motivé.", "AccordAdjEtNom_Feminin", "motivé", "motivée"},
       {"Une robe cousue et brodé.", "AccordAdjEtNom_Feminin", "brodé", "brodée"},
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
+      {"La taille grand ne convient pas.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
       {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},
       // An ordinal agrees as an epithet does.
@@ -401,6 +402,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Le dollar a perdu 2 % face au yen.",
       "Il porte un crêpe noir.",
       "Elle porte une robe blanche.",
+      // A bare «taille» before «grand» or «petit» is the verb telling how a garment fits.
+      "Taille grand, prendre une taille en dessous.", "Taille petit.",
       // Coordinated participles that agree alike leave the noun in doubt.
       "Il partage les valeurs qui unissent les développeurs actuels, exprimées dans les textes et résumées plus bas.",
       "Ils habitent une grande maison.",
