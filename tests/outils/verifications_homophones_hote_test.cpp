@@ -312,6 +312,19 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// «à» before an infinitive that sounds unlike its participle, or after «rien»
+// before any infinitive, stays: «a» would ask a second error; a participle
+// after «rien à» still makes it «a».
+TEST(HomophonesHote, ADevantUnInfinitifTape) {
+  for (const char* t : {"Rien à dire.", "Rien à voir avec le précédent.", "Une maison à vendre.", "Rien à perdre.",
+                        "Produit conforme, rien à dire.", "Rien à signaler.", "Rien à changer."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+  const auto v = DetectionsHote("Rien à changé.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "Conf_MotPrepA_V_Avoir");
+  EXPECT_EQ(v[0].suggestion, "a");
+}
+
 // After «ils», «elles» or a plural subject of persons, «à» is «ont».
 TEST(HomophonesHote, APourOntApresUnSujetPluriel) {
   const std::vector<std::pair<const char*, const char*>> cas = {
