@@ -618,6 +618,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // An indefinite determiner after «mais» opens a noun group of its own.
       {"Il viendra avec mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "C'est bien mais quelques fautes."},
       {"J'ai vu mais cousins hier.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Bravo mais quelques erreurs."},
+      // So does «rien» or «personne», even after a participle.
+      {"Je suis allé avec mais amis.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "J'ai appelé mais personne."},
+      {"J'aime mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "J'ai cherché mais rien."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},
