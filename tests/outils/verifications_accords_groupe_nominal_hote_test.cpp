@@ -454,6 +454,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Il n'y a aucuns frais de dossier.",
       "Je n'ai eu aucune nouvelle.",
       "Il a trois chats.",
+      // A noun written alike in both numbers, read singular by its epithet, has no plural to take.
+      "Un contrat de 6 mois renouvelable.",
       "Elle porte des chaussures marron.",
       "Tu as un aide précieux.",
       "Merci pour ton aide précieuse.",
