@@ -11,6 +11,7 @@
 #include "mots/mot.h"
 #include "mots/operations_lectures.h"
 #include "mots/predicats_conjonctions.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_mots_partages.h"
 #include "mots/predicats_noms.h"
@@ -180,6 +181,21 @@ const Mot* NousOuVousSujetDAvoirPourA(const Mot* m) {
 // ---- «a» / «à» -----------------------------------------------------------------------------
 
 // «à» typed for the verb: «il à mangé».
+namespace {
+bool EstInfinitifTape(Mot* x) {
+  return x->EstCategorie(151) && x->DonneModes() == 16 && !x->EstOrigineEntre1Et5(true) &&
+         !x->AAutreLectureDeCategorie(205) && !x->AAutreLectureDeCategorie(208);
+}
+// Heuristic of ours: an infinitive that sounds unlike its participle, and
+// reads as no participle («dire», «voir», «vendre»), follows «à» as typed
+// («Rien à dire.», «Une maison à vendre.»): «a» would ask a second error.
+bool EstInfinitifSansParticipeHomophone(Mot* x) { return EstInfinitifTape(x) && !EstVerbePremierGroupe(x); }
+// So any infinitive after «rien à» («Rien à signaler, c'est parfait.»).
+bool EstApresRienAvantInfinitif(Mot* m) {
+  return Precedent(m, [](Mot* x) { return x->DonneLemme().Vue() == u"rien"; }) && Suivant(m, EstInfinitifTape);
+}
+}  // namespace
+
 bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   // After «ils» or «elles», the row that proposes «ont»; after «nous» or
   // «vous», that which proposes «avons» or «avez», but after «que», which
@@ -220,7 +236,9 @@ bool TesteAPourAvoir(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
     m->MetsEtat(3);
     return Ecris(certitude, confiance, 1, 85);
   }
-  if (Suivant(m, EstContexteNonAvoirApresA)) return false;
+  if (Suivant(m, EstContexteNonAvoirApresA) || Suivant(m, EstInfinitifSansParticipeHomophone) ||
+      EstApresRienAvantInfinitif(m))
+    return false;
   return Ecris(certitude, confiance, 0, 60);
 }
 

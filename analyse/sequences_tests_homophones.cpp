@@ -782,32 +782,36 @@ bool TesteCEstPourSais(Mot* m, std::uint8_t*, std::uint8_t*) {
   return ne && Precedent(ne, jeOuTu);
 }
 namespace {
-// After the «ne» of «il», «elle» or «on» (an «en» may stand between), with no
-// participle within three words after `m`.
-bool EstApresNeDeTroisiemePersonneSansParticipe(Mot* m) {
+bool EstIlOuOn(Mot* x) { return x->EstMotFixe(MotFixeIl) || x->EstMotFixe(MotFixeOn); }
+// After the singular «il», «elle» or «on», or after the «ne» of any of them
+// (an «en» may stand between), with no participle within four words after
+// `m`.
+bool EstApresSujetDeTroisiemePersonneSansParticipe(Mot* m) {
   const Mot* en = Precedent(m, [](Mot* x) { return x->EstMotFixe(MotFixeEnPronPers); });
   const Mot* ne = Precedent(en ? en : m, [](Mot* x) { return x->EstMotFixe(MotFixeNe); });
-  if (!ne || !Precedent(ne, [](Mot* x) { return x->EstMotFixe(MotFixeIl) || x->EstMotFixe(MotFixeOn); })) return false;
+  const bool sujetSeul = Precedent(m, [](Mot* x) { return EstIlOuOn(x) && x->DonneNombre() == 1; });
+  if (!sujetSeul && (!ne || !Precedent(ne, EstIlOuOn))) return false;
   const auto participe = [](Mot* x) { return x->EstCategorie(205, false) || x->EstCategorie(208, false); };
-  const Mot* x = Suivant(m, Tout);
-  for (int i = 0; i < 3 && x; ++i, x = Suivant(x, Tout))
+  const Mot* x = m;
+  for (int i = 0; i < 4 && x; ++i, x = Suivant(x, Tout))
     if (Suivant(x, participe)) return false;
   return true;
 }
 }  // namespace
 
-// Heuristic of ours: so «c'» after the «ne» of «il», «elle» or «on», which
-// no «ce» follows («Il ne c'est pas quoi faire.»): «sait»; not before a
-// participle, where «s'est» was meant («Il ne c'est rien passé.»).
+// Heuristic of ours: so «c'» after «il», «elle» or «on» or their «ne», which
+// no «ce» follows («Il ne c'est pas quoi faire.», «Il c'est pas.»): «sait»;
+// not before a participle, where «s'est» was meant («Il ne c'est rien
+// passé.», «Il c'est trompé.»).
 bool TesteCEstPourSait(Mot* m, std::uint8_t*, std::uint8_t*) {
-  return m->EstDrapeauMorpho2() && EstApresNeDeTroisiemePersonneSansParticipe(m);
+  return m->EstDrapeauMorpho2() && EstApresSujetDeTroisiemePersonneSansParticipe(m);
 }
 // Heuristic of ours: so the plural determiner «ces» there, which no noun
 // but one that is also a negation follows («Il ne ces pas quoi faire.»).
 bool TesteCesPourSait(Mot* m, std::uint8_t*, std::uint8_t*) {
   const auto nom = [](Mot* x) { return x->EstCategorie(45, false) && !x->AAutreLectureDeCategorie(21); };
   return m->DonneNombre() == 2 && !Suivant(m, nom) &&
-         EstApresNeDeTroisiemePersonneSansParticipe(m);
+         EstApresSujetDeTroisiemePersonneSansParticipe(m);
 }
 // Heuristic of ours: so «s'» after «je» (or its «ne»), which takes no
 // «se» («Je s'est que tu es là.»).

@@ -219,6 +219,9 @@ bool TesteMaisPourMon(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) 
   // retards»); a possessive before it is rare unless a preposition or a verb
   // wants the group («avec mais quelques amis»).
   if (Suivant(m, [](Mot* x) { return x->EstCategorie(63, false); }) && !Precedent(m, avant)) return false;
+  // So does «rien» or «personne», an indefinite pronoun that «mes» would
+  // have to make a plural noun as well («J'ai tout essayé mais rien.»).
+  if (Suivant(m, [](Mot* x) { return x->EstCategorie(131, false) || x->EstCategorie(132, false); })) return false;
   const auto nom = [](Mot* x) {
     return EstNomProbableEtNombreBit2SaufOrigine1A5(x) && !x->AAutreLectureDeCategorie(205) &&
            !x->AAutreLectureDeCategorie(208);

@@ -324,6 +324,8 @@ bool AccordeNumeralNom(Maman* m, SArbre* nom, SArbre* d) {
   if (!chiffres && !d->mot->EstCategorie(71)) return false;
   const bool plusieurs = chiffres ? d->mot->DonneValeurNumerique() >= 2 : d->DonneNombreLex() == 2;
   if (!plusieurs || nom->DonneNombreLex() != 1 || !nom->VarieEnNombre()) return true;
+  // A noun written alike in both numbers («six mois») has no plural to take.
+  if (nom->mot->EstEcritPareilAuxDeuxNombres()) return true;
   // A number with its symbol counts no noun after it («2 % face au yen»).
   if (chiffres && d->DonneDependantDroite(300)) return true;
   // A day of the month before its month («le 14 juillet»), in letters after

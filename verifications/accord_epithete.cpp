@@ -43,6 +43,20 @@ bool AutreNomPossible(SArbre* tete, SArbre* a, std::uint8_t genre, std::uint8_t 
   for (int i = 0; i < p->nbLiens; ++i) {
     SArbre* d = p->liens[i].dependant;
     if (!(p->liens[i].indicateurs & kLienADroite) || d == a || d->DonneDebut() >= a->DonneDebut()) continue;
+    // The coordination of epithets that holds the epithet: its head word is
+    // its last member, no word between; the words of its members may be,
+    // and so may another member agreeing alike or a coordinator with a sign
+    // of its own («(et résumées»): the noun is then in doubt.
+    if (d->EstCoordination() && d->DonneFin() >= a->DonneFin()) {
+      for (int j = 0; j < d->nbLiens; ++j) {
+        SArbre* x = d->liens[j].dependant;
+        if (d->liens[j].relation == 3 && x->nbLiens > 0) return true;
+        if (d->liens[j].relation != 2 || x == a) continue;
+        if ((x->DonneGenreLex() == genre && x->DonneNombreLex() == nombre) || AutreNomPossible(x, a, genre, nombre))
+          return true;
+      }
+      continue;
+    }
     if (d->EstVerbe() || (d->mot && d->mot->EstCategorie151Ou204A208())) return true;
     if (d->DonneFin() > a->DonneDebut()) continue;
     if (d->mot && d->mot->EstCategorie(45) && (d->DonneGenreLex() & genre) && (d->DonneNombreLex() & nombre))
@@ -222,6 +236,16 @@ bool EstCourtAdverbial(Maman* m, SArbre* a) {
     return false;
   SArbre* verbe = VerbeDeLObjet(m);
   return verbe && verbe->mot && (verbe->mot->EstMotFixe(MotFixeCouper) || verbe->mot->EstMotFixe(MotFixeTailler));
+}
+
+// Heuristic of ours: «grand» or «petit» typed in the masculine singular right
+// after a bare «taille» that also reads as «tailler» tells how a garment fits
+// («Taille grand, prenez la taille en dessous»): the verb and its adverb.
+bool EstTailleAdverbiale(SArbre* nom, SArbre* a) {
+  if (!a->mot->EstMotFixe(MotFixeGrand) && !a->mot->EstMotFixe(MotFixePetit)) return false;
+  if (!(a->mot->DonneChaineTexte() == a->mot->DonneFormeMasculinSingulier())) return false;
+  if (a->mot->DonneDebut() != nom->mot->DonneFin() || nom->DonneDependantGauche(122)) return false;
+  return nom->mot->TrouveMotSelon([](Mot* w) { return w->EstMotFixe(MotFixeTailler); }, false, false);
 }
 
 // «même» typed in the singular after its plural noun may be the adverb that
@@ -426,6 +450,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
   if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstCourtAdverbial(m, a) ||
+                              EstTailleAdverbiale(nom, a) ||
                               EstMemeAdverbialApresSonNom(nom, a) ||
                               EstEpitheteDuSujetApresLObjet(m, a, genre, nombre)))
     return;

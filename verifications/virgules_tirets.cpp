@@ -16,6 +16,7 @@
 #include "mots/mot.h"
 #include "mots/occurrence_detection.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/predicats_pronoms_mots.h"
 #include "reglages/positions_reglages.h"
 #include "reglages/reglages_fr.h"
 #include "reglages/services_reglages.h"
@@ -141,11 +142,20 @@ bool ContientTiret(SArbre* n) {
 enum class RoleTiret { kAucun, kDialogue, kListe, kIncident, kSeparateur };
 
 // The element that W2 («mais») brings in is a clause: a verb in a personal mode
-// stands among the tree's words after W2, before the next punctuation sign.
-// A brief element (an adjective, a group) needs no comma.
+// stands among the tree's words after W2, before the next punctuation sign;
+// the first verb after a relative pronoun or «que» is the subordinate's
+// («Bon produit mais cher pour ce que c'est», «mais seuls ceux qui sont liés
+// sont employés»). A brief element (an adjective, a group) needs no comma.
 bool IntroduitProposition(const Mot* w2) {
-  for (Mot* m = MotSuivant(w2); m && !EstCategoriePonctuation(m->DonneCategorie()); m = MotSuivant(m))
-    if ((m->EstCategorie(151) || m->EstCategorie(206)) && (m->DonneModes() & 0xF)) return true;
+  int subordonnees = 0;
+  for (Mot* m = MotSuivant(w2); m && !EstCategoriePonctuation(m->DonneCategorie()); m = MotSuivant(m)) {
+    if (EstCategPronomRelatif(m) || m->EstCategorie(170)) {
+      ++subordonnees;
+    } else if ((m->EstCategorie(151) || m->EstCategorie(206)) && (m->DonneModes() & 0xF)) {
+      if (subordonnees == 0) return true;
+      --subordonnees;
+    }
+  }
   return false;
 }
 

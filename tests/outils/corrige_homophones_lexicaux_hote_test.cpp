@@ -78,6 +78,12 @@ TEST(HomophonesLexicaux, LesConfusionsRecoiventLeMotAttendu) {
       {"Il ne ces pas quoi faire.", {"6-9 ces Conf_V_Etre_V_Savoir → sait"}},
       {"On ne ces jamais.", {"6-9 ces Conf_V_Etre_V_Savoir → sait"}},
       {"Il ne ces pas lavé.", {"6-9 ces Conf_Ces_S_Est → s’est"}},
+      // Right after the singular pronoun too; a participle after it, or
+      // right after «ces», keeps «s'est».
+      {"Elle c'est pas où aller.", {"5-10 c'est Conf_V_Etre_V_Savoir → sait"}},
+      {"On c'est jamais.", {"3-8 c'est Conf_V_Etre_V_Savoir → sait"}},
+      {"Il c'est pas trompé.", {"3-5 c' Conf_PDSuj_Ce_Clit_Se → s’"}},
+      {"Elle ces cassé le bras.", {"5-8 ces Conf_Ces_S_Est → s’est"}},
       // «temps pis», at the head of the sentence too.
       {"Temps pis, on ira demain.", {"0-9 Temps pis Erreur_Graphie → Tant pis"}},
       {"Il n'est pas venu, temps pis.", {"19-28 temps pis Erreur_Graphie → tant pis"}},

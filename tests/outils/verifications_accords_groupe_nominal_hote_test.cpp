@@ -196,7 +196,11 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // Each of coordinated epithets agrees with the noun.
       {"Elle a les cheveux long et blonds.", "AccordAdjEtNom_Pluriel", "long", "longs"},
       {"Elle a les cheveux longs et blond.", "AccordAdjEtNom_Pluriel", "blond", "blonds"},
+      // So does the last of them when it is a participle, which heads the coordination.
+      {"Je suis une personne dynamique et motivé.", "AccordAdjEtNom_Feminin", "motivé", "motivée"},
+      {"Une robe cousue et brodé.", "AccordAdjEtNom_Feminin", "brodé", "brodée"},
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
+      {"La taille grand ne convient pas.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
       {"Il a acheté des pommes vert.", "AccordAdjEtNom_FemPlur", "vert", "vertes"},
       // An ordinal agrees as an epithet does.
@@ -410,6 +414,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Le dollar a perdu 2 % face au yen.",
       "Il porte un crêpe noir.",
       "Elle porte une robe blanche.",
+      // A bare «taille» before «grand» or «petit» is the verb telling how a garment fits.
+      "Taille grand, prendre une taille en dessous.", "Taille petit.",
+      // Coordinated participles that agree alike leave the noun in doubt.
+      "Il partage les valeurs qui unissent les développeurs actuels, exprimées dans les textes et résumées plus bas.",
       "Ils habitent une grande maison.",
       "Les petites filles chantent.",
       // Tenses and moments counted: a plural epithet or a complement after «temps».
@@ -458,6 +466,8 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Il n'y a aucuns frais de dossier.",
       "Je n'ai eu aucune nouvelle.",
       "Il a trois chats.",
+      // A noun written alike in both numbers, read singular by its epithet, has no plural to take.
+      "Un contrat de 6 mois renouvelable.",
       "Elle porte des chaussures marron.",
       "Tu as un aide précieux.",
       "Merci pour ton aide précieuse.",

@@ -312,6 +312,19 @@ TEST(HomophonesHote, APourAvoirApresUnNomSujet) {
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }
 
+// «à» before an infinitive that sounds unlike its participle, or after «rien»
+// before any infinitive, stays: «a» would ask a second error; a participle
+// after «rien à» still makes it «a».
+TEST(HomophonesHote, ADevantUnInfinitifTape) {
+  for (const char* t : {"Rien à dire.", "Rien à voir avec le précédent.", "Une maison à vendre.", "Rien à perdre.",
+                        "Produit conforme, rien à dire.", "Rien à signaler.", "Rien à changer."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+  const auto v = DetectionsHote("Rien à changé.");
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "Conf_MotPrepA_V_Avoir");
+  EXPECT_EQ(v[0].suggestion, "a");
+}
+
 // After «ils», «elles» or a plural subject of persons, «à» is «ont».
 TEST(HomophonesHote, APourOntApresUnSujetPluriel) {
   const std::vector<std::pair<const char*, const char*>> cas = {
@@ -605,6 +618,9 @@ TEST(HomophonesHote, ReglesDeSequencesCourantes) {
       // An indefinite determiner after «mais» opens a noun group of its own.
       {"Il viendra avec mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "C'est bien mais quelques fautes."},
       {"J'ai vu mais cousins hier.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "Bravo mais quelques erreurs."},
+      // So does «rien» or «personne», even after a participle.
+      {"Je suis allé avec mais amis.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "J'ai appelé mais personne."},
+      {"J'aime mais parents.", "Conf_Conj_Mais_D_Mon", "mais", "mes", "J'ai cherché mais rien."},
       // «conte» in the locutions of «compte», where a tale would fit too.
       {"Il faut prendre en conte son avis.", "Conf_N_Conte_N_Compte", "conte", "compte", "Il raconte un conte."},
       {"En fin de conte, il a raison.", "Conf_N_Conte_N_Compte", "conte", "compte", "Elle lit un conte de fées."},

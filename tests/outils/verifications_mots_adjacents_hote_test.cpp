@@ -89,6 +89,12 @@ TEST(MotsAdjacents, ElisionEuphonieContractionVirgules) {
       // A brief element after «mais» (no clause) needs no comma; «car» always brings a clause.
       {"La cuisine est petite mais très lumineuse.", nullptr, nullptr},
       {"Ce n’est pas rouge mais bleu.", nullptr, nullptr},
+      // The first verb after a relative pronoun or «que» is the subordinate's.
+      {"Bon produit mais un peu cher pour ce que c'est.", nullptr, nullptr},
+      {"Elle ne peut pas le supprimer mais elle peut le déplacer ailleurs.", "VirguleRequise_AvantMais", "supprimer"},
+      {"Une partition qu'on ne peut pas supprimer mais que l'on peut déplacer.", nullptr, nullptr},
+      {"Ils sont placés dans ce dossier mais seuls ceux qui sont liés sont employés.", "VirguleRequise_AvantMais",
+       "dossier"},
       {"Il court très vite car il est pressé.", "VirguleRequise_AvantMais", "vite"},
       // Nor do two brief clauses, three words at most on each side; one longer side asks for it.
       {"Il pleut mais je sors.", nullptr, nullptr},
