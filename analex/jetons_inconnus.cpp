@@ -563,14 +563,18 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
   // chain of ASCII lower-case letters and digits another part of which, of
   // three characters or more, is not read as typed («dm-crypt»,
   // «debian-faq-de»; not «va-s-y»).
-  auto rejette = [](const Mot* m, bool derniere) {
+  static constexpr auto rejette = [](const Mot* m, bool derniere) {
     return m->TesteFormeDico1() || m->ATraitLexical20() ||
            (m->ATraitLexical42() && kdt::Egal(m->DonneChaineTexte(), m->DonneChaine(), 6)) ||
            (derniere && m->DiffereParTiretOuBlanc());
   };
-  bool exacte = false, courte = false, inconnue = false, ascii = true;
+  // The visitor captures two pointers: it fits in the function object
+  // without a heap block.
+  struct {
+    bool exacte = false, courte = false, inconnue = false, ascii = true;
+  } vu;
   int longueur = 0;
-  const int k = DebutChaineTirets(i, longueur, [&](int examinee, int partie, bool derniere) {
+  const int k = DebutChaineTirets(i, longueur, [this, &vu](int examinee, int partie, bool derniere) {
     bool lue = false, tapee = false;
     for (Mot* m : LecturesParDebut(examinee)) {
       if (!m->EstNonElimine() || m->DonneFin() != partie + 1) continue;
@@ -578,16 +582,16 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
       lue = true;
       tapee = tapee || m->DonneAttributOctet() == 0;
     }
-    if (tapee) (DonneLgJeton(partie) <= 2 ? courte : exacte) = true;
-    inconnue = inconnue || (lue && !tapee && DonneLgJeton(partie) > 2);
+    if (tapee) (DonneLgJeton(partie) <= 2 ? vu.courte : vu.exacte) = true;
+    vu.inconnue = vu.inconnue || (lue && !tapee && DonneLgJeton(partie) > 2);
     const int debut = DonneDebutJetonDansTexte(partie);
     for (int c = 0; c < DonneLgJeton(partie); ++c) {
       const char16_t x = texteSegment_[static_cast<std::size_t>(debut + c)];
-      ascii = ascii && x < 0x80 && (uc::EstMinuscule(x) || uc::EstChiffre(x));
+      vu.ascii = vu.ascii && x < 0x80 && (uc::EstMinuscule(x) || uc::EstChiffre(x));
     }
     return true;
   });
-  if (k < 0 || exacte || (courte && !(inconnue && ascii))) return false;
+  if (k < 0 || vu.exacte || (vu.courte && !(vu.inconnue && vu.ascii))) return false;
   const int fin = DonneJetonSuivantNonVide(i);
   // A word of the lexicon as typed over the whole chain («debian-installer») is no unknown compound (an
   // identifier over it, «--bind», is a special form, not a word).

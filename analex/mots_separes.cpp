@@ -162,7 +162,7 @@ void Analex::VerifieLocutionsAvecS() {
         if (blancsApres[i]) texte.push_back(u' ');
       }
       texte.append(vu.substr(0, n - 1));
-      if (!PeutTrouverMotsSeuls(*tampon, false)) continue;
+      if (!PeutTrouverMotsSeuls(*tampon)) continue;
       kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
       ListeMots& trouvees = *listeTrouvees;
       CreeMotsPourChaine(trouvees, *tampon, false, false, false, true, 9, false, 0);

@@ -577,8 +577,9 @@ void ProposeComposeSepareParBlancs(Analex& a, const TexteDePosition& ici) {
     for (int j = 0; j + 1 < k - (dernierBlanc ? 1 : 0); ++j) s[fins[static_cast<std::size_t>(j)]] = u'-';
     c = ChaineN(std::move(s));
     c.NormaliseApostrophe();
-    // Word pairs are seldom asked twice: the walk alone, no kept answer.
-    if (!a.PeutTrouverMotsSeuls(c, false)) return;
+    // The kept answer: a text met again (the same words further on, or the
+    // same text checked again) is not walked again.
+    if (!a.PeutTrouverMotsSeuls(c)) return;
     a.CreeMotsPourChaine(l, c, false, false, false, true, 9, false, 0);
     const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(longueur));
     for (Mot*& r : l) {
@@ -706,13 +707,13 @@ void ProposeLocutionSansTraitsDUnion(Analex& a, const TexteDePosition& ici) {
     const bool trouvee = std::any_of(l.begin(), l.end(), [&](const Mot* r) { return EstLectureDuTexte(r, c); });
     SupprimeLectures(l);
     if (trouvee) return;
-  } else if (a.PeutTrouverMotsSeuls(c, false)) {
+  } else if (a.PeutTrouverMotsSeuls(c)) {
     return;
   }
   std::u16string s = c.Libere();
   std::replace_if(s.begin(), s.end(), [](char16_t x) { return ::EstTiretOuTDU(x); }, u' ');
   c = ChaineN(std::move(s));
-  if (!a.PeutTrouverMotsSeuls(c, false)) return;
+  if (!a.PeutTrouverMotsSeuls(c)) return;
   // Nor where a reading spans the chain already (the misspelling «parce-que»).
   const int fin = a.DonnePositionJetonPourTexte(p, static_cast<int>(i));
   for (Mot* m : a.LecturesParDebut(p))
