@@ -524,6 +524,16 @@ bool EstFuturPourConditionnelApresPasse(Maman* lien, SArbre* verbe, SArbre* conj
   return temps == kTempsImparfait || temps == kTempsPasseSimple;
 }
 
+// Heuristic of ours: so is it in a question on a verb of will, ability or
+// duty whose subject follows it («Pourrai-tu me passer le sel ?»): the
+// polite conditional («pourrais»), not the future.
+bool EstFuturPourConditionnelPoliInverse(SArbre* sujet, SArbre* conjugue) {
+  const Mot* w = conjugue->mot;
+  return w->DonneModes() == kModeIndicatif && w->DonneTemps() == kTempsFutur && w->DonnePersonnes() == kPersonne1 &&
+         w->DonneNombre() == kSingulier && w->DonneChaineTexte().TerminePar(u"ai") &&
+         EstVerbeDeLaListe(w, kListeVerbesDuConditionnelPoli) && sujet->mot && sujet->mot->DonneDebut() >= w->DonneFin();
+}
+
 }  // namespace
 
 void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbre* verbe, SArbre* conjugue,
@@ -580,7 +590,7 @@ void VerifieAccordSujetVerbe(ContexteAnalyse*, SArbre* sujet, Maman* lien, SArbr
     const ExigenceDeMode e = DonneExigenceDeMode(lien);
     if (e.mode && !e.conseil) conjugue->MetsModes(e.mode);
   }
-  if (EstFuturPourConditionnelApresPasse(lien, verbe, conjugue)) {
+  if (EstFuturPourConditionnelApresPasse(lien, verbe, conjugue) || EstFuturPourConditionnelPoliInverse(sujet, conjugue)) {
     conjugue->MetsModes(kModeConditionnel);
     conjugue->MetsTemps(kTempsPresent);
   }

@@ -660,6 +660,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Il avait dit qu'il viendrait."},
       {"Je pense que tu viendrai.", "AccordVerbeAvecSujet_P2Sing", 16, 24, "viendras", "Je pense que tu viendras."},
       {"J'ai cru qu'il viendrai.", "AccordVerbeAvecSujet_P3Sing", 15, 23, "viendra", "J'ai cru qu'il viendra."},
+      // The conditional of politeness in a question on a verb of will or ability; other verbs keep the future.
+      {"Pourrai-tu me passer le sel ?", "AccordVerbeAvecSujet_P2Sing", 0, 7, "Pourrais", "Pourrais-tu me passer le sel ?"},
+      {"Viendrai-tu demain ?", "AccordVerbeAvecSujet_P2Sing", 0, 8, "Viendras", "Viendras-tu demain ?"},
   };
   VerifieFautesHote(cas, {kAccords, true});
 }
