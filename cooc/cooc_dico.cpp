@@ -10,6 +10,18 @@ namespace {
 
 ServicesCooc services;
 
+// The entry of a relation list at p (fin: its region's end), five bytes:
+// the kind + 1, then its sub-list; false at the list's end (a zero, or the
+// region's end). p moves past the entry.
+inline bool LisEntreeRelation(const std::uint8_t*& p, const std::uint8_t* fin, std::uint16_t& code,
+                              std::uint32_t& sousListe) {
+  if (!p || fin - p < 5 || *p == 0) return false;
+  code = static_cast<std::uint16_t>(*p - 1);
+  sousListe = LisU32Cooc(p + 1);
+  p += 5;
+  return true;
+}
+
 bool AccepteDependant(ContexteAnalyse* c, int mode, int genre, std::uint16_t code, SArbre* d, SArbre* t,
                       std::uint16_t option, std::uint8_t* arret) {
   return services.accepteDependant ? services.accepteDependant(c, mode, genre, code, d, t, option, arret) : false;
@@ -202,13 +214,8 @@ bool IterCondCooc::Suivant(typCondCooc* e) {
   switch (lecteur_) {
     case Lecteur::Aucun:
       return false;
-    case Lecteur::Relation: {
-      if (!reste(1) || *position_ == 0 || !reste(5)) return epuise();
-      e->code = static_cast<std::uint16_t>(*position_ - 1);
-      e->sousListe = LisU32Cooc(position_ + 1);
-      position_ += 5;
-      return true;
-    }
+    case Lecteur::Relation:
+      return LisEntreeRelation(position_, fin_, e->code, e->sousListe) || epuise();
     case Lecteur::Code: {
       if (!reste(2)) return epuise();
       const std::uint16_t code = LisU16Cooc(position_);
@@ -345,12 +352,19 @@ std::uint32_t CoocDico::DonneRegime(std::uint16_t* codeTrait) const {
   return listeConditionsRegime_;
 }
 
+// The relation list read in place (IterCondCooc's reader of kind 3, without
+// its frame): the parser's co-occurrence checks ask it for every pair.
 bool CoocDico::TrouveGenre(std::uint32_t offset, int genre, std::uint32_t* codes) const {
-  IterCondCooc it(table_.get(), offset, 3);
-  typCondCooc e;
-  while (it.Suivant(&e))
-    if (e.code == genre) {
-      *codes = e.sousListe;
+  if (offset == 0 || !table_) return false;
+  const std::span<const std::uint8_t> region = table_->DonneRegion(TableCooc::kRelations);
+  if (offset >= region.size()) return false;
+  const std::uint8_t* p = region.data() + offset;
+  const std::uint8_t* const fin = region.data() + region.size();
+  std::uint16_t code = 0;
+  std::uint32_t sousListe = 0;
+  while (LisEntreeRelation(p, fin, code, sousListe))
+    if (code == genre) {
+      *codes = sousListe;
       return true;
     }
   return false;
