@@ -690,8 +690,8 @@ bool ContexteAnalyse::AccepteCode2619(SArbre* d, SArbre* t, std::uint16_t c, int
     return true;
   };
   if (Parmi(c, {41, 141, 375, 376})) return marquee();
-  if (c == 151 && d->EstInfinitifNonIntroduit() && EstMotFixe(d->DonneDependantGauche(71), MotFixeComment))
-    return marquee();
+  const bool infinitifNu = c == 151 && d->EstInfinitifNonIntroduit();  // asked once: it reads the tree alone
+  if (infinitifNu && EstMotFixe(d->DonneDependantGauche(71), MotFixeComment)) return marquee();
   if ((EstMotFixe(t, MotFixeSavoir) || EstMotFixe(t, MotFixeDemander)) &&
       (EstCategorieDansGroupe(c, 603) || (d->DonneCategorie() == 510 && d->DonneDependantGauche(122) &&
                                           d->DonneDependantGauche(122)->ATrait(1233) && d->TermineLaPhrase(this))) &&
@@ -702,7 +702,7 @@ bool ContexteAnalyse::AccepteCode2619(SArbre* d, SArbre* t, std::uint16_t c, int
     if (t->DonneDependantDroite(71)) return false;
     // The coordination of such clauses is taken as one clause would be (ours: the node of the
     // coordination carries no trait of its members).
-    if (ArbreEstConditionEtCoocDrapeauEtCondition(d) || d->EstInfinitifNonIntroduit() ||
+    if (ArbreEstConditionEtCoocDrapeauEtCondition(d) || infinitifNu ||
         ArbreEstProprositionInfinitiveCoordonnee(d) || EstCoordinationDePropositionsObjets(d)) {
       if (marque) BloqueTrait(11);
       if (mode == 0 && (d->ATraitSyntaxique(12) || d->ATraitSyntaxique(14))) {
