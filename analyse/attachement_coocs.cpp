@@ -20,6 +20,7 @@
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
+#include "constantes/ensemble_plages.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -929,8 +930,11 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
   // The subject's category acceptance (kind 0, codes 0 and 2616).
   auto categorieSujet = [&](bool code2616) -> bool {
     if (EstCategorieDansGroupe(c, 632) || EstCategorieDansGroupe(c, 641)) return true;
-    if (c == 355 || Parmi(c, {100, 112, 113, 114, 117, 118, 122, 127, 128, 130, 131, 132,
-                              133, 141, 142, 144, 359, 368, 373, 374, 379, 456, 457, 460})) {
+    // One bit read: every co-occurrence check of a subject asks it.
+    static constexpr EnsemblePlages kSujetsSansSuite({{100, 100}, {112, 114}, {117, 118}, {122, 122}, {127, 128},
+                                                       {130, 133}, {141, 142}, {144, 144}, {355, 355}, {359, 359},
+                                                       {368, 368}, {373, 374}, {379, 379}, {456, 457}, {460, 460}});
+    if (kSujetsSansSuite.Contient(c)) {
       *arret = 1;
       return true;
     }
