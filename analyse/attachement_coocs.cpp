@@ -916,8 +916,11 @@ bool ContexteAnalyse::AccepteCode2626(SArbre* d, SArbre* t, int mode) {
   return true;
 }
 
-bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, SArbre* d, SArbre* t,
-                                           std::uint16_t valeurAppel, std::uint8_t* arret, bool ignoreCouverture) {
+// Flattened: the code checks of this file make one frame (every code of a
+// word's relation lists is asked here).
+[[gnu::flatten]] bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, SArbre* d, SArbre* t,
+                                                            std::uint16_t valeurAppel, std::uint8_t* arret,
+                                                            bool ignoreCouverture) {
   std::uint8_t arretLocal = 0;
   if (!arret) arret = &arretLocal;
   const std::uint16_t c = d->DonneCategorieCooc();
