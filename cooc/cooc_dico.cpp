@@ -394,9 +394,11 @@ std::uint32_t CoocDico::DonneListeCodesMot(int genre) const {
 
 // ---- Checks -----------------------------------------------------------------------------
 
-bool CoocDico::VerifieRelationMot(ContexteAnalyse* ctx, int genreAttache, int genre, SArbre* dependant, SArbre* tete,
-                                  std::uint16_t option, std::uint16_t* codeTrouve, std::uint16_t* codeSousListe,
-                                  ResultatCooc* resultat) const {
+// Flattened: the kind lookup and the code list make one frame with it (the
+// parser's co-occurrence checks ask it for every pair).
+[[gnu::flatten]] bool CoocDico::VerifieRelationMot(ContexteAnalyse* ctx, int genreAttache, int genre, SArbre* dependant,
+                                                   SArbre* tete, std::uint16_t option, std::uint16_t* codeTrouve,
+                                                   std::uint16_t* codeSousListe, ResultatCooc* resultat) const {
   if (listeRelationsMot_ == 1) {
     if (codeTrouve) *codeTrouve = 2622;
     return true;
