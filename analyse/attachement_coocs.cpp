@@ -20,6 +20,7 @@
 #include "analyse/sarbre.h"
 #include "analyse/scoocs.h"
 #include "analyse/table_regles.h"
+#include "constantes/ensemble_plages.h"
 #include "constantes/ensembles_categories.h"
 #include "constantes/groupes_categories.h"
 #include "constantes/table_mots_fixes.h"
@@ -705,8 +706,8 @@ bool ContexteAnalyse::AccepteCode2619(SArbre* d, SArbre* t, std::uint16_t c, int
     return true;
   };
   if (Parmi(c, {41, 141, 375, 376})) return marquee();
-  if (c == 151 && d->EstInfinitifNonIntroduit() && EstMotFixe(d->DonneDependantGauche(71), MotFixeComment))
-    return marquee();
+  const bool infinitifNu = c == 151 && d->EstInfinitifNonIntroduit();  // asked once: it reads the tree alone
+  if (infinitifNu && EstMotFixe(d->DonneDependantGauche(71), MotFixeComment)) return marquee();
   if ((EstMotFixe(t, MotFixeSavoir) || EstMotFixe(t, MotFixeDemander)) &&
       (EstCategorieDansGroupe(c, 603) || (d->DonneCategorie() == 510 && d->DonneDependantGauche(122) &&
                                           d->DonneDependantGauche(122)->ATrait(1233) && d->TermineLaPhrase(this))) &&
@@ -717,7 +718,7 @@ bool ContexteAnalyse::AccepteCode2619(SArbre* d, SArbre* t, std::uint16_t c, int
     if (t->DonneDependantDroite(71)) return false;
     // The coordination of such clauses is taken as one clause would be (ours: the node of the
     // coordination carries no trait of its members).
-    if (ArbreEstConditionEtCoocDrapeauEtCondition(d) || d->EstInfinitifNonIntroduit() ||
+    if (ArbreEstConditionEtCoocDrapeauEtCondition(d) || infinitifNu ||
         ArbreEstProprositionInfinitiveCoordonnee(d) || EstCoordinationDePropositionsObjets(d)) {
       if (marque) BloqueTrait(11);
       if (mode == 0 && (d->ATraitSyntaxique(12) || d->ATraitSyntaxique(14))) {
@@ -930,8 +931,11 @@ bool ContexteAnalyse::AccepteCode2626(SArbre* d, SArbre* t, int mode) {
   return true;
 }
 
-bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, SArbre* d, SArbre* t,
-                                           std::uint16_t valeurAppel, std::uint8_t* arret, bool ignoreCouverture) {
+// Flattened: the code checks of this file make one frame (every code of a
+// word's relation lists is asked here).
+[[gnu::flatten]] bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, SArbre* d, SArbre* t,
+                                                            std::uint16_t valeurAppel, std::uint8_t* arret,
+                                                            bool ignoreCouverture) {
   std::uint8_t arretLocal = 0;
   if (!arret) arret = &arretLocal;
   const std::uint16_t c = d->DonneCategorieCooc();
@@ -944,8 +948,11 @@ bool ContexteAnalyse::AccepteDependantCooc(int mode, int k, std::uint16_t code, 
   // The subject's category acceptance (kind 0, codes 0 and 2616).
   auto categorieSujet = [&](bool code2616) -> bool {
     if (EstCategorieDansGroupe(c, 632) || EstCategorieDansGroupe(c, 641)) return true;
-    if (c == 355 || Parmi(c, {100, 112, 113, 114, 117, 118, 122, 127, 128, 130, 131, 132,
-                              133, 141, 142, 144, 359, 368, 373, 374, 379, 456, 457, 460})) {
+    // One bit read: every co-occurrence check of a subject asks it.
+    static constexpr EnsemblePlages kSujetsSansSuite({{100, 100}, {112, 114}, {117, 118}, {122, 122}, {127, 128},
+                                                       {130, 133}, {141, 142}, {144, 144}, {355, 355}, {359, 359},
+                                                       {368, 368}, {373, 374}, {379, 379}, {456, 457}, {460, 460}});
+    if (kSujetsSansSuite.Contient(c)) {
       *arret = 1;
       return true;
     }

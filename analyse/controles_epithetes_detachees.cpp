@@ -262,7 +262,8 @@ bool ContexteAnalyse::EpitheteEnDesaccordAvecSujet(SArbre* a, SArbre* s) {
 
 bool SArbre::EstParticipePasseMarque() { return mot && mot->EstCategorie(208) && TesteLexieVerbale(mot); }
 
-bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
+// Flattened: the checks of this file make one frame.
+[[gnu::flatten]] bool ContexteAnalyse::VerifieEpitheteDetachee(SArbre* v, SArbre* a, SArbre* s) {
   // An admitted adjective is no detached epithet of a verb with an object
   // that it may qualify instead («Il me laisse tranquille.», «Laisse-moi
   // tranquille.»).

@@ -123,7 +123,8 @@ bool SArbre::EstLaOuArticleDefini() {
          !n->MotDrapeauMorpho2();
 }
 
-bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre* v, SArbre* e, bool drapeau) {
+// Flattened: the checks of this file make one frame.
+[[gnu::flatten]] bool ContexteAnalyse::RefuseEpitheteDetachee(SArbre* v, SArbre* e, bool drapeau) {
   // 1.
   if (e->DonneCategorie() == 269 && ACategorieDeMot(e, 208)) return false;
   SArbre* x = e;

@@ -414,7 +414,8 @@ bool ContexteAnalyse::PenaliseIncident(SArbre* h, SArbre* e) {
   return true;
 }
 
-bool ContexteAnalyse::EstVerbeIncisePossible(SArbre* verbe, SArbre* autre, bool admetAvecPoids) {
+// Flattened: the incise checks of this file make one frame.
+[[gnu::flatten]] bool ContexteAnalyse::EstVerbeIncisePossible(SArbre* verbe, SArbre* autre, bool admetAvecPoids) {
   if (autre && autre->DonneDependant(152)) return false;
   if (verbe->EstMotCePronDem1392EtDependantDroite271()) return true;
   SArbre* si = verbe->DonneDependantGauche(102);

@@ -78,7 +78,8 @@ bool ContexteAnalyse::PenaliseComplementSelonDroite(SArbre* tete, SArbre* depend
   return true;
 }
 
-bool ContexteAnalyse::VerifiePaireGenerale(SArbre* tete, SArbre* dependant, bool sansCooc) {
+// Flattened: the pair checks of this file make one frame.
+[[gnu::flatten]] bool ContexteAnalyse::VerifiePaireGenerale(SArbre* tete, SArbre* dependant, bool sansCooc) {
   // 1. The last member of a coordinated head, with nothing after it.
   if (tete->EstCoordination()) {
     auto* co = static_cast<Coordonnant*>(tete);

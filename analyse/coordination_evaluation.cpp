@@ -461,7 +461,8 @@ bool RegleParDefaut(ContexteAnalyse* c, SArbre* h, SArbre* m, std::uint16_t t, b
 
 }  // namespace
 
-bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& suite) {
+// Flattened: the member checks of this file make one frame.
+[[gnu::flatten]] bool ContexteAnalyse::EvalueCoordination(SArbre* tete, SArbre* membre, bool& suite) {
   const std::uint16_t t = tete->type;
   const std::uint16_t c = membre->DonneCategorie();
   const std::uint16_t w = membre->mot ? membre->mot->DonneCategorie() : 0;

@@ -89,9 +89,9 @@ bool SArbre::TermineLaPhrase(ContexteAnalyse* c) {
 }
 
 bool SArbre::EstSansMarquesAppariees() {
-  for (unsigned t : {21u, 20u, 27u, 28u, 23u, 22u})
-    if (ATraitSyntaxique(t)) return false;
-  return true;
+  constexpr TraitsLexicaux kMarques = MasqueTrait(21) | MasqueTrait(20) | MasqueTrait(27) | MasqueTrait(28) |
+                                      MasqueTrait(23) | MasqueTrait(22);
+  return !ATraitsSyntaxiquesDuMasque(kMarques);
 }
 
 bool SArbre::EstEnonceIndependant(ContexteAnalyse* c) {

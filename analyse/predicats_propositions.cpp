@@ -483,7 +483,8 @@ ReponsesDuNoeud* EntreeDuNoeud(ContexteAnalyse* c, SArbre* n) {
 
 }  // namespace
 
-bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
+// Flattened: the clause checks of this file make one frame with it.
+[[gnu::flatten]] bool ContexteAnalyse::EvalueVerbeEtSujet(SArbre* n, bool propage, bool strict) {
   if (!n) return false;
   ReponsesVerbeEtSujet* gardees = propage ? nullptr : reponsesVerbeEtSujet;
   if (gardees)

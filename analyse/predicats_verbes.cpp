@@ -81,9 +81,14 @@ bool ATrait1450Ou1451(SArbre* n) { return n && (n->ATrait(1450) || n->ATrait(145
 
 }  // namespace
 
-bool SArbre::EstVoilaAvecDependant64() { return ArbreEstVoilaAvantComplement(this, DonneDependantGauche(64)); }
+// The word before the dependant's lookup: most nodes are none of these.
+bool SArbre::EstVoilaAvecDependant64() {
+  if (!EstMotDuNoeud(this, MotFixeVoilaV) && !EstMotDuNoeud(this, MotFixeVoiler)) return false;
+  return ArbreEstVoilaAvantComplement(this, DonneDependantGauche(64));
+}
 
 bool SArbre::EstDependantGauche64EtCondition() {
+  if (!EstMotDuNoeud(this, MotFixeVoir) && !EstMotDuNoeud(this, MotFixeTenir)) return false;
   return ArbreEstVoyonsOuTiensAvantComplement(this, DonneDependantGauche(64));
 }
 

@@ -229,8 +229,9 @@ bool PreVerifComplementObligatoire(ContexteAnalyse* c, Maman* m) {
 bool PreVerifFaireLaisser(Maman* m) {
   SArbre* n = m->noeud;
   const bool faire = EstMot(n, 1679);
+  if (!faire && !EstMot(n, 1707)) return true;
   SArbre* d83 = n->DonneDependant(83);
-  if ((!faire && !EstMot(n, 1707)) || !d83) return true;
+  if (!d83) return true;
   SArbre* objet = n->DonneDependant(81);
   SArbre* objet83 = d83->DonneDependantDroite(81);
   if (faire && objet && objet83) return false;
@@ -261,8 +262,9 @@ bool PreVerifFaireLaisser(Maman* m) {
 
 void PreVerifBaisseEntreSansCCirc(Maman* m) {
   SArbre* n = m->noeud;
+  if (!EstMot(n, 1664) || !n->EstEntrerOuEntre()) return;
   SArbre* sujet = n->DonneDependant(295);
-  if (!EstMot(n, 1664) || !n->EstEntrerOuEntre() || !sujet || !n->mot) return;
+  if (!sujet) return;
   SArbre* choisi = nullptr;
   SArbre* objet = n->DonneDependantDroite(81);
   if (sujet->DonneDebut() == n->mot->DonneFin())
@@ -387,8 +389,9 @@ bool PreVerifPossible(Maman* m) {
 
 bool PreVerifEtreAttribut(Maman* m) {
   SArbre* n = m->noeud;
+  if (!EstMot(n, 1671)) return true;
   SArbre* d = n->DonneDependant(85);
-  if (!EstMot(n, 1671) || !d) return true;
+  if (!d) return true;
   const typCateg k = d->DonneCategorie();
   if (k == 146 || EstCategoriePronomRelatifInterrogatif(k) || EstCategorieGroupePronomRelatif(k)) return true;
   return n->AUnLienIndicateur2();
@@ -508,8 +511,9 @@ bool EstMillePluriel(SArbre* x) { return EstMot(x, 1089) && EstPluriel(x); }
 
 bool PreVerifMille(Maman* m) {
   SArbre* n = m->noeud;
+  if (!EstMot(n, 1089) || !(n->DonneNombreLex() & 1)) return true;
   SArbre* det = n->DonneDependantGauche(122);
-  if (!EstMot(n, 1089) || !(n->DonneNombreLex() & 1) || !det) return true;
+  if (!det) return true;
   if (!EstPluriel(det)) return !EstMotCategorie(det, 71);
   if (n->DonneIndicateurLien(m, nullptr)) return true;
   if (ACategorie151Ou204A208Et2153(Parent(m)) || ACategorie151Ou204A208Et2153(GrandParent(m))) return false;
@@ -588,10 +592,10 @@ bool PreVerifPeutEtre(ContexteAnalyse* c, Maman* m) {
 
 bool PreVerifPlusDevientPlu(Maman* m, bool drapeau) {
   SArbre* n = m->noeud;
-  SArbre* aux = n->DonneDependantGauche(52);
-  if (!EstMot(n, 1763) || !EstMotCategorie(n, 205) || n->DonneGenreAccordMot() != 1 ||
-      DonneNombreMotVariable(n) != 2 || !EstMot(aux, 1569) || aux->DonnePersonne() != 4 || aux->DonneNombreSem() != 1)
+  if (!EstMot(n, 1763) || !EstMotCategorie(n, 205) || n->DonneGenreAccordMot() != 1 || DonneNombreMotVariable(n) != 2)
     return true;
+  SArbre* aux = n->DonneDependantGauche(52);
+  if (!EstMot(aux, 1569) || aux->DonnePersonne() != 4 || aux->DonneNombreSem() != 1) return true;
   SArbre* sujet = n->DonneDependantGauche(295);
   if (!sujet || !EstMot(sujet, 1408) || sujet->DonneGenreSem() != 1 || sujet->DonneNombreSem() != 1) return false;
   if (!drapeau) {
@@ -666,8 +670,9 @@ bool PreVerifQueRestrictif(Maman* m) {
 
 bool PreVerifRelation78(Maman* m) {
   SArbre* n = m->noeud;
+  if (!n->EstVerbe()) return true;
   SArbre* d78 = n->DonneDependantGauche(78);
-  if (!n->EstVerbe() || !d78) return true;
+  if (!d78) return true;
   SArbre* aux = n->DonneAuxiliaire();
   if (aux && aux->DonneDebut() < d78->DonneFin()) return true;
   return EstMotCategorie(n->DonneDependantGauche(295), 128);
@@ -678,8 +683,9 @@ bool EstVirguleOuConjonction167(Mot* w) { return w->EstCategorie(184) || w->EstC
 bool PreVerifSujet127(Maman* m) {
   SArbre* n = m->noeud;
   SArbre* sujet = n->DonneDependant(295);
+  if (!EstNoeudCategorie(sujet, 127)) return true;
   SArbre* point = n->DonneDependantDroite(238);
-  if (!EstNoeudCategorie(sujet, 127) || !point || !(point->ATrait(1231) || point->ATrait(1234))) return true;
+  if (!point || !(point->ATrait(1231) || point->ATrait(1234))) return true;
   if (!sujet->EstDebutOuApresSeparateur(false)) return false;
   Mot* avant = sujet->mot ? sujet->mot->TrouveMotAGauche([](Mot*) { return true; }, false, false) : nullptr;
   if (avant && EstVirguleOuConjonction167(avant) && avant->DonneFin() == sujet->DonneDebut()) return false;
@@ -755,8 +761,9 @@ bool PreVerifRelation283(Maman* m) {
 
 bool PreVerifFaireCe(Maman* m) {
   SArbre* n = m->noeud;
+  if (!EstMot(n, 1679) || Modes(n) != 16) return true;
   SArbre* ce = n->DonneDependantGauche(81);
-  if (!EstMot(n, 1679) || Modes(n) != 16 || !EstMot(ce, 1392) || !EstMotCategorie(ce, 121)) return true;
+  if (!EstMot(ce, 1392) || !EstMotCategorie(ce, 121)) return true;
   static const std::uint16_t kCirc[] = {62, 64, 57};
   return DroiteSeulement(n, kCirc);
 }
@@ -972,10 +979,9 @@ bool PreVerifMasqueTraits(Maman* m, bool drapeau) {
 
 bool PreVerifVousSingulier(ContexteAnalyse* c, Maman* m, bool drapeau) {
   SArbre* n = m->noeud;
+  if (!EstMotCategorie(n, 151) || n->DonneNombreLex() != 1) return true;
   SArbre* sujet = n->DonneDependant(295);
-  if (!EstMotCategorie(n, 151) || n->DonneNombreLex() != 1 || !(EstMot(sujet, 1415) || EstMot(sujet, 1416)) ||
-      !c->EstVousPoli(n, sujet))
-    return true;
+  if (!(EstMot(sujet, 1415) || EstMot(sujet, 1416)) || !c->EstVousPoli(n, sujet)) return true;
   if (!drapeau || !c->EstSegmentGenre2() || EstHabileteMax(c->contextePerso)) return false;
   return !n->DonneCoocsSelon(3, 2539, 0) && !n->DonneCoocsSelon(1, 2616, 0);
 }
@@ -998,8 +1004,9 @@ bool PreVerifLectureNouvelle(Maman* m) {
 
 void PreVerifComplDeCreeManiereEnN(Maman* m) {
   SArbre* n = m->noeud;
+  if (!EstMot(n->DonneDependantGauche(244), 1445)) return;
   SArbre* d150 = n->DonneDependantDroite(150);
-  if (!EstMot(n->DonneDependantGauche(244), 1445) || !d150 || n->DonneIndicateurLien(m, nullptr)) return;
+  if (!d150 || n->DonneIndicateurLien(m, nullptr)) return;
   if (!MemeGenre(n, d150) || !MemeNombre(n, d150))
     MultipliePoidsArbre(n, m, 50,
                         "Arbre baissé car pas de combi nom PreVerifComplDeCreeManiereEnN + adj "
@@ -1251,9 +1258,9 @@ void RepareModes(Maman* m) {
 
 bool RefuseFermer(ContexteAnalyse* c, Maman* m) {
   SArbre* n = m->noeud;
+  if (!EstMot(n, 1681)) return false;
   SArbre* sujet = n->DonneDependantGauche(295);
-  if (!EstMot(n, 1681) || !sujet || !sujet->ATrait(3924) || sujet->DonneNombreLex() == n->DonneNombreLex())
-    return false;
+  if (!sujet || !sujet->ATrait(3924) || sujet->DonneNombreLex() == n->DonneNombreLex()) return false;
   if (n->DonneNombreLex() != 1 || !(n->DonnePersonne() & 6) || !(Modes(n) & 1) || !(n->DonneTempsCompose() & 1))
     return false;
   c->poids >>= 1;
@@ -1329,7 +1336,9 @@ bool RefuseRelation19(Maman* m) {
 
 }  // namespace
 
-bool PreVerifParRelation(SArbre* n, ContexteAnalyse* c, Maman* m, bool drapeau) {
+// Flattened: the checks of this file make one frame (about seventy calls a
+// node saved).
+[[gnu::flatten]] bool PreVerifParRelation(SArbre* n, ContexteAnalyse* c, Maman* m, bool drapeau) {
   if (!m || n->EstAutonymeOuNonVariable(false)) return true;
   if (m->relation == 147 && n->EstVerbe() && ArbreEstSemblerOuParaitreAvecIl(c, n, nullptr, false))
     n->MetsTraitSyntaxique(4, true);

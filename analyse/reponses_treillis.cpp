@@ -2,12 +2,20 @@
 
 #include "mots/mot.h"
 #include "mots/predicats_ponctuation_limites.h"
+#include "mots/relais_analex.h"
 
 thread_local ReponsesTreillis* ReponsesTreillis::courantes_ = nullptr;
 std::atomic<std::uint64_t> ReponsesTreillis::prochaineSerie_{1};
 
+// The reading's lattice is open to it (Mot::PorteOuverte) when the lattice
+// is on the reading's sentence: the lattice's sentence is read once.
 bool ReponsesTreillis::GardeMot(const Mot* m) const {
-  return GardeTreillis(m->DonneAnalex()) && m->DonneSegment() == segment_ && m->PorteOuverte();
+  if (!GardeTreillis(m->DonneAnalex()) || m->DonneSegment() != segment_) return false;
+  if (!phraseLue_) {
+    phrase_ = analex_->DonnePhrase();
+    phraseLue_ = true;
+  }
+  return phrase_ && m->DonnePhrase() == phrase_;
 }
 
 // A reading's answers read its start or end, its segment and the lattice.

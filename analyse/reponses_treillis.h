@@ -28,6 +28,7 @@
 #include "analyse/analyseur.h"
 
 class Mot;
+class PhraseImpl;
 class RelaisAnalex;
 class Segment;
 
@@ -84,6 +85,7 @@ class ReponsesTreillis {
   };
 
   void Oublie() {
+    phraseLue_ = false;
     serie_ = prochaineSerie_.fetch_add(1, std::memory_order_relaxed);
     if (++version_ == 0) {
       for (auto& ligne : entrees_)
@@ -98,6 +100,10 @@ class ReponsesTreillis {
   const RelaisAnalex* analex_ = nullptr;
   const Segment* segment_ = nullptr;
   int suspensions_ = 0;
+  // analex_'s sentence, read by the first GardeMot since the answers were
+  // last forgotten (the readings hold still until then).
+  mutable const PhraseImpl* phrase_ = nullptr;
+  mutable bool phraseLue_ = false;
   std::uint32_t version_ = 1;
   std::uint64_t serie_ = 0;  // 0 until the first window: no answer is kept under it
   Entree entrees_[kNbQuestions][kMaxPositionsAnalyse + 1];

@@ -244,6 +244,9 @@ void SArbre::AppliquePenalitesAttributs(ContexteAnalyse* c) {
 }
 
 bool SArbre::EvalueRegle(ContexteAnalyse* c, const Regle* regle, SArbre* d) {
+  // Only a coordination answers for its members: a plain dependant's call
+  // is made here, without the virtual one.
+  if (!d->EstCoordination()) return d->SArbre::AppelleTestRegle(c, regle, this);
   return d->AppelleTestRegle(c, regle, this);
 }
 

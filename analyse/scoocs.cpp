@@ -333,8 +333,9 @@ bool EstRefuseParLaListeDuMot(const SCoocs* etat, ContexteAnalyse* ctx, SArbre* 
 
 }  // namespace
 
-bool AttachementCoocRefuse(const SCoocs* etat, ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant, int genre,
-                           std::uint16_t codeRegle) {
+// Flattened: the check below makes one frame with it.
+[[gnu::flatten]] bool AttachementCoocRefuse(const SCoocs* etat, ContexteAnalyse* contexte, SArbre* tete,
+                                            SArbre* dependant, int genre, std::uint16_t codeRegle) {
   return genre != 8 && EstRefuseParLaListeDuMot(etat, contexte, tete, dependant, genre, codeRegle);
 }
 

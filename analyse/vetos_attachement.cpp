@@ -264,7 +264,10 @@ bool ADependantDroite(SArbre* n, std::uint16_t a, std::uint16_t b) {
 
 // ---- Head side ---------------------------------------------------------------------------------
 
-bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16_t r, bool teteAGauche) {
+// Flattened, as the dependent-side veto below: its steps of this file make
+// one frame (every trial asks both).
+[[gnu::flatten]] bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16_t r,
+                                                            bool teteAGauche) {
   const bool incidente = EstRelationIncidente(r);
   std::uint32_t vt, vd;
   Vues(analyseur, tete, dep, vt, vd);
@@ -444,7 +447,8 @@ bool ContexteAnalyse::EstTeteIncompatible(SArbre* tete, SArbre* dep, std::uint16
 
 // ---- Dependent side ----------------------------------------------------------------------------
 
-bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::uint16_t r, bool teteAGauche) {
+[[gnu::flatten]] bool ContexteAnalyse::EstDependantIncompatible(SArbre* dep, SArbre* tete, std::uint16_t r,
+                                                                 bool teteAGauche) {
   static const TraitsLexicaux kMasque2 =
       MasqueTrait(88) | MasqueTrait(89) | MasqueTrait(90) | MasqueTrait(92) | MasqueTrait(103);
   std::uint32_t vt, vd;

@@ -10,6 +10,44 @@ namespace {
 
 ServicesCooc services;
 
+// A list at `offset` in the table's region r: p its start, fin the region's
+// end; false (p null) when there is none.
+bool PlaceDansRegion(const TableCooc* table, TableCooc::Region r, std::uint32_t offset, const std::uint8_t*& p,
+                     const std::uint8_t*& fin) {
+  p = fin = nullptr;
+  if (!table) return false;
+  const std::span<const std::uint8_t> region = table->DonneRegion(r);
+  if (offset >= region.size()) return false;
+  p = region.data() + offset;
+  fin = region.data() + region.size();
+  return true;
+}
+
+// The entry of a code list at p (fin: its region's end), six bytes: the
+// code, then its sub-list; false at the list's end. p moves past the entry.
+inline bool LisEntreeCode(const std::uint8_t*& p, const std::uint8_t* fin, std::uint16_t& code,
+                          std::uint32_t& sousListe) {
+  if (!p || fin - p < 2) return false;
+  const std::uint16_t c = LisU16Cooc(p);
+  if (c == kFinListeCodesCooc || fin - p < 6) return false;
+  code = c;
+  sousListe = LisU32Cooc(p + 2);
+  p += 6;
+  return true;
+}
+
+// The entry of a relation list at p (fin: its region's end), five bytes:
+// the kind + 1, then its sub-list; false at the list's end (a zero, or the
+// region's end). p moves past the entry.
+inline bool LisEntreeRelation(const std::uint8_t*& p, const std::uint8_t* fin, std::uint16_t& code,
+                              std::uint32_t& sousListe) {
+  if (!p || fin - p < 5 || *p == 0) return false;
+  code = static_cast<std::uint16_t>(*p - 1);
+  sousListe = LisU32Cooc(p + 1);
+  p += 5;
+  return true;
+}
+
 bool AccepteDependant(ContexteAnalyse* c, int mode, int genre, std::uint16_t code, SArbre* d, SArbre* t,
                       std::uint16_t option, std::uint8_t* arret) {
   return services.accepteDependant ? services.accepteDependant(c, mode, genre, code, d, t, option, arret) : false;
@@ -38,10 +76,14 @@ bool VerifieListeCodesCooc(const TableCooc* table, ContexteAnalyse* ctx, int mod
                            int genreAttache, int genre, std::uint16_t codeAttendu, SArbre* dependant, SArbre* tete,
                            std::uint16_t option, std::uint16_t* codeTrouve, std::uint16_t*, ResultatCooc* resultat) {
   if ((genre == 6 || genre == 8) && services.gardeCe && services.gardeCe(tete)) return false;
-  IterCondCooc it(table, offset, 4);
+  // The list read in place (IterCondCooc's reader of kind 4, without its frame).
+  const std::uint8_t* p = nullptr;
+  const std::uint8_t* fin = nullptr;
+  if (offset != 0) PlaceDansRegion(table, TableCooc::kCodes, offset, p, fin);
   typCondCooc e;
+  e.genreListe = 4;
   std::uint8_t arret = 0;
-  while (it.Suivant(&e)) {
+  while (LisEntreeCode(p, fin, e.code, e.sousListe)) {
     bool accepte = false;
     if (filtre && codeAttendu != 0 && e.code == codeAttendu) {
       accepte = true;
@@ -157,12 +199,7 @@ void IterCondCooc::Initialise(std::uint32_t offset, std::uint8_t genre) {
   position_ = fin_ = nullptr;
   lecteur_ = Lecteur::Aucun;
   auto place = [&](TableCooc::Region r, Lecteur l) {
-    if (!table_) return;
-    std::span<const std::uint8_t> region = table_->DonneRegion(r);
-    if (offset >= region.size()) return;
-    position_ = region.data() + offset;
-    fin_ = region.data() + region.size();
-    lecteur_ = l;
+    if (PlaceDansRegion(table_, r, offset, position_, fin_)) lecteur_ = l;
   };
   switch (genre) {
     case 3:
@@ -202,22 +239,10 @@ bool IterCondCooc::Suivant(typCondCooc* e) {
   switch (lecteur_) {
     case Lecteur::Aucun:
       return false;
-    case Lecteur::Relation: {
-      if (!reste(1) || *position_ == 0 || !reste(5)) return epuise();
-      e->code = static_cast<std::uint16_t>(*position_ - 1);
-      e->sousListe = LisU32Cooc(position_ + 1);
-      position_ += 5;
-      return true;
-    }
-    case Lecteur::Code: {
-      if (!reste(2)) return epuise();
-      const std::uint16_t code = LisU16Cooc(position_);
-      if (code == kFinListeCodesCooc || !reste(6)) return epuise();
-      e->code = code;
-      e->sousListe = LisU32Cooc(position_ + 2);
-      position_ += 6;
-      return true;
-    }
+    case Lecteur::Relation:
+      return LisEntreeRelation(position_, fin_, e->code, e->sousListe) || epuise();
+    case Lecteur::Code:
+      return LisEntreeCode(position_, fin_, e->code, e->sousListe) || epuise();
     case Lecteur::SousCode: {
       if (!reste(2)) return epuise();
       const std::uint16_t code = LisU16Cooc(position_);
@@ -345,12 +370,17 @@ std::uint32_t CoocDico::DonneRegime(std::uint16_t* codeTrait) const {
   return listeConditionsRegime_;
 }
 
+// The relation list read in place (IterCondCooc's reader of kind 3, without
+// its frame): the parser's co-occurrence checks ask it for every pair.
 bool CoocDico::TrouveGenre(std::uint32_t offset, int genre, std::uint32_t* codes) const {
-  IterCondCooc it(table_.get(), offset, 3);
-  typCondCooc e;
-  while (it.Suivant(&e))
-    if (e.code == genre) {
-      *codes = e.sousListe;
+  const std::uint8_t* p = nullptr;
+  const std::uint8_t* fin = nullptr;
+  if (offset == 0 || !PlaceDansRegion(table_.get(), TableCooc::kRelations, offset, p, fin)) return false;
+  std::uint16_t code = 0;
+  std::uint32_t sousListe = 0;
+  while (LisEntreeRelation(p, fin, code, sousListe))
+    if (code == genre) {
+      *codes = sousListe;
       return true;
     }
   return false;
@@ -364,9 +394,11 @@ std::uint32_t CoocDico::DonneListeCodesMot(int genre) const {
 
 // ---- Checks -----------------------------------------------------------------------------
 
-bool CoocDico::VerifieRelationMot(ContexteAnalyse* ctx, int genreAttache, int genre, SArbre* dependant, SArbre* tete,
-                                  std::uint16_t option, std::uint16_t* codeTrouve, std::uint16_t* codeSousListe,
-                                  ResultatCooc* resultat) const {
+// Flattened: the kind lookup and the code list make one frame with it (the
+// parser's co-occurrence checks ask it for every pair).
+[[gnu::flatten]] bool CoocDico::VerifieRelationMot(ContexteAnalyse* ctx, int genreAttache, int genre, SArbre* dependant,
+                                                   SArbre* tete, std::uint16_t option, std::uint16_t* codeTrouve,
+                                                   std::uint16_t* codeSousListe, ResultatCooc* resultat) const {
   if (listeRelationsMot_ == 1) {
     if (codeTrouve) *codeTrouve = 2622;
     return true;

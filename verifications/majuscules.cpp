@@ -386,7 +386,8 @@ bool EstNomDElementDInterface(SArbre* n, SArbre* h, std::uint16_t relation) {
 
 }  // namespace
 
-void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
+// Flattened: the case checks of this file make one frame.
+[[gnu::flatten]] void VerifieMajuscules(SArbre* n, ContexteAnalyse* c, Maman* m, bool complet) {
   Mot* w = n ? n->mot : nullptr;
   if (!w || !m || !c) return;
   SArbre* h = m->mere ? m->mere->noeud : nullptr;

@@ -538,7 +538,8 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
   demande("TDURequis_Clit_ADroiteDUnImperatif");
 }
 
-void VerifieMotsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
+// Flattened: the word checks of this file make one frame.
+[[gnu::flatten]] void VerifieMotsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   Mot* w = n->mot;
   if (!w) return;
   if (!w->ATraitLexical40()) w->DonneSuggestionAlertePerso(c, m);

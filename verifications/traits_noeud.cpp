@@ -261,7 +261,8 @@ void FixeTraitsSelonMot(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
 
 }  // namespace
 
-void FixeTraitsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
+// Flattened: the trait checks of this file make one frame.
+[[gnu::flatten]] void FixeTraitsDuNoeud(SArbre* n, Maman* m, bool complet, ContexteAnalyse* c) {
   if (!n->mot || EstExclu(n)) return;
   if (n->EstAutonymeOuNonVariable(true)) {
     c->FixeTraitsParDefaut(m, true);
