@@ -42,6 +42,10 @@ TEST(LecturesConcurrentesHote, LErreurNeSeCachePlus) {
       // Right after its subject pronoun the simple past outweighs an inverted «puis» («Peut-elle»).
       {"Puis elle partie.", "Conjug_Imperatif_PasPP_2eGroupe", "partie", "partit"},
       {"Puis elle est partie.", "", "", nullptr},
+      // An unknown word opening the sentence that lacks the «s» of the second person is no presumed name.
+      {"Vien ici.", "Ortho_General", "Vien", "Viens"},
+      {"Sai-tu nager ?", "Ortho_General", "Sai", "Sais"},
+      {"Mai est arrivé.", "", "", nullptr},
       {"Elle a eu peur.", "", "", nullptr},
       // After a determiner, an infinitive that is also a noun is that noun, not a participle to correct.
       {"Le pain du boulanger et délicieux.", "Conf_Conj_Et_V_Etre", "et", "est"},
