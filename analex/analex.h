@@ -1153,6 +1153,9 @@ class Analex final : public RelaisAnalex {
   bool EssaieApostropheOubliee(int i);
   // A form in «te» glued to the short word after it.
   bool EssaieJonctionFinaleTe(int i);
+  // A word opening the sentence that, with a final «s», is the second person
+  // singular of a verb: the imperative, or the present before «-tu».
+  bool EssaieDeuxiemePersonneSansS(int i);
   // A hyphenated compound ending at token i, read whole with one edit when
   // it is no entry as typed: a part misspelt («aprés-midi»), or a plural
   // mark on the wrong part of a longer chain («arc-en-ciels»).
@@ -1173,6 +1176,10 @@ class Analex final : public RelaisAnalex {
   // set, with the spelling detection unless it is already corrected. False
   // when the validation refuses it.
   bool FileCompose(Mot*& trouvee);
+  // Files a reading a repair found over [debut, fin) as a correction (taken
+  // from `trouvee`, which is left null) with `detection`. False when the
+  // validation refuses it.
+  bool FileReparation(Mot*& trouvee, int debut, int fin, const char* detection);
   // The chain of form checks (verifications_formes.cpp): proper names of
   // several tokens, identifiers, numbers with units, enumerators, dominant
   // locutions.

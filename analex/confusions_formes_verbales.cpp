@@ -302,8 +302,12 @@ class Confusions {
   // The word opens its clause, which speaks to «tu» or ends in «!»: an
   // imperative is expected there («fait comme tu veux», «Fait attention !»).
   // «alors» or «donc» may open the clause before it («alors prend ton
-  // écharpe»).
+  // écharpe»). Right after an interjection opening the sentence and a comma,
+  // it is expected whatever follows («Bonne nuit, fait de beaux rêves»).
   bool ImperatifAttendu() const {
+    if (const Mot* virgule = Avant(EstCategVirgule))
+      if (const Mot* i = a_.TrouveMotPrecedent(virgule, [](Mot* m) { return m->EstCategorie(1); }, false, false))
+        if (OuvreLaPhrase(a_, i)) return true;
     const Mot* lien = Avant([](Mot* m) {
       return m->EstMotFixe(MotFixeAlorsAdv) || m->EstMotFixe(MotFixeDoncConj) || m->EstMotFixe(MotFixeDoncAdv);
     });
@@ -356,6 +360,19 @@ class Confusions {
       genre = g;
       nombre = n;
     }
+  }
+  // Heuristic of ours: right after «et» or «puis», a typed simple past of
+  // the third person singular before it in the sentence shares its subject
+  // with the word («Il ouvrit la porte et sorti»: «sortit»).
+  bool SuitUnPasseSimpleCoordonne() const {
+    const Mot* lien = Avant([](Mot* m) { return m->EstMotFixe(MotFixeEt) || m->EstMotFixe(MotFixePuis); });
+    return lien && a_.ChercheMotAGauche(
+                       lien->DonneDebut(),
+                       [](Mot* m) {
+                         return m->DonneCategorie() == 151 && m->DonneOrigine() == 0 && m->DonneModes() == 1 &&
+                                m->DonneTemps() == 8 && (m->DonnePersonnes() & 4) && m->DonneNombre() == 1;
+                       },
+                       true, 6) != nullptr;
   }
   bool MemeEtendue(Analex::RefPredicat p) const { return r_->TrouveMotSelon(p, false, true) != nullptr; }
   bool EntreBalises() const { return r_->EstEncadreParJumeaux(); }
@@ -987,7 +1004,20 @@ void Confusions::Participe() {
         temps = 8, code = 10;
       }
     }
-    if (Mot* n = Propose(151, modes, temps, personnes, 0, 1, code, 75, nullptr)) {
+    // Heuristic of ours: right after a subject pronoun not inverted that it
+    // agrees with, and no comma after it, the participle makes no participle
+    // clause: the finite form is meant («Puis elle partie»: «partit»;
+    // «est-elle partie» stays).
+    Mot* r = r_;
+    const bool apresPronom = !Apres(EstCategVirgule) && a_.TrouveMotPrecedent(
+                                                            r_,
+                                                            [r](Mot* m) {
+                                                              return EstPronomSujet(m) && !m->EstDrapeauMorpho4() &&
+                                                                     !m->EstDrapeauMorpho2() &&
+                                                                     (m->DonneGenre() & r->DonneGenre());
+                                                            },
+                                                            false, false);
+    if (Mot* n = Propose(151, modes, temps, personnes, 0, 1, code, apresPronom ? 100 : 75, nullptr)) {
       // «eu» is mostly the participle of a compound tense; right after a noun subject, with no auxiliary
       // before it, it is the simple past («Le chat eu peur»).
       if (n->EstMotFixe(MotFixeAvoir) && !SujetNominalAGauche(a_, r_)) n->AppliquePourcentage(50);
@@ -1126,7 +1156,8 @@ bool Confusions::TestTerminaison() const {
   // The simple past heard alike («eut», «voulut») only after a subject pronoun or noun: alone, the
   // participle opens an elliptic sentence («Reçu ton message»).
   if (!r_->AFormeHomophone(8, 1, 4, 1, 0) && !r_->AFormeHomophone(1, 1, 4, 1, 0) &&
-      !(r_->AFormeHomophone(1, 8, 4, 1, 0) && (SujetAGauche(a_, r_, 2) || SujetNominalAGauche(a_, r_))))
+      !(r_->AFormeHomophone(1, 8, 4, 1, 0) &&
+        (SujetAGauche(a_, r_, 2) || SujetNominalAGauche(a_, r_) || SuitUnPasseSimpleCoordonne())))
     return false;
   if (r_->ATrait(1377) || !FinitPar(forme_.Vue(), {u"ies", u"ues", u"ue", u"ie", u"i", u"u"})) return false;
   // Heuristic of ours: agreeing with the noun that opens the sentence after its determiner, and
@@ -1325,7 +1356,9 @@ void Confusions::Verbe() {
       return;
     // After a determiner the form is the noun's homophone («Le fais est que…»).
     if (Avant([](Mot* m) { return m->DonneCategorie() == 53; })) return;
-    AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, (personnes & 1) ? 1 : 2, 3, 85, "Conjug_PP_EnT_PasEnS"));
+    // Opening the sentence, the form is rather the imperative («Fais vite.»).
+    AjouteCopieParticipe(Propose(205, 64, 0, 0, 1, (personnes & 1) ? 1 : 2, 3, OuvreLaPhrase(a_, r_) ? 75 : 85,
+                                 "Conjug_PP_EnT_PasEnS"));
   }
 }
 

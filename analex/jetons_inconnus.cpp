@@ -27,6 +27,17 @@ void Analex::MetsBlancsApresDernierJeton(Mot* m) const {
   m->MetsEspaceApres(phrase_->DonneNbBlancsOrig(m->DonneFin() - 1), phrase_->DonneTypeEspaceOrig(m->DonneFin() - 1));
 }
 
+bool Analex::FileReparation(Mot*& trouvee, int debut, int fin, const char* detection) {
+  Mot* m = trouvee;
+  trouvee = nullptr;
+  m->RemplaceChaines(debut, fin);
+  if (!ValideNouveauMot(m)) return false;
+  MetsBlancsApresDernierJeton(m);
+  m->MetsDrapeau25(true);
+  AjouteDetectionLexicale(*m, detection);
+  return true;
+}
+
 bool Analex::FileCompose(Mot*& trouvee) {
   Mot* m = trouvee;
   trouvee = nullptr;
@@ -399,14 +410,7 @@ bool Analex::EssaieApostropheOubliee(int i) {
   bool garde = false;
   for (Mot*& t : trouvees) {
     if (t->EstHorsPhrase() || !t->EstNonElimine() || !t->ContientCar(0x2019)) continue;
-    Mot* m = t;
-    t = nullptr;
-    m->RemplaceChaines(precedent, fin);
-    if (!ValideNouveauMot(m)) continue;
-    MetsBlancsApresDernierJeton(m);
-    m->MetsDrapeau25(true);
-    AjouteDetectionLexicale(*m, kSoudureApostropheRequise);
-    garde = true;
+    garde |= FileReparation(t, precedent, fin, kSoudureApostropheRequise);
   }
   Vide(trouvees);
   return garde;
@@ -608,6 +612,40 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
   return true;
 }
 
+bool Analex::EssaieDeuxiemePersonneSansS(int i) {
+  const int L = DonneLgJeton(i);
+  if (L < 3) return false;
+  // No reading as typed: only corrections and presumed words of the token
+  // alone («Vien», «Sai» read «Saï»; not «Mange-s-en»); most tokens have
+  // one, and are left first.
+  const auto lu = [i](const Mot* m) {
+    return (!m->EstDrapeau25() && !m->EstDrapeau8() && m->DonneAttributOctet() == 0) || m->DonneFin() > i + 1;
+  };
+  if (std::any_of(LecturesParDebut(i).begin(), LecturesParDebut(i).end(), lu) ||
+      DonneJetonAvecLettrePrecedent(*this, i) >= 0)
+    return false;
+  const std::u16string_view t = DonneTexteOrigAPosition(i);
+  const std::u16string_view mot = t.substr(0, static_cast<std::size_t>(L));
+  if (!std::all_of(mot.begin(), mot.end(), uc::EstLettre) || uc::Minuscule(mot.back()) == u's') return false;
+  const std::u16string_view suite = t.substr(mot.size());
+  const bool tuInverse = suite.size() >= 3 && EstTDU(suite[0]) && uc::Minuscule(suite[1]) == u't' &&
+                         uc::Minuscule(suite[2]) == u'u' && (suite.size() == 3 || !uc::EstLettre(suite[3]));
+  kdt::TexteEmprunte avecS;
+  const ChaineN& texte = avecS.Joins(mot, u"s");
+  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+  ListeMots& trouvees = *listeTrouvees;
+  CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
+  bool garde = false;
+  for (Mot*& v : trouvees) {
+    if (v->EstHorsPhrase() || !v->EstCategorie(151) || !(v->DonnePersonnes() & 2) || v->DonneNombre() != 1 ||
+        !(v->DonneTemps() & 1) || !((v->DonneModes() & 8) || (tuInverse && (v->DonneModes() & 1))))
+      continue;
+    garde |= FileReparation(v, i, i + 1, kOrthoGeneral);
+  }
+  Vide(trouvees);
+  return garde;
+}
+
 void Analex::TraiteJetonsInconnus() {
   if (!phrase_) return;
   // A locution opened by a capital «A» and a blank: a phrase without the
@@ -620,6 +658,7 @@ void Analex::TraiteJetonsInconnus() {
     // the text alone: it is tested once for both.
     if (!(aMajuscule && EssaieLocutionAvecAMajuscule(i)) && !EssaieTraitDUnionManquant(i) &&
         !EssaieJonctionApresApostrophe(i) && !EssaieApostropheOubliee(i) && !EssaieJonctionFinaleTe(i) &&
+        !EssaieDeuxiemePersonneSansS(i) &&
         i > debutSegment_ && FinitChaineTirets(*this, i) && !EssaieComposeMalEcrit(i))
       CreeLecturesComposeInconnu(i);
   }

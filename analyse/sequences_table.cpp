@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::array<RegleSequenceMots, 395> kRegles = {{
+const std::array<RegleSequenceMots, 396> kRegles = {{
     // 0: à (642) [TesteAPourAvoir] → avoir (1569) {MetsIndPres3Sg} · uncertain 0 % · Conf_MotPrepA_V_Avoir
     {.noMotDeclencheur = 642, .testMot = &TesteAPourAvoir, .propositions = {{1569}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_MotPrepA_V_Avoir"},
     // 388: à (642) [TesteAPourOnt] → avoir (1569) {MetsIndPres3Pl} · uncertain 0 % · Conf_MotPrepA_V_Avoir (a row of ours)
@@ -282,6 +282,8 @@ const std::array<RegleSequenceMots, 395> kRegles = {{
     {.noMotDeclencheur = 466, .testMot = &TesteEtPourEtre, .testReglages = &EstHabiletePasMax, .propositions = {{1671}}, .actions = {&MetsIndPres3Sg}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Conj_Et_V_Etre"},
     // 382: et (466) [TesteEtPourSont] → être (1671) {MetsIndPres3Pl} · gate EstHabiletePasMax, uncertain 0 % · Conf_Conj_Et_V_Etre (a row of ours)
     {.noMotDeclencheur = 466, .testMot = &TesteEtPourSont, .testReglages = &EstHabiletePasMax, .propositions = {{1671}}, .actions = {&MetsIndPres3Pl}, .certitude = 0, .confiance = 0, .typeDetection = "Conf_Conj_Et_V_Etre"},
+    // 394: et (466) [TesteEtPourAi] → avoir (1569) {MetsIndPres1SgAuxiliaire} · certain 100 % · Conf_HomoGeneral (a row of ours)
+    {.noMotDeclencheur = 466, .testMot = &TesteEtPourAi, .propositions = {{1569}}, .actions = {&MetsIndPres1SgAuxiliaire}, .certitude = 1, .confiance = 100, .typeDetection = "Conf_HomoGeneral"},
     // 119: et (466) [TesteEtPourEhNon] + CategAdverbeNegatif21 [EstNonSuiviDePonctuation] → eh non (526) · certain 85 % · Conf_Conj_Et_Interj_EhNon
     {.noMotDeclencheur = 466, .categoriesMotsSuivants = {CategAdverbeNegatif21}, .testMot = &TesteEtPourEhNon, .testsMotsSuivants = {{&EstNonSuiviDePonctuation, nullptr}}, .propositions = {{526}}, .certitude = 1, .confiance = 85, .typeDetection = "Conf_Conj_Et_Interj_EhNon"},
     // 120: être (1671) [TesteEsPourAie] → avoir (1569) {MetsIndPres1Sg} · gate EstHabiletePasMax, certain 0 % · Conf_V_Etre_V_Avoir

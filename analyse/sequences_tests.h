@@ -198,6 +198,8 @@ bool TesteEstPourEstCe(Mot* mot, std::uint8_t* certitude, std::uint8_t* confianc
 bool TesteEtPourEhNon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtPourEtre(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtPourSont(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
+// «et» after «je» and its object clitics, before a participle: «ai» («Je lui et dit»).
+bool TesteEtPourAi(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtaitPourEte(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteEtrePourEtait(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);
 bool TesteSontPourSon(Mot* mot, std::uint8_t* certitude, std::uint8_t* confiance);

@@ -916,6 +916,18 @@ bool TesteEtPourSont(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   return attribut && EtPourEtreAvantAttribut(m, attribut, certitude, confiance);
 }
 
+// No clause has «je», its object clitics or not, then «et»: before a
+// participle, the auxiliary «ai» is meant («Je lui et dit non»).
+bool TesteEtPourAi(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
+  const Mot* avant = m;
+  for (int i = 0; i < 2; ++i)
+    if (const Mot* c = Precedent(avant, [](Mot* x) { return x->EstCategorie108Ou146A150(); }))
+      avant = c;
+  const Mot* je = Precedent(avant, EstPronomJe);
+  if (!je || je->EstDrapeauMorpho2() || !Suivant(m, [](Mot* x) { return x->EstCategorie(205, false); })) return false;
+  return Ecris(certitude, confiance, 1, 100);
+}
+
 // The noun «la» (the note) typed for «là».
 bool TesteLaPourLa(Mot* m, std::uint8_t* certitude, std::uint8_t* confiance) {
   if (Suivant(m, EstNomFemininOuNomPropre1811) || Suivant(m, EstDiteParticipeFeminin) ||

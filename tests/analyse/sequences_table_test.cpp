@@ -26,7 +26,7 @@ class TableSequences : public ::testing::Test {
   static bool EstLigneAjoutee(const RegleSequenceMots& r) {
     return r.testMot == &TesteSontPourSon || r.testMot == &TesteEstPourEt || r.testMot == &TesteDPourDAccord ||
            r.testMot == &TesteSesPourCeEtre || r.testMot == &TesteDePourDuPartitif ||
-           r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais || r.testMot == &TesteCEstPourSait || r.testMot == &TesteCesPourSait || r.testMot == &TesteEtPourSont ||
+           r.testMot == &TesteContantPourContent || r.testMot == &TesteCEstPourSais || r.testMot == &TesteCEstPourSait || r.testMot == &TesteCesPourSait || r.testMot == &TesteEtPourSont || r.testMot == &TesteEtPourAi ||
            r.testMot == &TesteQuelquePourQuelquefois || r.testMot == &TesteAPourOnt || r.testMot == &TesteCesPourCeSont ||
            r.testMot == &TesteAPourAvonsOuAvez || r.testMot == &TesteQuelquesPourQuelqueDevantNombre ||
            r.testsMotsSuivants[1].testContexte == &EstArriveApresQuoiqueIl ||
@@ -55,7 +55,7 @@ class TableSequences : public ::testing::Test {
 };
 
 TEST_F(TableSequences, FormeDeLaTable) {
-  ASSERT_EQ(Regles().size(), 395u);
+  ASSERT_EQ(Regles().size(), 396u);
   const auto regles = ReglesExtraites();
   ASSERT_EQ(regles.size(), 357u);
   // Triggers in contiguous blocks.

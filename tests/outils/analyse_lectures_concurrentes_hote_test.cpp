@@ -35,6 +35,17 @@ TEST(LecturesConcurrentesHote, LErreurNeSeCachePlus) {
       {"Quand il eut fini, il est parti.", "", "", nullptr},
       {"Elle voulu partir.", "Conjug_Imperatif_PasPP_2eGroupe", "voulu", "voulut"},
       {"Bien reçu ton message.", "", "", nullptr},
+      // After «et» or «puis» and a simple past, the participle without auxiliary is that verb's fellow.
+      {"Il ouvrit la porte et sorti.", "Conjug_Imperatif_PasPP_2eGroupe", "sorti", "sortit"},
+      {"Il mangea puis bu un verre.", "Conjug_Imperatif_PasPP_2eGroupe", "bu", "but"},
+      {"Il est venu et reparti.", "", "", nullptr},
+      // Right after its subject pronoun the simple past outweighs an inverted «puis» («Peut-elle»).
+      {"Puis elle partie.", "Conjug_Imperatif_PasPP_2eGroupe", "partie", "partit"},
+      {"Puis elle est partie.", "", "", nullptr},
+      // An unknown word opening the sentence that lacks the «s» of the second person is no presumed name.
+      {"Vien ici.", "Ortho_General", "Vien", "Viens"},
+      {"Sai-tu nager ?", "Ortho_General", "Sai", "Sais"},
+      {"Mai est arrivé.", "", "", nullptr},
       {"Elle a eu peur.", "", "", nullptr},
       // After a determiner, an infinitive that is also a noun is that noun, not a participle to correct.
       {"Le pain du boulanger et délicieux.", "Conf_Conj_Et_V_Etre", "et", "est"},

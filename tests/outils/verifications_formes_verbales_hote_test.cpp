@@ -378,6 +378,9 @@ TEST(FormesVerbalesHote, ImperatifDeuxiemePersonne) {
       // The participle before an object opening the sentence, after an adverb or not, does not hide it.
       {"Fait la vaisselle.", "Fais"},
       {"Ensuite fait la vaisselle.", "fais"},
+      // After an interjection opening the sentence and its comma.
+      {"Bonne nuit, fait de beaux rêves.", "fais"},
+      {"Allez, prend ton sac.", "prends"},
   };
   for (const Cas& k : cas) {
     const auto v = DetectionsHote(k.texte, {"Conjug_Imperatif2ePS"});
@@ -385,6 +388,7 @@ TEST(FormesVerbalesHote, ImperatifDeuxiemePersonne) {
     EXPECT_EQ(v[0].suggestion, k.suggestion) << k.texte;
   }
   for (const char* t : {"Il fait comme tu veux.", "Fait rare, tu as gagné.", "Fais attention !", "Il fait beau !",
-                        "Fait accompli !", "Il pleut, alors il prend ton parapluie."})
+                        "Fait accompli !", "Il pleut, alors il prend ton parapluie.", "Fais vite.",
+                        "Bonjour, il fait beau."})
     EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
 }

@@ -186,6 +186,9 @@ TEST(HomophonesHote, LeMotTapePourSonHomophone) {
       {"C'est plus tôt rare.", "Conf_Adv_Plutot_AdvCompar_Plus", "plus tôt", "plutôt", "C'est plutôt rare."},
       {"Le film était plus tôt drôle.", "Conf_Adv_Plutot_AdvCompar_Plus", "plus tôt", "plutôt",
        "Le film était plutôt drôle."},
+      // «et» after «je» and its object clitics, before a participle.
+      {"Je lui et dit non.", "Conf_HomoGeneral", "et", "ai", "Je lui ai dit non."},
+      {"Je les et vus hier.", "Conf_HomoGeneral", "et", "ai", "Je les ai vus hier."},
   };
   VerifieFautesEtJumeaux({std::begin(cas), std::end(cas)});
   // A determiner and an adjective that agree make a group of their own; the
