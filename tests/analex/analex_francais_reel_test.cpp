@@ -153,11 +153,14 @@ TEST_F(AnalexFrancaisReel, NomsPresumes) {
                             "Chez Falcot on utilise Debian.", "Au XIXe siècle.", "LE CODE DU PAQUET EST ICI.",
                             "Le Mont-Blanc est le plus haut sommet des Alpes.", "Le Saint-Laurent est large.",
                             "Le Dr Martin reçoit le mardi.", "Le Président Macron parle.",
-                            "La Présidente Martin a parlé."}) {
+                            "La Présidente Martin a parlé.",
+                            // An adjective that stands before its noun, and that noun.
+                            "Le Grand Palais est fermé.", "La Petite Sirène est un conte."}) {
     const Texte t = Lis(texte);
     EXPECT_FALSE(Existe(t.A(0), nomLong)) << texte << "\n" << Decrit(t.A(0));
   }
-  for (const char* texte : {"Le Monde Diplomatique paraît.", "Les Enfants Terribles est un roman."}) {
+  for (const char* texte :
+       {"Le Monde Diplomatique paraît.", "Les Enfants Terribles est un roman.", "Le Grand Frimpin est fermé."}) {
     const Texte t = Lis(texte);
     EXPECT_TRUE(Existe(t.A(0), nomLong)) << texte << "\n" << Decrit(t.A(0));
   }
