@@ -97,6 +97,12 @@ TEST_F(AnalexFrancaisReel, TEuphoniqueEtElision) {
   const Texte c = Lis("C'est ça.");
   EXPECT_FALSE(Existe(c.A(0), Categorie(53))) << Decrit(c.A(0));
   EXPECT_TRUE(Existe(c.A(0), [](const Lu& l) { return l.categorie == 122 || l.categorie == 121; })) << Decrit(c.A(0));
+  // «ç'» before «a» is «ça» elided.
+  for (const char* texte : {"Ç'a été un plaisir.", "Et ç’a été dur."}) {
+    const Texte t = Lis(texte);
+    const int p = t.jetons.front() == "Et" ? 1 : 0;
+    EXPECT_TRUE(Existe(t.A(p), Categorie(119, "ça"))) << texte << "\n" << Decrit(t.A(p));
+  }
 }
 
 // A hyphen between two letters joins them: the hyphen is not filed as a
