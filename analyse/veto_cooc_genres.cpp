@@ -3,7 +3,6 @@
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_attributs_objet.h"
 #include "analyse/veto_cooc_outils.h"
-#include "mots/predicats_pronoms_mots.h"
 
 using veto::EstTeteExclue;
 using veto::GenreParmi;
@@ -205,11 +204,6 @@ bool VetoCoocLocution64(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t 
 }
 
 bool VetoCoocPronomPersonnel112(ContexteAnalyse* c, SArbre* h, SArbre* d, std::uint16_t k) {
-  // After an infinitive right after its reflexive «se», «soi-même» repeats the infinitive's understood subject
-  // («se transformer soi-même»).
-  if (k == 0)
-    return h->EstVerbe() && (h->DonneTraitsVerbaux() & 16) &&
-           (ACategorieDeMot(h->DonneDependantGauche(287), 108) || h->TrouveMotPrecedent(EstCategPronomPersonnel108));
   if (k == 1) return ObjetSansAttributNiSujetInverse(c, h, d);
   return (k == 2 || k == 8) && !EstTeteExclue(h);
 }
