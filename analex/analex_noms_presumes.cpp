@@ -203,6 +203,15 @@ void Analex::PresumeNomPropreFrequent(int p) {
         q = fin < h ? DonneJetonSuivantNonVide(fin - 1) : h;
       }
       if (q >= h) return;
+      // Heuristic of ours: so are an adjective that usually stands before its
+      // noun and that noun, each a known word («Le Grand Palais», «La Petite
+      // Sirène»).
+      const auto lu = [](const Mot* m) { return m->DonneAttributOctet() == 0 && !m->EstDrapeau8(); };
+      for (const Mot* a : LecturesParDebut(DonneJetonSuivantNonVide(p))) {
+        if (!lu(a) || !a->EstCategorie(51) || !a->ATrait(1000) || a->DonneFin() >= h) continue;
+        for (const Mot* n : LecturesParDebut(DonneJetonSuivantNonVide(a->DonneFin() - 1)))
+          if (lu(n) && n->EstCategorie(45) && n->DonneFin() == h) return;
+      }
     }
   }
 

@@ -46,7 +46,9 @@ int SArbre::DonneDistance(SArbre* autre) {
   SArbre* p = DonneNoeudPorteur();
   for (int i = 0; i < p->nbLiens; ++i) {
     SArbre* d = p->liens[i].dependant;
-    if (d && d != autre && d->ATraitSyntaxique(60) && d->DonneDebut() >= debut && d->DonneFin() <= fin)
+    // A group set off by its own commas («Il y a, au fond du jardin, un puits») is not counted either.
+    const bool incise = d && (d->ATraitSyntaxique(60) || (d->DonneDependantGauche(322) && d->DonneDependantDroite(321)));
+    if (incise && d != autre && d->DonneDebut() >= debut && d->DonneFin() <= fin)
       distance -= d->DonneFin() - d->DonneDebut();
   }
   return distance;

@@ -1361,7 +1361,7 @@ bool RefuseRelation19(Maman* m) {
                                   !(m->relation == 50 && n->DonneDependantDroite(91))))
     return false;
   RepareModes(m);
-  if (n->ATrait(4094) && !n->DonneDependantDroite(45)) return false;
+  if (n->ATrait(4094) && !n->DonneDependantDroite(45) && !n->DonneDependantDroite(138)) return false;
   if (EstMot(n, 1679) && EstNoeudCategorie(n->DonneDependantDroite(100), 423) && !n->EstFormeComposee()) {
     SArbre* d57 = n->DonneDependant(57);
     if (EstMot(d57, 432) || EstMot(d57, 442)) return false;

@@ -442,7 +442,9 @@ bool ADependantDroite(SArbre* n, std::uint16_t a, std::uint16_t b) {
     }
   }
   // 29
-  return r != 45 && (vt & kT4094) && !tete->DonneDependantDroite(45) && TraceVetos::Refuse("29");
+  // (Its colon may announce its number: «N° : 12345».)
+  return r != 45 && r != 138 && (vt & kT4094) && !tete->DonneDependantDroite(45) && !tete->DonneDependantDroite(138) &&
+         TraceVetos::Refuse("29");
 }
 
 // ---- Dependent side ----------------------------------------------------------------------------
@@ -766,7 +768,8 @@ bool ADependantDroite(SArbre* n, std::uint16_t a, std::uint16_t b) {
   // 48-50
   if (r != 210 && (vd & kT4057) && !(vd & kF364)) return TraceVetos::Refuse("48");
   if (r != 211 && (vd & kT4056) && !(vd & kF370)) return TraceVetos::Refuse("48");
-  if ((vd & kT4094) && !dep->DonneDependantDroite(45)) return TraceVetos::Refuse("49");
+  if ((vd & kT4094) && !dep->DonneDependantDroite(45) && !dep->DonneDependantDroite(138))
+    return TraceVetos::Refuse("49");
   if (dep->traits.Bit(125) &&
       !(MotCateg(tete, 205) && (tete->ATrait(2671) || tete->ATrait(4402) || tete->ATrait(2026) || tete->ATrait(2025))))
     return TraceVetos::Refuse("50");

@@ -461,7 +461,8 @@ void VerifieEspaceEntreMots(ContexteAnalyse* c, Mot* l, Mot* r, Maman* m) {
   if (!l || !r || !l->DonnePhrase()) return;
   const int n = l->DonneDrapeauxMorpho30();
   const typCateg cL = l->DonneCategorie();
-  const typCateg cR = r->DonneCategorie();
+  // A comma read as a sign of its own (after an interjection: «Bonjour ,») is spaced as a comma.
+  const typCateg cR = r->DonneCategorie() == 180 && r->DonneChaine().Vue() == u"," ? 184 : r->DonneCategorie();
   if (r->EstDrapeauAccord4() && !r->EstDrapeauMorpho4() && (cL == 2 || l->ATraitLexical42())) return;
   if (l->DonneNoLexie() == r->DonneNoLexie() && (cL == 196 || cL == 184 || cL == 187 || cL == 180)) return;
   if (l->BlancsSuivantsIncluentRetour()) return;

@@ -1968,8 +1968,13 @@ bool EstVerbeAccordeSuiviDeNom(Mot* n) {
 
 void Regle47(const Position& x) {
   if (Mot* t = x.Sure(Traits<4094>, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); })) {
-    if (!x.Suivant(
-            t, [](Mot* m) { return EstNumeralOuNombre(m) || m->EstCategorie(84); }, true))
+    // Opening the sentence, a label, its number may come after a colon («N° : 12345»).
+    const bool enTete = !t->TrouveMotAGauche([](Mot*) { return true; }, false, false);
+    const auto numero = [enTete](Mot* m) {
+      return EstNumeralOuNombre(m) || m->EstCategorie(84) ||
+             (enTete && m->EstCategorie(185) && m->TrouveMotADroite(EstNumeralOuNombre, false, false));
+    };
+    if (!x.Suivant(t, numero, true))
       x.Ecarte(t, [](Mot* m) { return m->EstCategorie(45) && m->ATrait(4094); });
     return;
   }

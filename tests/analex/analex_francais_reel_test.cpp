@@ -97,6 +97,12 @@ TEST_F(AnalexFrancaisReel, TEuphoniqueEtElision) {
   const Texte c = Lis("C'est ça.");
   EXPECT_FALSE(Existe(c.A(0), Categorie(53))) << Decrit(c.A(0));
   EXPECT_TRUE(Existe(c.A(0), [](const Lu& l) { return l.categorie == 122 || l.categorie == 121; })) << Decrit(c.A(0));
+  // «ç'» before «a» is «ça» elided.
+  for (const char* texte : {"Ç'a été un plaisir.", "Et ç’a été dur."}) {
+    const Texte t = Lis(texte);
+    const int p = t.jetons.front() == "Et" ? 1 : 0;
+    EXPECT_TRUE(Existe(t.A(p), Categorie(119, "ça"))) << texte << "\n" << Decrit(t.A(p));
+  }
 }
 
 // A hyphen between two letters joins them: the hyphen is not filed as a
@@ -153,11 +159,14 @@ TEST_F(AnalexFrancaisReel, NomsPresumes) {
                             "Chez Falcot on utilise Debian.", "Au XIXe siècle.", "LE CODE DU PAQUET EST ICI.",
                             "Le Mont-Blanc est le plus haut sommet des Alpes.", "Le Saint-Laurent est large.",
                             "Le Dr Martin reçoit le mardi.", "Le Président Macron parle.",
-                            "La Présidente Martin a parlé."}) {
+                            "La Présidente Martin a parlé.",
+                            // An adjective that stands before its noun, and that noun.
+                            "Le Grand Palais est fermé.", "La Petite Sirène est un conte."}) {
     const Texte t = Lis(texte);
     EXPECT_FALSE(Existe(t.A(0), nomLong)) << texte << "\n" << Decrit(t.A(0));
   }
-  for (const char* texte : {"Le Monde Diplomatique paraît.", "Les Enfants Terribles est un roman."}) {
+  for (const char* texte :
+       {"Le Monde Diplomatique paraît.", "Les Enfants Terribles est un roman.", "Le Grand Frimpin est fermé."}) {
     const Texte t = Lis(texte);
     EXPECT_TRUE(Existe(t.A(0), nomLong)) << texte << "\n" << Decrit(t.A(0));
   }

@@ -104,6 +104,9 @@ TEST(AnalyseComplements, ExclamatifsLieuxEtDistributifs) {
            {{"rentrés", 69, "colonie"}, {"rentrés", 152, "heureux"}}},
           {"Nous sommes revenus de vacances hier.", {{"revenus", 69, "vacances"}}},
           {"Il est rentré de voyage.", {{nullptr, 81, "voyage"}}},
+          // A place complement set off by its commas leaves «il y a» its real subject after it.
+          {"Il y a, au fond du jardin, un puits.", {{"a", 297, "puits"}}},
+          {"Il y a, à côté de la grande maison, un puits.", {{"a", 297, "puits"}}},
       },
       "complements_circonstanciels");
 }

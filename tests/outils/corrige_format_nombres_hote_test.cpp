@@ -105,7 +105,7 @@ TEST(FormatNombresHote, RienSurLesNombresQuiNeSontPasDesQuantites) {
         "Consultez la référence du Développeur Debian, 5.6.",
         "Le protocole IP/1.0 date de 1996.",
         // A reference or a number presented after its noun and a colon.
-        "Réf. : 12345", "Réf : 12345", "Numéro : 12345", "Votre réf. : 12345"})
+        "Réf. : 12345", "Réf : 12345", "Numéro : 12345", "Votre réf. : 12345", "N° : 12345"})
     EXPECT_TRUE(Nombres(phrase).empty()) << phrase << " : " << Nombres(phrase)[0].nom;
 }
 

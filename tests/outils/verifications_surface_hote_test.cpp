@@ -51,6 +51,8 @@ TEST(SurfaceHote, BlancsEtPointFinal) {
   // The blank before the comma alone, or the blank after it alone.
   EXPECT_TRUE(Contient(Corrige("Il vient ,demain aussi."), "Typo_EspaceSuperflue", 3, 16));
   EXPECT_TRUE(Contient(Corrige("Il vient , demain aussi."), "Typo_EspaceSuperflue", 3, 10));
+  // The comma after an interjection, read as its sign, is spaced as a comma.
+  EXPECT_TRUE(Contient(Corrige("Bonjour , comment ça va ?"), "Typo_EspaceSuperflue", 0, 9));
   EXPECT_TRUE(Contient(Corrige("Il vient,demain aussi."), "Typo_EspaceRequise_Div", 8, 15));
   // The finding spans the sign and the next sentence's first word, and suggests them apart.
   struct CasSuggestion {

@@ -28,8 +28,7 @@ TEST(DesambiguisationElisions, RemplacementsEtMarques) {
       {"C'a été dur.", 1, 206, "avoir", 0, ""},
       // «ç'» before «y»: «se» over it, the «ç'» readings set aside strongly.
       {"Il ç'y est mis.", 1, 108, "se", 0, "Conf_C_S"},
-      {"Il ç'y est mis.", 1, 45, "ç'", 3, ""},
-      {"Il ç'y est mis.", 1, 51, "ç'", 3, ""},
+      {"Il ç'y est mis.", 1, 119, "ça", 3, ""},
       // «c'est» keeps «ce», and at «est» the verb readings only.
       {"C'est un chien.", 0, 122, "ce", 0, ""},
       {"C'est un chien.", 1, 45, "est", 2, ""},
