@@ -416,6 +416,7 @@ class Confusions {
   void VerbePourNom();
   void NomPourInfinitif();
   void ImparfaitPourInfinitif();
+  bool SuitObjetDePerception() const;
   bool FormeFiniePourParticipe();
   void VerbePourAdjectif();
   void GerondifApresEn();
@@ -558,6 +559,23 @@ void Confusions::NomPourInfinitif() {
   ProposeLecture(forme_.Vue(), u"e", {}, 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
 }
 
+// A verb of perception, then a noun after its determiner or a cardinal,
+// right before the word («J'ai vu des enfants», «vu deux hommes»).
+bool Confusions::SuitObjetDePerception() const {
+  const Mot* nom = Avant([](Mot* m) { return m->DonneCategorie() == 45; });
+  const Mot* determinant =
+      nom ? a_.TrouveMotPrecedent(
+                nom, [](Mot* m) { return m->DonneCategorie() == 53 || m->DonneCategorie() == 71; }, false, false)
+          : nullptr;
+  return determinant && a_.TrouveMotPrecedent(
+                            determinant,
+                            [](Mot* m) {
+                              return (m->DonneCategorie() == 151 || m->DonneCategorie() == 205) &&
+                                     EstVerbeDePerception(m);
+                            },
+                            false, false);
+}
+
 // Heuristic of ours: an imperfect of the first group typed for the
 // infinitive it sounds like after a verb of perception and its object noun
 // group («J'ai vu des enfants jouaient dans le parc» for «jouer»).
@@ -570,14 +588,7 @@ void Confusions::ImparfaitPourInfinitif() {
       base.remove_suffix(fin.size());
       imparfait = true;
     }
-  if (!imparfait) return;
-  Mot* nom = Avant([](Mot* m) { return m->DonneCategorie() == 45; });
-  Mot* determinant = nom ? a_.TrouveMotPrecedent(nom, [](Mot* m) { return m->DonneCategorie() == 53; }, false, false)
-                         : nullptr;
-  const auto perception = [](Mot* m) {
-    return (m->DonneCategorie() == 151 || m->DonneCategorie() == 205) && EstVerbeDePerception(m);
-  };
-  if (!determinant || !a_.TrouveMotPrecedent(determinant, perception, false, false)) return;
+  if (!imparfait || !SuitObjetDePerception()) return;
   // «nageaient» → «nager», «commençaient» → «commencer».
   std::u16string radical(base);
   if (radical.ends_with(u"ge")) radical.pop_back();
@@ -1366,7 +1377,10 @@ void Confusions::Verbe() {
     }
     // Heuristic of ours: right after a finite verb of its own («ils pensent
     // partirent demain») the infinitive is as likely; the tree decides.
-    if (Avant([](Mot* m) { return m->DonneCategorie() == 151 && m->DonneModes() != 16; })) {
+    // So after a verb of perception and its object («Il a vu deux hommes
+    // sortirent du magasin»).
+    if (Avant([](Mot* m) { return m->DonneCategorie() == 151 && m->DonneModes() != 16; }) ||
+        SuitObjetDePerception()) {
       Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasPasseSimpleIrent");
       return;
     }

@@ -5,7 +5,9 @@
 // imperfect after a main verb in the imperfect; a plural present after the
 // preposition «en» is the gerund's participle; «à» before a noun «avoir»
 // takes bare and the preposition of its phrase («droit à», «besoin de») is
-// «a», after a comma too. The same words used right keep their reading.
+// «a», after a comma too; a simple past in «-irent» after a verb of
+// perception and its object is the infinitive. The same words used right
+// keep their reading.
 #include <gtest/gtest.h>
 
 #include "lance_hote.h"
@@ -25,6 +27,9 @@ TEST(VerbesContextes, LesFormesFautivesRecoiventLaFormeAttendue) {
       {"Elle est sortie en claquent la porte.", {"19-27 claquent Conjug_PartPres_PasEnt → claquant"}},
       {"Au volley, chaque équipe à droit à trois touches.", {"25-26 à Conf_MotPrepA_V_Avoir → a"}},
       {"Chaque équipe à besoin de repos.", {"14-15 à Conf_MotPrepA_V_Avoir → a"}},
+      {"Le témoin a déclaré avoir vu deux hommes sortirent du magasin.",
+       {"41-50 sortirent Conjug_Infinitif_PasPasseSimpleIrent → sortir"}},
+      {"J'ai vu les enfants partirent.", {"20-29 partirent Conjug_Infinitif_PasPasseSimpleIrent → partir"}},
   });
 }
 
@@ -42,6 +47,8 @@ TEST(VerbesContextes, LesEmploisCorrectsGardentLeurLecture) {
       {"Il va tout droit à la gare.", {}},
       {"Le paiement à raison de dix euros.", {}},
       {"Au volley, chaque équipe a droit à trois touches.", {}},
+      {"J'ai vu deux hommes qui sortirent.", {}},
+      {"J'ai vu deux hommes sortir du magasin.", {}},
   });
 }
 
