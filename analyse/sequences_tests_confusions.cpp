@@ -98,10 +98,10 @@ Mot* SujetOuvrantDAvoirPourA(Mot* m, std::uint8_t* confiance) {
   // «Le paiement à raison de dix euros», «Un remède à tort efficace»): there
   // the bare noun must end its clause and read as nothing but a noun, or
   // take the «à» or «de» of its phrase («à droit à», «à besoin de»),
-  // whatever its other readings; not «raison» nor «mal» («à raison de»,
-  // «mettre à mal» make complements).
+  // whatever its other readings; not the nouns of manner phrases («à raison
+  // de», «mettre à mal», «le redémarrage à chaud du serveur»).
   const auto prepositionDeLocution = [](const Mot* nu) {
-    return !EstFormeParmi(nu, {u"raison", u"mal"}) &&
+    return !EstFormeParmi(nu, {u"raison", u"mal", u"chaud", u"froid"}) &&
            Suivant(nu, [](Mot* x) { return x->EstCategorie(5, false) || x->EstCategorie(6, false); });
   };
   if (const Mot* nu = Suivant(m, EstNomPrisNuParAvoir))
