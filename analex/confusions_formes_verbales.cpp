@@ -149,16 +149,22 @@ Mot* SujetNominalAGauche(const Analex& a, const Mot* m) {
 }
 
 // The antecedent of a relative «qui» right before `m`: a noun after its
-// determiner, a comma between them or not («le chat qui», «La princesse,
-// qui»). Null otherwise.
+// determiner, an adjective between them at most, a comma between it and
+// «qui» or not («le chat qui», «un petit lapin qui», «La princesse, qui»).
+// Null otherwise.
 Mot* AntecedentDeQuiAGauche(const Analex& a, const Mot* m) {
   const Mot* qui = a.TrouveMotPrecedent(m, [](Mot* x) { return x->DonneCategorie() == 128; }, false, false);
   if (!qui) return nullptr;
   if (const Mot* virgule = a.TrouveMotPrecedent(qui, [](Mot* x) { return x->DonneCategorie() == 184; }, false, false))
     qui = virgule;
   Mot* nom = a.TrouveMotPrecedent(qui, [](Mot* x) { return x->DonneCategorie() == 45; }, false, false);
-  return nom && a.TrouveMotPrecedent(nom, [](Mot* x) { return x->DonneCategorie() == 53; }, false, false) ? nom
-                                                                                                       : nullptr;
+  if (!nom) return nullptr;
+  const auto determinant = [](Mot* x) { return x->DonneCategorie() == 53; };
+  const Mot* avant = a.TrouveMotPrecedent(nom, [](Mot* x) { return x->DonneCategorie() == 51; }, false, false);
+  return a.TrouveMotPrecedent(nom, determinant, false, false) ||
+                 (avant && a.TrouveMotPrecedent(avant, determinant, false, false))
+             ? nom
+             : nullptr;
 }
 
 // Whether a reading listed ending where `m` starts, whatever its state, may
@@ -427,8 +433,10 @@ class Confusions {
   void VerbePourNom();
   void NomPourInfinitif();
   void ImparfaitPourInfinitif();
+  bool SuitObjetDePerception() const;
   bool FormeFiniePourParticipe();
   void VerbePourAdjectif();
+  void GerondifApresEn();
   // Whether the stem with «», «s», «e» or «es» reads as an adjective.
   bool EpelleUnAdjectif(std::u16string_view radical);
   // The stem of the «-ant» adjective of a verb stem («intéress», «fatig» for
@@ -483,6 +491,7 @@ void Confusions::Examine() {
       Verbe();
       VerbePourNom();
       VerbePourAdjectif();
+      GerondifApresEn();
       ImparfaitPourInfinitif();
       break;
     case 45:
@@ -567,6 +576,23 @@ void Confusions::NomPourInfinitif() {
   ProposeLecture(forme_.Vue(), u"e", {}, 151, [](const Mot* m) { return (m->DonneModes() & 16) != 0; });
 }
 
+// A verb of perception, then a noun after its determiner or a cardinal,
+// right before the word («J'ai vu des enfants», «vu deux hommes»).
+bool Confusions::SuitObjetDePerception() const {
+  const Mot* nom = Avant([](Mot* m) { return m->DonneCategorie() == 45; });
+  const Mot* determinant =
+      nom ? a_.TrouveMotPrecedent(
+                nom, [](Mot* m) { return m->DonneCategorie() == 53 || m->DonneCategorie() == 71; }, false, false)
+          : nullptr;
+  return determinant && a_.TrouveMotPrecedent(
+                            determinant,
+                            [](Mot* m) {
+                              return (m->DonneCategorie() == 151 || m->DonneCategorie() == 205) &&
+                                     EstVerbeDePerception(m);
+                            },
+                            false, false);
+}
+
 // Heuristic of ours: an imperfect of the first group typed for the
 // infinitive it sounds like after a verb of perception and its object noun
 // group («J'ai vu des enfants jouaient dans le parc» for «jouer»).
@@ -579,14 +605,7 @@ void Confusions::ImparfaitPourInfinitif() {
       base.remove_suffix(fin.size());
       imparfait = true;
     }
-  if (!imparfait) return;
-  Mot* nom = Avant([](Mot* m) { return m->DonneCategorie() == 45; });
-  Mot* determinant = nom ? a_.TrouveMotPrecedent(nom, [](Mot* m) { return m->DonneCategorie() == 53; }, false, false)
-                         : nullptr;
-  const auto perception = [](Mot* m) {
-    return (m->DonneCategorie() == 151 || m->DonneCategorie() == 205) && EstVerbeDePerception(m);
-  };
-  if (!determinant || !a_.TrouveMotPrecedent(determinant, perception, false, false)) return;
+  if (!imparfait || !SuitObjetDePerception()) return;
   // «nageaient» → «nager», «commençaient» → «commencer».
   std::u16string radical(base);
   if (radical.ends_with(u"ge")) radical.pop_back();
@@ -702,6 +721,37 @@ void Confusions::VerbePourAdjectif() {
                 return (m->DonneGenre() & genre) && (m->DonneNombre() & nombre);
               }) || propose;
   if (propose && nom && degre->EstMotFixe(MotFixeTres)) r_->AppliquePourcentage(50);
+}
+
+// Heuristic of ours: a third person plural present typed for the present
+// participle of the gerund it sounds like, right after the preposition «en»
+// («Elle part en chantent» for «chantant»): not after a word that may be the
+// subject of «en» read as a pronoun («Ils en parlent», «Les oiseaux en
+// chantent»), but after a noun that follows a finite verb of the sentence
+// («Elle mélangea ses potions en chantent») or a word that is a finite verb
+// too («Il part en chantent»). The tree chooses.
+void Confusions::GerondifApresEn() {
+  const std::u16string_view s = forme_.Vue();
+  if (s.size() < 6 || !s.ends_with(u"ent") || !(r_->DonneModes() & 1) || !(r_->DonneTemps() & 1) ||
+      r_->DonneNombre() != 2 || (r_->DonnePersonnes() & 3))
+    return;
+  const Mot* en = Avant([](Mot* m) { return m->EstMotFixe(MotFixeEnPrep); });
+  if (!en) return;
+  const auto finEnonce = [](Mot* m) { return m->DonneCategorie() == 180; };
+  const auto verbeFini = [](Mot* m) {
+    return (m->DonneCategorie() == 151 || m->DonneCategorie() == 206) && (m->DonneModes() & 1);
+  };
+  if (a_.TrouveMotPrecedent(en, [](Mot* m) {
+        return m->DonneCategorie() == 113 || m->EstCategorie108Ou146A150() || m->EstMotFixe(MotFixeNe);
+      }, false, false))
+    return;
+  if (const Mot* nom = a_.TrouveMotPrecedent(
+          en, [](Mot* m) { return m->DonneCategorie() == 45 || m->DonneCategorie() == 68; }, false, false);
+      nom && !a_.TrouveMotPrecedent(en, verbeFini, false, false)) {
+    const Mot* verbe = a_.TrouveMotActifEntrePositions(0, nom->DonneDebut(), verbeFini);
+    if (!verbe || a_.TrouveMotActifEntrePositions(verbe->DonneFin(), en->DonneDebut(), finEnonce)) return;
+  }
+  Propose(151, 32, 0, 0, 0, 0, 1, 75, "Conjug_PartPres_PasEnt");
 }
 
 std::u16string Confusions::RadicalAdjectifEnAnt(std::u16string_view radical) {
@@ -824,14 +874,28 @@ void Confusions::PresentApresSujetNominal() {
     avant = clitique;
     nom = SujetNominalAGauche(a_, avant);
   }
-  if (!nom) nom = AntecedentDeQuiAGauche(a_, avant);
+  bool relative = false;
+  if (!nom) relative = (nom = AntecedentDeQuiAGauche(a_, avant)) != nullptr;
   if (!nom) return;
   // A determiner of one number gives it («Mon fils», «Les souris»).
   std::uint8_t nombre = nom->DonneCategorie() == 68 ? 1 : nom->DonneNombre();
   if (const Mot* d = a_.TrouveMotPrecedent(nom, [](Mot* m) { return m->DonneCategorie() == 53; }, false, false);
       d && (d->DonneNombre() == 1 || d->DonneNombre() == 2))
     nombre = d->DonneNombre();
-  Propose(151, 1, 1, 4, 0, nombre, 1, 75, "Conjug_PasInfinitif");
+  // Heuristic of ours: a relative after a main verb in the imperfect of the
+  // same sentence tells its story in that tense («Il était une fois un lapin
+  // qui rêver de la mer»: «rêvait»).
+  const Mot* imparfait =
+      relative ? a_.TrouveMotActifEntrePositions(0, nom->DonneDebut(),
+                                                 [](Mot* m) {
+                                                   return m->DonneCategorie() == 151 && (m->DonneModes() & 1) &&
+                                                          m->DonneTemps() == 2;
+                                                 })
+               : nullptr;
+  if (imparfait && a_.TrouveMotActifEntrePositions(imparfait->DonneFin(), r_->DonneDebut(),
+                                                   [](Mot* m) { return m->DonneCategorie() == 180; }))
+    imparfait = nullptr;
+  Propose(151, 1, imparfait ? 2 : 1, 4, 0, nombre, 1, 75, "Conjug_PasInfinitif");
 }
 
 // Heuristic of ours: an infinitive of another group than the first right
@@ -1344,7 +1408,10 @@ void Confusions::Verbe() {
     }
     // Heuristic of ours: right after a finite verb of its own («ils pensent
     // partirent demain») the infinitive is as likely; the tree decides.
-    if (Avant([](Mot* m) { return m->DonneCategorie() == 151 && m->DonneModes() != 16; })) {
+    // So after a verb of perception and its object («Il a vu deux hommes
+    // sortirent du magasin»).
+    if (Avant([](Mot* m) { return m->DonneCategorie() == 151 && m->DonneModes() != 16; }) ||
+        SuitObjetDePerception()) {
       Propose(151, 16, 1, 7, 0, 3, 1, 75, "Conjug_Infinitif_PasPasseSimpleIrent");
       return;
     }

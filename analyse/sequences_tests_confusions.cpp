@@ -73,7 +73,9 @@ const Mot* TeteAvecComplementOuvrantAvant(const Mot* m) {
 // The subject noun that «à» follows, its determiner (an adjective between
 // them at most) opening the sentence: «Mon fils à faim», «Mon petit frère à
 // froid»; a plural only if it names persons («Mes enfants à faim»); else null.
-Mot* NomSujetOuvrantAvant(const Mot* m) {
+// With `apresVirgule`, the determiner may open the clause after a comma
+// («Au volley, chaque équipe à droit à trois touches»).
+Mot* NomSujetOuvrantAvant(const Mot* m, bool apresVirgule = false) {
   Mot* nom = Precedent(
       m, [](Mot* x) { return x->EstCategorie(45, false) && ((x->DonneNombre() & 1) || EstNomDePersonne(x)); });
   if (!nom) return nullptr;
@@ -82,7 +84,7 @@ Mot* NomSujetOuvrantAvant(const Mot* m) {
   if (!d)
     if (const Mot* adj = Precedent(nom, [](Mot* x) { return x->EstCategorie(51, false); }))
       d = Precedent(adj, determinant);
-  return d && d->EstEnDebutDePhrase(false) ? nom : nullptr;
+  return d && (d->EstEnDebutDePhrase(false) || (apresVirgule && Precedent(d, EstCategVirgule))) ? nom : nullptr;
 }
 
 // The subject noun opening the sentence before «à» typed for «avoir», and
@@ -94,10 +96,17 @@ Mot* SujetOuvrantDAvoirPourA(Mot* m, std::uint8_t* confiance) {
   // clause. After a noun other than a person's, «à» + that noun also makes a
   // complement of manner or measure («Un démarrage à froid», «La mise à mal»,
   // «Le paiement à raison de dix euros», «Un remède à tort efficace»): there
-  // the bare noun must end its clause and read as nothing but a noun.
+  // the bare noun must end its clause and read as nothing but a noun, or
+  // take the «à» or «de» of its phrase («à droit à», «à besoin de»),
+  // whatever its other readings; not the nouns of manner phrases («à raison
+  // de», «mettre à mal», «le redémarrage à chaud du serveur»).
+  const auto prepositionDeLocution = [](const Mot* nu) {
+    return !EstFormeParmi(nu, {u"raison", u"mal", u"chaud", u"froid"}) &&
+           Suivant(nu, [](Mot* x) { return x->EstCategorie(5, false) || x->EstCategorie(6, false); });
+  };
   if (const Mot* nu = Suivant(m, EstNomPrisNuParAvoir))
-    if (Mot* sujet = NomSujetOuvrantAvant(m))
-      if (EstNomDePersonne(sujet) ||
+    if (Mot* sujet = NomSujetOuvrantAvant(m, true))
+      if (EstNomDePersonne(sujet) || prepositionDeLocution(nu) ||
           (!nu->TrouveMotSelon(EstCategAdjectifOuAdverbe, false, false) &&
            (nu->EstEnFinDeSegment() || Suivant(nu, EstCategVirgule) ||
             Suivant(nu, [](Mot* x) { return x->EstCategorie(180); })))) {

@@ -15,6 +15,7 @@
 #include "analyse/coordonnant.h"
 #include "analyse/evaluation.h"
 #include "analyse/predicats_formes_constructions_verbales.h"
+#include "analyse/predicats_mots_controles.h"
 #include "analyse/predicats_pronoms.h"
 #include "analyse/predicats_rattachements.h"
 #include "analyse/predicats_verbes.h"
@@ -30,6 +31,7 @@
 #include "mots/relais_analex.h"
 #include "mots/predicats_determinants.h"
 #include "mots/predicats_lectures_accord.h"
+#include "mots/predicats_lectures_douteuses.h"
 #include "mots/predicats_noms.h"
 #include "mots/predicats_prepositions.h"
 #include "reglages/reglages_fr.h"
@@ -858,11 +860,18 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
   // irons au parc»).
   if (discordant && conjugue && conjugue->mot && (conjugue->DonnePersonne() & 3) && !RangDuPronom(s)) {
     const std::uint8_t pV = conjugue->DonnePersonne(), nV = conjugue->DonneNombreLex();
-    if (conjugue->mot->TrouveMotAGaucheSelonFonction(
-            [pV, nV](Mot* x) {
-              return x->EstCategorie(113) && (x->DonnePersonnes() & pV & 3) && (x->DonneNombre() & nV);
-            },
-            false, false)) {
+    // But not where the noun subject ends right before that pronoun, no comma
+    // between, and names no time: the pronoun is then the verb's object and
+    // the verb takes the noun's person («Son sourire nous manquerons»:
+    // «manquera»; «Ce soir nous irons» keeps its pronoun subject).
+    const Mot* pronom = conjugue->mot->TrouveMotAGaucheSelonFonction(
+        [pV, nV](Mot* x) {
+          return x->EstCategorie(113) && (x->DonnePersonnes() & pV & 3) && (x->DonneNombre() & nV);
+        },
+        false, false);
+    const bool nomColle = pronom && CategorieMot(s, 45) && s->DonneFin() == pronom->DonneDebut() &&
+                          !pronom->TrouveMotAGauche(EstCategVirgule, false, true) && !EstNomDeDuree(s->mot);
+    if (pronom && !nomColle) {
       MultipliePoidsArbre(conjugue, m, 40, "verbe accordé au pronom sujet qui le précède");
       return;
     }
