@@ -1068,3 +1068,17 @@ TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
       {"Là se dresse le château.", {}},
   });
 }
+
+// A first-group infinitive heading a clause with «vous»: the alert proposes
+// the present of «vous», except in a question, where the infinitive is meant.
+TEST(HomophonesHote, InfinitifAvecVousProposeLePresent) {
+  for (const auto& [t, suggestion] : std::vector<std::pair<const char*, const char*>>{
+           {"Si vous obtenez un double, vous rejouer immédiatement.", "rejouez"},
+           {"Vous tourner à gauche.", "tournez"},
+           {"Comment vous remercier ?", ""}}) {
+    const auto v = DetectionsHote(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "AlerteConfErEz") << t;
+    EXPECT_EQ(v[0].suggestion, suggestion) << t;
+  }
+}
