@@ -13,6 +13,7 @@
 #include "analex/analex.h"
 #include "analex/detecteur_mots_manquants.h"
 #include "analex/detections_lexicales.h"
+#include "analex/detections_suggerees.h"
 #include "analex/predicats_lectures.h"
 #include "analex/transfert_lectures.h"
 #include "kdt/exceptions.h"
@@ -169,7 +170,11 @@ void Analex::ProposeCeSeNeuronal(ContexteAnalyse* contexte, Mot* p, int debut, i
     p->MetsDrapeau25(true);
     if (estEnPlus == 0 && !p->EstDrapeauMorpho2()) MetsBlancsApresJeton(p, phrase_, etat_, fin);
     if (!sansMarque) MarqueLecturesChevauchantes(p, 3);
-    AjouteDetectionLexicale(*p, "Conf_CorrNeuronaleCes");
+    // One determiner for the other over the typed one: the proposed form is the suggestion.
+    if (estEnPlus == 0 && EstMotCeDetOuSonDetEtNombreEgal2(p))
+      AjouteDetectionLexicaleSuggeree(*p, "Conf_CorrNeuronaleCes", p->DonneChaine());
+    else
+      AjouteDetectionLexicale(*p, "Conf_CorrNeuronaleCes");
   }
   prise = true;
   if (estEnPlus == 1) AjouteEstNeuronal(fin, 1, c);

@@ -87,11 +87,11 @@ std::uint8_t NombreDuVerbeDuSujet(Maman* m, SArbre* nom) {
   return EstNet(n) ? n : 0;
 }
 
-// «au» or «du», the preposition read in a contraction whose article follows it.
-bool EstPrepositionContractee(Mot* x) {
+// «au», the preposition read in a contraction whose article follows it and
+// whose plural «aux» sounds alike («du» and «des» do not).
+bool EstPrepositionContracteeAu(Mot* x) {
   if (!x->EstCategorie(5) && !x->EstCategorie(6)) return false;
-  static const kdt::ChaineN kFormes[] = {kdt::ChaineN("au"), kdt::ChaineN("Au"), kdt::ChaineN("AU"),
-                                         kdt::ChaineN("du"), kdt::ChaineN("Du"), kdt::ChaineN("DU")};
+  static const kdt::ChaineN kFormes[] = {kdt::ChaineN("au"), kdt::ChaineN("Au"), kdt::ChaineN("AU")};
   const kdt::ChaineN& t = x->DonneChaineTexte();
   for (const kdt::ChaineN& f : kFormes)
     if (t == f) return true;
@@ -143,14 +143,16 @@ std::uint8_t NombreDuGroupe(Maman* m, SArbre* nom, SArbre* d) {
     // Heuristic of ours: after a singular article («face à la villes», «avec la directions») the noun's
     // «s» is the likelier slip, unless a plural verb has the group for its subject («Le développeurs
     // publient»).
-    // Not for the article of a contraction, whose plural is the other contraction («parlé au victimes»:
-    // «aux»), nor for «le» or «la» unelided before the noun, already wrong in the singular («le enfants»),
-    // nor for a word in capitals, an acronym whose «S» may be its own («le PTS»).
-    // «votre» and «notre» count with the articles («de votre fidélités»: «fidélité»).
+    // Not for the article of «au», whose plural sounds alike («parlé au victimes»: «aux»; «du vendeurs»
+    // is «vendeur»), nor for «le» or «la» unelided before the noun, already wrong in the singular («le
+    // enfants»; «l'emplois» is «emploi»), nor for a word in capitals, an acronym whose «S» may be its own
+    // («le PTS»). «votre» and «notre» count with the articles («de votre fidélités»: «fidélité»).
+    const kdt::ChaineN& formeD = d->mot->DonneChaineTexte();
+    const bool elide = !formeD.EstVide() && kdt::UniCaractere::EstApostrophe(formeD[formeD.Longueur() - 1]);
     if (nom->DonneNombreLex() == 2 && d->DonneNombreLex() == 1 && !EstNombreInaudible(d) &&
         (d->ATrait(1064) || d->ATrait(1066) || d->mot->EstMotFixe(MotFixeVotreDet) ||
-         d->mot->EstMotFixe(MotFixeNotreDet)) && !d->mot->TrouveMotAGauche(EstPrepositionContractee, false, false) &&
-        !(d->ATrait(1066) && nom->mot->PermetElision() && d->mot->DonneFin() == nom->mot->DonneDebut()) &&
+         d->mot->EstMotFixe(MotFixeNotreDet)) && !d->mot->TrouveMotAGauche(EstPrepositionContracteeAu, false, false) &&
+        !(d->ATrait(1066) && !elide && nom->mot->PermetElision() && d->mot->DonneFin() == nom->mot->DonneDebut()) &&
         nom->mot->DonneEtatCasse() != 2 && NombreDuVerbeDuSujet(m, nom) != 2)
       return 1;
     // Heuristic of ours: «leurs» before a singular noun is the possessive «leur» mistyped, the two

@@ -8,6 +8,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "constantes/groupes_categories.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_mots_fixes_codes.h"
 #include "mots/predicats_ponctuation_limites.h"
@@ -125,8 +126,17 @@ void VerifiePonctuationDuNoeud(SArbre* racine, ContexteAnalyse* c, Maman* relati
 
 void VerifieSurfaceDePhrase(SArbre* racine, ContexteAnalyse* c, Maman* relation, bool complet) {
   VerifiePonctuationDuNoeud(racine, c, relation, complet);
-  if (racine->EstInfinitifAvecVous())
-    racine->SignaleDetection(TypeDetectionArbre("AlerteConfErEz"), nullptr, 0, nullptr, relation);
+  if (racine->EstInfinitifAvecVous()) {
+    // Outside a question («Comment vous remercier ?»), the present of «vous»
+    // is the likely form meant; the alert stays bare otherwise.
+    kdt::ChaineN ez;
+    if (racine->mot && !EstNoeudInterrogatif(racine))
+      racine->mot->Conjugue(ez, kModeIndicatif, kTempsPresent, 2, 0, 2, 0);
+    if (ez.EstVide())
+      racine->SignaleDetection(TypeDetectionArbre("AlerteConfErEz"), nullptr, 0, nullptr, relation);
+    else
+      SignaleDetectionAvecSuggestion(racine, TypeDetectionArbre("AlerteConfErEz"), ez, relation);
+  }
   if (EstDansNimbeo(c) && racine->DonneNbMotsSansIncise() > 45)
     racine->SignaleDetection(TypeDetectionArbre("AlertePhraseTropLongue"), nullptr, 0, nullptr, relation);
 }

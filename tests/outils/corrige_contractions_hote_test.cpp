@@ -18,7 +18,9 @@ TEST(CorrigeContractions, LeJetonTapeEtSaFormeContractee) {
       {"Il parle aux garçon sage.", {"9-12 aux AccordDetNom_DetAuSing → au"}},
       // Before a vowel the article would elide onto the noun: no suggestion over the token.
       {"Il parle aux enfant sage.", {"9-12 aux AccordDetNom_DetAuSing → "}},
-      {"Le nom du fichiers est long.", {"7-9 du AccordDetNom_DetAuPlur → des"}},
+      // Before a vowel the plural wins, as with «au»; before a consonant the noun's «s» is the slip.
+      {"Le prix du outils est élevé.", {"8-10 du AccordDetNom_DetAuPlur → des"}},
+      {"Le nom du fichiers est long.", {"10-18 fichiers AccordDetNom_NomAuSing → fichier"}},
       {"Je vais à le marché.", {"8-12 à le AccordContractionRequise → au"}},
       // The verb «a» typed for «à» before the article: one finding, the contraction of the proposed «à».
       {"Je préfère le thé a le café.", {"18-22 a le AccordContractionRequise → au"}},

@@ -52,6 +52,10 @@ TEST(CorrigeTextesPratiques, ErreursTrouvees) {
       {"Le développeurs publient une nouvelle version.", {"0-2 Le AccordDetNom_DetAuPlur → Les"}},
       {"Nous vous remercions de votre fidélités.", {"30-39 fidélités AccordDetNom_NomAuSing → fidélité"}},
       {"Votre enfants sont arrivés.", {"0-5 Votre AccordDetNom_DetAuPlur → Vos"}},
+      {"La vérité ne se confond pas avec l'opinions.", {"35-43 opinions AccordDetNom_NomAuSing → opinion"}},
+      {"Les honoraires sont à la charge du vendeurs.", {"35-43 vendeurs AccordDetNom_NomAuSing → vendeur"}},
+      {"Il a parlé au victimes.", {"11-13 au AccordDetNom_DetAuFemPlur → aux"}},
+      {"L'enfants jouent dehors.", {"0-2 L' AccordDetNom_DetAuPlur → Les"}},
       {"Il ne faut pas l’oublié.", {"17-23 oublié Conjug_Infinitif_PasPP_1erGroupe → oublier"}},
       {"Il ne faut jamais les appelés.", {"22-29 appelés Conjug_Infinitif_PasPP_1erGroupe → appeler"}},
   });

@@ -512,17 +512,18 @@ TEST(HomophonesHote, SEstPourCEst) {
 }
 
 // «ses» before a noun joined to «-ci» or «-là»: «ces» is proposed over the
-// typed word, named by the message; the possessive elsewhere (a «là» apart,
-// «là-bas»), and «ces» with its particle, stay.
+// typed word, named by the message and suggested with the typed capital; the
+// possessive elsewhere (a «là» apart, «là-bas»), and «ces» with its particle, stay.
 TEST(HomophonesHote, SesPourCesDevantUneParticule) {
-  for (const auto& [t, debut] : std::vector<std::pair<const char*, int>>{
-           {"Il fait très froid ses jours-ci.", 19}, {"J'aime beaucoup ses chansons-là.", 16},
-           {"Ses jours-là sont passés.", 0}}) {
+  for (const auto& [t, debut, suggestion] : std::vector<std::tuple<const char*, int, const char*>>{
+           {"Il fait très froid ses jours-ci.", 19, "ces"}, {"J'aime beaucoup ses chansons-là.", 16, "ces"},
+           {"Ses jours-là sont passés.", 0, "Ces"}}) {
     const auto v = DetectionsHote(t);
     ASSERT_EQ(v.size(), 1u) << t;
     EXPECT_EQ(v[0].nom, "Conf_CorrNeuronaleCes") << t;
     EXPECT_EQ(v[0].debut, debut) << t;
     EXPECT_EQ(v[0].fin, debut + 3) << t;
+    EXPECT_EQ(v[0].suggestion, suggestion) << t;
     EXPECT_NE(v[0].message.find("ces"), std::string::npos) << v[0].message;
   }
   for (const char* t : {"Il fait très froid ces jours-ci.", "J'aime beaucoup ces chansons-là.",
@@ -1069,4 +1070,18 @@ TEST(HomophonesHote, HomophonesQuotidiensDesPhrasesCourtes) {
       {"Loin de là se dresse le château.", {}},
       {"Là se dresse le château.", {}},
   });
+}
+
+// A first-group infinitive heading a clause with «vous»: the alert proposes
+// the present of «vous», except in a question, where the infinitive is meant.
+TEST(HomophonesHote, InfinitifAvecVousProposeLePresent) {
+  for (const auto& [t, suggestion] : std::vector<std::pair<const char*, const char*>>{
+           {"Si vous obtenez un double, vous rejouer immédiatement.", "rejouez"},
+           {"Vous tourner à gauche.", "tournez"},
+           {"Comment vous remercier ?", ""}}) {
+    const auto v = DetectionsHote(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "AlerteConfErEz") << t;
+    EXPECT_EQ(v[0].suggestion, suggestion) << t;
+  }
 }
