@@ -92,6 +92,9 @@ Mot* Analex::ComposeNomPropre(const ListeMots& chaine, int pourcentage, bool inc
   kdt::ChaineN& construit = *texteConstruit;
   kdt::CopieTexte(construit, texte);
   tape.NormaliseApostrophe();
+  // A typed no-break or thin space between the parts («Mme\u00A0Martin») is the space the built name puts there.
+  for (char16_t& c : tape.Tampon())
+    if (c == u'\u00A0' || c == u'\u202F' || c == u'\u2009') c = u' ';
   construit.NormaliseApostrophe();
   construit.ConsolideBlancs();
   const bool identique = tape == construit;
@@ -590,6 +593,20 @@ bool EstTitreDevantNom(Mot* e) {
   return titre(e) || e->TrouveMotSelon(titre, false, false);
 }
 
+// Heuristic of ours: a feminine singular title before a name («Mme Martin», «Mlle Roux») makes the name it
+// starts feminine singular. Such a title is a feminine singular common noun that the dictionary writes with its
+// capital, or an address title.
+bool EstTitreFemininDevantNom(Mot* e) {
+  const auto titre = [](Mot* m) {
+    if (m->DonneAttributOctet() != 0 || m->EstDrapeau8() || !m->EstCategorie(45) || m->DonneNombre() != 1 ||
+        m->DonneGenre() != 2)
+      return false;
+    const std::u16string_view lemme = m->DonneFormeCanonique().Vue();
+    return EstTitreDAdresseMot(m) || (!lemme.empty() && uc::EstMajuscule(lemme[0]));
+  };
+  return titre(e) || e->TrouveMotSelon(titre, false, false);
+}
+
 }  // namespace
 
 void Analex::ComposeNomsPropres() {
@@ -661,8 +678,9 @@ void Analex::ComposeNomsPropres() {
       kdt::TexteEmprunte texte;  // a kept buffer
       EcritTexteSegmentEntre(*this, e->DonneDebut(), f->DonneFin(), *texte);
       CreeLecturePresumee(*texte, e->DonneDebut(), f->DonneFin(), 68, 102, true, true);
-    } else {
-      ComposeNomPropre(chaine, d, inconnu);
+    } else if (Mot* nom = ComposeNomPropre(chaine, d, inconnu); nom && chaine.size() == 2 && EstTitreFemininDevantNom(e)) {
+      nom->MetsGenre(2);
+      nom->MetsNombre(1);
     }
   }
 }

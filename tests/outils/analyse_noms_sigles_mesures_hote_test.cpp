@@ -177,4 +177,20 @@ TEST(AnalyseNomsSiglesMesures, ProduitsDeDimensions) {
   VerifieLiens(cas, "analyse_produits_dimensions", true);
 }
 
+// A feminine title makes the name it starts feminine singular, and a no-break space after the title is no
+// spelling fault of the name.
+TEST(AnalyseNomsSiglesMesures, TitreFeminin) {
+  VerifieTrouvees({
+      {"Mme Martin est venu hier.", {"15-19 venu AccordPartPasseAvecEtreAvecSujet_FemSing → venue"}},
+      {"Mlle Roux est parti.", {"14-19 parti AccordPartPasseAvecEtreAvecSujet_FemSing → partie"}},
+      {"Mme Dupont est très gentil.", {"20-26 gentil AccordAttributAvecAgent_Feminin → gentille"}},
+      {"Mme\u00A0Martin est venu hier.", {"15-19 venu AccordPartPasseAvecEtreAvecSujet_FemSing → venue"}},
+      {"Mme\u00A0Martin est venue hier.", {}},
+      {"Mme Martin et son mari sont partis.", {}},
+      {"Mme Martin, notre voisine, est venue.", {}},
+      {"C'est Mme Martin qui est venue.", {}},
+      {"Je suis prête, dit Mme Martin.", {}},
+  });
+}
+
 }  // namespace
