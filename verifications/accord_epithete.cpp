@@ -153,6 +153,15 @@ bool EstToutSeul(SArbre* a) {
   return tout && tout->mot && tout->mot->DonneFin() == a->mot->DonneDebut() && EstFormeDeTout(tout->mot);
 }
 
+// Heuristic of ours: a bare noun set off by its comma, typed as read and
+// also a preposition but no determiner («…, face caché»), right before its
+// epithet: the noun reading is no doubt there.
+bool EstNomNuDetacheDevantSonEpithete(SArbre* nom, SArbre* a) {
+  return nom->mot && a->mot && nom->DonneDependantGauche(322) && a->mot->DonneDebut() == nom->mot->DonneFin() &&
+         nom->mot->DonneChaine() == nom->mot->DonneChaineTexte() && !nom->mot->AAutreLectureDeCategorie(53) &&
+         EstMotGrammaticalLuCommeNom(nom);
+}
+
 // The form of the word read as a bare noun, as a determiner before the
 // epithet, shows the gender other than the noun's `gN` («la» of the note).
 bool EstDeterminantDeLAutreGenre(SArbre* nom, SArbre* a, std::uint8_t gN) {
@@ -449,7 +458,9 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
     if (nombre) a->ImposeNombre(nombre, false);
     return;
   }
-  if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
+  if ((EstLectureDouteusePourAccord(nom) && !EstNomNuDetacheDevantSonEpithete(nom, a)) ||
+      EstLectureDouteusePourAccord(a))
+    return;
   if (genre && CedeAuHomophoneAccorde(nom, m, gA, nA)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||

@@ -120,6 +120,8 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // An adjective read as a bare object right after the verb's noun group is that noun's epithet.
       {"La batterie tient largement une journée entier.", "AccordAdjEtNom_Feminin", "entier", "entière"},
       {"Il attend une heure entier.", "AccordAdjEtNom_Feminin", "entier", "entière"},
+      // A bare noun set off by its comma that is also a preposition keeps its epithet.
+      {"Il pose la carte, face caché.", "AccordAdjEtNom_Feminin", "caché", "cachée"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
       // «leurs» before a singular noun is «leur» mistyped when a singular verb has the group for
@@ -403,6 +405,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Il fait tout son possible.", "Elles font toutes leur possible.",
       "Cette recette est la préférée de ma grand-mère.", "On récupère les arêtes pour faire un fumet.",
       "La batterie tient une journée entière.", "Elle a trouvé le temps long.",
+      "Il pose la carte, face cachée.", "Elle attend, face au mur.",
       "Il faut garder cette documentation la plus simple possible.", "Les plus courageux sont restés.",
       "Vous pouvez m'appeler à n'importe quel moment.", "Prends n'importe quelle chaise.",
       "Cher Monsieur, veuillez trouver ci-joint mon dossier.",
