@@ -53,9 +53,20 @@ void AccordeToutAdjectif(ContexteAnalyse* contexte, Maman* relation, SArbre* adj
                          std::int32_t valeur);
 // The word is «tout», «toute», «tous» or «toutes».
 bool EstFormeDeTout(const Mot* mot);
+// «tous» taking up or attributed to a singular subject, right before the masculine singular
+// adjective or participle of that subject: the adverb «tout» mistyped («Il est tous seul»).
+void SignaleToutPlurielDevantAdjectifSingulier(Maman* relation, SArbre* tout, SArbre* sujet, SArbre* adjectif);
+// Relation 312: «tous» (dependant) taking up the subject of the verb (head), before its attribute.
+void AccordeToutRepriseDuSujet(ContexteAnalyse* contexte, Maman* relation, SArbre* verbe, SArbre* tout, bool complet,
+                               std::int32_t valeur);
 // The plural-only adjective «quelques» on a bare «temps» that reads as the fixed «quelque temps»: its
 // tree gives way to the determiner's; false where it does not apply.
 bool AccordeQuelquesTempsEpithete(Maman* relation, SArbre* nom, SArbre* adjectif, bool complet);
+// Relation 81: a bare noun object (dependant) that also reads as an adjective, right after another
+// determined noun group of the verb (head), is that group's epithet: the tree gives way («tient une
+// journée entier»).
+void PondereAdjectifLuCommeObjetNu(ContexteAnalyse* contexte, Maman* relation, SArbre* verbe, SArbre* objet,
+                                   bool complet, std::int32_t valeur);
 // Relations 150 (after the noun) and 151 (before it): the epithet and its noun.
 void AccordeEpitheteNom(ContexteAnalyse* contexte, Maman* relation, SArbre* tete, SArbre* epithete, bool complet,
                         std::int32_t valeur);

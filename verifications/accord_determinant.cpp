@@ -632,6 +632,31 @@ bool AccordeQuelquesTempsEpithete(Maman* m, SArbre* nom, SArbre* a, bool complet
   return true;
 }
 
+namespace {
+
+// A past participle standing for a noun after its determiner («la préférée»,
+// «les invités») takes the gender and number the determiner's form shows.
+// True when the participle was so read.
+bool AccordeParticipeDetermine(Maman* m, SArbre* participe, SArbre* d) {
+  if (!participe->mot || !d->mot || participe->EstCoordination() || d->EstCoordination() ||
+      !participe->mot->EstCategorie(208) || !d->mot->EstCategorie(53) ||
+      d->mot->DonneFin() != participe->mot->DonneDebut())
+    return false;
+  const std::uint8_t gD = GenreDeLaForme(d->mot->DonneChaineTexte(), participe->mot->PermetElision());
+  const std::uint8_t nD = d->DonneNombreLex();
+  const std::uint8_t gP = participe->DonneGenreLex(), nP = participe->DonneNombreLex();
+  const bool genre = EstNet(gD) && EstNet(gP) && gD != gP && participe->VarieEnGenre();
+  const bool nombre = EstNet(nD) && EstNet(nP) && nD != nP && participe->VarieEnNombre();
+  if (genre) participe->ImposeGenre(gD, false);
+  if (nombre) participe->ImposeNombre(nD, false);
+  if (genre || nombre)
+    if (const TypeDeDetectionFR* type = participe->ChoisitDetectionAccordDetNom(genre, nombre))
+      participe->SignaleDetection(type, d, 10, nullptr, m);
+  return true;
+}
+
+}  // namespace
+
 void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, bool complet, std::int32_t) {
   if (d && nom && d->mot && nom->mot && AccordeQuelqueTemps(m, nom, d, complet)) return;
   // «Elle est tout heureuse»: «tout» before a word that elides and also reads as an adjective is the
@@ -639,6 +664,7 @@ void AccordeDeterminantNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* d, b
   if (d && nom && d->mot && nom->mot && EstFormeDeTout(d->mot) && d->DonneGenreLex() == 1 &&
       d->DonneNombreLex() == 1 && nom->mot->PermetElision() && nom->mot->AAutreLectureDeCategorie(51))
     return;
+  if (complet && d && nom && AccordeParticipeDetermine(m, nom, d)) return;
   AccordeAvecNom(m, nom, d, complet, false);
 }
 
@@ -700,6 +726,19 @@ void AccordeToutNom(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* tout, bool 
   if (complet && cardinal && tout && tout->mot && tout->DonneNombreLex() == 1 && cardinal->DonneNombreLex() == 2 &&
       tout->mot->DonneFin() == cardinal->mot->DonneDebut()) {
     MultipliePoidsArbre(tout, m, 60, "tout devant un numéral nu");
+    return;
+  }
+  // Heuristic of ours: an adjective standing for a noun after a singular
+  // determiner («tous son possible», «toute le nécessaire»): «tout» takes
+  // the determiner's number, and the adjective's masculine.
+  if (complet && tout && tout->mot && nom && nom->mot && nom->mot->EstCategorie(51) && !nom->EstCoordination() &&
+      determinant && determinant->mot && determinant->mot->EstCategorie(53) && determinant->DonneNombreLex() == 1 &&
+      tout->mot->DonneFin() == determinant->mot->DonneDebut() && (nom->DonneGenreLex() & 1) &&
+      EstFormeDeTout(tout->mot)) {
+    const std::uint8_t genre = tout->DonneGenreLex() == 2 ? 1 : 0;
+    const std::uint8_t nombre = tout->DonneNombreLex() == 2 ? 1 : 0;
+    if (const char* type = NomDetectionDeterminant(genre, nombre))
+      tout->SignaleDetectionEntre(nullptr, TypeDetectionArbre(type), nom, 10, nullptr, m);
     return;
   }
   // «toutes des …», «tous de …»: «tout» takes up another word, the group is not its own.

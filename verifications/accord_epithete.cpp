@@ -18,6 +18,7 @@
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_noms.h"
 #include "verifications/accord.h"
+#include "verifications/accord_formes.h"
 #include "verifications/accord_verbes.h"
 
 namespace {
@@ -150,6 +151,22 @@ bool EstToutSeul(SArbre* a) {
   if (!a->mot || !(a->mot->DonneLemme() == kSeul)) return false;
   SArbre* tout = a->DonneDependantGauche(32);
   return tout && tout->mot && tout->mot->DonneFin() == a->mot->DonneDebut() && EstFormeDeTout(tout->mot);
+}
+
+// Heuristic of ours: a bare noun set off by its comma, typed as read and
+// also a preposition but no determiner («…, face caché»), right before its
+// epithet: the noun reading is no doubt there.
+bool EstNomNuDetacheDevantSonEpithete(SArbre* nom, SArbre* a) {
+  return nom->mot && a->mot && nom->DonneDependantGauche(322) && a->mot->DonneDebut() == nom->mot->DonneFin() &&
+         nom->mot->DonneChaine() == nom->mot->DonneChaineTexte() && !nom->mot->AAutreLectureDeCategorie(53) &&
+         EstMotGrammaticalLuCommeNom(nom);
+}
+
+// The form of the word read as a bare noun, as a determiner before the
+// epithet, shows the gender other than the noun's `gN` («la» of the note).
+bool EstDeterminantDeLAutreGenre(SArbre* nom, SArbre* a, std::uint8_t gN) {
+  const std::uint8_t g = GenreDeLaForme(nom->mot->DonneChaineTexte(), a->mot->PermetElision());
+  return EstNet(g) && EstNet(gN) && g != gN;
 }
 
 // The two nodes have the same gender and each its own number, all settled.
@@ -394,15 +411,18 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   // An epithet written alike in both numbers («gros») agrees with either.
   const std::uint8_t nombre =
       EstNet(nN) && EstNet(nA) && nN != nA && a->VarieEnNombre() && !a->mot->EstEcritPareilAuxDeuxNombres() ? nN : 0;
-  if (!genre && !nombre) return;
-  // A function word read as a bare noun that the epithet right after it
-  // contradicts («Leur parents sont venus»): the tree gives way to the one
-  // that reads the determiner, without a finding of its own.
+  // A function word read as a bare noun with an epithet right after it that
+  // contradicts it («Leur parents sont venus»), or with a participle where
+  // the determiner's form is of the other gender («est la préféré de»): the
+  // tree gives way to the one that reads the determiner, without a finding
+  // of its own.
   if (EstMotGrammaticalLuCommeNom(nom) && a->mot->DonneDebut() == nom->mot->DonneFin() &&
-      nom->mot->AAutreLectureDeCategorie(53)) {
+      nom->mot->AAutreLectureDeCategorie(53) &&
+      (genre || nombre || (a->mot->EstCategorie(208) && EstDeterminantDeLAutreGenre(nom, a, gN)))) {
     MultipliePoidsArbre(nom, m, 40, "mot grammatical lu comme nom");
     return;
   }
+  if (!genre && !nombre) return;
   // Heuristic of ours: an adjective read as a noun right before a noun whose
   // number its determiner shows («de précieuse alliées», «des vieille maisons»):
   // the tree gives way to the one that reads the adjective before its noun, so
@@ -438,7 +458,9 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
     if (nombre) a->ImposeNombre(nombre, false);
     return;
   }
-  if (EstLectureDouteusePourAccord(nom) || EstLectureDouteusePourAccord(a)) return;
+  if ((EstLectureDouteusePourAccord(nom) && !EstNomNuDetacheDevantSonEpithete(nom, a)) ||
+      EstLectureDouteusePourAccord(a))
+    return;
   if (genre && CedeAuHomophoneAccorde(nom, m, gA, nA)) return;
   if (m->relation == 150 &&
       (AutreNomPossible(nom, a, gA, nA) || NomGouverneurAccorde(m, gA, nA) ||
@@ -530,4 +552,21 @@ void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbr
   if (!appose->mot->AAutreLectureDeCategorie(51) && !appose->mot->AAutreLectureDeCategorie(208)) return;
   if (!MemeGenreAutreNombre(nom, appose) || EstNomDAgentApposeA(nom, appose)) return;
   MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
+}
+
+void PondereAdjectifLuCommeObjetNu(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* objet, bool complet,
+                                   std::int32_t) {
+  if (!complet || !m || !verbe || !objet || !objet->mot || objet->EstCoordination() ||
+      !objet->mot->EstCategorie(45) || !objet->mot->AAutreLectureDeCategorie(51) || !objet->EstSansDependantPropre(false))
+    return;
+  // Another dependant of the verb that is a determined noun group ending
+  // right where the object's word begins.
+  for (int i = 0; i < verbe->nbLiens; ++i) {
+    SArbre* d = verbe->liens[i].dependant;
+    if (d == objet || d->EstCoordination() || !d->mot || !d->mot->EstCategorie(45) ||
+        d->mot->DonneFin() != objet->mot->DonneDebut() || !d->DonneDependantGauche(122))
+      continue;
+    MultipliePoidsArbre(objet, m, 40, "adjectif lu comme objet nu après un groupe nominal");
+    return;
+  }
 }

@@ -39,6 +39,24 @@ SArbre* SujetDeLAttribut(const Maman* lienAdjectif) {
 
 bool EstFormeDeTout(const Mot* m) { return m && DonneFormeTout(m); }
 
+void SignaleToutPlurielDevantAdjectifSingulier(Maman* m, SArbre* tout, SArbre* sujet, SArbre* adjectif) {
+  if (!tout || !tout->mot || !sujet || !sujet->mot || sujet->EstCoordination() || sujet->DonneNombreLex() != 1 ||
+      !adjectif || !adjectif->mot || adjectif->EstCoordination())
+    return;
+  const FormeTout* forme = DonneFormeTout(tout->mot);
+  if (!forme || forme->genre != 1 || forme->nombre != 2 || adjectif->mot->DonneDebut() != tout->mot->DonneFin() ||
+      !(adjectif->mot->EstCategorie(51) || adjectif->mot->EstCategorie(208)) || adjectif->DonneNombreLex() != 1 ||
+      adjectif->DonneGenreLex() != 1)
+    return;
+  if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
+    tout->SignaleDetection(type, adjectif, 10, nullptr, m);
+}
+
+void AccordeToutRepriseDuSujet(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* tout, bool complet, std::int32_t) {
+  if (!complet || !verbe || !tout) return;
+  SignaleToutPlurielDevantAdjectifSingulier(m, tout, verbe->DonneDependantGauche(295), verbe->DonneDependantDroite(50));
+}
+
 void AccordeToutAdjectif(ContexteAnalyse*, Maman* m, SArbre* adjectif, SArbre* tout, bool complet, std::int32_t) {
   if (!complet || !adjectif || !tout || !adjectif->mot || !tout->mot) return;
   if (adjectif->EstCoordination() || tout->EstCoordination()) return;

@@ -1161,6 +1161,25 @@ SArbre* ReflechiIndirect(SArbre* participe) {
   return r;
 }
 
+// Heuristic of ours: an infinitive object in «de» of a verb with no other
+// object and no clitic pronoun («La literie mériterait d'être changée»,
+// «risque d'être vendue») has that verb's subject; a verb with a person for
+// object gives it to that person («Je lui demande d'être prudent»).
+bool EstObjetInfinitifDuSujet(Maman* lien) {
+  SArbre* infinitif = lien->noeud;
+  SArbre* tete = lien->mere ? lien->mere->noeud : nullptr;
+  if (!infinitif || !tete || !tete->mot || !(infinitif->DonneTraitsVerbaux() & 16)) return false;
+  SArbre* de = infinitif->DonneDependantGauche(249);
+  if (!de || !de->mot || !de->mot->EstMotFixe(MotFixeDePrep)) return false;
+  for (int i = 0; i < tete->nbLiens; ++i) {
+    SArbre* d = tete->liens[i].dependant;
+    const std::uint16_t r = tete->liens[i].relation;
+    if (d == infinitif) continue;
+    if (r == 81 || r == 84 || r == 287 || ArbreEstPronomConjointSaufY(d)) return false;
+  }
+  return true;
+}
+
 // What the subject imposes on its attribute or participle. A coordination
 // that leaves the number to the sense («ni lui ni sa sœur», «Pierre ou
 // Paul») gives them the number its conjugated verb took.
@@ -1175,8 +1194,10 @@ SArbre* ReflechiIndirect(SArbre* participe) {
 // d'être servis», «sans être vus») takes that verb's subject too.
 SArbre* SujetDeLInfinitif(ContexteAnalyse* c, Maman* lien) {
   const auto complete = [](Maman* l, int i) {
-    return l->relation == 100 || (i == 0 && l->relation == 62 && l->noeud &&
-                                  (l->noeud->DonneDependantGauche(244) || l->noeud->DonneDependantGauche(249)));
+    return l->relation == 100 ||
+           (i == 0 && l->relation == 62 && l->noeud &&
+            (l->noeud->DonneDependantGauche(244) || l->noeud->DonneDependantGauche(249))) ||
+           (l->relation == 81 && EstObjetInfinitifDuSujet(l));
   };
   for (int i = 0; lien && complete(lien, i) && lien->mere && i < 4; ++i, lien = lien->mere) {
     SArbre* tete = lien->mere->noeud;
@@ -1279,6 +1300,12 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
       AccordeUnAttribut(m, sujet, conjugue, membre);
       return true;
     });
+    return;
+  }
+  // Heuristic of ours: the pronoun «tous» as the attribute of a singular
+  // subject before that subject's adjective is the adverb «tout» mistyped.
+  if (attribut->mot->EstCategorie(133) && EstFormeDeTout(attribut->mot)) {
+    SignaleToutPlurielDevantAdjectifSingulier(m, attribut, sujet, verbe->DonneDependantDroite(152));
     return;
   }
   AccordeUnAttribut(m, sujet, conjugue, attribut);
@@ -1657,6 +1684,11 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     if (participe->mot->AParticipePasseInvariable(0)) return;
     SArbre* sujet = SujetDuVerbe(c, participe, lienParticipe);
     if (!sujet && !ete && (auxiliaire->DonneTraitsVerbaux() & 16)) sujet = SujetDeLInfinitif(c, lienParticipe);
+    // The participial clause that complements a noun has that noun for
+    // subject («Les candidats ayant été retenus»).
+    if (!sujet && lienParticipe && lienParticipe->relation == 225 && lienParticipe->mere &&
+        CategorieMot(lienParticipe->mere->noeud, 45))
+      sujet = lienParticipe->mere->noeud;
     if (!sujet || PronomSeulAuSingulier(sujet, auxiliaire, participe)) return;
     // The conjugated auxiliary gives a coordinated subject its number («Le directeur ainsi que ses adjoints ont
     // été reçus»): «été» is always singular.

@@ -22,6 +22,11 @@ TEST(CorrigeSujetsPronomsAdverbes, PronomIndefiniSujetDuVerbe) {
       // Before a masculine singular adjective the adverb is «tout».
       {"Il est toute seul.", {"7-12 toute AccordToutDansToutAdj_GenreEtNombreDeLaMere → tout"}},
       {"Ils sont tous contents.", {}},
+      // «tous» taking up or attributed to a singular subject before its adjective.
+      {"Il est tous seul.", {"7-11 tous AccordToutDansToutAdj_GenreEtNombreDeLaMere → tout"}},
+      {"Il est tous content.", {"7-11 tous AccordToutDansToutAdj_GenreEtNombreDeLaMere → tout"}},
+      {"On est tous seuls.", {}},
+      {"Nous sommes tous seuls.", {}},
   });
 }
 

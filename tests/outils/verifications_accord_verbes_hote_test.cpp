@@ -233,6 +233,16 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "La demande doit être signée."},
       {"Les rosiers vont devoir être taillé.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 29, 35, "taillés",
        "Les rosiers vont devoir être taillés."},
+      // So does an infinitive object in «de» of a verb with no other object.
+      {"La literie mériterait d'être changé.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 29, 35, "changée",
+       "La literie mériterait d'être changée."},
+      {"Ma sœur essaie d'être gentil.", "AccordAttributAvecAgent_Feminin", 22, 28, "gentille",
+       "Ma sœur essaie d'être gentille."},
+      // The participial clause that complements a noun agrees with it.
+      {"Les candidats ayant été retenu seront contactés.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 24, 30,
+       "retenus", "Les candidats ayant été retenus seront contactés."},
+      {"La personne étant blessé a été transportée.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 18, 24, "blessée",
+       "La personne étant blessée a été transportée."},
       // So does the attribute of an infinitive, of its passive too, and under an adverbial infinitive.
       {"Elle doit être gentil.", "AccordAttributAvecAgent_Feminin", 15, 21, "gentille", "Elle doit être gentille."},
       {"Cette décision devrait être rendu publique.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 28, 33, "rendue",
@@ -888,6 +898,9 @@ TEST(AccordVerbesHote, CasLaissesTranquilles) {
         // Nor under any impersonal verb; a passive infinitive keeps its attribute.
         "Il convient d'être prudents.", "Pour n'avoir que les nouvelles les plus importantes, il convient de s'abonner.",
         "Elle doit être jugée coupable.", "Cette décision devrait être rendue publique.",
+        // A verb with a person for object gives that person the infinitive in «de».
+        "Je lui demande d'être prudent.", "Elle m'a demandé d'être patient.",
+        "Les dossiers ayant été validés par le jury seront publiés.",
         // A time noun group before «nous» and a future in «-rons» is no singular subject.
         "Ce soir nous mangerons tôt.", "Cette semaine nous partirons.",
         // Nor is a noun before a subject pronoun of the verb's person: a called-upon group, a

@@ -112,6 +112,16 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // An adjective that also reads as a noun, before a noun of the determiner's number: the adjective is blamed.
       {"Ce sont de précieuse alliées.", "AccordAdjEtNom_Pluriel", "précieuse", "précieuses"},
       {"Voici une nouvelle recettes.", "AccordDetNom_NomAuSing", "recettes", "recette"},
+      // An adjective standing for a noun after a singular determiner: «tout» takes its number.
+      {"Il fait tous son possible.", "AccordDetNom_DetAuSing", "tous", "tout"},
+      // A participle standing for a noun takes its determiner's gender and number, «la» being no note.
+      {"Cette recette est la préféré de ma grand-mère.", "AccordDetNom_NomAuFem", "préféré", "préférée"},
+      {"Les invité sont arrivés.", "AccordDetNom_NomAuPlur", "invité", "invités"},
+      // An adjective read as a bare object right after the verb's noun group is that noun's epithet.
+      {"La batterie tient largement une journée entier.", "AccordAdjEtNom_Feminin", "entier", "entière"},
+      {"Il attend une heure entier.", "AccordAdjEtNom_Feminin", "entier", "entière"},
+      // A bare noun set off by its comma that is also a preposition keeps its epithet.
+      {"Il pose la carte, face caché.", "AccordAdjEtNom_Feminin", "caché", "cachée"},
       // «leur» read as a bare noun with the epithet «parents» gives way to the determiner.
       {"Leur parents sont venus les chercher.", "AccordDetNom_DetAuPlur", "Leur", "Leurs"},
       // «leurs» before a singular noun is «leur» mistyped when a singular verb has the group for
@@ -392,6 +402,10 @@ TEST(AccordsGroupeNominal, Messages) {
 TEST(AccordsGroupeNominal, GroupesCorrects) {
   const std::vector<std::string> phrases = {
       "Les enfants jouent dans le jardin.",
+      "Il fait tout son possible.", "Elles font toutes leur possible.",
+      "Cette recette est la préférée de ma grand-mère.", "On récupère les arêtes pour faire un fumet.",
+      "La batterie tient une journée entière.", "Elle a trouvé le temps long.",
+      "Il pose la carte, face cachée.", "Elle attend, face au mur.",
       "Il faut garder cette documentation la plus simple possible.", "Les plus courageux sont restés.",
       "Vous pouvez m'appeler à n'importe quel moment.", "Prends n'importe quelle chaise.",
       "Cher Monsieur, veuillez trouver ci-joint mon dossier.",
