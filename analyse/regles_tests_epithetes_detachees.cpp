@@ -270,21 +270,6 @@ bool RegleIncidenteEnFin(ContexteAnalyse* c, SArbre*, SArbre* incidente) {
   return true;
 }
 
-// Heuristic of ours: the epithet stands right after the object of the verb's infinitive, a determined noun of
-// its number but of the other gender: that noun's epithet misspelt («nous vous prions d'agréer nos salutations
-// distingués»), rather than a detached one on a subject that shows no gender.
-bool SuitLObjetDeLInfinitifDAutreGenre(SArbre* verbe, SArbre* epithete) {
-  SArbre* infinitif = verbe->DonneDernierDependantDroite();
-  if (!ACategorieDeMot(infinitif, 151) || infinitif->DonneTraitsVerbaux() != 16) return false;
-  SArbre* nom = infinitif->DonneDependantDroite(81);
-  if (!nom || nom != infinitif->DonneDernierDependantDroite() || !ACategorieDeMot(nom, 45) ||
-      !nom->DonneDependantGauche(122) || nom->DonneFin() != epithete->DonneDebut())
-    return false;
-  const std::uint8_t nombre = nom->DonneNombreLex(), genre = nom->DonneGenreLex();
-  return (nombre == 1 || nombre == 2) && nombre == epithete->DonneNombreLex() && (genre == 1 || genre == 2) &&
-         !(genre & epithete->DonneGenreLex());
-}
-
 // A finished coordination in «et» or «ou» with no dependant besides its members and
 // coordinators: «des pommes et des poires, etc.».
 bool RegleCoordinationImpliciteEnFin(ContexteAnalyse*, SArbre* tete, SArbre* dependant) {
