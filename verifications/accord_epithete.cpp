@@ -103,11 +103,17 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
 // «les droits administrateur», «des comptes utilisateur»: a bare agent noun
 // in «-eur» (a noun reading that varies in gender: «administratrice») right
 // after a noun of one gender that names no person (inflection information
-// 1645, 1662 or 1700) is that noun in apposition rather than an epithet in
-// the singular.
-bool EstNomDAgentApposeA(SArbre* nom, SArbre* a) {
-  if (!nom->mot || !a->mot || a->mot->DonneDebut() != nom->mot->DonneFin() || !a->EstSansDependantPropre(false))
-    return false;
+// 1645, 1662 or 1700), or after the identifier apposed to it («l'option -U
+// utilisateur»), is that noun in apposition rather than an epithet in the
+// singular; of the other gender too for the nouns of a list («une interface
+// utilisateur»).
+bool EstNomDAgentApposeA(SArbre* nom, SArbre* a, bool autreGenre) {
+  if (!nom->mot || !a->mot || !a->EstSansDependantPropre(false)) return false;
+  if (autreGenre && !EstDansListe(a->mot, kListeNomsDAgentAppositifs)) return false;
+  if (a->mot->DonneDebut() != nom->mot->DonneFin()) {
+    SArbre* id = nom->DonneDependantDroite(45);
+    if (!id || id->DonneFin() != a->mot->DonneDebut() || id->DonneDebut() != nom->mot->DonneFin()) return false;
+  }
   const std::uint8_t g = nom->mot->DonneGenreMorpho();
   if (!nom->mot->EstCategorie(45) || (g != 1 && g != 2)) return false;
   // The person classes: «être humain», «personne jouant un rôle», «parent».
@@ -445,7 +451,7 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
        NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->DonneGenreMot() : 3, a->DonneNombreMot(),
                            GenreEcritDeLEpithete(a))))
     return;
-  if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
+  if (m->relation == 150 && nA == 1 && EstNomDAgentApposeA(nom, a, genre != 0)) return;
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
@@ -528,6 +534,6 @@ void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbr
     return;
   if (appose->DonneDebut() != nom->mot->DonneFin() || !appose->EstSansDependantPropre(false)) return;
   if (!appose->mot->AAutreLectureDeCategorie(51) && !appose->mot->AAutreLectureDeCategorie(208)) return;
-  if (!MemeGenreAutreNombre(nom, appose) || EstNomDAgentApposeA(nom, appose)) return;
+  if (!MemeGenreAutreNombre(nom, appose) || EstNomDAgentApposeA(nom, appose, false)) return;
   MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
 }
