@@ -17,6 +17,7 @@
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 #include "verifications/accord.h"
 #include "verifications/accord_verbes.h"
 
@@ -100,6 +101,14 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
   return false;
 }
 
+// Whether the noun names a person: the classes «être humain», «personne
+// jouant un rôle», «parent».
+bool NommePersonne(SArbre* nom) {
+  for (std::uint16_t classe : {1645, 1662, 1700})
+    if (nom->mot->AInfoFlexionSauf(classe)) return true;
+  return false;
+}
+
 // «les droits administrateur», «des comptes utilisateur»: a bare agent noun
 // in «-eur» (a noun reading that varies in gender: «administratrice») right
 // after a noun of one gender that names no person (inflection information
@@ -116,9 +125,7 @@ bool EstNomDAgentApposeA(SArbre* nom, SArbre* a, bool autreGenre) {
   }
   const std::uint8_t g = nom->mot->DonneGenreMorpho();
   if (!nom->mot->EstCategorie(45) || (g != 1 && g != 2)) return false;
-  // The person classes: «être humain», «personne jouant un rôle», «parent».
-  for (std::uint16_t classe : {1645, 1662, 1700})
-    if (nom->mot->AInfoFlexionSauf(classe)) return false;
+  if (NommePersonne(nom)) return false;
   const kdt::ChaineN& forme = a->mot->DonneChaine();
   const std::size_t n = forme.Longueur();
   if (n < 4 || forme[n - 3] != u'e' || forme[n - 2] != u'u' || forme[n - 1] != u'r') return false;
@@ -226,6 +233,26 @@ bool SeLitParticipePresent(SArbre* a) {
 bool EstParticipePresentDeProposition(SArbre* nom, SArbre* a) {
   return a->mot->DonneDebut() == nom->mot->DonneFin() && a->EstSansDependantPropre(false) &&
          CommenceLaPhrase(nom) && ArbreEstMotSuivantCategVirgule(a) && SeLitParticipePresent(a);
+}
+
+// Heuristic of ours: an epithet typed in the masculine singular that also
+// reads as a present participle, right after a noun of no person it does
+// not agree with and right before a noun group in «de» that the parse hung on that noun
+// («les fichiers de configuration subsistant des paquets»), is that
+// participle with its complement: it agrees with nothing.
+bool EstParticipePresentAvantDe(SArbre* nom, SArbre* a) {
+  if (a->mot->DonneDebut() != nom->mot->DonneFin() || !a->EstSansDependantPropre(false) || NommePersonne(nom) ||
+      !(a->mot->DonneChaineTexte() == a->mot->DonneFormeMasculinSingulier()) || !SeLitParticipePresent(a))
+    return false;
+  SArbre* p = nom->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    SArbre* d = p->liens[i].dependant;
+    if ((p->liens[i].indicateurs & kLienADroite) && d->DonneDebut() == a->DonneFin() && d->mot &&
+        d->mot->EstCategorie(45))
+      if (SArbre* de = d->DonneDependantGauche(249); de && de->mot && EstCategPrepositionDeSaufOrigine1A5(de->mot))
+        return true;
+  }
+  return false;
 }
 
 // The verb whose direct object (relation 81) the noun of the epithet's link
@@ -455,7 +482,8 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
-  if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstCourtAdverbial(m, a) ||
+  if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstParticipePresentAvantDe(nom, a) ||
+                              EstCourtAdverbial(m, a) ||
                               EstTailleAdverbiale(nom, a) ||
                               EstMemeAdverbialApresSonNom(nom, a) ||
                               EstEpitheteDuSujetApresLObjet(m, a, genre, nombre)))
