@@ -236,10 +236,10 @@ bool EstParticipePresentDeProposition(SArbre* nom, SArbre* a) {
 }
 
 // Heuristic of ours: an epithet typed in the masculine singular that also
-// reads as a present participle, right after a noun of no person it does
-// not agree with and right before a noun group in «de» that the parse hung on that noun
-// («les fichiers de configuration subsistant des paquets»), is that
-// participle with its complement: it agrees with nothing.
+// reads as a present participle, right after a noun of no person of the
+// other gender and right before a noun group in «de» that the parse hung on
+// that noun («les fichiers de configuration subsistant des paquets»), is
+// that participle with its complement: it agrees with nothing.
 bool EstParticipePresentAvantDe(SArbre* nom, SArbre* a) {
   if (a->mot->DonneDebut() != nom->mot->DonneFin() || !a->EstSansDependantPropre(false) || NommePersonne(nom) ||
       !(a->mot->DonneChaineTexte() == a->mot->DonneFormeMasculinSingulier()) || !SeLitParticipePresent(a))
@@ -482,8 +482,8 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
-  if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstParticipePresentAvantDe(nom, a) ||
-                              EstCourtAdverbial(m, a) ||
+  if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) ||
+                              (!nombre && EstParticipePresentAvantDe(nom, a)) || EstCourtAdverbial(m, a) ||
                               EstTailleAdverbiale(nom, a) ||
                               EstMemeAdverbialApresSonNom(nom, a) ||
                               EstEpitheteDuSujetApresLObjet(m, a, genre, nombre)))
