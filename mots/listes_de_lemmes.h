@@ -138,6 +138,9 @@ enum ListeDeLemmes : std::int64_t {
   kListeAdverbesDHabitude = std::int64_t{65536} << 32,
   // Nouns of time that «chaque» or «tous les» make a habit («chaque été», «tous les jours»).
   kListeNomsDeTempsRepetes = std::int64_t{262144} << 32,
+  // Agent nouns with an adjective reading that stand bare in apposition after a noun of either gender («une
+  // interface utilisateur», «la console administrateur»): no epithet of the other gender.
+  kListeNomsDAgentAppositifs = std::int64_t{1073741824} << 32,
   // Nouns of an age opening a sentence as its background («Enfant, je…»).
   kListeNomsDAge = std::int64_t{1048576} << 32,
 };

@@ -17,6 +17,7 @@
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_noms.h"
+#include "mots/predicats_prepositions.h"
 #include "verifications/accord.h"
 #include "verifications/accord_formes.h"
 #include "verifications/accord_verbes.h"
@@ -101,19 +102,31 @@ bool NomGouverneurAccorde(Maman* m, std::uint8_t genre, std::uint8_t nombre) {
   return false;
 }
 
+// Whether the noun names a person: the classes «être humain», «personne
+// jouant un rôle», «parent».
+bool NommePersonne(SArbre* nom) {
+  for (std::uint16_t classe : {1645, 1662, 1700})
+    if (nom->mot->AInfoFlexionSauf(classe)) return true;
+  return false;
+}
+
 // «les droits administrateur», «des comptes utilisateur»: a bare agent noun
 // in «-eur» (a noun reading that varies in gender: «administratrice») right
 // after a noun of one gender that names no person (inflection information
-// 1645, 1662 or 1700) is that noun in apposition rather than an epithet in
-// the singular.
-bool EstNomDAgentApposeA(SArbre* nom, SArbre* a) {
-  if (!nom->mot || !a->mot || a->mot->DonneDebut() != nom->mot->DonneFin() || !a->EstSansDependantPropre(false))
-    return false;
+// 1645, 1662 or 1700), or after the identifier apposed to it («l'option -U
+// utilisateur»), is that noun in apposition rather than an epithet in the
+// singular; of the other gender too for the nouns of a list («une interface
+// utilisateur»).
+bool EstNomDAgentApposeA(SArbre* nom, SArbre* a, bool autreGenre) {
+  if (!nom->mot || !a->mot || !a->EstSansDependantPropre(false)) return false;
+  if (autreGenre && !EstDansListe(a->mot, kListeNomsDAgentAppositifs)) return false;
+  if (a->mot->DonneDebut() != nom->mot->DonneFin()) {
+    SArbre* id = nom->DonneDependantDroite(45);
+    if (!id || id->DonneFin() != a->mot->DonneDebut() || id->DonneDebut() != nom->mot->DonneFin()) return false;
+  }
   const std::uint8_t g = nom->mot->DonneGenreMorpho();
   if (!nom->mot->EstCategorie(45) || (g != 1 && g != 2)) return false;
-  // The person classes: «être humain», «personne jouant un rôle», «parent».
-  for (std::uint16_t classe : {1645, 1662, 1700})
-    if (nom->mot->AInfoFlexionSauf(classe)) return false;
+  if (NommePersonne(nom)) return false;
   const kdt::ChaineN& forme = a->mot->DonneChaine();
   const std::size_t n = forme.Longueur();
   if (n < 4 || forme[n - 3] != u'e' || forme[n - 2] != u'u' || forme[n - 1] != u'r') return false;
@@ -237,6 +250,26 @@ bool SeLitParticipePresent(SArbre* a) {
 bool EstParticipePresentDeProposition(SArbre* nom, SArbre* a) {
   return a->mot->DonneDebut() == nom->mot->DonneFin() && a->EstSansDependantPropre(false) &&
          CommenceLaPhrase(nom) && ArbreEstMotSuivantCategVirgule(a) && SeLitParticipePresent(a);
+}
+
+// Heuristic of ours: an epithet typed in the masculine singular that also
+// reads as a present participle, right after a noun of no person of the
+// other gender and right before a noun group in «de» that the parse hung on
+// that noun («les fichiers de configuration subsistant des paquets»), is
+// that participle with its complement: it agrees with nothing.
+bool EstParticipePresentAvantDe(SArbre* nom, SArbre* a) {
+  if (a->mot->DonneDebut() != nom->mot->DonneFin() || !a->EstSansDependantPropre(false) || NommePersonne(nom) ||
+      !(a->mot->DonneChaineTexte() == a->mot->DonneFormeMasculinSingulier()) || !SeLitParticipePresent(a))
+    return false;
+  SArbre* p = nom->DonneNoeudPorteur();
+  for (int i = 0; i < p->nbLiens; ++i) {
+    SArbre* d = p->liens[i].dependant;
+    if ((p->liens[i].indicateurs & kLienADroite) && d->DonneDebut() == a->DonneFin() && d->mot &&
+        d->mot->EstCategorie(45))
+      if (SArbre* de = d->DonneDependantGauche(249); de && de->mot && EstCategPrepositionDeSaufOrigine1A5(de->mot))
+        return true;
+  }
+  return false;
 }
 
 // The verb whose direct object (relation 81) the noun of the epithet's link
@@ -467,11 +500,12 @@ void AccordeEpitheteNom(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bo
        NomPrecedentAccorde(nom, a->VarieEnGenre() ? a->DonneGenreMot() : 3, a->DonneNombreMot(),
                            GenreEcritDeLEpithete(a))))
     return;
-  if (m->relation == 150 && !genre && nA == 1 && EstNomDAgentApposeA(nom, a)) return;
+  if (m->relation == 150 && nA == 1 && EstNomDAgentApposeA(nom, a, genre != 0)) return;
   if (m->relation == 150 && !nombre && EstNomDElementNomme(nom, a)) return;
   if (m->relation == 150 && EstToutSeul(a)) return;
   if (m->relation == 150 && EstEpitheteDuNomApposeDAnnonce(nom, a, gA, nA)) return;
-  if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) || EstCourtAdverbial(m, a) ||
+  if (m->relation == 150 && (EstParticipePresentDeProposition(nom, a) ||
+                              (!nombre && EstParticipePresentAvantDe(nom, a)) || EstCourtAdverbial(m, a) ||
                               EstTailleAdverbiale(nom, a) ||
                               EstMemeAdverbialApresSonNom(nom, a) ||
                               EstEpitheteDuSujetApresLObjet(m, a, genre, nombre)))
@@ -550,7 +584,7 @@ void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbr
     return;
   if (appose->DonneDebut() != nom->mot->DonneFin() || !appose->EstSansDependantPropre(false)) return;
   if (!appose->mot->AAutreLectureDeCategorie(51) && !appose->mot->AAutreLectureDeCategorie(208)) return;
-  if (!MemeGenreAutreNombre(nom, appose) || EstNomDAgentApposeA(nom, appose)) return;
+  if (!MemeGenreAutreNombre(nom, appose) || EstNomDAgentApposeA(nom, appose, false)) return;
   MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
 }
 

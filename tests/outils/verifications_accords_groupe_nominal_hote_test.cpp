@@ -209,6 +209,10 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // So does the last of them when it is a participle, which heads the coordination.
       {"Je suis une personne dynamique et motivé.", "AccordAdjEtNom_Feminin", "motivé", "motivée"},
       {"Une robe cousue et brodé.", "AccordAdjEtNom_Feminin", "brodé", "brodée"},
+      // An agent noun outside the list of those apposed to either gender.
+      {"Une arme destructeur.", "AccordAdjEtNom_Feminin", "destructeur", "destructrice"},
+      // A present participle before «de» reads so after a noun of no person only.
+      {"Une femme charmant de nature.", "AccordAdjEtNom_Feminin", "charmant", "charmante"},
       {"Elle porte une robe blanc.", "AccordAdjEtNom_Feminin", "blanc", "blanche"},
       {"La taille grand ne convient pas.", "AccordAdjEtNom_Feminin", "grand", "grande"},
       {"Les grande villes sont bruyantes.", "AccordAdjEtNom_Pluriel", "grande", "grandes"},
@@ -510,6 +514,11 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // An agent noun in «-eur» in apposition to a noun that names no person.
       "Il faut les droits administrateur pour installer le paquet.",
       "Créez des comptes utilisateur.",
+      // Of the other gender too for «utilisateur» and «administrateur», and past the identifier apposed first.
+      "Apt-get n’offre qu’une interface utilisateur en ligne de commandes.", "La console administrateur.",
+      "Il accepte l'option -U utilisateur pour se connecter.",
+      // A present participle before the complement in «de» that the parse hung on the noun.
+      "Vous pouvez supprimer tous les fichiers de configuration subsistant des paquets supprimés.",
       "Je ramasse les feuilles mortes.",
       // «tout seul» tells of the subject, not of the noun before it.
       "J'ai rangé ma chambre tout seul.",
