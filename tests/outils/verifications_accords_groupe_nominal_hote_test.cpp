@@ -411,6 +411,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "La batterie tient une journée entière.", "Elle a trouvé le temps long.",
       "Il pose la carte, face cachée.", "Elle attend, face au mur.",
       "Il faut garder cette documentation la plus simple possible.", "Les plus courageux sont restés.",
+      "Ils sont par défaut configurés pour fonctionner de la même manière.",
       "Vous pouvez m'appeler à n'importe quel moment.", "Prends n'importe quelle chaise.",
       "Cher Monsieur, veuillez trouver ci-joint mon dossier.",
       "Chère Madame Martin, je vous remercie.",
