@@ -24,7 +24,7 @@ TEST(AnalyseVirgules, ElementEnTeteEtSaVirgule) {
       {"Par exemple, il dort.", "dort", "Par exemple", 64},
       {"Ensuite, lancez la commande.", "lancez", "Ensuite", 64},
       {"Dans ce cas, il faut redémarrer.", "faut", "cas", 62},
-      {"Par défaut, le fichier est vide.", "est", "défaut", 62},
+      {"Par défaut, le fichier est vide.", "est", "Par défaut", 64},
       {"Après l'installation, le système redémarre.", "redémarre", "installation", 62},
   };
   std::vector<std::string> phrases;
