@@ -1405,8 +1405,7 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
   // that does not stand without its direct object and has none («j'ai été nager» keeps it): that reading costs
   // a little, below the participle's proposal.
   if (k == 7 && CategorieMot(h) == 205 && EstMotFixe(h, MotFixeEtreV) && d->EstVerbe() &&
-      d->DonneTraitsVerbaux() == 16 && d->coocs && d->coocs->etats && !(d->coocs->relationsTrouvees & 2) &&
-      (d->coocs->conditionsEnAttente & 1) && d->coocs->etats[0].niveau < d->coocs->niveauMax)
+      d->DonneTraitsVerbaux() == 16 && d->coocs && !(d->coocs->relationsTrouvees & 2) && d->coocs->EmploiSeulReduit())
     MultipliePoids(120);
   (void)sg;
   return true;

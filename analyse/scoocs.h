@@ -58,6 +58,9 @@ class SCoocs {
   void FiltreConditionsExclues();
   // No met condition and no pending one that these kinds (with those found) complete.
   bool AucuneConditionPossible(std::uint16_t genres) const;
+  // The verb's first condition, its subject alone, is still pending below the entry's full level: a verb
+  // that does not stand without its object (the table writes that condition first).
+  bool EmploiSeulReduit() const { return etats && (conditionsEnAttente & 1) && etats[0].niveau < niveauMax; }
 
   // ---- Weight ----------------------------------------------------------------------------
   // The weight of the best retained condition against niveauMax (see the .cpp).

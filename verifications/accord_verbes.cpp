@@ -511,12 +511,15 @@ bool EstQuantiteDePersonnes(SArbre* sujet, SArbre* verbe, SArbre* conjugue) {
 // asks, one letter away: the verb is corrected in its subject's conditional
 // («viendrais»), not its future. After a compound past the future stands
 // («Il a annoncé qu'il votera»).
+// The first person singular of the future, typed in «-ai» («viendrai»).
+bool EstFuturPremiereEnAi(const Mot* w) {
+  return w->DonneModes() == kModeIndicatif && w->DonneTemps() == kTempsFutur && w->DonnePersonnes() == kPersonne1 &&
+         w->DonneNombre() == kSingulier && w->DonneChaineTexte().TerminePar(u"ai");
+}
+
 bool EstFuturPourConditionnelApresPasse(Maman* lien, SArbre* verbe, SArbre* conjugue) {
   if (!lien || lien->noeud != verbe || lien->relation != 81 || !lien->mere || !lien->mere->noeud) return false;
-  const Mot* w = conjugue->mot;
-  if (w->DonneModes() != kModeIndicatif || w->DonneTemps() != kTempsFutur || w->DonnePersonnes() != kPersonne1 ||
-      w->DonneNombre() != kSingulier || !w->DonneChaineTexte().TerminePar(u"ai"))
-    return false;
+  if (!EstFuturPremiereEnAi(conjugue->mot)) return false;
   SArbre* que = verbe->DonneDependantGauche(103);
   if (!que || !que->mot || !que->mot->EstCategorie(170)) return false;
   SArbre* tete = lien->mere->noeud;
@@ -531,9 +534,8 @@ bool EstFuturPourConditionnelApresPasse(Maman* lien, SArbre* verbe, SArbre* conj
 // polite conditional («pourrais»), not the future.
 bool EstFuturPourConditionnelPoliInverse(SArbre* sujet, SArbre* conjugue) {
   const Mot* w = conjugue->mot;
-  return w->DonneModes() == kModeIndicatif && w->DonneTemps() == kTempsFutur && w->DonnePersonnes() == kPersonne1 &&
-         w->DonneNombre() == kSingulier && w->DonneChaineTexte().TerminePar(u"ai") &&
-         EstVerbeDeLaListe(w, kListeVerbesDuConditionnelPoli) && sujet->mot && sujet->mot->DonneDebut() >= w->DonneFin();
+  return EstFuturPremiereEnAi(w) && EstVerbeDeLaListe(w, kListeVerbesDuConditionnelPoli) && sujet->mot &&
+         sujet->mot->DonneDebut() >= w->DonneFin();
 }
 
 }  // namespace
