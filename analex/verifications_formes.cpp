@@ -705,6 +705,12 @@ bool Analex::DonneFinLocutionDominante(int i, int& fin) {
   if (std::none_of(ici.begin(), ici.end(),
                    [](Mot* r) { return r->EstNonElimine() && (r->EstDrapeau2() || r->ATrait(1104)); }))
     return false;
+  const auto suitUnePreposition = [this](const Mot* r) {
+    const ListeMots& avant = LecturesParFin(r->DonneDebut());
+    return std::any_of(avant.begin(), avant.end(), [](Mot* m) {
+      return m->EstNonElimine() && m->DonneOrigine() == 0 && m->DonneCategorie() >= 4 && m->DonneCategorie() <= 7;
+    });
+  };
   const CopieLectures lectures(ici);
   for (Mot* r : lectures) {
     if (!r->EstNonElimine() || (!r->EstDrapeau2() && !r->ATrait(1104))) continue;
@@ -719,6 +725,10 @@ bool Analex::DonneFinLocutionDominante(int i, int& fin) {
         e = r->DonneFin() - 1;
     }
     if (e < max || EstCategorieIntroductrice(r->DonneCategorie())) continue;
+    // Heuristic of ours: an exclamative locution opens its clause and never
+    // follows a preposition («il pense à ce que Paul dit»): there it lowers
+    // none of its words.
+    if (r->EstCategorie(19) && suitUnePreposition(r)) continue;
     if (!r->EstCategorie(68) && r->DonneEtatCasseLexie() != 7 && r->DonneEtatCasse() == 7 &&
         TrouveMotActifEntrePositions(r->DonneDebut() + 1, r->DonneFin(), EstCategNomPropre68))
       continue;

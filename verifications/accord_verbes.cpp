@@ -1551,6 +1551,13 @@ SArbre* TeteDeLAntecedent(Maman* lienParticipe) {
 // What the direct object placed before the participle imposes on it.
 TraitsImposes ImposesParLObjet(SArbre* referent) {
   TraitsImposes t = DonneTraitsImposes(referent);
+  // The neutral «ce» the relative «que» takes up is masculine singular («ce que j'ai vu»).
+  if (referent->mot && (referent->mot->EstCategorie(121) || referent->mot->EstCategorie(122)) &&
+      referent->mot->DonneFormeCanonique().Vue() == u"ce") {
+    t.genre = 1;
+    t.nombre = 1;
+    return t;
+  }
   ImposeLeCollectifSansComplement(referent, &t);
   // «l'», «les» linked to a noun carry its gender.
   const std::uint8_t g = referent->DonneGenreSem(false);

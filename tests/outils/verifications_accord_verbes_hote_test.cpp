@@ -289,6 +289,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        34, "passé", "Nous espérons que vous avez passé de bonnes fêtes."},
       {"Les pommes que j’ai mangé sont bonnes.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 25, "mangées",
        "Les pommes que j’ai mangées sont bonnes."},
+      // The neutral «ce» that «que» takes up is masculine singular.
+      {"Ce que j'ai vue m'a choqué.", "AccordPartPasseAvecAvoirEtCODAGauche_MascSing", 12, 15, "vu",
+       "Ce que j'ai vu m'a choqué."},
+      {"Voici ce que nous avons trouvés.", "AccordPartPasseAvecAvoirEtCODAGauche_MascSing", 24, 31, "trouvé",
+       "Voici ce que nous avons trouvé."},
       // A reflexive indirect object leaves the participle masculine singular,
       // whatever link the parse gives the reflexive of a verb that has no other.
       {"Ils se sont parlés hier soir.", "AccordPartPassePronominalSansCOD_Invariable1", 12, 18, "parlé",
@@ -370,6 +375,9 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Nous nous sommes trompés de route."},
       {"Elle s'est trompé de numéro.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 17, "trompée",
        "Elle s'est trompée de numéro."},
+      // «de ce que» before a clause with its own subject: «ce que» is no exclamation there.
+      {"Elle s'est souvenu de ce que son père avait dit.", "AccordPartPasseAvecEtreAvecSujet_FemSing", 11, 18,
+       "souvenue", "Elle s'est souvenue de ce que son père avait dit."},
       // After a negation the bare «de» brings in the direct object of a verb not built with «de», but completes
       // one that is: the reflexive is then its direct object.
       {"Elle ne s'est pas achetée de pain.", "AccordPartPassePronominalAvecCOD_Invariable", 18, 25, "acheté",
