@@ -266,11 +266,24 @@ bool EstCompletiveApresAntecedent(SArbre* h, SArbre* d) {
 
 }  // namespace
 
+namespace {
+
+// Heuristic of ours: «être» after a noun subject or «ce» takes a «que» clause
+// for its attribute («le problème est que personne ne répond», «c'est que je
+// suis fatigué»).
+bool EstEtreAvecSujetNominal(SArbre* h) {
+  SArbre* sujet = h->DonneDependantGauche(295);
+  return h->mot && h->mot->EstMotFixe(MotFixeEtreV) && sujet && sujet->mot &&
+         (sujet->mot->EstCategorie(45) || sujet->mot->EstCategorie(122)) && !h->DonneDependantDroite(50);
+}
+
+}  // namespace
+
 bool RegleCoocApresCategorie468(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (d->EstCEstAvecSujetCe(true) || h->ASujetInverseNominal()) return false;
   if (h->EstNegationPortantSur(d)) {
     if (h->TrouveMotPrecedent(EstCategConjonctionDeSubordinationQue)) PropageTrait(c, 46, h);
-  } else if (!h->ATrait(2587)) {
+  } else if (!h->ATrait(2587) && !EstEtreAvecSujetNominal(h)) {
     bool drapeau2 = false;
     SArbre* o = h->DonneDependantDroiteEtIndicateurs(81, nullptr, &drapeau2);
     if (!(EstMotNo(h, 1569) || EstMotNo(h, 1643)) || !o || !drapeau2 || !o->ATrait(2587)) return false;

@@ -1282,6 +1282,8 @@ void AccordeAttributDuSujet(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre*
   // A coordination is read in group view only (its members come below).
   const bool groupe = attribut->EstCoordination();
   if (groupe ? attribut->DonneNoeudPorteur() != attribut : !attribut->mot) return;
+  // A «que» clause for attribute agrees with nothing («la vérité est qu'il a menti»).
+  if (attribut->DonneCategorie() == 468 || attribut->DonneCategorie() == 463) return;
   SArbre* sujet = SujetDuVerbe(c, verbe, m ? m->mere : nullptr);
   // An infinitive takes the subject of the verb it completes («Elle doit être gentille»).
   if (!sujet && m && (verbe->DonneTraitsVerbaux() & 16)) sujet = SujetDeLInfinitif(c, m->mere);

@@ -442,6 +442,7 @@ Constructions Lis(const Mot& m) {
     ajoute(kAttribut, kCodeNomNu);                               // «il est médecin», «il est temps»
     if (m.lemme == "être") {
       ajoute(kAttribut, kCodeDeInfinitif);  // «le mieux est de partir»
+      ajoute(kAttribut, kCodeQueProposition);  // «le problème est que personne ne répond»
       ajoute(kAttribut, kCodeInfinitif);    // «mon rêve, c'est voyager»: after «ce» only (vetoed otherwise)
       // «avoir été» + infinitive, the familiar «être allé» («j'ai été voir le
       // médecin»): the participle only, below the attribute, like «aller».

@@ -218,8 +218,8 @@ TEST(Corrige, SortieStableEtIdentiqueSurPlusieursFils) {
 // as four copies parsed at once on four threads of a loaded machine.
 TEST(Corrige, PhraseAuBudgetIdentiqueSousCharge) {
   const std::string phrase =
-      "Un effet secondaire intéressant est qu'ils occuperont également moins de mémoire vive, vu que le noyau est "
-      "capable de s'apercevoir que les programmes sont partagés.";
+      "Le nom de paquet ne doit contenir que des lettres minuscules (a-z), des chiffres (0-9), les signes plus (+) "
+      "ou moins (-) et des points (.).";
   const SortieHote analyse =
       LanceHote(std::string("--donnees ") + kDonneesConstruites + " analyse --json \"" + phrase + "\"", false);
   ASSERT_EQ(analyse.code, 0);

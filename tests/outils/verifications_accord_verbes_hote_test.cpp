@@ -289,6 +289,11 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        34, "passé", "Nous espérons que vous avez passé de bonnes fêtes."},
       {"Les pommes que j’ai mangé sont bonnes.", "AccordPartPasseAvecAvoirEtCODAGauche_FemPlur", 20, 25, "mangées",
        "Les pommes que j’ai mangées sont bonnes."},
+      // A «que» clause for attribute of «être»: its own verb agrees, the clause agrees with nothing.
+      {"Le problème est que les enfants sont parti.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 37, 42, "partis",
+       "Le problème est que les enfants sont partis."},
+      {"La vérité est qu'elles sont parti.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 28, 33, "parties",
+       "La vérité est qu'elles sont parties."},
       // The neutral «ce» that «que» takes up is masculine singular.
       {"Ce que j'ai vue m'a choqué.", "AccordPartPasseAvecAvoirEtCODAGauche_MascSing", 12, 15, "vu",
        "Ce que j'ai vu m'a choqué."},
