@@ -277,13 +277,32 @@ bool EstEtreAvecSujetNominal(SArbre* h) {
          (sujet->mot->EstCategorie(45) || sujet->mot->EstCategorie(122)) && !h->DonneDependantDroite(50);
 }
 
+// «il se peut que…»: «pouvoir» with its reflexive takes a «que» clause for real subject.
+bool EstSePouvoir(SArbre* h) {
+  SArbre* se = h->DonneDependantGauche(81);
+  if (!se) se = h->DonneDependantGauche(287);
+  return h->mot && h->mot->EstMotFixe(MotFixePouvoir) && se && se->mot && se->mot->EstCategorie(108);
+}
+
+// «avoir peur que…», «avoir envie que…»: «avoir» and its bare noun take a «que» clause as they take «de» + infinitive.
+// The typed «avoir» only: one proposed for another word («Il est temps que…» read «Il ait temps») is no locution.
+bool EstAvoirAvecNomNu(SArbre* h) {
+  SArbre* nom = h->DonneDependantDroite(81);
+  return h->mot && h->mot->EstMotFixe(MotFixeAvoir) && h->mot->DonneOrigine() == 0 && nom && nom->mot &&
+         nom->mot->EstCategorie(45) && !nom->DonneDependantGauche(122);
+}
+
 }  // namespace
 
 bool RegleCoocApresCategorie468(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (d->EstCEstAvecSujetCe(true) || h->ASujetInverseNominal()) return false;
+  // Heuristic of ours: after «à peine», «tout juste», the clause is the immediate action
+  // («À peine est-il arrivé qu'il repart»), not the verb's own.
+  if (SArbre* adverbe = h->DonneDependant(64); adverbe && (EstMotDuNoeud(adverbe, 281) || EstMotDuNoeud(adverbe, 437)))
+    return false;
   if (h->EstNegationPortantSur(d)) {
     if (h->TrouveMotPrecedent(EstCategConjonctionDeSubordinationQue)) PropageTrait(c, 46, h);
-  } else if (!h->ATrait(2587) && !EstEtreAvecSujetNominal(h)) {
+  } else if (!h->ATrait(2587) && !EstEtreAvecSujetNominal(h) && !EstSePouvoir(h) && !EstAvoirAvecNomNu(h)) {
     bool drapeau2 = false;
     SArbre* o = h->DonneDependantDroiteEtIndicateurs(81, nullptr, &drapeau2);
     if (!(EstMotNo(h, 1569) || EstMotNo(h, 1643)) || !o || !drapeau2 || !o->ATrait(2587)) return false;

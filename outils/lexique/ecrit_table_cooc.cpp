@@ -241,6 +241,9 @@ const std::set<std::string> kVerbesImpersonnels = {"falloir", "exister",  "manqu
                                                    "arriver", "suffire",  "convenir", "importer",
                                                    "sembler", "paraître", "résulter", "advenir",
                                                    "survenir"};
+// Verbs whose impersonal «il» takes a «que» clause for real subject beside
+// their reflexive only («il se peut qu'il neige»; «il peut venir» is personal).
+const std::set<std::string> kVerbesSujetReelPronominal = {"pouvoir"};
 // Verbs whose impersonal «il» takes a real subject only beside a dative
 // pronoun («il me vient une idée», «il m'est venu un doute»; «il vient le
 // matin», «il est venu malgré tout le monde» are personal).
@@ -386,6 +389,7 @@ struct Constructions {
   bool sujetReelAvecObjet = false;                  // a real subject beside the direct object
   bool sujetReelSeulementAvecObjet = false;         // and never without it
   bool sujetReelSeulementAvecDatif = false;         // a real subject beside the dative pronoun only
+  bool sujetReelPronominal = false;                 // a «que» real subject beside the reflexive only
   bool datifAvecAttribut = false;                   // the dative pronoun only beside an attribute or real subject
   std::map<int, std::vector<std::uint16_t>> codes;  // by kind
   auto operator<=>(const Constructions&) const = default;
@@ -406,6 +410,8 @@ Constructions Lis(const Mot& m) {
   auto ajoute = [&](int genre, std::uint16_t code) { c.codes[genre].push_back(code); };
   const bool completive = m.traits.count(kTraitCompletive) > 0;
   c.sujetReelSeulementAvecDatif = dans(kVerbesSujetReelAvecDatif);
+  c.sujetReelPronominal = dans(kVerbesSujetReelPronominal) && (car(6) == 'p' || car(6) == 'q' || car(6) == 'x');
+  if (c.sujetReelPronominal) ajoute(kSujetReel, kCodeQueProposition);
   const bool impersonnel = car(7) == 'm' || dans(kVerbesImpersonnels);
   // A noun group only: «il vient de partir» keeps its «de» + infinitive.
   if (c.sujetReelSeulementAvecDatif) ajoute(kSujetReel, kCodeGroupeNominal);
@@ -542,6 +548,7 @@ Constructions Lis(const Mot& m) {
     c.deApresNomNuSeul = dans(kVerbesNomNuSeulPuisDeInfinitif);
     c.deApresAdverbe = dans(kVerbesDeInfinitifApresAdverbe);
     ajoute(kIndirectDe, kCodeDeInfinitif);
+    if (m.lemme == "avoir") ajoute(kIndirectDe, kCodeQueProposition);  // «avoir peur qu'il parte»
   }
   if (impersonnel) {
     ajoute(kSujetReel, kCodeGroupeNominal);
@@ -620,6 +627,8 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kIndirectA, 0}, {kSujetReel, 0}});
   const std::uint32_t conditionImpersonnelleObjet =
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kObjet, 0}, {kSujetReel, 0}});
+  const std::uint32_t conditionImpersonnellePronominale =
+      listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kReflechi, 0}, {kSujetReel, 0}});
   const std::uint32_t conditionIlYA =
       listeRelations({{kSujet, listeCodes({kCodeIlImpersonnel})}, {kSujetReel, 0}, {kPronomSansFonction, 0}});
 
@@ -662,10 +671,11 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
         conditions.push_back({condition({kComplementVerbal}), k.mouvement ? kNiveauObjetConcurrent : kNiveauPlein});
       // Beside no dative pronoun, below the personal readings: «il vient une
       // idée» has no other, «il vient le matin» keeps its time complement.
-      if (sujetReel && !k.sujetReelSeulementAvecObjet)
+      if (sujetReel && !k.sujetReelSeulementAvecObjet && !k.sujetReelPronominal)
         conditions.push_back({conditionImpersonnelle, k.sujetReelSeulementAvecDatif ? kNiveauQuart : kNiveauPlein});
-      if (sujetReel && !k.sujetReelSeulementAvecObjet && aLibre)
+      if (sujetReel && !k.sujetReelSeulementAvecObjet && !k.sujetReelPronominal && aLibre)
         conditions.push_back({conditionImpersonnelleA, kNiveauPlein});
+      if (k.sujetReelPronominal) conditions.push_back({conditionImpersonnellePronominale, kNiveauPlein});
       if (k.sujetReelAvecObjet) conditions.push_back({conditionImpersonnelleObjet, kNiveauPlein});
       if (k.ilYA) conditions.push_back({conditionIlYA, kNiveauPlein});
       // «avoir l'air» + adjective: the attribute goes with the object «air»

@@ -52,9 +52,11 @@ TEST_F(ComparaisonsPhrases, ActionImmediate) {
     std::uint8_t poids;
   };
   const Cas cas[] = {
-      {"À peine est-il arrivé qu'il repart.", "repart", 108},
-      {"À peine était-il arrivé qu'il repartit.", "repartit", 108},
-      {"À peine était-il arrivé qu'il repart.", "repart", 53},
+      {"À peine est-il parti qu'il revient.", "revient", 108},
+      {"À peine était-il parti qu'il revint.", "revint", 108},
+      {"À peine était-il parti qu'il revient.", "revient", 53},
+      // A verb that takes a «que» clause leaves the immediate action three quarters of its weight.
+      {"À peine est-il arrivé qu'il repart.", "repart", 81},
   };
   for (const Cas& k : cas) {
     SurRacine(k.phrase, [&k](SArbre* racine) {

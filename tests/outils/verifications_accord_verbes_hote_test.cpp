@@ -294,6 +294,13 @@ TEST(AccordVerbesHote, PhrasesFautivesEtLeurCorrection) {
        "Le problème est que les enfants sont partis."},
       {"La vérité est qu'elles sont parti.", "AccordPartPasseAvecEtreAvecSujet_FemPlur", 28, 33, "parties",
        "La vérité est qu'elles sont parties."},
+      // The «que» clause of «il se peut», «avoir peur», «il arrive»: its verb is checked.
+      {"Il se peut que les enfants soient parti.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 34, 39, "partis",
+       "Il se peut que les enfants soient partis."},
+      {"J'ai peur que les enfants soient parti.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 33, 38, "partis",
+       "J'ai peur que les enfants soient partis."},
+      {"Il arrive que les trains soient supprimé.", "AccordPartPasseAvecEtreAvecSujet_MascPlur", 32, 40, "supprimés",
+       "Il arrive que les trains soient supprimés."},
       // The neutral «ce» that «que» takes up is masculine singular.
       {"Ce que j'ai vue m'a choqué.", "AccordPartPasseAvecAvoirEtCODAGauche_MascSing", 12, 15, "vu",
        "Ce que j'ai vu m'a choqué."},
