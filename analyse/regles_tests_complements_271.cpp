@@ -113,9 +113,12 @@ bool RegleComplement452(ContexteAnalyse* c, SArbre* tete, SArbre* complement) {
 
 bool RegleComplement485(ContexteAnalyse* c, SArbre* tete, SArbre* complement) {
   if (RefuseRelative485(c, tete, complement) || !VerifiePaireSimple(c, tete, complement)) return false;
+  // Heuristic of ours: a noun of both genders is most often a person's («le collègue avec qui je travaille»,
+  // «les enfants à qui j'ai parlé»), which the lexicon's classes mostly leave unmarked.
   if (tete->AInfoFlexion(1466))
     c->MultipliePoids(96);
-  else if (!tete->AInfoFlexion(1645) && !tete->AInfoFlexion(CalculeCodeCompose(581, 1645)))
+  else if (!tete->AInfoFlexion(1645) && !tete->AInfoFlexion(CalculeCodeCompose(581, 1645)) &&
+           !(ACategorieDeMot(tete, 45) && tete->DonneGenreLex() == 3))
     c->DivisePoidsParQuatre();
   return true;
 }

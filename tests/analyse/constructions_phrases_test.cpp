@@ -138,6 +138,23 @@ TEST_F(ConstructionsPhrases, QuelquUnEtRelativePrepositionnelleSansRelance) {
   const Cas cas[] = {
       {"C'est quelqu'un avec qui on peut parler.", "peut", "quelqu'un", 271},
       {"C'est quelqu'un à qui je parle.", "parle", "quelqu'un", 271},
+      // A noun of both genders is taken for a person's.
+      {"Voici le collègue avec qui je travaille.", "travaille", "collègue", 271},
+      {"Les enfants à qui j'ai parlé étaient sages.", "parlé", "enfants", 271},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
+// A «que» clause that the verb governs, whole at the first stage: the
+// attribute of «être», the real subject of «il se peut», «il arrive», the
+// complement of «avoir» and its bare noun.
+TEST_F(ConstructionsPhrases, PropositionEnQueDuVerbeSansRelance) {
+  const Cas cas[] = {
+      {"Le problème est que personne ne répond.", "répond", "est", 50},
+      {"C'est que je suis fatigué.", "fatigué", "est", 50},
+      {"Il se peut qu'il neige.", "neige", "peut", 297},
+      {"Il arrive qu'il neige.", "neige", "arrive", 297},
+      {"J'ai peur qu'il parte.", "parte", "ai", 85},
   };
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }

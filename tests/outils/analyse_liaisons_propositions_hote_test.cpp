@@ -18,8 +18,8 @@ TEST(LiaisonsPropositionsHote, ArbresChoisis) {
       // «soit» after the colon introduces its clause.
       {{"Il y a deux raisons : soit il pleut, soit il neige.", "neige", 102, "soit"}, 100, 0},
       // Was «avec» as an adverb introducing the clause (relation 102).
-      {{"Voici le collègue avec qui je travaille.", nullptr, 102, "avec"}, 32, 10},
-      {{"Voici le collègue avec qui je travaille.", "qui", 244, "avec"}, 32, 10},
+      {{"Voici le collègue avec qui je travaille.", nullptr, 102, "avec"}, 128, 0},
+      {{"Voici le collègue avec qui je travaille.", "qui", 244, "avec"}, 128, 0},
   };
   VerifieArbres(cas, "liaisons_propositions");
 }
