@@ -20,6 +20,7 @@
 #include "analyse/predicats_verbes_sujets_debuts.h"
 #include "analyse/preverifications_services.h"
 #include "analyse/regles_cadre.h"
+#include "analyse/sequences_predicats.h"
 #include "analyse/veto_cooc.h"
 #include "analyse/veto_cooc_outils.h"
 #include "constantes/groupes_categories.h"
@@ -70,6 +71,18 @@ bool EstApresNeEnTete(const Mot* verbe) {
        m = m->TrouveMotAGauche(avant, false, false))
     if (EstMotNe(m)) return m->EstEnDebutDePhrase(false);
   return false;
+}
+
+// Heuristic of ours: right after «et» or «mais», its auxiliary between or not, a verb takes a noun
+// of time that «le» or «ce» determines for its adverbial, not its inverted subject: it shares the
+// subject of the verb before («Elle est sortie et est revenu le soir»).
+bool EstMomentApresCoordination(SArbre* h, SArbre* d) {
+  if (!d->mot || !EstDansListe(d->mot, kListeNomsDeTempsRepetes)) return false;
+  const SArbre* det = d->DonneDependantGauche(122);
+  if (!det || !det->mot || !EstFormeParmi(det->mot, {u"le", u"l'", u"l’", u"ce", u"cet"})) return false;
+  if (h->TrouveMotPrecedent(EstCategConjonctionDeCoordination157Ou167)) return true;
+  const Mot* aux = h->TrouveMotPrecedent([](Mot* m) { return m->EstCategorie(206); });
+  return aux && aux->TrouveMotAGauche(EstCategConjonctionDeCoordination157Ou167, false, false);
 }
 
 bool EstPronomLeJusteAvant(SArbre* n, SArbre* autre) {
@@ -367,6 +380,7 @@ bool ContexteAnalyse::RefuseSujetInverse(SArbre* d, SArbre* h, std::uint16_t gen
   // restent que des ruines»), and reads as an imperative too, is that
   // imperative («Ne le quittez pas des yeux»).
   if (h->DonneDependantDroite(26) && EstApresNeEnTete(h->mot) && LitAussiImperatif(h)) return true;
+  if (EstMomentApresCoordination(h, d)) return true;
   if (!h->ATraitSyntaxique(8)) return false;
   if (CommenceLaPhrase(h) && h->DependantsGaucheTousParmiCodes(true, {203, 104})) return true;
   return h->TrouveMotPrecedent(EstCategConjonctionDeCoordination157Ou167) != nullptr;

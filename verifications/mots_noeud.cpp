@@ -138,13 +138,13 @@ bool EstLemmeParmi(const Mot* m, std::initializer_list<std::u16string_view> lemm
   return false;
 }
 
-// A «quand» or «lorsque» clause whose verb (its auxiliary in a compound
-// tense) is in the indicative tense `temps`.
+// A «quand», «lorsque» or «dès que» clause whose verb (its auxiliary in a
+// compound tense) is in the indicative tense `temps`.
 bool EstQuandAuTemps(SArbre* d, std::uint8_t temps) {
   const SArbre* conjonction = d->DonneDependantGauche(102);
   SArbre* conjugue = d->mot->EstCategorie(205) ? d->DonneAuxiliaire() : d;
   const Mot* v = conjugue ? conjugue->mot : nullptr;
-  return conjonction && EstLemmeParmi(conjonction->mot, {u"quand", u"lorsque"}) && v &&
+  return conjonction && EstLemmeParmi(conjonction->mot, {u"quand", u"lorsque", u"dès"}) && v &&
          (v->EstVerbe() || v->EstCategorie(206, false)) && v->DonneModes() == 1 && v->DonneTemps() == temps;
 }
 
@@ -158,14 +158,20 @@ bool EstHypotheseALaPlace(const LienArbre& l) {
 // The polite conditional typed as a future: «vouloir» in the future with
 // «je», heading the sentence («Je voudrai un café»), «souhaiter» or «désirer»
 // in a clause nothing dates in the future («Je souhaiterai obtenir un
-// remboursement»), or «aimer» with «bien» («J’aimerai bien partir»). A check
-// of ours; a future under another clause («quand je voudrai») is left be.
+// remboursement»), or «aimer» with «bien» («J’aimerai bien partir») or, so
+// dated, with an infinitive («J’aimerai réserver une table»). A check of
+// ours; a future under another clause («quand je voudrai») is left be.
 void VerifieVouloirAuFutur(SArbre* n, const SArbre* h, const Mot* w) {
   if (h || w->DonneModes() != 1 || w->DonneTemps() != 4 || w->DonnePersonnes() != 1 || w->DonneNombre() != 1) return;
   bool poli = w->EstMotFixe(MotFixeVouloir);
   if (w->EstMotFixe(MotFixeAimer))
     for (int i = 0; i < n->nbLiens && !poli; ++i) poli = EstLienBien(n->liens[i]);
-  if (w->EstMotFixe(MotFixeSouhaiter) || w->EstMotFixe(MotFixeDesirer)) {
+  bool infinitif = false;
+  if (w->EstMotFixe(MotFixeAimer) && !poli)
+    for (int i = 0; i < n->nbLiens && !infinitif; ++i)
+      infinitif = n->liens[i].relation == 100 && n->liens[i].dependant && n->liens[i].dependant->mot &&
+                  n->liens[i].dependant->mot->DonneModes() == kModeInfinitif;
+  if (w->EstMotFixe(MotFixeSouhaiter) || w->EstMotFixe(MotFixeDesirer) || infinitif) {
     poli = true;
     for (int i = 0; i < n->nbLiens && poli; ++i) poli = !DateLeFutur(n->liens[i]);
   }
@@ -515,6 +521,16 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
           SignaleEntreNoeuds(n, avant, "Euphonie_EnT_Requise", nullptr, m);
         return;
       }
+    }
+    // Heuristic of ours: «Allez vous laver», «Venez nous aider» outside a question are
+    // imperatives, the pronoun the infinitive's object.
+    const SArbre* suivant = DonneNoeudSuivant();
+    if (!(DonnePersonnes() & 4) && (avant->mot->EstMotFixe(MotFixeAller) || avant->mot->EstMotFixe(MotFixeVenir)) &&
+        avant->mot->DonneTemps() == kTempsPresent && suivant && suivant->mot &&
+        suivant->mot->DonneModes() == kModeInfinitif) {
+      const SArbre* x = suivant;
+      while (x && x->mot && !EstPointFinal(x->mot)) x = x->mot->DonneNoeudSuivant();
+      if (!x || !x->mot || !x->mot->ATrait(1233)) return;
     }
     demande("TDURequis_PronSujetInversay");
     return;

@@ -161,6 +161,12 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Le bras et cassé depuis lundi.", {"8-10 et Conf_Conj_Et_V_Etre → est"}},
       {"Le temps et beau aujourd'hui.", {"9-11 et Conf_Conj_Et_V_Etre → est"}},
       {"Mon fils et ma fille sont malades.", {}},
+      // After «et», «le soir» is the adverbial: the verb shares the subject before.
+      {"Elle est sortie et est revenu le soir.",
+       {"23-29 revenu AccordPartPasseAvecEtreAvecSujet_FemSing → revenue"}},
+      {"Ils sont partis sans rien dire et sont revenu le soir.",
+       {"39-45 revenu AccordPartPasseAvecEtreAvecSujet_MascPlur → revenus"}},
+      {"L'automne est passé et est venu l'hiver.", {}},
       {"Le malade et le médecin parlent.", {}},
       {"Alors prend ton écharpe.", {"6-11 prend Conjug_Imperatif2ePS → prends"}},
       {"Ensuite prend ton écharpe.", {"8-13 prend Conjug_Imperatif2ePS → prends"}},

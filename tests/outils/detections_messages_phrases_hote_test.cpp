@@ -363,6 +363,10 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       {"Va t'en !", "TDURequis_Clit_ADroiteDUnImperatif", "Va t'", "Va-t’"},
       {"Va t-en !", "TDURequis_Clit_ADroiteDUnImperatif", "Va t-", "Va-t’"},  // the hyphen replaced
       {"Va y mettre de l'ordre."},
+      // «aller» or «venir» before «vous» or «nous» and an infinitive: the imperative outside a question.
+      {"Les enfants, allez vous laver les mains !"},
+      {"Venez nous aider."},
+      {"Allez vous partir ?", "TDURequis_PronSujetInversay", "Allez vous", "Allez-vous"},
       {"Va-t'en !"},
       {"Dépêche toi !", "TDURequis_Clit_ADroiteDUnImperatif", "Dépêche toi", "Dépêche-toi"},
       // A bare «moi» before a complement in «à» is the pronoun, not the noun «le moi».

@@ -246,9 +246,11 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
     ASSERT_EQ(v.size(), 1u) << t;
     EXPECT_EQ(v[0].debut, 3) << t;
   }
-  const auto v = alertes("J'aimerai bien partir avec toi.");
-  ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].suggestion, "aimerais");
+  for (const char* t : {"J'aimerai bien partir avec toi.", "J'aimerai réserver une table pour deux."}) {
+    const auto v = alertes(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].suggestion, "aimerais") << t;
+  }
   // Any verb after the hypothesis «à ta place» opening the clause.
   for (const char* t : {"À ta place, j'irai le voir.", "À votre place, je refuserai."}) {
     const auto a = alertes(t);
@@ -257,7 +259,7 @@ TEST(FormesVerbalesHote, FuturDeVouloirPourLeConditionnel) {
   for (const char* t :
        {"Je voudrais un café.", "Quand je voudrai, je viendrai.", "Il voudra un café.", "Je t'aimerai toujours.",
         "Demain, je souhaiterai bonne chance à Paul.", "À ta place, j'irais le voir.",
-        "Je le remettrai à sa place.", "À ta place, je viendrai demain."})
+        "Je le remettrai à sa place.", "À ta place, je viendrai demain.", "J'aimerai te revoir demain."})
     EXPECT_TRUE(alertes(t).empty()) << t;
 }
 
@@ -320,6 +322,7 @@ TEST(FormesVerbalesHote, ConditionnelPourLeFutur) {
       // A «quand» clause in the future dates the main clause.
       {"Quand je serai grand, je serais pompier.", "serai"},
       {"Lorsque j'aurai fini, je t'appellerais.", "appellerai"},
+      {"Je te rappellerais dès que j'aurai des nouvelles.", "rappellerai"},
   };
   for (const Cas& k : cas) {
     const auto v = alertes(k.texte);
