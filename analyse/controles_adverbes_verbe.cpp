@@ -159,7 +159,7 @@ bool EstAdverbeTrait374AvantAttribut(SArbre* x, SArbre* v, bool* adjectif, bool*
 
 void ContexteAnalyse::PenaliseAdverbeAdjectival(SArbre* a, SArbre* v) {
   // 1. A frequent adjective reading, no own dependant, not «bien» nor «même»;
-  // nor «vite» after an imperative, whose adjective reading no object there calls for («Fais vite.»).
+  // nor «vite» after an imperative, its adverb there («Fais vite.»).
   const auto adjectif = [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); };
   if (!a->AAutreLectureMemeEtendue(adjectif, nullptr) || !a->EstSansDependantPropre(false) ||
       EstMotDuNoeud(a, 305) || EstMotDuNoeud(a, 378) ||
