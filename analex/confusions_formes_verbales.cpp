@@ -24,6 +24,7 @@
 #include "mots/morceaux_identifiants.h"
 #include "mots/mot.h"
 #include "mots/mots_fixes.h"
+#include "mots/predicats_adverbes_negation.h"
 #include "mots/predicats_conjonctions.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_lectures_douteuses.h"
@@ -306,7 +307,8 @@ class Confusions {
   }
   Mot* Apres(Analex::RefPredicat p) const { return a_.TrouveMotSuivant(r_, p, false, false); }
   // The word opens its clause, which speaks to «tu» or ends in «!»: an
-  // imperative is expected there («fait comme tu veux», «Fait attention !»).
+  // imperative is expected there («fait comme tu veux», «Fait attention !»),
+  // so before «vite» («Fait vite, on est en retard.»).
   // «alors» or «donc» may open the clause before it («alors prend ton
   // écharpe»). Right after an interjection opening the sentence and a comma,
   // it is expected whatever follows («Bonne nuit, fait de beaux rêves»).
@@ -327,6 +329,7 @@ class Confusions {
                 virgule, [](Mot* v) { return v->EstCategorie(151) && v->ATrait(2670); }, false, false) ||
             FinitParIlFaitDuTemps(virgule))
           return true;
+    if (Apres(EstMotVite)) return true;
     const Mot* m = r_;
     for (int i = 0; i < 12; ++i) {
       if (a_.TrouveMotSuivant(m, EstMotDeTu, false, false)) return true;

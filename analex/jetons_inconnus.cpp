@@ -614,35 +614,49 @@ bool Analex::CreeLecturesComposeInconnu(int i) {
 
 bool Analex::EssaieDeuxiemePersonneSansS(int i) {
   const int L = DonneLgJeton(i);
-  if (L < 3) return false;
+  if (L < 2) return false;
+  const std::u16string_view t = DonneTexteOrigAPosition(i);
+  const std::u16string_view mot = t.substr(0, static_cast<std::size_t>(L));
+  const std::u16string_view suite = t.substr(mot.size());
+  // A hyphen and an object pronoun right after call for the imperative
+  // («Tien-toi droit.», «Di-moi la vérité.»): there the token may be of two
+  // letters, and a word of its own that no verb reads.
+  const auto pronom = [](const Mot* m) { return m->EstNonElimine() && m->EstCategorie108Ou146A150(); };
+  const bool imperatif = !suite.empty() && suite[0] == u'-' && i + 1 < DonneFinSegment() &&
+                         std::any_of(LecturesParDebut(i + 1).begin(), LecturesParDebut(i + 1).end(), pronom);
+  if (L < 3 && !imperatif) return false;
   // No reading as typed: only corrections and presumed words of the token
   // alone («Vien», «Sai» read «Saï»; not «Mange-s-en»); most tokens have
   // one, and are left first.
-  const auto lu = [i](const Mot* m) {
-    return (!m->EstDrapeau25() && !m->EstDrapeau8() && m->DonneAttributOctet() == 0) || m->DonneFin() > i + 1;
+  const auto lu = [i, imperatif](const Mot* m) {
+    return (!m->EstDrapeau25() && !m->EstDrapeau8() && m->DonneAttributOctet() == 0 &&
+            (!imperatif || m->EstCategorie151Ou204A208())) ||
+           m->DonneFin() > i + 1;
   };
   if (std::any_of(LecturesParDebut(i).begin(), LecturesParDebut(i).end(), lu) ||
       DonneJetonAvecLettrePrecedent(*this, i) >= 0)
     return false;
-  const std::u16string_view t = DonneTexteOrigAPosition(i);
-  const std::u16string_view mot = t.substr(0, static_cast<std::size_t>(L));
   if (!std::all_of(mot.begin(), mot.end(), uc::EstLettre) || uc::Minuscule(mot.back()) == u's') return false;
-  const std::u16string_view suite = t.substr(mot.size());
   const bool tuInverse = suite.size() >= 3 && EstTDU(suite[0]) && uc::Minuscule(suite[1]) == u't' &&
                          uc::Minuscule(suite[2]) == u'u' && (suite.size() == 3 || !uc::EstLettre(suite[3]));
-  kdt::TexteEmprunte avecS;
-  const ChaineN& texte = avecS.Joins(mot, u"s");
-  kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
-  ListeMots& trouvees = *listeTrouvees;
-  CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
+  // The verbs in -dre keep their «d» before the «s» («Pren» for «Prends»):
+  // that ending is tried when «s» alone makes no form.
   bool garde = false;
-  for (Mot*& v : trouvees) {
-    if (v->EstHorsPhrase() || !v->EstCategorie(151) || !(v->DonnePersonnes() & 2) || v->DonneNombre() != 1 ||
-        !(v->DonneTemps() & 1) || !((v->DonneModes() & 8) || (tuInverse && (v->DonneModes() & 1))))
-      continue;
-    garde |= FileReparation(v, i, i + 1, kOrthoGeneral);
+  for (const std::u16string_view fin : {std::u16string_view(u"s"), std::u16string_view(u"ds")}) {
+    kdt::TexteEmprunte avecS;
+    const ChaineN& texte = avecS.Joins(mot, fin);
+    kdt::ListePretee<Mot*> listeTrouvees;  // lent: kept with its storage
+    ListeMots& trouvees = *listeTrouvees;
+    CreeMotsPourChaine(trouvees, texte, false, true, false, false, 9, false, 0);
+    for (Mot*& v : trouvees) {
+      if (v->EstHorsPhrase() || !v->EstCategorie(151) || !(v->DonnePersonnes() & 2) || v->DonneNombre() != 1 ||
+          !(v->DonneTemps() & 1) || !((v->DonneModes() & 8) || (tuInverse && (v->DonneModes() & 1))))
+        continue;
+      garde |= FileReparation(v, i, i + 1, kOrthoGeneral);
+    }
+    Vide(trouvees);
+    if (garde) break;
   }
-  Vide(trouvees);
   return garde;
 }
 

@@ -158,10 +158,12 @@ bool EstAdverbeTrait374AvantAttribut(SArbre* x, SArbre* v, bool* adjectif, bool*
 }
 
 void ContexteAnalyse::PenaliseAdverbeAdjectival(SArbre* a, SArbre* v) {
-  // 1. A frequent adjective reading, no own dependant, not «bien» nor «même».
+  // 1. A frequent adjective reading, no own dependant, not «bien» nor «même»;
+  // nor «vite» after an imperative, its adverb there («Fais vite.»).
   const auto adjectif = [](Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); };
   if (!a->AAutreLectureMemeEtendue(adjectif, nullptr) || !a->EstSansDependantPropre(false) ||
-      EstMotDuNoeud(a, 305) || EstMotDuNoeud(a, 378))
+      EstMotDuNoeud(a, 305) || EstMotDuNoeud(a, 378) ||
+      (EstMotDuNoeud(a, MotFixeVite) && (v->DonneTraitsVerbaux() & 8)))
     return;
   // A verb of price takes «cher» as its adverb, also after its object («payer sa voiture cher»), unlowered:
   // steps 2 and 5 would leave a disagreeing epithet («voiture cher» read «chère») the better tree.

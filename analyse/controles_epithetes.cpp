@@ -162,8 +162,10 @@ bool ContexteAnalyse::VerifieEpithete(SArbre* nom, SArbre* a, bool drapeau) {
       MultipliePoids(96);
     }
   } else if (a->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstMotVite(m); }, nullptr)) {
+    // A bare noun opening the sentence is rather the imperative of its verb
+    // homophone, «vite» its adverb («Fait vite, on est en retard.»: «Fais»).
     if (a->EstSansDependantPropre(false) && !a->EstCoordination() && a->DonneNombreLex() == 1 &&
-        nom->DonneNombreLex() == 2)
+        (nom->DonneNombreLex() == 2 || (nom->mot && nom->mot->EstEnDebutDePhrase(false))))
       DivisePoidsParDeux();
   } else if (EstMotN(a, 92)) {
     if (nom->ATrait(3924)) return false;

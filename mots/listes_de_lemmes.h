@@ -143,6 +143,8 @@ enum ListeDeLemmes : std::int64_t {
   kListeNomsDAgentAppositifs = std::int64_t{1073741824} << 32,
   // Nouns of an age opening a sentence as its background («Enfant, je…»).
   kListeNomsDAge = std::int64_t{1048576} << 32,
+  // Nouns that «avoir» takes bare, whose «que» clause is then in the subjunctive («j'ai peur qu'il soit trop tard»).
+  kListeNomsDAvoirDuSubjonctif = std::int64_t{16} << 32,
 };
 
 // The word is filed in lemma list `liste`.

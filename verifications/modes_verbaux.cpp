@@ -80,13 +80,34 @@ bool EstIlSePeutQue(SArbre* tete) {
   return se && se->mot && se->mot->EstCategorie(108) && sujet && sujet->mot && EstMotIlMasculinSingulier(sujet->mot);
 }
 
+// «ne pas en revenir que» (to be amazed that): «revenir» negated, with «en»;
+// a feeling, whose clause is in the subjunctive («je n'en reviens pas qu'il
+// ait osé»). «Je ne reviens pas sur ce qu'il a dit» has no «en».
+bool EstNEnRevenirPasQue(SArbre* tete) {
+  static constexpr std::array<std::u16string_view, 1> kRevenir = {u"revenir"};
+  if (!LemmeParmi(tete, kRevenir) || !(tete->DonneDependantGauche(203) || tete->DonneDependantDroite(26))) return false;
+  const SArbre* en = tete->DonneDependantGauche(177);
+  return en && en->mot && en->mot->EstCategorie(146);
+}
+
+// «avoir» and its bare object noun of the list: «avoir peur que», «avoir
+// besoin que» take the subjunctive; «avoir l'impression que» does not.
+bool EstAvoirNomQue(SArbre* tete) {
+  static constexpr std::array<std::u16string_view, 1> kAvoir = {u"avoir"};
+  if (!LemmeParmi(tete, kAvoir)) return false;
+  SArbre* nom = tete->DonneDependantDroite(81);
+  return nom && nom->mot && nom->mot->EstCategorie(45) && !nom->DonneDependantGauche(122) &&
+         EstDansListe(nom->mot, kListeNomsDAvoirDuSubjonctif);
+}
+
 bool DemandeLeSubjonctif(SArbre* tete) {
   if (!tete || !tete->mot) return false;
   for (NoMotFixe f : kVerbesDuSubjonctif)
     if (tete->mot->EstMotFixe(f)) return true;
   // The verbs of feeling, fear, order and refusal of the lemma list as well («je regrette qu’il soit parti»).
   return (EstNoeudVerbeDeLaListe(tete, kListeVerbesDuSubjonctif) && !EstNEmpecheQue(tete)) || EstDouteNonNie(tete) ||
-         EstParticipeDeSentiment(tete) || EstIlSePeutQue(tete);
+         EstParticipeDeSentiment(tete) || EstIlSePeutQue(tete) || EstNEnRevenirPasQue(tete) ||
+         EstAvoirNomQue(tete);
 }
 
 // The clause `n` completes the attribute `attribut` of category `categorie`

@@ -45,6 +45,13 @@ TEST(LecturesConcurrentesHote, LErreurNeSeCachePlus) {
       // An unknown word opening the sentence that lacks the «s» of the second person is no presumed name.
       {"Vien ici.", "Ortho_General", "Vien", "Viens"},
       {"Sai-tu nager ?", "Ortho_General", "Sai", "Sais"},
+      // Before a hyphen and an object pronoun, a word of its own or of two letters too; «-ds» for a verb in «-dre».
+      {"Tien-toi droit.", "Ortho_General", "Tien", "Tiens"},
+      {"Di-moi la vérité.", "Ortho_General", "Di", "Dis"},
+      {"Pren ton temps.", "Ortho_General", "Pren", "Prends"},
+      {"Répon-moi vite.", "Ortho_General", "Répon", "Réponds"},
+      {"Le tien est là.", "", "", nullptr},
+      {"Di Maria a marqué.", "", "", nullptr},
       {"Mai est arrivé.", "", "", nullptr},
       {"Elle a eu peur.", "", "", nullptr},
       // After a determiner, an infinitive that is also a noun is that noun, not a participle to correct.

@@ -228,6 +228,13 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
       {"Soit à l'heure demain.", {"0-4 Soit Conf_Adv_Soit_V_Etre → Sois"}},
       {"Soit à calculer l'aire du triangle.", {}},
       {"Fait attention à toi.", {"0-4 Fait Conjug_Imperatif2ePS → Fais"}},
+      // Before «vite», opening the sentence, the imperative outweighs the noun and the participle.
+      {"Fait vite, on est en retard.", {"0-4 Fait Conjug_Imperatif2ePS → Fais"}},
+      {"Fait vite !", {"0-4 Fait Conjug_Imperatif2ePS → Fais"}},
+      {"Part vite, il arrive.", {"0-4 Part Conjug_Imperatif2ePS → Pars"}},
+      {"Fais vite, on est en retard.", {}},
+      {"Il fait vite, on est en retard.", {}},
+      {"Un fait vite oublié ne compte pas.", {}},
       // A verb of the simple past only after «l'a» is its participle mistyped.
       {"Il l'a mit sur la table.", {"7-10 mit Conjug_PP_PasVConjug_2eOu3eGroupe → mis"}},
       {"Elle l'a prit avec elle.", {"9-13 prit Conjug_PP_PasVConjug_2eOu3eGroupe → pris"}},

@@ -1085,6 +1085,12 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
       {"Je suis désolé que tu es malade.", "Conjug_Subjonctif_Regime", "es", "sois", "Je suis désolé que tu sois malade."},
       {"Je suis ravi que vous êtes venus.", "Conjug_Subjonctif_Regime", "êtes", "soyez",
        "Je suis ravi que vous soyez venus."},
+      // Amazement, liking and bearing, the bare noun of «avoir peur», «avoir besoin».
+      {"Je n'en reviens pas qu'il a osé.", "Conjug_Subjonctif_Regime", "a", "ait", "Je n'en reviens pas qu'il ait osé."},
+      {"Je m'étonne qu'il est venu.", "Conjug_Subjonctif_Regime", "est", "soit", "Je m'étonne qu'il soit venu."},
+      {"Je déteste qu'on me ment.", "Conjug_Subjonctif_Regime", "ment", "mente", "Je déteste qu'on me mente."},
+      {"J'ai peur qu'il est trop tard.", "Conjug_Subjonctif_Regime", "est", "soit", "J'ai peur qu'il soit trop tard."},
+      {"J'ai besoin que tu viens.", "Conjug_Subjonctif_Regime", "viens", "viennes", "J'ai besoin que tu viennes."},
   });
   auto v = Modes(Corrige("Il faut que tu viens demain."));
   ASSERT_EQ(v.size(), 1u);
@@ -1109,7 +1115,9 @@ TEST(AccordVerbesHote, SubjonctifApresUnVerbeOuUneConjonction) {
         // «il n'empêche que» (nevertheless) states a fact.
         "Il n'empêche que tu as tort.", "N'empêche que tu as tort.",
         // «bien» is the adverb of a verb of knowing, its «que» clause the object.
-        "Je sais bien qu'il ment.", "Tu te doutes bien qu'il ment.", "On voit bien que la situation est difficile."})
+        "Je sais bien qu'il ment.", "Tu te doutes bien qu'il ment.", "On voit bien que la situation est difficile.",
+        // Without «en», «revenir» governs no clause; with a determiner, the noun of «avoir» states a fact.
+        "Je ne reviens pas sur ce qu'il a dit.", "J'ai l'impression qu'il est tard.", "J'adore ce qu'il fait."})
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
