@@ -276,6 +276,9 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       // Verbal locutions whose noun is bare.
       "Le client reconnaît avoir lu les conditions avant de passer commande.",
       "Les sommes dues porteront intérêts au taux légal.",
+      "Les nuages laisseront place à quelques étoiles.",
+      "Les coureurs feront étape à Lyon.",
+      "Une telle décision mérite réflexion.",
       // Prepositional locutions whose «de» introduces a noun group: the
       // locution's noun is no noun of the sentence («la faute de son frère»
       // still is one).
