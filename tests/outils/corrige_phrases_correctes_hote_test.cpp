@@ -345,6 +345,15 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
 // «rien» is a pronoun of its own category that takes a «de» + adjective
 // complement, as «quelque chose», «quelqu'un» and «personne» do; «rien» and
 // «personne» still complete «ne».
+// «mais» and an adverb closing the sentence after the verb complete it.
+TEST(CorrigePhrasesCorrectes, MaisEtAdverbeApresLeVerbe) {
+  AttendSansDetectionNiEchec({
+      "Il travaille mais lentement.",
+      "Elle sourit mais jamais longtemps.",
+      "Il est venu mais tard.",
+  });
+}
+
 TEST(CorrigePhrasesCorrectes, PronomRien) {
   AttendSansDetectionNiEchec({
       "Je ne veux parler à personne d'autre que lui.",
