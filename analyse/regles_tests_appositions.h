@@ -90,6 +90,7 @@ bool RegleApostropheAvantGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre*
 bool RegleApostropheApresGroupe(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rule 1384 (relation 191)
 bool RegleMaisFinal(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
+bool RegleMaisAdverbeApresVerbe(ContexteAnalyse* contexte, SArbre* verbe, SArbre* groupe);
 // rules 1568-1570 (relation 192)
 bool RegleAdjectifApresPronom(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 // rules 2036, 2037 (relation 193)

@@ -619,28 +619,52 @@ namespace {
 // A reading of a pronoun («Donne moi ça», «Personne vend» are no ads).
 bool EstLecturePronom(Mot* m, void*) { return m->DonneCategorie() >= 108 && m->DonneCategorie() <= 150; }
 
-// A common noun opening the sentence, that reads as no pronoun nor comes from a spelling guess («Prelude offre»
-// is a name): the bare subject of an ad («Particulier vend»).
-bool EstNomNuEnTete(Mot* m) {
-  return m->EstCategorie(45, false) && !m->EstOrigineEntre1Et9(false) && EstMotEnDebutDePhrase(m) &&
+// A common noun that reads as no pronoun nor comes from a spelling guess («Prelude offre» is a name).
+bool EstNomNu(Mot* m) {
+  return m->EstCategorie(45, false) && !m->EstOrigineEntre1Et9(false) &&
          !m->TrouveMotSelon([](Mot* x) { return EstLecturePronom(x, nullptr); }, false, true);
 }
 
-// A bare common noun after «de» that completes such a noun («Entreprise de transport recherche»).
-bool EstComplementNuEnTete(Mot* m) {
-  return m->EstCategorie(45, false) && !m->EstOrigineEntre1Et9(false) &&
-         !m->TrouveMotSelon([](Mot* x) { return EstLecturePronom(x, nullptr); }, false, true) &&
-         m->TrouveMotAGauche([](Mot* de) { return de->EstCategorie(6) && de->TrouveMotAGauche(EstNomNuEnTete, false, true); },
-                             false, true);
+// Heuristic of ours: the last word of a bare noun group opening the sentence, within `reste` words after its
+// noun: the noun, with an adjective before it («Jeune homme»), an epithet or a bare noun after it («Jardinier
+// expérimenté», «Artisan plombier»), or a bare noun in «de» or «à» («Entreprise de transport», «Cuisinier à
+// domicile»).
+bool FinitGroupeNuEnTete(Mot* m, int reste) {
+  const bool nom = EstNomNu(m);
+  if (nom && EstMotEnDebutDePhrase(m)) return true;
+  if (reste == 0) return false;
+  auto suite = [reste](Mot* g) { return FinitGroupeNuEnTete(g, reste - 1); };
+  if (nom)
+    return m->TrouveMotAGaucheSelonFonction(
+               [&suite](Mot* g) {
+                 if (g->EstCategorie(51) && EstMotEnDebutDePhrase(g)) return true;
+                 if ((g->EstCategorie(5) || g->EstCategorie(6)) && g->TrouveMotAGaucheSelonFonction(suite, false, true))
+                   return true;
+                 return suite(g);
+               },
+               false, true) != nullptr;
+  return (m->EstCategorie(51) || m->EstCategorie(208)) && m->TrouveMotAGaucheSelonFonction(suite, false, true);
 }
 
-// The bare subject of an ad: no dependant, or only a bare noun in «de» that completes it («Entreprise de
-// transport»).
+// The bare subject of an ad: no dependant but an adjective, an epithet, a bare apposed noun or a bare noun in
+// «de» or «à» («Jeune homme motivé», «Artisan plombier», «Entreprise de transport», «Cuisinier à domicile»).
 bool EstSujetNuDAnnonce(SArbre* sujet) {
-  if (sujet->EstSansDependantPropre(false)) return true;
-  SArbre* c = sujet->DonneDependantDroite(92);
-  return c && sujet->DependantsTousParmiCodes(false, {92}) && c->DependantsTousParmiCodes(false, {249}) &&
-         ACategorieDeMot(c, 45) && c->mot && EstComplementNuEnTete(c->mot);
+  if (!sujet->DependantsTousParmiCodes(false, {92, 150, 151, 40})) return false;
+  for (int i = 0; i < sujet->nbLiens; ++i) {
+    SArbre* d = sujet->liens[i].dependant;
+    switch (sujet->liens[i].relation) {
+      case 92:
+        if (!ACategorieDeMot(d, 45) || !d->DependantsTousParmiCodes(false, {249, 245}) || !d->mot || !EstNomNu(d->mot))
+          return false;
+        break;
+      case 40:
+        if (!ACategorieDeMot(d, 45) || !d->EstSansDependantPropre(false)) return false;
+        break;
+      default:
+        if (!d->EstSansDependantPropre(false)) return false;
+    }
+  }
+  return true;
 }
 
 // A verb of the ads' list in the first person (or the infinitive) opening the sentence («Vends», «Cherche»,
@@ -650,7 +674,7 @@ bool EstSujetNuDAnnonce(SArbre* sujet) {
 bool EstVerbeDAnnonceEnTete(Mot* m) {
   if (!m || !m->EstCategorie(151) || !EstVerbeDeLaListe(m, kListeVerbesDAnnonce)) return false;
   if (EstMotEnDebutDePhrase(m)) return (m->DonnePersonnes() & 3) != 0;
-  return m->TrouveMotAGauche(EstNomNuEnTete, false, true) || m->TrouveMotAGauche(EstComplementNuEnTete, false, true);
+  return m->TrouveMotAGaucheSelonFonction([](Mot* g) { return FinitGroupeNuEnTete(g, 4); }, false, true);
 }
 
 // A common noun with no determiner, that reads as no pronoun; heuristic: typed with a capital, it is a title
@@ -673,8 +697,8 @@ bool RegleObjetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* objet) {
          EstNomSansDeterminant(objet) && verbe->EstImmediatementAvant(objet, false);
 }
 
-// Heuristic of ours: the bare subject of an ad («Particulier vend vélo de course», «Étudiante cherche studio»): a
-// common noun with no determiner nor dependent, opening the sentence right before such a verb.
+// Heuristic of ours: the bare subject of an ad («Particulier vend vélo de course», «Étudiante sérieuse garde
+// enfants»): a bare noun group opening the sentence right before such a verb.
 bool RegleSujetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* sujet) {
   return !verbe->DonneDependantGauche(295) && EstSujetDAnnonce(verbe, sujet) &&
          sujet->EstImmediatementAvant(verbe, false);
@@ -682,8 +706,8 @@ bool RegleSujetDAnnonce(ContexteAnalyse*, SArbre* verbe, SArbre* sujet) {
 
 bool EstSujetDAnnonce(SArbre* verbe, SArbre* sujet) {
   return sujet && ACategorieDeMot(verbe, 151) && !EstMotEnDebutDePhrase(verbe->mot) &&
-         EstVerbeDAnnonceEnTete(verbe->mot) && ACategorieDeMot(sujet, 45) && EstNomNuEnTete(sujet->mot) &&
-         EstSujetNuDAnnonce(sujet);
+         EstVerbeDAnnonceEnTete(verbe->mot) && ACategorieDeMot(sujet, 45) && sujet->mot && EstNomNu(sujet->mot) &&
+         CommenceLaPhrase(sujet) && EstSujetNuDAnnonce(sujet);
 }
 
 // Heuristic of ours: the bare object of an ad takes a detached apposition as a determined group does

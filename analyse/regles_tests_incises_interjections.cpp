@@ -252,6 +252,13 @@ bool RegleMaisFinal(ContexteAnalyse* c, SArbre* tete, SArbre* mais) {
   return true;
 }
 
+// The group «mais» + adverb that rule 1384 makes, right after the verb it completes.
+bool RegleMaisAdverbeApresVerbe(ContexteAnalyse*, SArbre* verbe, SArbre* groupe) {
+  SArbre* mais = groupe->DonneDependantGauche(191);
+  return mais && ACategorieDeMot(groupe, 35) && groupe->DependantsTousParmiCodes(false, {191, 25}) &&
+         verbe->EstImmediatementAvant(groupe, false);
+}
+
 bool RegleAdjectifApresPronom(ContexteAnalyse* c, SArbre* pronom, SArbre* adjectif) {
   return c->VerifiePronomAvecAdjectif(pronom, adjectif, true);
 }

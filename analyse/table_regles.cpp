@@ -3115,6 +3115,9 @@ const Regle TableRegles[kNbRegles + 1] = {
     // Heuristic of ours: a group in «un peu de» calling out before the clause, as a bare «Courage,» is by rule 365
     // («Un peu de courage, tout n'est pas perdu.»).
     /* 3061 */ {CodeRegle(151, 513, 0, 1), 168, 0, 0, {}, T(RegleAppelEnUnPeuDe)},
+    // Heuristic of ours: «mais» and an adverb closing the sentence right after the verb add a reserve to its
+    // manner or time («Il travaille mais lentement.», «Elle chante mais faux.»).
+    /* 3062 */ {CodeRegle(151, 263, 0, 0), 64, 1, 0, {}, T(RegleMaisAdverbeApresVerbe)},
     /* end */ {0, 0, 0, 0, {}, SANS_TEST},
 };
 

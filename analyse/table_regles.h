@@ -20,7 +20,7 @@
 // and change its trait sets; a refusal discards what it wrote.
 using FonctionRegle = bool (*)(ContexteAnalyse* contexte, SArbre* tete, SArbre* dependant);
 
-inline constexpr int kNbRegles = 3062;
+inline constexpr int kNbRegles = 3063;
 // 10-bit category meaning any category (head and dependent fields).
 inline constexpr std::uint16_t kCategorieQuelconque = 1023;
 // Values of the result field besides categories.

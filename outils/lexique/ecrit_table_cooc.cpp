@@ -277,11 +277,12 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 // lieu», «faire attention», «prendre part», «donner raison», «porter
 // plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,
 // «souhaiter bonne chance», «chercher fortune», «trouver refuge», «accuser
-// réception», «n'amasse pas mousse», «la commande vaut acceptation»…).
+// réception», «n'amasse pas mousse», «la commande vaut acceptation»,
+// «mériter réflexion»…).
 const std::set<std::string> kVerbesObjetNomNu = {"avoir",     "faire",    "prendre", "donner",  "rendre",   "porter",
                                                  "tenir",     "perdre",   "mettre",  "garder",  "demander", "poser",
                                                  "souhaiter", "chercher", "trouver", "accuser", "amasser", "tirer",
-                                                 "refaire",   "valoir"};
+                                                 "refaire",   "valoir",   "mériter"};
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
 // group without a preposition («le vol a duré deux heures»).
 const std::set<std::string> kVerbesDeDuree = {"durer"};

@@ -59,7 +59,7 @@ TEST_F(IndexRegles, Chiffres) {
   ASSERT_TRUE(IndexReglesConstruit());
   const std::uint16_t longueur = DonneLongueurListesRegles();
   const std::uint16_t* cellules = DonneListesReglesParPaire();
-  EXPECT_EQ(longueur, 11058);
+  EXPECT_EQ(longueur, 11059);
   EXPECT_EQ(DonneTablePairesRegles()->capacite, 9907u);
   EXPECT_NE(cellules[0] & kDebutListeRegles, 0);
   EXPECT_EQ(cellules[longueur - 1], kDebutListeRegles);
@@ -85,7 +85,7 @@ TEST_F(IndexRegles, Chiffres) {
     EXPECT_EQ(std::set<std::uint16_t>(regles.begin(), regles.end()).size(), regles.size()) << "a rule twice";
     reglesIndexees.insert(regles.begin(), regles.end());
   }
-  EXPECT_EQ(entrees, 11057u);
+  EXPECT_EQ(entrees, 11058u);
   EXPECT_EQ(plusLongue, 18u);
   EXPECT_EQ(plusLongues, (std::set<Paire>{{151, 510}}));
   EXPECT_EQ(jokersAGauche, 76);

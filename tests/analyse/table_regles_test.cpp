@@ -54,7 +54,7 @@ TEST(TableRegles, ReglesPuisLeTerminateur) {
 }
 
 TEST(TableRegles, CotesCategoriesEtResultats) {
-  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1799u);
+  EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 1; }).size(), 1800u);
   EXPECT_EQ(ReglesOu([](const Regle& r) { return r.teteAGauche == 0; }).size(), 1263u);
 
   std::set<int> tetes, dependants, autresResultats;
@@ -74,7 +74,7 @@ TEST(TableRegles, CotesCategoriesEtResultats) {
   EXPECT_TRUE(
       ReglesOu([](const Regle& r) { return r.CategorieTete() == 1023 && r.CategorieDependant() == 1023; }).empty());
 
-  EXPECT_EQ(resultats[0], 1767);
+  EXPECT_EQ(resultats[0], 1768);
   EXPECT_EQ(resultats[34], 244);
   int autres = 0;
   for (int c : autresResultats) autres += resultats[c];
@@ -99,7 +99,7 @@ TEST(TableRegles, RechercheDansLaTeteEtFacteursDePoids) {
 
   std::map<int, int> facteurs;
   for (int i = 0; i < kNbRegles; ++i) ++facteurs[TableRegles[i].facteurPoids];
-  const std::map<int, int> attendus = {{0, 2688}, {108, 134}, {102, 94}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
+  const std::map<int, int> attendus = {{0, 2689}, {108, 134}, {102, 94}, {96, 51}, {115, 46}, {89, 25}, {64, 7},
                                        {121, 6},  {76, 4},    {83, 2},   {32, 2},  {44, 2},   {51, 1}};
   EXPECT_EQ(facteurs, attendus);
 }
@@ -153,7 +153,7 @@ TEST(TableRegles, FonctionsDeTest) {
   std::map<std::string, std::vector<int>> parTest;
   for (int i = 0; i < kNbRegles; ++i)
     if (TableRegles[i].nomTest) parTest[TableRegles[i].nomTest].push_back(i);
-  EXPECT_EQ(parTest.size(), 1022u);
+  EXPECT_EQ(parTest.size(), 1023u);
   std::multiset<std::size_t, std::greater<>> partages;
   for (auto& [nom, regles] : parTest) {
     partages.insert(regles.size());

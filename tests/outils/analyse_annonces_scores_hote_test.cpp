@@ -1,7 +1,7 @@
 // verbule analyse and corrige on the built dictionary: the telegraphic French
 // of classified ads (a subjectless verb of the ads' list, its bare object and
 // that object's detached apposition; «voir» sending to a reference likewise; a
-// bare noun subject opening the ad), a noun that also reads as a preposition
+// bare noun group subject opening the ad), a noun that also reads as a preposition
 // before a proper noun («3 à 1 contre Lyon»), a place named by its number in
 // words («porte douze»), «de» before «avant» or «après» with its adverb («celle
 // d'encore avant»), names of ours (aptitude, Debian Edu), and a clause after «et»
@@ -66,6 +66,13 @@ TEST(AnalyseAnnoncesScores, Liens) {
       {"Étudiante cherche studio meublé.", "cherche", 295, "Étudiante"},
       // So is one with a bare noun in «de» that completes it.
       {"Entreprise de transport recherche un chauffeur.", "recherche", 295, "Entreprise"},
+      // Or with an adjective, an epithet, a bare apposed noun or a bare noun in «à»; the verb keeps its bare object.
+      {"Jeune homme motivé cherche heures de ménage.", "cherche", 295, "homme"},
+      {"Jeune homme motivé cherche heures de ménage.", "cherche", 81, "heures"},
+      {"Retraité bricoleur effectue petits travaux.", "effectue", 295, "Retraité"},
+      {"Artisan plombier intervient rapidement.", "intervient", 295, "Artisan"},
+      {"Cuisinier à domicile prépare vos repas.", "prépare", 295, "Cuisinier"},
+      {"Étudiante sérieuse garde vos enfants.", "garde", 295, "Étudiante"},
       // A plural verb takes it as a singular one does.
       {"Parents cherchent nounou pour deux enfants.", "cherchent", 295, "Parents"},
       {"Parents cherchent nounou pour deux enfants.", "cherchent", 81, "nounou"},
@@ -121,6 +128,7 @@ TEST(AnalyseAnnoncesScores, Detections) {
       {"Parents cherche nounou.", {"8-15 cherche AccordVerbeAvecSujet_P3Plur → cherchent"}},
       {"Entreprise de transport recherchent un chauffeur.",
        {"24-35 recherchent AccordVerbeAvecSujet_P3Sing → recherche"}},
+      {"Artisan plombier interviennent rapidement.", {"17-30 interviennent AccordVerbeAvecSujet_P3Sing → intervient"}},
   });
 }
 

@@ -200,6 +200,9 @@ TEST(AnalyseComplements, AppositionsNomNom) {
           {"C'est un homme roi.", {{nullptr, 40, "roi"}}, false},  // «roi» is no partner of «homme»
           {"Ma carte son ne marche plus.", {{"carte", 40, "son"}}},
           {"J'ai acheté une carte son.", {{"carte", 40, "son"}}},
+          {"La garantie vol est comprise.", {{"garantie", 40, "vol"}}},
+          {"La voiture bar est au centre du train.", {{"voiture", 40, "bar"}}},
+          {"Il a acheté du riz basmati.", {{"riz", 40, "basmati"}}},
           {"Il a montré la carte son passeport.", {{nullptr, 40, "son"}}, false},  // «son» determines the next noun
           {"Il utilise un système d'exploitation mais il le change.", {{nullptr, 40, "mais"}}},  // a conjunction
       },

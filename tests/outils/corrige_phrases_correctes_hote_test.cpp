@@ -276,6 +276,9 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
       // Verbal locutions whose noun is bare.
       "Le client reconnaît avoir lu les conditions avant de passer commande.",
       "Les sommes dues porteront intérêts au taux légal.",
+      "Les nuages laisseront place à quelques étoiles.",
+      "Les coureurs feront étape à Lyon.",
+      "Une telle décision mérite réflexion.",
       // Prepositional locutions whose «de» introduces a noun group: the
       // locution's noun is no noun of the sentence («la faute de son frère»
       // still is one).
@@ -342,6 +345,15 @@ TEST(CorrigePhrasesCorrectes, LocutionsAjoutees) {
 // «rien» is a pronoun of its own category that takes a «de» + adjective
 // complement, as «quelque chose», «quelqu'un» and «personne» do; «rien» and
 // «personne» still complete «ne».
+// «mais» and an adverb closing the sentence after the verb complete it.
+TEST(CorrigePhrasesCorrectes, MaisEtAdverbeApresLeVerbe) {
+  AttendSansDetectionNiEchec({
+      "Il travaille mais lentement.",
+      "Elle sourit mais jamais longtemps.",
+      "Il est venu mais tard.",
+  });
+}
+
 TEST(CorrigePhrasesCorrectes, PronomRien) {
   AttendSansDetectionNiEchec({
       "Je ne veux parler à personne d'autre que lui.",
