@@ -476,8 +476,10 @@ ExigenceDeMode DonneExigenceDeMode(Maman* m) {
     return {2, false, "Conjug_Subjonctif", m->mere->noeud};
   // The real subject of «falloir», the object of «vouloir»; the «que» clause
   // of a verb whose construction the lexicon does not give («attendre») is
-  // a complement 62.
-  const bool completive = m->relation == 297 || m->relation == 81 || (m->relation == 62 && n->DonneCategorie() == 468);
+  // a complement 62; that of «avoir» and its bare noun («avoir peur que») a
+  // complement 85.
+  const bool completive = m->relation == 297 || m->relation == 81 ||
+                          ((m->relation == 62 || m->relation == 85) && n->DonneCategorie() == 468);
   if (!m->mere || !completive || !EstIntroduiteParQue(n)) return {};
   SArbre* tete = m->mere->noeud;
   if (DemandeLeSubjonctif(tete)) return {2, false, "Conjug_Subjonctif_Regime", tete};
