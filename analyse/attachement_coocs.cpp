@@ -1396,6 +1396,13 @@ bool ContexteAnalyse::VerifieAttacheCooc(std::uint16_t k, SArbre* h, SArbre* d) 
     // coordination of such nouns («Elle est belle et généreux»: the adjectives, whose agreement is checked).
     if (EstCoordinationDeNomsLusPourAdjectifs(d)) return false;
     if (apres && sd && CategorieMot(sd) != 113 && CategorieMot(sd) != 122) return false;
+    // Heuristic of ours: a determined group after another complement of
+    // «rester», «demeurer» belongs to that complement («Le loyer reste à la
+    // charge du locataire», «…dans tout les cas»), not their attribute («ça
+    // reste du bricolage»).
+    if (apres && (EstMotFixe(h, MotFixeRester) || EstMotFixe(h, MotFixeDemeurer)) && h->mot &&
+        d->DonneDebut() != h->mot->DonneFin() && d->DonneDependantGauche(122))
+      return false;
     if (!EstCategorieDansGroupe(d->DonneCategorie(), 631)) return true;
     SArbre* a = d->DonneDependantDroite(25);
     return !a || !a->DonneDependantGauche(219);

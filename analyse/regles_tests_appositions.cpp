@@ -197,6 +197,23 @@ bool RegleNomPropreSuiviDeNom(ContexteAnalyse*, SArbre* tete, SArbre* dependant)
   return ACategorieDeMot(dependant, 68) && EstMotDuNoeud(dependant->DonneDependant(164), 460);
 }
 
+// A bare «reste», «demeure» that also reads as «rester», «demeurer», after
+// the noun opening the sentence or its determiner: the verb of that noun
+// («La franchise reste à la charge de l'assuré», «Le doute demeure»).
+namespace {
+bool EstResterApresNomEnTete(SArbre* tete, SArbre* dependant) {
+  Mot* hw = tete->mot;
+  if (!hw || !dependant->EstSansDependantPropre(false)) return false;
+  Mot* determinant = hw->EstEnDebutDePhrase(false) ? nullptr : tete->TrouveMotPrecedent(EstDeterminant53);
+  if (!hw->EstEnDebutDePhrase(false) && !(determinant && determinant->EstEnDebutDePhrase(false))) return false;
+  return dependant->AAutreLectureMemeEtendue(
+      [](Mot* m, void*) {
+        return EstResterVerbe(m) || (m->EstMotFixe(MotFixeDemeurer) && m->EstCategorie151Ou206Filtre());
+      },
+      nullptr);
+}
+}  // namespace
+
 bool RegleNomApposeSimple(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (!tete->ATrait(3786) || !tete->EstImmediatementAvant(dependant, false) || EstAAvantEtePropose(dependant))
     return false;
@@ -213,7 +230,7 @@ bool RegleNomApposeSimple(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->DonneCategorie() == 1 && !tete->ATrait(3692)) return false;
   if (dependant->DonneCategorie() != 45) return true;
   Mot* determinant = tete->ATrait(1179) ? tete->TrouveMotPrecedent(EstDeterminant53) : nullptr;
-  if (!determinant) return false;
+  if (!determinant || EstResterApresNomEnTete(tete, dependant)) return false;
   // Heuristic of ours: a singular noun closing the clause (at the end of the
   // sentence or before a comma) after the plural noun that opens it, where
   // the same word reads as a verb of the third person singular, is rather
@@ -497,6 +514,9 @@ bool RegleAppositionNom(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->EstSansDependantPropre(false) &&
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(MotFixeDemain); }, nullptr))
     return false;
+  // Heuristic of ours: so is a bare «reste», «demeure» that is the verb of
+  // the noun before it.
+  if (EstResterApresNomEnTete(tete, dependant)) return false;
   if (EstAAvantEtePropose(dependant)) return false;
   // 5., 6.
   if (dw->EstOrigineEntre1Et9(false)) {

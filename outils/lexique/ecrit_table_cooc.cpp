@@ -81,7 +81,7 @@ const std::set<std::string> kVerbesAttributifs = {"être",     "devenir", "redev
 // tombé malade», «elle est tombée amoureuse»): full weight without it too.
 const std::set<std::string> kVerbesAttributifsIntransitifs = {"tomber"};
 // Copulas as often used without their attribute («il reste à la maison», «le
-// doute demeure»): full weight without it too.
+// doute demeure»): without it, the weight of an object competing with another.
 const std::set<std::string> kCopulesSansAttribut = {"rester", "demeurer"};
 // Verbs followed by a bare infinitive.
 const std::set<std::string> kVerbesInfinitif = {
@@ -369,6 +369,7 @@ enum Genre : int {
 
 struct Constructions {
   bool intransitif = false;
+  bool copuleSansAttribut = false;  // intransitive at the level of a competing object
   bool mouvement = false;
   bool infinitifDuParticipe = false;                // a bare infinitive, its condition after the others
   bool objetPuisInfinitif = false;                  // a direct object, then a bare infinitive
@@ -570,7 +571,8 @@ Constructions Lis(const Mot& m) {
     ajoute(kSujetReel, kCodeQueProposition);  // «ça m'étonnerait qu'il vienne»
   }
   // A copula without its attribute is rare («il est» alone): never at full weight.
-  c.intransitif = (car(3) == 'i' && (!dans(kVerbesAttributifs) || dans(kCopulesSansAttribut))) ||
+  c.copuleSansAttribut = car(3) == 'i' && dans(kCopulesSansAttribut);
+  c.intransitif = (car(3) == 'i' && !dans(kVerbesAttributifs)) ||
                   !(c.A(kObjet) || c.A(kAttribut) || c.A(kReflechi) || c.A(kIndirectA) || c.A(kIndirectDe) ||
                     c.A(kComplementVerbal) || c.A(kPrepositionnel));  // not described: the subject alone
   return c;
@@ -644,7 +646,9 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       for (const auto& g : k.codes) propres.push_back({g.first, listeCodes(g.second)});
       const std::uint32_t liste = listeRelations(propres);
       std::vector<std::pair<std::uint32_t, std::uint8_t>> conditions = {
-          {condition({}), k.intransitif ? kNiveauPlein : kNiveauTroisQuarts}};
+          {condition({}), k.intransitif           ? kNiveauPlein
+                          : k.copuleSansAttribut ? kNiveauObjetConcurrent
+                                                 : kNiveauTroisQuarts}};
       const bool sujetReel = k.A(kSujetReel) && !k.ilYA;  // «il y a» has its own condition
       const bool sujetReelNominal =
           sujetReel && std::count(k.codes.at(kSujetReel).begin(), k.codes.at(kSujetReel).end(), kCodeGroupeNominal) > 0;

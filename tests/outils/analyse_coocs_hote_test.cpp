@@ -421,9 +421,10 @@ TEST(AnalyseCoocs, EtreAvecUnComplementCirconstanciel) {
   }
 }
 
-// «rester», «demeurer» weigh as much without an attribute: the «de» group is
-// the complement of the noun before it, not a partitive attribute, and a
-// sentence opening on «La N reste» reads the verb.
+// «rester», «demeurer» without an attribute: the «de» group after their
+// complement is the complement of the noun before it, not a partitive
+// attribute; a sentence opening on «La N reste» reads the verb; an
+// attribute next to the verb stays one.
 TEST(AnalyseCoocs, ResterSansAttribut) {
   VerifieLiens(
       {
@@ -431,6 +432,8 @@ TEST(AnalyseCoocs, ResterSansAttribut) {
           {"La franchise reste à la charge de l'assuré.", "reste", 295, "franchise"},
           {"Le doute demeure.", "demeure", 295, "doute"},
           {"Il reste calme.", "reste", 50, "calme"},
+          {"Ça reste du bricolage.", "reste", 50, "bricolage"},
+          {"Elle demeure la seule candidate.", "demeure", 50, "candidate"},
       },
       "rester_sans_attribut", true);
 }
