@@ -285,11 +285,12 @@ bool EstSePouvoir(SArbre* h) {
 }
 
 // «avoir peur que…», «avoir envie que…»: «avoir» and its bare noun take a «que» clause as they take «de» + infinitive.
-// The typed «avoir» only: one proposed for another word («Il est temps que…» read «Il ait temps») is no locution.
-bool EstAvoirAvecNomNu(SArbre* h) {
+// The typed «avoir» only: one proposed for another word («Il est temps que…» read «Il ait temps») is no locution;
+// the clause right after the noun («avoir peur du noir depuis qu'…» is no «avoir peur que»).
+bool EstAvoirAvecNomNu(SArbre* h, SArbre* d) {
   SArbre* nom = h->DonneDependantDroite(81);
   return h->mot && h->mot->EstMotFixe(MotFixeAvoir) && h->mot->DonneOrigine() == 0 && nom && nom->mot &&
-         nom->mot->EstCategorie(45) && !nom->DonneDependantGauche(122);
+         nom->mot->EstCategorie(45) && !nom->DonneDependantGauche(122) && nom->DonneFin() == d->DonneDebut();
 }
 
 }  // namespace
@@ -302,7 +303,7 @@ bool RegleCoocApresCategorie468(ContexteAnalyse* c, SArbre* h, SArbre* d) {
     return false;
   if (h->EstNegationPortantSur(d)) {
     if (h->TrouveMotPrecedent(EstCategConjonctionDeSubordinationQue)) PropageTrait(c, 46, h);
-  } else if (!h->ATrait(2587) && !EstEtreAvecSujetNominal(h) && !EstSePouvoir(h) && !EstAvoirAvecNomNu(h)) {
+  } else if (!h->ATrait(2587) && !EstEtreAvecSujetNominal(h) && !EstSePouvoir(h) && !EstAvoirAvecNomNu(h, d)) {
     bool drapeau2 = false;
     SArbre* o = h->DonneDependantDroiteEtIndicateurs(81, nullptr, &drapeau2);
     if (!(EstMotNo(h, 1569) || EstMotNo(h, 1643)) || !o || !drapeau2 || !o->ATrait(2587)) return false;
