@@ -334,4 +334,24 @@ TEST(AnalyseComplements, JusqueABorneUnNombre) {
       "jusque-a");
 }
 
+// «de» + a determined «manière» or «façon» is the verb's manner complement,
+// also after a clitic object, where the noun reading «le réparé» used to win;
+// with the definite article an epithet completes it.
+TEST(AnalyseComplements, ManiereComplementDuVerbe) {
+  VerifiePhrases(
+      {
+          {"Il faut le réparer de la manière suivante.", {{"réparer", 81, "le"}, {"réparer", 69, "manière"}}},
+          {"Il faut la réparer de la manière suivante.", {{"réparer", 69, "manière"}}},
+          {"Il faut le régler de la façon suivante.", {{"régler", 69, "façon"}}},
+          {"Vous devez l'utiliser de la même manière.", {{"utiliser", 69, "manière"}}},
+          {"Il faut le traiter de cette façon.", {{"traiter", 69, "façon"}}},
+          {"Il travaille de cette manière.", {{"travaille", 69, "manière"}}},
+      },
+      "maniere");
+  VerifieTrouvees({
+      {"Il faut le configurer de la manière suivante.", {}},
+      {"On doit le présenter d'une autre manière.", {}},
+  });
+}
+
 }  // namespace
