@@ -597,12 +597,14 @@ const Mot* LectureSoudeeApres(const std::vector<Mot*>& mots, const Mot& m, const
 }
 
 // The reading's form differs from its typed text other than by the kind of
-// apostrophe, or by the hyphen a correction put before it, which only the
-// text of the span shows with the word before it («quatre vingts» →
-// «quatre-vingts», not «-vingts»).
+// apostrophe, by the case of a word typed in capitals (read «Il» for «IL»),
+// or by the hyphen a correction put before it, which only the text of the
+// span shows with the word before it («quatre vingts» → «quatre-vingts», not
+// «-vingts»).
 bool DiffereDuTexteTape(const Mot& m) {
   if (m.DonneChaine() == m.DonneChaineTexte()) return false;
   kdt::ChaineN forme = m.DonneChaine(), tape = m.DonneChaineTexte();
+  if (chaineling::ASlmtDesMajuscules(tape) && chaineling::EgalSansCasse(forme, tape)) return false;
   if (m.EstDrapeauMorpho4()) forme = SansTraitDUnionAjoute(forme, tape);
   return forme.NormaliseApostrophe() != tape.NormaliseApostrophe();
 }
