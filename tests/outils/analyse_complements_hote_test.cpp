@@ -202,6 +202,10 @@ TEST(AnalyseComplements, AppositionsNomNom) {
           {"J'ai acheté une carte son.", {{"carte", 40, "son"}}},
           {"Il a montré la carte son passeport.", {{nullptr, 40, "son"}}, false},  // «son» determines the next noun
           {"Il utilise un système d'exploitation mais il le change.", {{nullptr, 40, "mais"}}},  // a conjunction
+          // «client» and «produit» after «référence» and its abbreviation: a noun, not an epithet to agree.
+          {"Réf. client : 4521", {{"Réf.", 40, "client"}}},
+          {"La réf. client est 4521.", {{"réf.", 40, "client"}}},
+          {"Référence produit : 4521", {{"Référence", 40, "produit"}}},
       },
       "appositions");
 }
