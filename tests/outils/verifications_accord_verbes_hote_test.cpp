@@ -1270,9 +1270,14 @@ TEST(AccordVerbesHote, FuturDUneSubordonneeDeTemps) {
 }
 
 // A word typed in capitals is corrected in capitals: «IL» is read as «Il»,
-// which is no correction of its own, and takes its plural «ILS».
+// which is no correction of its own, and takes its plural «ILS»; a word of
+// one letter, in a sentence all in capitals. A word in capitals among
+// lower-case ones gives its case to its own suggestion only.
 TEST(AccordVerbesHote, SuggestionsEnCapitales) {
   VerifieTrouvees({
+      {"QUEL BELLE JOURNÉE !", {"0-4 QUEL AccordDetNom_DetAuFem → QUELLE"}},
+      {"ILS A FINI.", {"4-5 A AccordVerbeAvecSujet_P3Plur → ONT"}},
+      {"Les enfant sont LÀ.", {"4-10 enfant AccordDetNom_NomAuPlur → enfants"}},
       {"IL SONT PARTIS.", {"0-2 IL AccordSujetAvecVerbe_Pluriel → ILS"}},
       {"ELLE SONT PARTIES.", {"0-4 ELLE AccordSujetAvecVerbe_Pluriel → ELLES"}},
       {"IL sont partis.", {"0-2 IL AccordSujetAvecVerbe_Pluriel → ILS"}},
