@@ -105,6 +105,8 @@ bool SArbre::EstNomAvecQuantiteRegie() {
   if (relative && relative->DonneCategorie() == 488) return false;
   SArbre* complement = DonneDependantDroite(94);
   if (complement && complement->DonneCategorie() != 468) return false;
+  // «de la manière suivante», «de la façon la plus simple»: the epithet completes it.
+  if (DonneDependantDroite(150)) return true;
   return !DependantsTousParmiCodes(true, {249, 122});
 }
 
@@ -191,17 +193,7 @@ bool ContexteAnalyse::VerifieComplementNominalDeVerbe(SArbre* complement, SArbre
     return true;
   }
   if (!(marques & kGenre6)) {
-    SArbre* quantite = complement->DonneDependantGauche(249);
-    if (ACategorieDeMot(complement, 45) && quantite && complement->AdmetRegimeCode(4145, quantite, true, 0, 2616)) {
-      SArbre* determinant = complement->DonneDependantGauche(122);
-      SArbre* relative = complement->DonneDependantDroite(271);
-      SArbre* suite = complement->DonneDependantDroite(94);
-      const bool excepte = ArbreEstMotFaconOuManiere(complement) && determinant && determinant->ATrait(1066) &&
-                           ((relative && relative->DonneCategorie() == 488) ||
-                            (suite && suite->DonneCategorie() != 468) ||
-                            complement->DependantsTousParmiCodes(true, {249, 122}));
-      if (!excepte) MultipliePoids(108);
-    }
+    if (complement->EstNomAvecQuantiteRegie()) MultipliePoids(108);
     return true;
   }
   if (!complement->ATrait(2658) || complement->DonneDebut() >= verbe->DonneDebut() ||

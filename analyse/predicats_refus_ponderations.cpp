@@ -112,7 +112,9 @@ bool ContexteAnalyse::EvalueSujetDeProposition(SArbre* n, SArbre* v, bool option
     return EstMotDuNoeud(n, 1408) && n->DonneGenreLex() == 1 && n->DonneNombreLex() == 1 && conjugue &&
            conjugue->DonneNombreLex() == 1;
   }
-  if (n->EstDeterminationComplete(this, false)) return true;
+  // An initial before its name («…, dit M. Dupont») designates as a name does.
+  if (n->EstDeterminationComplete(this, false) || (n->DonneCategorie() == 83 && n->DonneDependantDroite(212)))
+    return true;
   if ((n->mot && n->mot->DonneInfoFlexion(1466, true)) || n->ATrait(1201)) {
     if (option2) MultipliePoids(96);
     return true;

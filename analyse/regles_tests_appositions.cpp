@@ -351,7 +351,6 @@ bool EstAdjectifTrait1003(Mot* m, void*) { return EstAdjectifProbableTrait1003(m
 bool EstParticipeProbable(Mot* m, void*) { return EstParticipeOuVerbeProbableTroisiemePersonne(m); }
 bool EstParticipeLu(Mot* m, void*) { return m->EstCategorie(208) && !m->EstOrigineEntre1Et5(false); }
 
-bool EstInfinitifTape(Mot* m, void*) { return m->EstCategorie(151) && m->DonneModes() == 16 && m->DonneOrigine() == 0; }
 bool EstFormeVerbale2681(Mot* m, void*) { return EstVerbeTrait2681PresentSingulierAmbigu(m); }
 bool EstAdjectifProbable51(Mot* m, void*) { return EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse(m); }
 

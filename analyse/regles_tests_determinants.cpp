@@ -15,6 +15,7 @@
 #include "constantes/groupes_categories.h"
 #include "mots/mot.h"
 #include "mots/predicats_determinants.h"
+#include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "reglages/services_reglages.h"
 
@@ -68,6 +69,14 @@ bool EstMotDiscordantDAutreLecture(SArbre* tete, SArbre* dependant) {
   // A time noun after a determiner that also reads «dès» («Je commence des lundi»).
   if (discorde && tete->AInfoFlexion(1862) &&
       dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstMotFixe(MotFixeDesPrep); }, nullptr))
+    return true;
+  // A noun that is also the typed infinitive, after a determiner it disagrees
+  // with that also reads as its object clitic inside the sentence: «Il faut la
+  // manger», «Je veux le lire», «Il faut les lire» («La devoir est finie» is a
+  // group).
+  if (discorde && tete->mot->EstCategorie(45) && !CommenceLaPhrase(dependant) &&
+      tete->AAutreLectureMemeEtendue(EstInfinitifTape, nullptr) &&
+      dependant->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(148); }, nullptr))
     return true;
   return (discorde || pluriel) &&
          tete->AAutreLectureMemeEtendue(

@@ -597,14 +597,23 @@ const Mot* LectureSoudeeApres(const std::vector<Mot*>& mots, const Mot& m, const
 }
 
 // The reading's form differs from its typed text other than by the kind of
-// apostrophe, or by the hyphen a correction put before it, which only the
-// text of the span shows with the word before it («quatre vingts» →
-// «quatre-vingts», not «-vingts»).
+// apostrophe, by the case of a word typed in capitals (read «Il» for «IL»),
+// or by the hyphen a correction put before it, which only the text of the
+// span shows with the word before it («quatre vingts» → «quatre-vingts», not
+// «-vingts»).
 bool DiffereDuTexteTape(const Mot& m) {
   if (m.DonneChaine() == m.DonneChaineTexte()) return false;
   kdt::ChaineN forme = m.DonneChaine(), tape = m.DonneChaineTexte();
+  if (chaineling::ASlmtDesMajuscules(tape) && chaineling::EgalSansCasse(forme, tape)) return false;
   if (m.EstDrapeauMorpho4()) forme = SansTraitDUnionAjoute(forme, tape);
   return forme.NormaliseApostrophe() != tape.NormaliseApostrophe();
+}
+
+// A text of two letters or more, all in capitals («IL», «QU'IL»).
+bool EstEnCapitales(const kdt::ChaineN& t) {
+  int lettres = 0;
+  for (const char16_t c : t.U16()) lettres += kdt::UniCaractere::EstLettre(c) ? 1 : 0;
+  return lettres >= 2 && chaineling::ASlmtDesMajuscules(t);
 }
 
 // The two texts differ by their blanks only (and the kind of apostrophe,
@@ -757,7 +766,8 @@ void AjouteSuiteCollee(const std::vector<Mot*>& mots, int debut, int fin, const 
 }  // namespace
 
 ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
-                                                 const TypeSuggestion& suggestionDeLecture, bool imposee) {
+                                                 const TypeSuggestion& suggestionDeLecture, bool imposee,
+                                                 bool capitales) {
   const ServicesDetections& services = DonneServicesDetections();
   if (!services.creeErreur) return nullptr;
   const ResultatMessage& m = occurrence.CalculeMessage(nullptr, true);
@@ -765,6 +775,7 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDete
   if (!tasErreurs_) tasErreurs_ = Cree<Tas>(4096, 4096);
   TypeSuggestion suggestion =
       m.suggestion.EstVide() || (imposee && !suggestionDeLecture.texte.EstVide()) ? suggestionDeLecture : m.suggestion;
+  if (capitales) suggestion.texte.Majusculise();
   const IdPrisme prisme = m.prisme == IdPrisme(ePrismeFR::SansPrisme) ? IdPrisme{} : m.prisme;
   const auto numero = NumeroDuNom(nom);
   return services.creeErreur(tasErreurs_, m.typeErreur, static_cast<std::uint16_t>(m.niveau),
@@ -773,7 +784,8 @@ ErrInfoImpl* ResAnalyseFR::CreeErreurDeDetection(const char* nom, OccurrenceDete
 }
 
 ErrInfoImpl* ResAnalyseFR::CreeErreurDeMessage(const ResultatMessage& m, TypeSuggestion suggestion,
-                                               const kdt::ChaineN& texte) {
+                                               const kdt::ChaineN& texte, bool capitales) {
+  if (capitales) suggestion.texte.Majusculise();
   const ServicesDetections& services = DonneServicesDetections();
   const IdPrisme prisme = m.prisme == IdPrisme(ePrismeFR::SansPrisme) ? IdPrisme{} : m.prisme;
   kdt::ChaineN explication = RemplaceRenvoisParMots(m.texte, m.motsReferences);
@@ -1113,15 +1125,27 @@ GraPhrase* ResAnalyseFR::ConstruisGrapheDesMots(std::vector<Mot*> mots, bool sec
       // Else the text the stage that raised the finding suggests («A t-il» → «A-t», «Va-s-y» → «Vas»).
       if (suggestion.texte.EstVide() && t.occurrence && (t.occurrence->etat & EtatSuggestionDonnee))
         suggestion.texte = t.occurrence->texteCorrection;
+      // Words typed in capitals are corrected in capitals («IL» → «ILS», «QUEL»
+      // → «QUELLE»); a word the lexicon writes as typed (a sigle) is not.
+      // A word of one letter counts in a sentence all in capitals («IL A PARTI»).
+      bool capitales = false;
+      if (phrase_ && !(t.mot->DonneChaine() == t.mot->DonneChaineTexte())) {
+        const kdt::ChaineN tape = phrase_->DonneChaineOrigAnalyse(t.debut, t.fin);
+        capitales = chaineling::ASlmtDesMajuscules(tape) &&
+                    (EstEnCapitales(tape) || EstEnCapitales(phrase_->DonneChaineOrigAnalyse(debutSegment_, finSegment_)));
+      }
       if (t.message) {
         const ResultatMessage& m = *t.message;
         e->info = CreeErreurDeMessage(
             m,
             m.suggestion.EstVide() || (t.soudee && !suggestion.texte.EstVide()) ? std::move(suggestion) : m.suggestion,
-            t.mot->DonneChaineTexte());
+            t.mot->DonneChaineTexte(), capitales);
       } else {
-        e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion, t.soudee || t.suite);
-        if (!e->info) e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
+        e->info = CreeErreurDeDetection(t.nom, *t.occurrence, suggestion, t.soudee || t.suite, capitales);
+        if (!e->info) {
+          if (capitales) suggestion.texte.Majusculise();
+          e->info = Cree<ErrInfoNommee>(t.nom, std::move(suggestion));
+        }
       }
       e->EtendsSuggestion(t.debut, t.fin, debut, fin, phrase_, nullptr);
       // A corrected reading proposes its form for each finding it carries

@@ -193,12 +193,15 @@ class ResAnalyseFR : public ResultatAnalyseur {
   // The error information of a finding from its detection's message (computed
   // here when asked for the first time); null when the detection has none.
   // `suggestionDeLecture` stands where the message suggests nothing, or in its
-  // place when `imposee` (the finding's span outgrew the message's word).
+  // place when `imposee` (the finding's span outgrew the message's word);
+  // with `capitales`, the suggestion is written in capitals.
   ErrInfoImpl* CreeErreurDeDetection(const char* nom, OccurrenceDetection& occurrence,
-                                     const TypeSuggestion& suggestionDeLecture, bool imposee = false);
+                                     const TypeSuggestion& suggestionDeLecture, bool imposee = false,
+                                     bool capitales = false);
   // The error information of a finding whose message was built when it was
   // raised, named after its message code (`texte`: its word's text).
-  ErrInfoImpl* CreeErreurDeMessage(const ResultatMessage& m, TypeSuggestion suggestion, const kdt::ChaineN& texte);
+  ErrInfoImpl* CreeErreurDeMessage(const ResultatMessage& m, TypeSuggestion suggestion, const kdt::ChaineN& texte,
+                                   bool capitales = false);
   // The first word of a display group of a candidate's graph: the group
   // shows that word's function description once the candidate is retained.
   struct TeteGroupe {

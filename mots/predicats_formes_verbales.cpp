@@ -202,3 +202,5 @@ bool EstVerbeAppelantInfinitif(Mot* m) {
   return m->EstCategorie(151) && m->DonneFormeCanonique().Vue() == u"avoir beau" &&
          m->DonneLemmeVerbal().Vue() == u"avoir beau";
 }
+
+bool EstInfinitifTape(Mot* m, void*) { return m->EstCategorie(151) && m->DonneModes() == 16 && m->DonneOrigine() == 0; }

@@ -148,3 +148,5 @@ bool EstParticipeMarqueAccordeAuDeterminant(const Mot* participe, const Mot* det
 // «aller», «arrêter», «devoir», «faillir», «faire», «manquer», and «pouvoir» unless a reading of
 // its span is «puis» or «peu», and the locution «avoir beau»
 bool EstVerbeAppelantInfinitif(Mot* m);
+// an infinitive reading as typed (origin 0), as a callback of the other readings of a span
+bool EstInfinitifTape(Mot* m, void*);

@@ -95,4 +95,21 @@ TEST(AnalyseClitiques, PronomDevantUnInfinitif) {
   VerifieLiens(cas, "analyse_clitiques_infinitif", true);
 }
 
+// «le», «la», «les» before an infinitive that is also a noun of another gender
+// or number («le lire», «la manger») is its object, not a determiner to
+// agree; opening the sentence it stays a determiner.
+TEST(AnalyseClitiques, ObjetDevantUnInfinitifQuiEstAussiUnNom) {
+  VerifieLiens(
+      {
+          {"Il faut la manger.", "manger", 81, "la"},
+          {"Je veux le lire.", "lire", 81, "le"},
+          {"Il faut les lire de la façon suivante.", "lire", 81, "les"},
+      },
+      "clitique_infinitif_nom", true);
+  VerifieTrouvees({
+      {"Tu peux le lire ce soir.", {}},
+      {"La dîner est prêt.", {"0-2 La AccordDetNom_DetAuMasc → Le"}},
+  });
+}
+
 }  // namespace

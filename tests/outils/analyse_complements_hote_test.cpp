@@ -205,6 +205,10 @@ TEST(AnalyseComplements, AppositionsNomNom) {
           {"Il a acheté du riz basmati.", {{"riz", 40, "basmati"}}},
           {"Il a montré la carte son passeport.", {{nullptr, 40, "son"}}, false},  // «son» determines the next noun
           {"Il utilise un système d'exploitation mais il le change.", {{nullptr, 40, "mais"}}},  // a conjunction
+          // «client» and «produit» after «référence» and its abbreviation: a noun, not an epithet to agree.
+          {"Réf. client : 4521", {{"Réf.", 40, "client"}}},
+          {"La réf. client est 4521.", {{"réf.", 40, "client"}}},
+          {"Référence produit : 4521", {{"Référence", 40, "produit"}}},
       },
       "appositions");
 }
@@ -335,6 +339,26 @@ TEST(AnalyseComplements, JusqueABorneUnNombre) {
           {"Il compte jusqu'à 10.", {{nullptr, 255, "jusqu'"}}},
       },
       "jusque-a");
+}
+
+// «de» + a determined «manière» or «façon» is the verb's manner complement,
+// also after a clitic object, where the noun reading «le réparé» used to win;
+// with the definite article an epithet completes it.
+TEST(AnalyseComplements, ManiereComplementDuVerbe) {
+  VerifiePhrases(
+      {
+          {"Il faut le réparer de la manière suivante.", {{"réparer", 81, "le"}, {"réparer", 69, "manière"}}},
+          {"Il faut la réparer de la manière suivante.", {{"réparer", 69, "manière"}}},
+          {"Il faut le régler de la façon suivante.", {{"régler", 69, "façon"}}},
+          {"Vous devez l'utiliser de la même manière.", {{"utiliser", 69, "manière"}}},
+          {"Il faut le traiter de cette façon.", {{"traiter", 69, "façon"}}},
+          {"Il travaille de cette manière.", {{"travaille", 69, "manière"}}},
+      },
+      "maniere");
+  VerifieTrouvees({
+      {"Il faut le configurer de la manière suivante.", {}},
+      {"On doit le présenter d'une autre manière.", {}},
+  });
 }
 
 }  // namespace

@@ -48,4 +48,21 @@ TEST(AnalyseSujetsInverses, ApresQueRepriseEtLectureAdjectif) {
   VerifieLiens(cas, "analyse_sujets_inverses", true);
 }
 
+// An initial before its name, inverted after a verb of saying, is that
+// verb's subject as a name is: the statement before the comma keeps its
+// attribute, and «dit» is no participle coordinated with it.
+TEST(AnalyseSujetsInverses, InitialeEtSonNomApresVerbeDeParole) {
+  VerifieLiens(
+      {
+          {"Elles sont prêtes, dit M. Dupont.", "dit", 295, "M."},
+          {"Nous sommes prêts, dit J. Martin.", "dit", 295, "J."},
+          {"Nous arriverons demain, dit M. Martin.", "dit", 295, "M."},
+      },
+      "sujet_initiale", true);
+  VerifieTrouvees({
+      {"Ils sont contents, dit M. Dupont.", {}},
+      {"Elles sont prêtes, dit M. Dupont.", {}},
+  });
+}
+
 }  // namespace

@@ -1297,6 +1297,24 @@ TEST(AccordVerbesHote, FuturDUneSubordonneeDeTemps) {
     EXPECT_TRUE(Modes(Corrige(texte)).empty()) << texte;
 }
 
+// A word typed in capitals is corrected in capitals: «IL» is read as «Il»,
+// which is no correction of its own, and takes its plural «ILS»; a word of
+// one letter, in a sentence all in capitals. A word in capitals among
+// lower-case ones gives its case to its own suggestion only.
+TEST(AccordVerbesHote, SuggestionsEnCapitales) {
+  VerifieTrouvees({
+      {"QUEL BELLE JOURNÉE !", {"0-4 QUEL AccordDetNom_DetAuFem → QUELLE"}},
+      {"ILS A FINI.", {"4-5 A AccordVerbeAvecSujet_P3Plur → ONT"}},
+      {"Les enfant sont LÀ.", {"4-10 enfant AccordDetNom_NomAuPlur → enfants"}},
+      {"IL SONT PARTIS.", {"0-2 IL AccordSujetAvecVerbe_Pluriel → ILS"}},
+      {"ELLE SONT PARTIES.", {"0-4 ELLE AccordSujetAvecVerbe_Pluriel → ELLES"}},
+      {"IL sont partis.", {"0-2 IL AccordSujetAvecVerbe_Pluriel → ILS"}},
+      {"ILS EST PARTI.",
+       {"4-7 EST AccordVerbeAvecSujet_P3Plur → SONT", "8-13 PARTI AccordPartPasseAvecEtreAvecSujet_MascPlur → PARTIS"}},
+      {"Il sont partis.", {"0-2 Il AccordSujetAvecVerbe_Pluriel → Ils"}},
+  });
+}
+
 }  // namespace
 
 // The words a segment understands («nous [sommes] aussi») are its own: the
