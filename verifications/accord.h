@@ -56,6 +56,9 @@ bool EstFormeDeTout(const Mot* mot);
 // «tous» taking up or attributed to a singular subject, right before the masculine singular
 // adjective or participle of that subject: the adverb «tout» mistyped («Il est tous seul»).
 void SignaleToutPlurielDevantAdjectifSingulier(Maman* relation, SArbre* tout, SArbre* sujet, SArbre* adjectif);
+// «tous» right before the masculine singular «seul», in any tree: the adverb «tout» mistyped
+// («Il est resté tous seul», «Il vit tous seul»).
+void SignaleTousDevantSeul(Maman* relation, SArbre* tous);
 // Relation 312: «tous» (dependant) taking up the subject of the verb (head), before its attribute.
 void AccordeToutRepriseDuSujet(ContexteAnalyse* contexte, Maman* relation, SArbre* verbe, SArbre* tout, bool complet,
                                std::int32_t valeur);
