@@ -189,6 +189,13 @@ bool MemeGenreAutreNombre(SArbre* x, SArbre* y) {
   return EstNet(gX) && gX == gY && EstNet(nX) && EstNet(nY) && nX != nY;
 }
 
+// The two nodes have each its own gender and the same number, all settled.
+bool AutreGenreMemeNombre(SArbre* x, SArbre* y) {
+  const std::uint8_t gX = x->DonneGenreLex(), nX = x->DonneNombreLex();
+  const std::uint8_t gY = y->DonneGenreLex(), nY = y->DonneNombreLex();
+  return EstNet(gX) && EstNet(gY) && gX != gY && EstNet(nX) && nX == nY;
+}
+
 bool EstAussiAuxiliaireOuParticipe(const Mot* m) {
   for (typCateg c : {205, 206, 207, 208})
     if (m->AAutreLectureDeCategorie(c)) return true;
@@ -584,7 +591,12 @@ void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbr
     return;
   if (appose->DonneDebut() != nom->mot->DonneFin() || !appose->EstSansDependantPropre(false)) return;
   if (!appose->mot->AAutreLectureDeCategorie(51) && !appose->mot->AAutreLectureDeCategorie(208)) return;
-  if (!MemeGenreAutreNombre(nom, appose) || EstNomDAgentApposeA(nom, appose, false)) return;
+  // Heuristic of ours: so does the noun «entier» of the other gender («toute la nuit entier»); a noun of
+  // common use stays apposed («la satisfaction client»).
+  const bool autreGenre =
+      AutreGenreMemeNombre(nom, appose) &&
+      appose->AAutreLectureMemeEtendue([](Mot* x, void*) { return x->EstMotFixe(MotFixeEntier); }, nullptr);
+  if ((!MemeGenreAutreNombre(nom, appose) && !autreGenre) || EstNomDAgentApposeA(nom, appose, false)) return;
   MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
 }
 
