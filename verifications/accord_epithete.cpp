@@ -600,6 +600,29 @@ void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbr
   MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
 }
 
+void PondereAppositionApresMemeSansDeterminant(ContexteAnalyse*, Maman* m, SArbre*, SArbre* appose, bool complet,
+                                               std::int32_t) {
+  if (!complet || !m || !appose || !appose->mot || appose->EstCoordination() || !appose->mot->EstCategorie(45) ||
+      appose->DonneDependantGauche(122) || !appose->mot->AAutreLectureDeCategorie(51))
+    return;
+  SArbre* meme = appose->DonneDependantGauche(151);
+  if (!meme || !meme->mot || !meme->mot->EstMotFixe(MotFixeMemeAdj) || meme->mot->DonneFin() != appose->mot->DonneDebut())
+    return;
+  MultipliePoidsArbre(appose, m, 40, "apposition sans determinant apres meme");
+}
+
+void AccordeEpitheteDetacheeApresMeme(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bool complet,
+                                      std::int32_t v) {
+  if (!complet || !m || !nom || !a || !nom->mot || !a->mot || nom->EstCoordination() || a->EstCoordination() ||
+      !nom->mot->EstCategorie(45) || !a->mot->EstCategorie(51) || !a->DonneDependantGauche(322) ||
+      !a->DonneDependantDroite(321))
+    return;
+  SArbre* meme = a->DonneDependantGauche(276);
+  if (!meme || !meme->mot || !meme->mot->EstMotFixe(MotFixeMemeAdv) || meme->mot->DonneFin() != a->mot->DonneDebut())
+    return;
+  AccordeEpitheteNom(c, m, nom, a, complet, v);
+}
+
 void PondereAdjectifLuCommeObjetNu(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* objet, bool complet,
                                    std::int32_t) {
   if (!complet || !m || !verbe || !objet || !objet->mot || objet->EstCoordination() ||

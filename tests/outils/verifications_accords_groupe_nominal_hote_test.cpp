@@ -247,6 +247,9 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // complement.
       {"Elle a dormi toute la nuit entier.", "AccordAdjEtNom_Feminin", "entier", "entière"},
       {"Une journée entier.", "AccordAdjEtNom_Feminin", "entier", "entière"},
+      // An adjective set off by commas after «même» agrees with the noun before, also where it reads as a noun.
+      {"Toute reproduction, même partiel, est interdite.", "AccordAdjEtNom_Feminin", "partiel", "partielle"},
+      {"Toute diffusion, même gratuit, est interdite.", "AccordAdjEtNom_Feminin", "gratuit", "gratuite"},
       // An agent noun in «-eur» after a noun of both genders, of persons, is its epithet.
       {"Les enfants travailleur réussissent.", "AccordAdjEtNom_Pluriel", "travailleur", "travailleurs"},
       // «pareil» after the noun is its epithet, not the verb's degree («c'est pareil»).
@@ -527,6 +530,7 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       "Je ramasse les feuilles mortes.",
       // A noun of common use stays apposed; an adjective after a time noun may be the subject's.
       "La satisfaction client est notre priorité.", "Il a travaillé une heure seul.",
+      "Elle a terminé le projet, même épuisée, avant minuit.",
       // «tout seul» tells of the subject, not of the noun before it.
       "J'ai rangé ma chambre tout seul.",
       // Corpus sentences: a reading that disagrees where another agrees, an
