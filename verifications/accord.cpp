@@ -57,7 +57,7 @@ constexpr RegleAccord kRegles[] = {
     // Ours: an adjective that a conjunction brings in after the verb
     // («Nous sommes fatigués mais contents») qualifies the subject too.
     {324, AccordeEpitheteDetacheeDuSujet},
-    {43, PondereAppositionApresMemeSansDeterminant},
+    {43, PondereAppositionNueLueAdjectif},
     {43, AccordeAppositionEnTete},
     {122, VerifiePossessifDeChacun},
     {143, VerifieDoublon},

@@ -600,15 +600,32 @@ void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbr
   MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
 }
 
-void PondereAppositionApresMemeSansDeterminant(ContexteAnalyse*, Maman* m, SArbre*, SArbre* appose, bool complet,
-                                               std::int32_t) {
-  if (!complet || !m || !appose || !appose->mot || appose->EstCoordination() || !appose->mot->EstCategorie(45) ||
-      appose->DonneDependantGauche(122) || !appose->mot->AAutreLectureDeCategorie(51))
+void PondereAppositionNueLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* appose, bool complet,
+                                    std::int32_t) {
+  if (!complet || !m || !nom || !appose || !appose->mot || appose->EstCoordination() ||
+      !appose->mot->EstCategorie(45) || appose->DonneDependantGauche(122))
     return;
+  // After «même» read as its epithet, an adjective reading.
   SArbre* meme = appose->DonneDependantGauche(151);
-  if (!meme || !meme->mot || !meme->mot->EstMotFixe(MotFixeMemeAdj) || meme->mot->DonneFin() != appose->mot->DonneDebut())
-    return;
-  MultipliePoidsArbre(appose, m, 40, "apposition sans determinant apres meme");
+  const bool apresMeme = meme && meme->mot && meme->mot->EstMotFixe(MotFixeMemeAdj) &&
+                         meme->mot->DonneFin() == appose->mot->DonneDebut() &&
+                         appose->mot->AAutreLectureDeCategorie(51);
+  // Of the other gender than the noun, the participle «suivi» before its «de» complement.
+  SArbre* complement = appose->DonneDependantDroite(92);
+  SArbre* de = complement ? complement->DonneDependantGauche(249) : nullptr;
+  // No determined noun before of the apposed noun's gender and number that the participle may tell of
+  // («Le concert aura lieu à la mairie, suivi d'un vin d'honneur»).
+  const auto nomAccorde = [](Mot* x, Mot* ref) {
+    return x->EstCategorie(45) && x->DonneGenre() == ref->DonneGenre() && x->DonneNombre() == ref->DonneNombre() &&
+           x->TrouveMotAGauche([](Mot* d) { return d->EstCategorie(53) || d->EstCategorie(63); }, false, false);
+  };
+  bool participe = de && de->mot && de->mot->DonneDebut() == appose->mot->DonneFin() &&
+                   AutreGenreMemeNombre(nom, appose) &&
+                   appose->AAutreLectureMemeEtendue(
+                       [](Mot* x, void*) { return x->EstCategorie(208) && x->EstMotFixe(MotFixeSuivre); }, nullptr);
+  for (Mot* x = appose->mot; participe && x; x = x->TrouveMotAGauche([](Mot*) { return true; }, false, false))
+    if (x->TrouveMotAGaucheSelonMot(appose->mot, nomAccorde, false, false)) participe = false;
+  if (apresMeme || participe) MultipliePoidsArbre(appose, m, 40, "apposition nue lue aussi comme adjectif");
 }
 
 void AccordeEpitheteDetacheeApresMeme(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bool complet,
