@@ -7,6 +7,7 @@
 #include "analyse/predicats_verbes.h"
 #include "analyse/tetes_liees.h"
 #include "constantes/table_mots_fixes.h"
+#include "mots/morphologie.h"
 #include "mots/mot.h"
 #include "mots/predicats_lectures_accord.h"
 
@@ -17,7 +18,19 @@ struct TetesLieesDuFil {
 };
 thread_local TetesLieesDuFil tetesLiees;
 
-bool EstImperatif(Mot* m, void*) { return m->DonneModes() & 8; }
+// The imperative reading of a member, unless the singular imperative is
+// spelt otherwise and no «en» or «y» follows for a euphonic «s» («contestes»
+// is no imperative, «vas-y» is).
+bool EstImperatif(Mot* m, void*) {
+  if (!(m->DonneModes() & kModeImperatif)) return false;
+  kdt::ChaineN forme;
+  if (!m->Conjugue(forme, kModeImperatif, kTempsPresent, 2, 0, 1, 0) || forme.EstVide() ||
+      forme == m->DonneChaine() || m->DonneNombre() != 1)
+    return true;
+  const Mot* f = m->TrouveMotADroite([](Mot*) { return true; }, false, true);
+  return f && (f->EstMotFixe(MotFixeEnPronPers) || f->EstMotFixe(MotFixeYPronPers459) ||
+               f->EstMotFixe(MotFixeYPronPers1417));
+}
 
 // A reading agreeing with the subject in a personal mood («va» of «tu»
 // only as an imperative); `accord` holds the subject's person and number.

@@ -180,6 +180,11 @@ bool RegleTempsAvantGroupe631(ContexteAnalyse* c, SArbre* tete, SArbre* temps) {
   // Heuristic of ours: a time noun opening a participle clause is the participle's noun, whose agreement
   // it governs («La soirée fini, …» → «finie»), not its time complement.
   if (EstNomDeParticipeAbsolu(tete, temps)) return false;
+  // Heuristic of ours: nor is a time noun right before «entier» that complement; «entier» is its epithet,
+  // agreeing with it («une journée entier» → «entière»; «une heure seul» may be the subject's).
+  if (tete->mot && temps->mot && tete->mot->EstMotFixe(MotFixeEntier) &&
+      tete->mot->DonneDebut() == temps->mot->DonneFin())
+    return false;
   return AnalyseGroupeQuantifieSimple(c, temps, true, true) && !c->PenaliseComplementDeTemps(temps, tete, true) &&
          !c->RefuseTempsAvantGroupe(temps, tete);
 }

@@ -1130,6 +1130,10 @@ bool TesteSePourCe(Mot* m, std::uint8_t*, std::uint8_t* confiance) {
 bool TesteSePourCeCe(Mot* m, std::uint8_t*, std::uint8_t*) {
   if (m->DonneChaineTexte().Longueur() == 1) return false;
   if (m->EstDrapeauMorpho2() && Suivant(m, EstMotIl)) return false;
+  // Heuristic of ours: before an infinitive other than «faire» («pour ce faire») «se» is its pronoun
+  // («et se transformer soi-même»).
+  if (Suivant(m, [](Mot* v) { return v->EstVerbe() && (v->DonneModes() & 16) && !v->EstMotFixe(1679); }))
+    return false;
   return !Suivant(m, EstVerbeOuAuxiliaireDeVoix);
 }
 

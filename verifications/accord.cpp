@@ -34,6 +34,7 @@ constexpr RegleAccord kRegles[] = {
     {151, AccordeEpitheteNom},
     {150, AccordeEpitheteNom},
     {151, AccordeDemiDevantNom},
+    {152, AccordeEpitheteDetacheeApresMeme},
     {150, AccordeDemiDevantNom},
     // «seul» before the determined noun it singles out («seuls les candidats retenus»).
     {289, AccordeEpitheteNom},
@@ -56,6 +57,7 @@ constexpr RegleAccord kRegles[] = {
     // Ours: an adjective that a conjunction brings in after the verb
     // («Nous sommes fatigués mais contents») qualifies the subject too.
     {324, AccordeEpitheteDetacheeDuSujet},
+    {43, PondereAppositionNueLueAdjectif},
     {43, AccordeAppositionEnTete},
     {122, VerifiePossessifDeChacun},
     {143, VerifieDoublon},

@@ -56,6 +56,9 @@ bool EstFormeDeTout(const Mot* mot);
 // «tous» taking up or attributed to a singular subject, right before the masculine singular
 // adjective or participle of that subject: the adverb «tout» mistyped («Il est tous seul»).
 void SignaleToutPlurielDevantAdjectifSingulier(Maman* relation, SArbre* tout, SArbre* sujet, SArbre* adjectif);
+// «tous» right before the masculine singular «seul», in any tree: the adverb «tout» mistyped
+// («Il est resté tous seul», «Il vit tous seul»).
+void SignaleTousDevantSeul(Maman* relation, SArbre* tous);
 // Relation 312: «tous» (dependant) taking up the subject of the verb (head), before its attribute.
 void AccordeToutRepriseDuSujet(ContexteAnalyse* contexte, Maman* relation, SArbre* verbe, SArbre* tout, bool complet,
                                std::int32_t valeur);
@@ -103,6 +106,17 @@ void PondereEpitheteDetacheeColleeAuNom(ContexteAnalyse* contexte, Maman* relati
 // things: «les droits administrateur»).
 void PondereAppositionLueAdjectif(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* appose,
                                   bool complet, std::int32_t valeur);
+// Relation 152: an adjective set off by commas after its noun (head) and brought in by the adverb
+// «même» agrees with that noun as an epithet does («Toute diffusion, même gratuit, …» → «gratuite»).
+void AccordeEpitheteDetacheeApresMeme(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* adjectif,
+                                      bool complet, std::int32_t valeur);
+// Relation 43: a detached noun without determiner that also reads as an adjective after «même» read as
+// its epithet («Toute reproduction, même partiel, …»), or as the participle «suivi» of the other gender than
+// the noun (head) right before its «de» complement, no determined noun before agreeing with it («La
+// cérémonie aura lieu à la mairie, suivi d'un vin d'honneur»): that reading is likelier, and the tree gives
+// way.
+void PondereAppositionNueLueAdjectif(ContexteAnalyse* contexte, Maman* relation, SArbre* nom, SArbre* appose,
+                                     bool complet, std::int32_t valeur);
 // Relation 92: a collective noun of number («une dizaine», «des millions»)
 // counts the bare noun its «de» brings in, which takes the plural («des
 // millions de morts»).

@@ -189,6 +189,13 @@ bool MemeGenreAutreNombre(SArbre* x, SArbre* y) {
   return EstNet(gX) && gX == gY && EstNet(nX) && EstNet(nY) && nX != nY;
 }
 
+// The two nodes have each its own gender and the same number, all settled.
+bool AutreGenreMemeNombre(SArbre* x, SArbre* y) {
+  const std::uint8_t gX = x->DonneGenreLex(), nX = x->DonneNombreLex();
+  const std::uint8_t gY = y->DonneGenreLex(), nY = y->DonneNombreLex();
+  return EstNet(gX) && EstNet(gY) && gX != gY && EstNet(nX) && nX == nY;
+}
+
 bool EstAussiAuxiliaireOuParticipe(const Mot* m) {
   for (typCateg c : {205, 206, 207, 208})
     if (m->AAutreLectureDeCategorie(c)) return true;
@@ -584,8 +591,53 @@ void PondereAppositionLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbr
     return;
   if (appose->DonneDebut() != nom->mot->DonneFin() || !appose->EstSansDependantPropre(false)) return;
   if (!appose->mot->AAutreLectureDeCategorie(51) && !appose->mot->AAutreLectureDeCategorie(208)) return;
-  if (!MemeGenreAutreNombre(nom, appose) || EstNomDAgentApposeA(nom, appose, false)) return;
+  // Heuristic of ours: so does the noun «entier» of the other gender («toute la nuit entier»); a noun of
+  // common use stays apposed («la satisfaction client»).
+  const bool autreGenre =
+      AutreGenreMemeNombre(nom, appose) &&
+      appose->AAutreLectureMemeEtendue([](Mot* x, void*) { return x->EstMotFixe(MotFixeEntier); }, nullptr);
+  if ((!MemeGenreAutreNombre(nom, appose) && !autreGenre) || EstNomDAgentApposeA(nom, appose, false)) return;
   MultipliePoidsArbre(appose, m, 40, "apposition lue aussi comme epithete");
+}
+
+void PondereAppositionNueLueAdjectif(ContexteAnalyse*, Maman* m, SArbre* nom, SArbre* appose, bool complet,
+                                    std::int32_t) {
+  if (!complet || !m || !nom || !appose || !appose->mot || appose->EstCoordination() ||
+      !appose->mot->EstCategorie(45) || appose->DonneDependantGauche(122))
+    return;
+  // After «même» read as its epithet, an adjective reading.
+  SArbre* meme = appose->DonneDependantGauche(151);
+  const bool apresMeme = meme && meme->mot && meme->mot->EstMotFixe(MotFixeMemeAdj) &&
+                         meme->mot->DonneFin() == appose->mot->DonneDebut() &&
+                         appose->mot->AAutreLectureDeCategorie(51);
+  // Of the other gender than the noun, the participle «suivi» before its «de» complement.
+  SArbre* complement = appose->DonneDependantDroite(92);
+  SArbre* de = complement ? complement->DonneDependantGauche(249) : nullptr;
+  // No determined noun before of the apposed noun's gender and number that the participle may tell of
+  // («Le concert aura lieu à la mairie, suivi d'un vin d'honneur»).
+  const auto nomAccorde = [](Mot* x, Mot* ref) {
+    return x->EstCategorie(45) && x->DonneGenre() == ref->DonneGenre() && x->DonneNombre() == ref->DonneNombre() &&
+           x->TrouveMotAGauche([](Mot* d) { return d->EstCategorie(53) || d->EstCategorie(63); }, false, false);
+  };
+  bool participe = de && de->mot && de->mot->DonneDebut() == appose->mot->DonneFin() &&
+                   AutreGenreMemeNombre(nom, appose) &&
+                   appose->AAutreLectureMemeEtendue(
+                       [](Mot* x, void*) { return x->EstCategorie(208) && x->EstMotFixe(MotFixeSuivre); }, nullptr);
+  for (Mot* x = appose->mot; participe && x; x = x->TrouveMotAGauche([](Mot*) { return true; }, false, false))
+    if (x->TrouveMotAGaucheSelonMot(appose->mot, nomAccorde, false, false)) participe = false;
+  if (apresMeme || participe) MultipliePoidsArbre(appose, m, 40, "apposition nue lue aussi comme adjectif");
+}
+
+void AccordeEpitheteDetacheeApresMeme(ContexteAnalyse* c, Maman* m, SArbre* nom, SArbre* a, bool complet,
+                                      std::int32_t v) {
+  if (!complet || !m || !nom || !a || !nom->mot || !a->mot || nom->EstCoordination() || a->EstCoordination() ||
+      !nom->mot->EstCategorie(45) || !a->mot->EstCategorie(51) || !a->DonneDependantGauche(322) ||
+      !a->DonneDependantDroite(321))
+    return;
+  SArbre* meme = a->DonneDependantGauche(276);
+  if (!meme || !meme->mot || !meme->mot->EstMotFixe(MotFixeMemeAdv) || meme->mot->DonneFin() != a->mot->DonneDebut())
+    return;
+  AccordeEpitheteNom(c, m, nom, a, complet, v);
 }
 
 void PondereAdjectifLuCommeObjetNu(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* objet, bool complet,

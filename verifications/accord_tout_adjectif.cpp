@@ -5,6 +5,7 @@
 #include "analyse/evaluation.h"
 #include "analyse/sarbre.h"
 #include "mots/mot.h"
+#include "constantes/table_mots_fixes.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "verifications/accord.h"
 
@@ -50,6 +51,24 @@ void SignaleToutPlurielDevantAdjectifSingulier(Maman* m, SArbre* tout, SArbre* s
     return;
   if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
     tout->SignaleDetection(type, adjectif, 10, nullptr, m);
+}
+
+void SignaleTousDevantSeul(Maman* m, SArbre* tous) {
+  Mot* w = tous ? tous->mot : nullptr;
+  const FormeTout* forme = w ? DonneFormeTout(w) : nullptr;
+  if (!forme || forme->genre != 1 || forme->nombre != 2) return;
+  SArbre* seul = w->DonneNoeudSuivant();
+  Mot* s = seul ? seul->mot : nullptr;
+  if (!s || s->DonneDebut() != w->DonneFin() || !s->EstMotFixe(MotFixeSeulAdj) || s->DonneNombre() != 1 ||
+      s->DonneGenre() != 1)
+    return;
+  // «seul à seul» is a phrase of its own; a plural subject pronoun wants «seuls» instead.
+  if (Mot* a = s->TrouveMotADroite([](Mot*) { return true; }, false, true); a && a->EstMotFixe(MotFixeAPrep))
+    return;
+  if (Mot* p = w->TrouveMotAGauche([](Mot* x) { return x->EstCategorie(113); }, true, true); p && p->DonneNombre() == 2)
+    return;
+  if (const TypeDeDetectionFR* type = TypeDetectionArbre("AccordToutDansToutAdj_GenreEtNombreDeLaMere"))
+    tous->SignaleDetection(type, seul, 10, nullptr, m);
 }
 
 void AccordeToutRepriseDuSujet(ContexteAnalyse*, Maman* m, SArbre* verbe, SArbre* tout, bool complet, std::int32_t) {

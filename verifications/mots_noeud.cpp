@@ -28,6 +28,7 @@
 #include "mots/relais_analex.h"
 #include "constantes/table_mots_fixes.h"
 #include "mots/listes_de_lemmes.h"
+#include "verifications/accord.h"
 #include "verifications/predicats_surface.h"
 #include "verifications/verifications.h"
 #include "verifications/verifications_surface.h"
@@ -562,6 +563,7 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
   if (EstExclu(n)) return;
   if (w->DonneCategorie() == 69) n->VerifieFormatNombre(c, m);
   if (m->relation == 1 || !complet) VerifieAccordAvecMotDeGauche(c, m);
+  SignaleTousDevantSeul(m, n);
   const bool autonyme = n->EstAutonymeOuNonVariable(false);
   if (!autonyme) {
     c->VerifiePronomPersonnel(m, complet, 0);

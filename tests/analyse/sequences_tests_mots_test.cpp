@@ -341,6 +341,8 @@ TEST(TestsSequences, SePourCeCeSaufDevantVerbePronominal) {
       {{"s'", "est", "vrai"}, true, false, true},       {{"se", "lave"}, false, false, true},
       {{"s", "est"}, false, false, false},               {{"s'", "il"}, true, false, false},
       {{"se", "souvient"}, false, true, false},          {{"s'", "est", "souvenu"}, true, true, false},
+      // Before an infinitive, unless «faire» («pour ce faire»).
+      {{"se", "transformer"}, false, false, false},      {{"se", "faire"}, false, false, true},
   };
   for (const Cas& c : cas) {
     essai::Phrase phrase(c.mots);
@@ -352,6 +354,8 @@ TEST(TestsSequences, SePourCeCeSaufDevantVerbePronominal) {
         phrase.Ajoute<Mot_AvecMorpho>(c.mots[i], 113, i, i + 1, {}, No(1408));
       else if (t == "est" && i + 1 < static_cast<int>(c.mots.size()))
         phrase.Ajoute<Mot_Verbe>(c.mots[i], 206, i, i + 1, {}, No(1671));
+      else if (t == "transformer" || t == "faire")
+        phrase.Ajoute<Mot_Verbe>(c.mots[i], 151, i, i + 1, {}, t == "faire" ? No(1679) : 0)->MetsModes(16);
       else if (c.pronominal)
         phrase.Ajoute<Mot_Verbe>(c.mots[i], 151, i, i + 1, {2671});
       else

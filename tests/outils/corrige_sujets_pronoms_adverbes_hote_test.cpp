@@ -27,6 +27,12 @@ TEST(CorrigeSujetsPronomsAdverbes, PronomIndefiniSujetDuVerbe) {
       {"Il est tous content.", {"7-11 tous AccordToutDansToutAdj_GenreEtNombreDeLaMere → tout"}},
       {"On est tous seuls.", {}},
       {"Nous sommes tous seuls.", {}},
+      // «tous seul» whatever the tree makes of «tous»: attribute, reprise, object.
+      {"Il est resté tous seul.", {"13-17 tous AccordToutDansToutAdj_GenreEtNombreDeLaMere → tout"}},
+      {"Il vit tous seul.", {"7-11 tous AccordToutDansToutAdj_GenreEtNombreDeLaMere → tout"}},
+      {"Il a mangé tous seul.", {"11-15 tous AccordToutDansToutAdj_GenreEtNombreDeLaMere → tout"}},
+      {"Ils sont restés tous seuls.", {}},
+      {"Ils se sont retrouvés tous seul à seul.", {}},
   });
 }
 

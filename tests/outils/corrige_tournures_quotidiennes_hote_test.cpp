@@ -58,6 +58,9 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Mon collègue et ami depuis dix ans.", {}},
       {"Le repas est prêt, donc viens à table.", {}},
       {"Les enfants dorment, donc parle doucement.", {}},
+      // A second person in «-es» is no imperative without «en» or «y» after it: the member takes the subject.
+      {"Le prévenu a reconnu les faits, mais contestes la préméditation.",
+       {"37-46 contestes AccordVerbeAvecSujet_P3Sing → conteste"}},
       {"Alors prends ton écharpe.", {}},
       {"Tu es fatigué, donc va te coucher.", {}},
       {"Tu es fatigué, donc vas te coucher.", {}},

@@ -243,6 +243,15 @@ TEST(AccordsGroupeNominal, MotFautifEtSuggestion) {
       // complement's where it does not.
       {"Elle ramasse les feuilles morte.", "AccordAdjEtNom_Pluriel", "morte", "mortes"},
       {"Elles parlent de la robe rouges.", "AccordAdjEtNom_Singulier", "rouges", "rouge"},
+      // «entier» right after a time noun is its epithet: neither the noun apposed nor the head of a time
+      // complement.
+      {"Elle a dormi toute la nuit entier.", "AccordAdjEtNom_Feminin", "entier", "entière"},
+      {"Une journée entier.", "AccordAdjEtNom_Feminin", "entier", "entière"},
+      // An adjective set off by commas after «même» agrees with the noun before, also where it reads as a noun.
+      {"Toute reproduction, même partiel, est interdite.", "AccordAdjEtNom_Feminin", "partiel", "partielle"},
+      {"Toute diffusion, même gratuit, est interdite.", "AccordAdjEtNom_Feminin", "gratuit", "gratuite"},
+      // «suivi» before its «de» complement is the participle where no noun before agrees with the noun «suivi».
+      {"La réunion se tiendra dans la salle, suivi d'un repas.", "AccordAdjEtNom_Feminin", "suivi", "suivie"},
       // An agent noun in «-eur» after a noun of both genders, of persons, is its epithet.
       {"Les enfants travailleur réussissent.", "AccordAdjEtNom_Pluriel", "travailleur", "travailleurs"},
       // «pareil» after the noun is its epithet, not the verb's degree («c'est pareil»).
@@ -521,6 +530,10 @@ TEST(AccordsGroupeNominal, GroupesCorrects) {
       // A present participle before the complement in «de» that the parse hung on the noun.
       "Vous pouvez supprimer tous les fichiers de configuration subsistant des paquets supprimés.",
       "Je ramasse les feuilles mortes.",
+      // A noun of common use stays apposed; an adjective after a time noun may be the subject's.
+      "La satisfaction client est notre priorité.", "Il a travaillé une heure seul.",
+      "Elle a terminé le projet, même épuisée, avant minuit.",
+      "Le concert aura lieu à la mairie, suivi d'un vin d'honneur.",
       // «tout seul» tells of the subject, not of the noun before it.
       "J'ai rangé ma chambre tout seul.",
       // Corpus sentences: a reading that disagrees where another agrees, an
