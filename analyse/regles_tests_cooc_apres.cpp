@@ -7,6 +7,7 @@
 #include "analyse/questions_mot_tete.h"
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests.h"
+#include "analyse/regles_tests_noeuds.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_prepositions.h"
@@ -277,20 +278,12 @@ bool EstEtreAvecSujetNominal(SArbre* h) {
          (sujet->mot->EstCategorie(45) || sujet->mot->EstCategorie(122)) && !h->DonneDependantDroite(50);
 }
 
-// «il se peut que…»: «pouvoir» with its reflexive takes a «que» clause for real subject.
-bool EstSePouvoir(SArbre* h) {
-  SArbre* se = h->DonneDependantGauche(81);
-  if (!se) se = h->DonneDependantGauche(287);
-  return h->mot && h->mot->EstMotFixe(MotFixePouvoir) && se && se->mot && se->mot->EstCategorie(108);
-}
-
 // «avoir peur que…», «avoir envie que…»: «avoir» and its bare noun take a «que» clause as they take «de» + infinitive.
 // The typed «avoir» only: one proposed for another word («Il est temps que…» read «Il ait temps») is no locution;
 // the clause right after the noun («avoir peur du noir depuis qu'…» is no «avoir peur que»).
 bool EstAvoirAvecNomNu(SArbre* h, SArbre* d) {
-  SArbre* nom = h->DonneDependantDroite(81);
-  return h->mot && h->mot->EstMotFixe(MotFixeAvoir) && h->mot->DonneOrigine() == 0 && nom && nom->mot &&
-         nom->mot->EstCategorie(45) && !nom->DonneDependantGauche(122) && nom->DonneFin() == d->DonneDebut();
+  SArbre* nom = NomNuDAvoir(h);
+  return nom && h->mot->DonneOrigine() == 0 && nom->DonneFin() == d->DonneDebut();
 }
 
 }  // namespace

@@ -25,6 +25,17 @@ inline bool EstModeVerbalPersonnel(SArbre* n) { return n && (n->DonneTraitsVerba
 inline bool EstTitreDAdresse(SArbre* n) { return n && n->mot && EstTitreDAdresseMot(n->mot); }
 // The word is «avoir» (1569) or «être» (1671).
 inline bool EstMotAvoirOuEtre(SArbre* n) { return EstMotDuNoeud(n, 1569) || EstMotDuNoeud(n, 1671); }
+// «pouvoir» with its reflexive: «il se peut que…».
+inline bool EstSePouvoir(SArbre* n) {
+  if (!EstMotDuNoeud(n, MotFixePouvoir)) return false;
+  SArbre* se = n->DonneDependantGauche(81);
+  return ACategorieDeMot(se ? se : n->DonneDependantGauche(287), 108);
+}
+// The bare noun object of «avoir» («avoir peur», «avoir besoin»), or null.
+inline SArbre* NomNuDAvoir(SArbre* n) {
+  SArbre* nom = EstMotDuNoeud(n, MotFixeAvoir) ? n->DonneDependantDroite(81) : nullptr;
+  return ACategorieDeMot(nom, 45) && !nom->DonneDependantGauche(122) ? nom : nullptr;
+}
 // The word is a coordinating conjunction (157, 164, 166, 167 or 168).
 inline bool EstConjonctionDeCoordination(SArbre* n) {
   return ACategorieDeMot(n, 157) || ACategorieDeMot(n, 164) || ACategorieDeMot(n, 166) || ACategorieDeMot(n, 167) ||

@@ -72,12 +72,8 @@ bool EstParticipeDeSentiment(SArbre* tete) {
 // «il se peut que» (it may be that): the impersonal pronominal «pouvoir»,
 // whose clause is in the subjunctive («il se peut qu'il pleuve»).
 bool EstIlSePeutQue(SArbre* tete) {
-  static constexpr std::array<std::u16string_view, 1> kPouvoir = {u"pouvoir"};
-  if (!LemmeParmi(tete, kPouvoir)) return false;
-  const SArbre* se = tete->DonneDependantGauche(81);
-  if (!se) se = tete->DonneDependantGauche(287);
   const SArbre* sujet = tete->DonneDependantGauche(295);
-  return se && se->mot && se->mot->EstCategorie(108) && sujet && sujet->mot && EstMotIlMasculinSingulier(sujet->mot);
+  return EstSePouvoir(tete) && sujet && sujet->mot && EstMotIlMasculinSingulier(sujet->mot);
 }
 
 // «ne pas en revenir que» (to be amazed that): «revenir» negated, with «en»;
@@ -93,11 +89,8 @@ bool EstNEnRevenirPasQue(SArbre* tete) {
 // «avoir» and its bare object noun of the list: «avoir peur que», «avoir
 // besoin que» take the subjunctive; «avoir l'impression que» does not.
 bool EstAvoirNomQue(SArbre* tete) {
-  static constexpr std::array<std::u16string_view, 1> kAvoir = {u"avoir"};
-  if (!LemmeParmi(tete, kAvoir)) return false;
-  SArbre* nom = tete->DonneDependantDroite(81);
-  return nom && nom->mot && nom->mot->EstCategorie(45) && !nom->DonneDependantGauche(122) &&
-         EstDansListe(nom->mot, kListeNomsDAvoirDuSubjonctif);
+  SArbre* nom = NomNuDAvoir(tete);
+  return nom && EstDansListe(nom->mot, kListeNomsDAvoirDuSubjonctif);
 }
 
 bool DemandeLeSubjonctif(SArbre* tete) {
