@@ -1698,7 +1698,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     if (!sujet && lienParticipe && lienParticipe->relation == 225 && lienParticipe->mere &&
         CategorieMot(lienParticipe->mere->noeud, 45))
       sujet = lienParticipe->mere->noeud;
-    if (!sujet || PronomSeulAuSingulier(sujet, auxiliaire, participe)) return;
+    if (!sujet || PronomSeulAuSingulier(sujet, auxiliaire, participe) || DeterminantEnDesaccord(sujet)) return;
     // The conjugated auxiliary gives a coordinated subject its number («Le directeur ainsi que ses adjoints ont
     // été reçus»): «été» is always singular.
     const Desaccord d = Compare(participe->mot, ImposesParLeSujet(sujet, auxiliaire));

@@ -709,6 +709,17 @@ TEST(AccordVerbesHote, ComplementDeMesureAvantLeParticipe) {
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
+// A subject whose determiner and noun disagree in number (the noun read as a
+// respelling of an unknown word) gives the participle after «être» no
+// agreement: the noun group's finding comes first; a plural subject keeps
+// the participle's.
+TEST(AccordVerbesHote, ParticipeDUnSujetAuDeterminantDiscordant) {
+  EXPECT_TRUE(Accords(Corrige("Seuls les « binary blobs » peuvent être distribués.")).empty());
+  const auto v = Accords(Corrige("Les enfants sont parti."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "AccordPartPasseAvecEtreAvecSujet_MascPlur");
+}
+
 // After the complement in a preposition of a verb of motion, an adjective of
 // state or a participle that the complement's noun refuses is the subject's:
 // it agrees with the subject, and in the subject's agreement it is left be.
