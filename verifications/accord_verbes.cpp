@@ -630,6 +630,14 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
   return a && b && !(a & b);
 }
 
+// A subject read as a respelling of the typed word, with no determiner
+// («sid est le garçon…» read «six»): its number is the respelling's guess,
+// and the typed verb is left be.
+bool EstSujetRespelleSansDeterminant(SArbre* sujet) {
+  return sujet->mot && !sujet->EstCoordination() && !sujet->DonneDependantGauche(122) &&
+         (sujet->mot->DonneOrigine() == 2 || sujet->mot->DonneOrigine() == 3);
+}
+
 // A verb of a coordination, checked as its current member, on a tree read
 // with confidence: the member kept its weight, the tree at least the three
 // quarters that a verb without its expected object leaves it («Elle lit,
@@ -786,7 +794,7 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     s = verbe;
     qui = verbe->DonneDependant(295);
   }
-  if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
+  if (!s || DeterminantEnDesaccord(s) || EstSujetRespelleSansDeterminant(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
       VerbeEntreParenthesesSansSonSujet(verbe, s))
     return;
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);

@@ -720,6 +720,15 @@ TEST(AccordVerbesHote, ParticipeDUnSujetAuDeterminantDiscordant) {
   EXPECT_EQ(v[0].nom, "AccordPartPasseAvecEtreAvecSujet_MascPlur");
 }
 
+// A subject read as a respelling of an unknown word, with no determiner,
+// leaves its typed verb be; a determiner keeps the verb's finding.
+TEST(AccordVerbesHote, VerbeDUnSujetRespelleSansDeterminant) {
+  EXPECT_TRUE(Accords(Corrige("sid est le garçon des voisins qui casse tous les jouets.")).empty());
+  const auto v = Accords(Corrige("Les enfents est partis."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "AccordVerbeAvecSujet_P3Plur");
+}
+
 // After the complement in a preposition of a verb of motion, an adjective of
 // state or a participle that the complement's noun refuses is the subject's:
 // it agrees with the subject, and in the subject's agreement it is left be.
