@@ -720,6 +720,16 @@ TEST(AccordVerbesHote, ParticipeDUnSujetAuDeterminantDiscordant) {
   EXPECT_EQ(v[0].nom, "AccordPartPasseAvecEtreAvecSujet_MascPlur");
 }
 
+// A sentence opened by «d'un côté» or «d'une part» and a subordinate clause
+// keeps its plural subject: the opening group is the verb's complement, not
+// its subject.
+TEST(AccordVerbesHote, SujetPlurielApresDUnCoteEtUneSubordonnee) {
+  for (const char* t : {"D'un côté, si tu viens, des amis pourraient venir.",
+                        "D'un autre côté, si une distribution s'appelait Debian, des personnes pourraient le croire.",
+                        "D'une part, si tu viens, des amis pourraient venir."})
+    EXPECT_TRUE(Accords(Corrige(t)).empty()) << t;
+}
+
 // A subject read as a respelling of an unknown word, with no determiner,
 // leaves its typed verb be; a determiner keeps the verb's finding.
 TEST(AccordVerbesHote, VerbeDUnSujetRespelleSansDeterminant) {
