@@ -638,6 +638,22 @@ bool EstSujetRespelleSansDeterminant(SArbre* sujet) {
          (sujet->mot->DonneOrigine() == 2 || sujet->mot->DonneOrigine() == 3);
 }
 
+// The parse hung the relative clause of «qui» on the noun of a «de» group
+// that complements a noun of the other number, whose number the verb in the
+// third person has («quelques citations provenant de la liste qui pourraient
+// aider»): the clause may be that head noun's; no finding.
+bool AntecedentComplementDUnNomDAutreNombre(Maman* lienVerbe, SArbre* antecedent, SArbre* conjugue) {
+  if (!lienVerbe || lienVerbe->relation != 271 || !conjugue || !(conjugue->DonnePersonne() & 4)) return false;
+  Maman* lienAntecedent = lienVerbe->mere;
+  if (!lienAntecedent || lienAntecedent->noeud != antecedent || lienAntecedent->relation != 92 ||
+      !lienAntecedent->mere || !CategorieMot(lienAntecedent->mere->noeud, 45))
+    return false;
+  SArbre* de = antecedent->DonneIntroducteur();
+  if (!de || !de->mot || !de->mot->EstMotFixe(MotFixeDePrep)) return false;
+  const std::uint8_t a = antecedent->DonneNombreLex(), t = lienAntecedent->mere->noeud->DonneNombreLex();
+  return (a == 1 || a == 2) && (t == 1 || t == 2) && a != t && conjugue->DonneNombreLex() == t;
+}
+
 // A verb of a coordination, checked as its current member, on a tree read
 // with confidence: the member kept its weight, the tree at least the three
 // quarters that a verb without its expected object leaves it («Elle lit,
@@ -799,6 +815,8 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     return;
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
   if (EstViveInvariable(conjugue, s) || EstGroupeDetacheDevantImperatif(s, conjugue)) return;
+  if (CategorieMot(verbe->DonneDependant(295), 128) && AntecedentComplementDUnNomDAutreNombre(lienVerbe, s, conjugue))
+    return;
   // The implicit copy of a verb a coordination leaves out («Pierre mange une
   // pomme et ses enfants des poires») keeps the first member's form: its
   // subject may take another number, and it has no text to correct.

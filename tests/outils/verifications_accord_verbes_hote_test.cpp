@@ -730,6 +730,15 @@ TEST(AccordVerbesHote, SujetPlurielApresDUnCoteEtUneSubordonnee) {
     EXPECT_TRUE(Accords(Corrige(t)).empty()) << t;
 }
 
+// A «qui» hung on the noun of a «de» group may be its head noun's, whose
+// number the verb has; a verb of another person is still found.
+TEST(AccordVerbesHote, RelativeDUnComplementDuNomAccordeeALaTete) {
+  EXPECT_TRUE(Accords(Corrige("Voici des citations provenant de la liste qui peuvent aider.")).empty());
+  const auto v = Accords(Corrige("La fille des voisins qui chantes est là."));
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0].nom, "AccordVerbeAvecSujet_P3Sing");
+}
+
 // A subject read as a respelling of an unknown word, with no determiner,
 // leaves its typed verb be; a determiner keeps the verb's finding.
 TEST(AccordVerbesHote, VerbeDUnSujetRespelleSansDeterminant) {
