@@ -709,15 +709,27 @@ TEST(AccordVerbesHote, ComplementDeMesureAvantLeParticipe) {
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
-// A subject whose determiner and noun disagree in number (the noun read as a
-// respelling of an unknown word) gives the participle after «être» no
-// agreement: the noun group's finding comes first; a plural subject keeps
-// the participle's.
-TEST(AccordVerbesHote, ParticipeDUnSujetAuDeterminantDiscordant) {
-  EXPECT_TRUE(Accords(Corrige("Seuls les « binary blobs » peuvent être distribués.")).empty());
-  const auto v = Accords(Corrige("Les enfants sont parti."));
-  ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].nom, "AccordPartPasseAvecEtreAvecSujet_MascPlur");
+// Readings whose agreement is left be, each beside a neighbour that keeps
+// its finding: a subject whose determiner and noun disagree in number gives
+// the participle after «être» none (the noun group's finding comes first); a
+// «qui» hung on the noun of a «de» group may be its head noun's, whose number
+// the verb in the third person has; a subject read as a respelling of an
+// unknown word, with no determiner, leaves its typed verb be.
+TEST(AccordVerbesHote, AccordsLaissesAuxLecturesIncertaines) {
+  const std::vector<std::vector<const char*>> cas = {
+      {"Seuls les « binary blobs » peuvent être distribués.", "Les enfants sont parti.",
+       "AccordPartPasseAvecEtreAvecSujet_MascPlur"},
+      {"Voici des citations provenant de la liste qui peuvent aider.", "La fille des voisins qui chantes est là.",
+       "AccordVerbeAvecSujet_P3Sing"},
+      {"sid est le garçon des voisins qui casse tous les jouets.", "Les enfents est partis.",
+       "AccordVerbeAvecSujet_P3Plur"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_TRUE(Accords(Corrige(c[0])).empty()) << c[0];
+    const auto v = Accords(Corrige(c[1]));
+    ASSERT_EQ(v.size(), 1u) << c[1];
+    EXPECT_EQ(v[0].nom, c[2]) << c[1];
+  }
 }
 
 // A sentence opened by «d'un côté» or «d'une part» and a subordinate clause
@@ -728,24 +740,6 @@ TEST(AccordVerbesHote, SujetPlurielApresDUnCoteEtUneSubordonnee) {
                         "D'un autre côté, si une distribution s'appelait Debian, des personnes pourraient le croire.",
                         "D'une part, si tu viens, des amis pourraient venir."})
     EXPECT_TRUE(Accords(Corrige(t)).empty()) << t;
-}
-
-// A «qui» hung on the noun of a «de» group may be its head noun's, whose
-// number the verb has; a verb of another person is still found.
-TEST(AccordVerbesHote, RelativeDUnComplementDuNomAccordeeALaTete) {
-  EXPECT_TRUE(Accords(Corrige("Voici des citations provenant de la liste qui peuvent aider.")).empty());
-  const auto v = Accords(Corrige("La fille des voisins qui chantes est là."));
-  ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].nom, "AccordVerbeAvecSujet_P3Sing");
-}
-
-// A subject read as a respelling of an unknown word, with no determiner,
-// leaves its typed verb be; a determiner keeps the verb's finding.
-TEST(AccordVerbesHote, VerbeDUnSujetRespelleSansDeterminant) {
-  EXPECT_TRUE(Accords(Corrige("sid est le garçon des voisins qui casse tous les jouets.")).empty());
-  const auto v = Accords(Corrige("Les enfents est partis."));
-  ASSERT_EQ(v.size(), 1u);
-  EXPECT_EQ(v[0].nom, "AccordVerbeAvecSujet_P3Plur");
 }
 
 // After the complement in a preposition of a verb of motion, an adjective of
