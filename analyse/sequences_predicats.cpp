@@ -398,6 +398,21 @@ bool OuvreQuestionAInversionComplexe(Mot* ou) {
   if (v) v = Suivant(v, EstVerbeConjugue);
   return v && Suivant(v, [](Mot* x) { return x->EstCategorie(113, false) && x->TesteDrapeauMorpho4(); });
 }
+// Heuristic of ours: «…, ou que» after a subordinating conjunction of the
+// sentence takes that conjunction up («Lorsqu'il y a des erreurs, ou que la
+// résolution est désactivée, …»).
+bool ReprendSubordonnee(Mot* ou) {
+  return Avant(ou, EstCategVirgule) && Apres(ou, EstCategConjonctionDeSubordinationQue) &&
+         ou->ChercheMotAGauche([](Mot* x) { return x->EstCategorie(174, false) || x->EstCategorie(171, false); },
+                                false, 30);
+}
+// Heuristic of ours: between two infinitives, the second in an opening
+// parenthesis («pour tuer (ou envoyer un signal à) un processus»).
+bool CoordonneInfinitifEntreParentheses(Mot* ou) {
+  const Mot* parenthese = Avant(ou, [](Mot* x) { return x->EstCategorie(179, false); });
+  return parenthese && Apres(ou, EstVerbeOuAuxiliaireModeTempsBit16) &&
+         Avant(parenthese, EstVerbeOuAuxiliaireModeTempsBit16);
+}
 }  // namespace
 
 bool EstContexteConjonctionOu(ContexteAnalyse* contexte, Mot* m) {
@@ -414,6 +429,7 @@ bool EstContexteConjonctionOu(ContexteAnalyse* contexte, Mot* m) {
   }
   // After a clause only: «Où cela peut-il nous mener ?» asks where.
   if (!m->EstEnTete() && OuvreQuestionAInversionComplexe(m)) return true;
+  if (ReprendSubordonnee(m) || CoordonneInfinitifEntreParentheses(m)) return true;
   if (EstEtatCasseEgal2(m) && !Apres(m, EstEtatCasseEgal2) && !Avant(m, EstEtatCasseEgal2)) return true;
   if (deuxCotes(EstCategAdjectif51EtPourcentageSup77SaufLectureDouteuse)) return true;
   if (Avant(m, EstNomProbable) && Apres(m, EstNomProbableSaufMotEstN) && !Apres(m, EstCategPronomPersonnel113))

@@ -630,6 +630,30 @@ bool DeterminantEnDesaccord(SArbre* sujet) {
   return a && b && !(a & b);
 }
 
+// A subject read as a respelling of the typed word, with no determiner
+// («sid est le garçon…» read «six»): its number is the respelling's guess,
+// and the typed verb is left be.
+bool EstSujetRespelleSansDeterminant(SArbre* sujet) {
+  return sujet->mot && !sujet->EstCoordination() && !sujet->DonneDependantGauche(122) &&
+         (sujet->mot->DonneOrigine() == 2 || sujet->mot->DonneOrigine() == 3);
+}
+
+// The parse hung the relative clause of «qui» on the noun of a «de» group
+// that complements a noun of the other number, whose number the verb in the
+// third person has («quelques citations provenant de la liste qui pourraient
+// aider»): the clause may be that head noun's; no finding.
+bool AntecedentComplementDUnNomDAutreNombre(Maman* lienVerbe, SArbre* antecedent, SArbre* conjugue) {
+  if (!lienVerbe || lienVerbe->relation != 271 || !conjugue || !(conjugue->DonnePersonne() & 4)) return false;
+  Maman* lienAntecedent = lienVerbe->mere;
+  if (!lienAntecedent || lienAntecedent->noeud != antecedent || lienAntecedent->relation != 92 ||
+      !lienAntecedent->mere || !CategorieMot(lienAntecedent->mere->noeud, 45))
+    return false;
+  SArbre* de = antecedent->DonneIntroducteur();
+  if (!de || !de->mot || !de->mot->EstMotFixe(MotFixeDePrep)) return false;
+  const std::uint8_t a = antecedent->DonneNombreLex(), t = lienAntecedent->mere->noeud->DonneNombreLex();
+  return (a == 1 || a == 2) && (t == 1 || t == 2) && a != t && conjugue->DonneNombreLex() == t;
+}
+
 // A verb of a coordination, checked as its current member, on a tree read
 // with confidence: the member kept its weight, the tree at least the three
 // quarters that a verb without its expected object leaves it («Elle lit,
@@ -786,11 +810,13 @@ void AccordeSujetVerbe(ContexteAnalyse* c, Maman* m, SArbre* verbe, SArbre* suje
     s = verbe;
     qui = verbe->DonneDependant(295);
   }
-  if (!s || DeterminantEnDesaccord(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
+  if (!s || DeterminantEnDesaccord(s) || EstSujetRespelleSansDeterminant(s) || SujetApresDesVerbesCoordonnes(verbe, s) ||
       VerbeEntreParenthesesSansSonSujet(verbe, s))
     return;
   SArbre* conjugue = DonneNoeudVerbeConjugue(verbe);
   if (EstViveInvariable(conjugue, s) || EstGroupeDetacheDevantImperatif(s, conjugue)) return;
+  if (CategorieMot(verbe->DonneDependant(295), 128) && AntecedentComplementDUnNomDAutreNombre(lienVerbe, s, conjugue))
+    return;
   // The implicit copy of a verb a coordination leaves out («Pierre mange une
   // pomme et ses enfants des poires») keeps the first member's form: its
   // subject may take another number, and it has no text to correct.
@@ -1700,7 +1726,7 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
     if (!sujet && lienParticipe && lienParticipe->relation == 225 && lienParticipe->mere &&
         CategorieMot(lienParticipe->mere->noeud, 45))
       sujet = lienParticipe->mere->noeud;
-    if (!sujet || PronomSeulAuSingulier(sujet, auxiliaire, participe)) return;
+    if (!sujet || PronomSeulAuSingulier(sujet, auxiliaire, participe) || DeterminantEnDesaccord(sujet)) return;
     // The conjugated auxiliary gives a coordinated subject its number («Le directeur ainsi que ses adjoints ont
     // été reçus»): «été» is always singular.
     const Desaccord d = Compare(participe->mot, ImposesParLeSujet(sujet, auxiliaire));

@@ -508,8 +508,10 @@ void Mot::TraiteTraitDUnion(ContexteAnalyse*, Maman* m, SArbre* n, bool) {
   if (m->relation == 295 || m->relation == 281) {
     // The conjugated verb right before its subject.
     SArbre* conjugue = DonneNoeudVerbeConjugue(h);
-    // A personal pronoun, or «ce» after «être» («Est ce que» → «Est-ce que»).
-    const bool ce = (c == 121 || c == 122) && avant->mot->EstMotFixe(MotFixeEtreV);
+    // A personal pronoun, or «ce» after «être» («Est ce que» → «Est-ce que»); not «ce» or «ceux»
+    // that a relative clause completes («Quel que soit ce qui arrive», «Nombreux sont ceux qui…»).
+    const bool ce = (c == 121 || c == 122) && avant->mot->EstMotFixe(MotFixeEtreV) && DonneNombre() != 2 &&
+                    !n->DonneDependantDroite(271);
     if ((c != 113 && !ce) || !conjugue || conjugue->mot != avant->mot || DonneDebut() < avant->mot->DonneFin()) return;
     // «a il», «mange elle», «va on» want «-t-» as well as the hyphens; so do «A-il», «Mange-elle»,
     // whose hyphen is typed but not the «t».

@@ -352,6 +352,9 @@ TEST(MessagesPhrases, TraitDUnionVerbePronom) {
       // «est ce que» is read whole as the interrogative locution.
       {"Est ce que tu viens ?", "TDURequis_MotCompose", "Est ce que", "Est-ce que"},
       {"Est ce vrai ?", "TDURequis_PronSujetInversay", "Est ce", "Est-ce"},
+      // «ce» or «ceux» completed by a relative clause is no inverted subject.
+      {"Nombreux sont ceux qui pensent cela."},
+      {"Quel que soit ce qui arrive, je reste."},
       {"Donne moi ça.", "TDURequis_Clit_ADroiteDUnImperatif", "Donne moi", "Donne-moi"},
       {"Laisse les partir.", "TDURequis_Clit_ADroiteDUnImperatif", "Laisse les", "Laisse-les"},
       {"Allez y.", "TDURequis_Clit_ADroiteDUnImperatif", "Allez y", "Allez-y"},

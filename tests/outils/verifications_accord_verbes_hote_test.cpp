@@ -721,6 +721,39 @@ TEST(AccordVerbesHote, ComplementDeMesureAvantLeParticipe) {
     EXPECT_TRUE(Accords(Corrige(texte)).empty()) << texte;
 }
 
+// Readings whose agreement is left be, each beside a neighbour that keeps
+// its finding: a subject whose determiner and noun disagree in number gives
+// the participle after «être» none (the noun group's finding comes first); a
+// «qui» hung on the noun of a «de» group may be its head noun's, whose number
+// the verb in the third person has; a subject read as a respelling of an
+// unknown word, with no determiner, leaves its typed verb be.
+TEST(AccordVerbesHote, AccordsLaissesAuxLecturesIncertaines) {
+  const std::vector<std::vector<const char*>> cas = {
+      {"Seuls les « binary blobs » peuvent être distribués.", "Les enfants sont parti.",
+       "AccordPartPasseAvecEtreAvecSujet_MascPlur"},
+      {"Voici des citations provenant de la liste qui peuvent aider.", "La fille des voisins qui chantes est là.",
+       "AccordVerbeAvecSujet_P3Sing"},
+      {"sid est le garçon des voisins qui casse tous les jouets.", "Les enfents est partis.",
+       "AccordVerbeAvecSujet_P3Plur"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_TRUE(Accords(Corrige(c[0])).empty()) << c[0];
+    const auto v = Accords(Corrige(c[1]));
+    ASSERT_EQ(v.size(), 1u) << c[1];
+    EXPECT_EQ(v[0].nom, c[2]) << c[1];
+  }
+}
+
+// A sentence opened by «d'un côté» or «d'une part» and a subordinate clause
+// keeps its plural subject: the opening group is the verb's complement, not
+// its subject.
+TEST(AccordVerbesHote, SujetPlurielApresDUnCoteEtUneSubordonnee) {
+  for (const char* t : {"D'un côté, si tu viens, des amis pourraient venir.",
+                        "D'un autre côté, si une distribution s'appelait Debian, des personnes pourraient le croire.",
+                        "D'une part, si tu viens, des amis pourraient venir."})
+    EXPECT_TRUE(Accords(Corrige(t)).empty()) << t;
+}
+
 // After the complement in a preposition of a verb of motion, an adjective of
 // state or a participle that the complement's noun refuses is the subject's:
 // it agrees with the subject, and in the subject's agreement it is left be.

@@ -215,7 +215,10 @@ TEST(FormesVerbalesHote, RienSurLesFormesJustes) {
                         "Comme dans la section 1.4.2, « Personnaliser bash », entrez ce qui suit :",
                         "Voir « Installer le paquet » plus bas.", "Lisez « configurer le réseau » avant.",
                         // Right after «de», the infinitive.
-                        "Il suffit de modifier la variable dans /etc/default/grub et d'exécuter update-grub."})
+                        "Il suffit de modifier la variable dans /etc/default/grub et d'exécuter update-grub.",
+                        // A manner group in «de» completes the infinitive after its clitic object.
+                        "Il faut le réparer de cette manière.", "Je veux le réparer de la même façon.",
+                        "Il faut le réinitialiser de la manière suivante :"})
     EXPECT_TRUE(FormesVerbales(t).empty()) << t << " : " << FormesVerbales(t)[0].nom;
 }
 

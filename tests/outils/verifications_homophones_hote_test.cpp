@@ -328,6 +328,21 @@ TEST(HomophonesHote, ADevantUnInfinitifTape) {
   EXPECT_EQ(v[0].suggestion, "a");
 }
 
+// «ou» taking up a subordinate clause («…, ou que …») or joining an
+// infinitive in a parenthesis stays the conjunction; «où» is still found
+// where a relative or an indirect question opens.
+TEST(HomophonesHote, OuConjonctionRepriseOuEntreParentheses) {
+  for (const char* t : {"Lorsqu'il y a des dépendances cassées, ou que la résolution est désactivée, le solveur part.",
+                        "Si le fichier manque, ou que le disque est plein, rien ne marche.",
+                        "Utilisez cette commande pour tuer (ou arrêter) un processus."})
+    EXPECT_TRUE(DetectionsHote(t).empty()) << t << " : " << DetectionsHote(t)[0].nom;
+  for (const char* t : {"Il ne sait pas ou aller.", "La ville ou vivent les gens est belle."}) {
+    const auto v = DetectionsHote(t);
+    ASSERT_EQ(v.size(), 1u) << t;
+    EXPECT_EQ(v[0].nom, "Conf_Conj_Ou_Adv_Ou_Pron_Ou") << t;
+  }
+}
+
 // After «ils», «elles» or a plural subject of persons, «à» is «ont».
 TEST(HomophonesHote, APourOntApresUnSujetPluriel) {
   const std::vector<std::pair<const char*, const char*>> cas = {
