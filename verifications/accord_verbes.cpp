@@ -1810,11 +1810,13 @@ void AccordeParticipePasse(ContexteAnalyse* c, Maman* m, SArbre* participe, SArb
   // object after it («que vous avez passés de bonnes fêtes»).
   // Heuristic of ours: a clause completing an adjective has no antecedent:
   // its «que» is the conjunction («Il est vrai que les prix ont beaucoup
-  // augmentés»).
+  // augmentés»); nor has one right after the verb it completes («Je sais que
+  // les prix ont baissés»).
   SArbre* teteProposition = lienParticipe && lienParticipe->mere ? lienParticipe->mere->noeud : nullptr;
-  if (SArbre* que = participe->DonneDependantGauche(103); que && CategorieMot(que, 170) &&
-                                                          !participe->DonneDependantDroite(81) &&
-                                                          !CategorieMot(teteProposition, 51))
+  if (SArbre* que = participe->DonneDependantGauche(103);
+      que && CategorieMot(que, 170) && !participe->DonneDependantDroite(81) && !CategorieMot(teteProposition, 51) &&
+      !(teteProposition && teteProposition->EstVerbe() && teteProposition->mot &&
+        teteProposition->mot->DonneFin() == que->DonneDebut()))
     return;
   // Before an infinitive it governs, the relative «que» heading the clause is
   // the participle's object when it does the infinitive's action («les

@@ -42,6 +42,8 @@ TEST(CorrigeTournuresQuotidiennes, PhrasesCorrectesSansAlerte) {
       {"Il est tard, donc prends un taxi.", {}},
       {"Il fait froid, donc mets ton manteau.", {}},
       {"Il est possible que le magasin soit fermé.", {}},
+      {"Il dit que les fleurs qu'il a cueillies sont belles.", {}},
+      {"Je sais que les lettres, il les a écrites.", {}},
       {"Il est possible que le magasin ait fermé plus tôt.", {}},
       {"Il faut manger, boire et dormir.", {}},
       {"Il veut être aimé et aimer.", {}},
@@ -151,6 +153,8 @@ TEST(CorrigeTournuresQuotidiennes, ErreursTrouvees) {
        {"12-20 entraîné AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur → entraînés"}},
       {"Il est vrai que les prix ont beaucoup augmentés.",
        {"38-47 augmentés AccordPartPasseSansCOD_Invariable → augmenté"}},
+      // Right after the verb it completes, «que» has no antecedent.
+      {"Je sais que les prix ont baissés.", {"25-32 baissés AccordPartPasseSansCOD_Invariable → baissé"}},
       {"Ils se sont promené tout l’été au bord de la mer.",
        {"12-19 promené AccordPartPasseAvecEtrePronEtCODAGauche_MascPlur → promenés"}},
       {"Elle s’est promené tout le week-end au bord de la rivière.",
