@@ -265,10 +265,6 @@ bool EstCompletiveApresAntecedent(SArbre* h, SArbre* d) {
              que, false) != nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // Heuristic of ours: «être» after a noun subject or «ce» takes a «que» clause
 // for its attribute («le problème est que personne ne répond», «c'est que je
 // suis fatigué»).
