@@ -159,4 +159,15 @@ TEST_F(ConstructionsPhrases, PropositionEnQueDuVerbeSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// The subjunctive «que» clause of an adjective of necessity, possibility or
+// feeling hangs under it at the first stage.
+TEST_F(ConstructionsPhrases, CompletiveDeLAdjectifSansRelance) {
+  const Cas cas[] = {
+      {"Il est important que les parents soient informés.", "informés", "important", 261},
+      {"Je suis content que tu sois là.", "sois", "content", 261},
+      {"Il est possible qu'il pleuve demain.", "pleuve", "possible", 261},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
