@@ -250,9 +250,11 @@ bool RegleCorrelativeApresTel(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   const std::uint8_t mode = ModeDuVerbeConjugue(dependant);
   if (mode == 2) {
     // Heuristic of ours: the subjunctive clause right after an adjective of necessity or feeling is its own
-    // complement («il est important que tu viennes», «je suis content qu'il parte»), not a consequence.
+    // complement («il est important que tu viennes», «je suis content qu'il parte»), not a consequence. Its
+    // verb as typed only: one proposed for another («que le magasin est fermé» read «ait fermé») stays below.
+    SArbre* verbe = DonneNoeudVerbeConjugue(dependant);
     if (!(ACategorieDeMot(tete, 51) && EstDansListe(tete->mot, kListeAdjectifsDuSubjonctif) &&
-          tete->FinitAvecSonMot(false)))
+          tete->FinitAvecSonMot(false) && verbe && verbe->mot && verbe->mot->DonneOrigine() == 0))
       c->DivisePoidsParDeux();
     return true;
   }

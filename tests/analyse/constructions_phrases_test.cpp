@@ -160,12 +160,16 @@ TEST_F(ConstructionsPhrases, PropositionEnQueDuVerbeSansRelance) {
 }
 
 // The subjunctive «que» clause of an adjective of necessity, possibility or
-// feeling hangs under it at the first stage.
+// feeling hangs under it, that of «être» + «temps», «dommage» under the verb,
+// at the first stage.
 TEST_F(ConstructionsPhrases, CompletiveDeLAdjectifSansRelance) {
   const Cas cas[] = {
       {"Il est important que les parents soient informés.", "informés", "important", 261},
       {"Je suis content que tu sois là.", "sois", "content", 261},
       {"Il est possible qu'il pleuve demain.", "pleuve", "possible", 261},
+      // After «être» and a bare noun of the list, the clause is the verb's.
+      {"Il est temps qu'il parte.", "parte", "est", 62},
+      {"C'est dommage qu'il parte.", "parte", "est", 62},
   };
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
