@@ -174,4 +174,18 @@ TEST_F(ConstructionsPhrases, CompletiveDeLAdjectifSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// A bare language noun object of «parler», and the «rien» of a modal's
+// infinitive before its participle, at the first stage; a single letter is
+// no language.
+TEST_F(ConstructionsPhrases, ObjetNuOuAvanceSansRelance) {
+  const Cas cas[] = {
+      {"Il parle français.", "français", "parle", 81},
+      {"Elle parle anglais couramment.", "anglais", "parle", 81},
+      {"Nous n'avons rien pu faire.", "rien", "pu", 81},
+      {"Il n'a rien voulu dire.", "rien", "voulu", 81},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+  SurRacine("Je parle a les enfants.", [](SArbre* racine) { EXPECT_NE(TrouveLien(racine, "a").relation, 81); });
+}
+
 }  // namespace
