@@ -237,9 +237,9 @@ namespace {
 // Heuristic of ours: «être» and its bare noun attribute of the list take the «que» clause right after the noun
 // («il est temps qu'il parte», «il est dommage que tu partes»).
 bool EstCompletiveDuNomAttribut(SArbre* etre, SArbre* proposition) {
-  SArbre* nom = etre->mot && etre->mot->EstMotFixe(MotFixeEtreV) ? etre->DonneDependantDroite(50) : nullptr;
-  return ACategorieDeMot(nom, 45) && !nom->DonneDependantGauche(122) &&
-         EstDansListe(nom->mot, kListeNomsDuSubjonctif) && nom->DonneFin() == proposition->DonneDebut() &&
+  SArbre* nom = AttributNuDEtre(etre);
+  return ACategorieDeMot(nom, 45) && EstDansListe(nom->mot, kListeNomsDuSubjonctif) &&
+         nom->DonneFin() == proposition->DonneDebut() &&
          ACategorieDeMot(proposition->DonneDependantGauche(103), 170);
 }
 
