@@ -634,6 +634,11 @@ bool ContexteAnalyse::AccepteCode2612(SArbre* t, SArbre* d, std::uint16_t c, int
   // manger la tarte»: the noun «manger»): the verbs of set phrases («avoir
   // faim», «faire attention») take no such noun.
   if (genre == 1 && d->mot->TrouveMotSelon(infinitif, true, false)) return false;
+  // Heuristic of ours: the bare object of «parler» is a language, a masculine noun («parler français»); a single
+  // letter there is a mistyped word («Je parle a les enfants»: «à»).
+  if (genre == 1 && EstMotFixe(t, MotFixeParler) &&
+      (d->mot->FormeCanoniqueEstUnCaractere() || !(d->DonneGenreLex() & 1)))
+    return false;
   // Heuristic of ours: so, after «avoir», a bare noun that also reads as the
   // past participle proposed for it («J'ai souris à la caissière»: the noun
   // «souris», the participle «souri»).
@@ -986,7 +991,9 @@ bool ContexteAnalyse::AccepteCode2626(SArbre* d, SArbre* t, int mode) {
     case 2375:
       return c == 131;
     case 2376:
-      return c == 132;
+      // «rien» after the verb and right before an infinitive is the infinitive's object («je ne peux rien faire»).
+      return c == 132 && !(d->DonneDebut() >= t->DonneFin() &&
+                           d->TrouveMotSuivant([](Mot* m) { return m->EstCategorie(151) && m->DonneModes() == 16; }));
     case 2414:
       return Parmi(c, {139, 140, 398, 399, 400, 401});
     case 2417:

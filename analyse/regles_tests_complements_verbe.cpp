@@ -232,11 +232,25 @@ bool RegleComplementAnterieur(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   return c->VerifieGroupeDetacheAvecComplement(dependant, false) && c->VerifiePaireSelonOrdre(tete, dependant);
 }
 
+namespace {
+
+// Heuristic of ours: «être» and its bare noun attribute of the list take the «que» clause right after the noun
+// («il est temps qu'il parte», «il est dommage que tu partes»).
+bool EstCompletiveDuNomAttribut(SArbre* etre, SArbre* proposition) {
+  SArbre* nom = AttributNuDEtre(etre);
+  return ACategorieDeMot(nom, 45) && EstDansListe(nom->mot, kListeNomsDuSubjonctif) &&
+         nom->DonneFin() == proposition->DonneDebut() &&
+         ACategorieDeMot(proposition->DonneDependantGauche(103), 170);
+}
+
+}  // namespace
+
 bool RegleComplementPropositionnel(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
   if (dependant->ATraitSyntaxique(23) || dependant->ATraitSyntaxique(53) ||
       !c->VerifiePaireGenerale(tete, dependant, true))
     return false;
   const std::uint16_t cat = dependant->DonneCategorie();
+  if (cat == 468 && EstCompletiveDuNomAttribut(tete, dependant)) return true;
   if ((cat == 468 || cat == 463) && !dependant->EstPropositionSansMarque22Ou23() &&
       !tete->EstAinsiEntreAuxiliaireEtParticipe(dependant) &&
       !c->EvalueDeuxPropositionsJuxtaposees(tete, dependant, true))

@@ -15,6 +15,7 @@
 #include "analyse/regles_tests_complements_verbe.h"
 #include "analyse/regles_tests_noeuds.h"
 #include "constantes/groupes_categories.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_noms_propres_casse.h"
 #include "mots/predicats_prepositions.h"
@@ -248,7 +249,13 @@ bool RegleCorrelativeApresTel(ContexteAnalyse* c, SArbre* tete, SArbre* dependan
   // 4-6.
   const std::uint8_t mode = ModeDuVerbeConjugue(dependant);
   if (mode == 2) {
-    c->DivisePoidsParDeux();
+    // Heuristic of ours: the subjunctive clause right after an adjective of necessity or feeling is its own
+    // complement («il est important que tu viennes», «je suis content qu'il parte»), not a consequence. Its
+    // verb as typed only: one proposed for another («que le magasin est fermé» read «ait fermé») stays below.
+    SArbre* verbe = DonneNoeudVerbeConjugue(dependant);
+    if (!(ACategorieDeMot(tete, 51) && EstDansListe(tete->mot, kListeAdjectifsDuSubjonctif) &&
+          tete->FinitAvecSonMot(false) && verbe && verbe->mot && verbe->mot->DonneOrigine() == 0))
+      c->DivisePoidsParDeux();
     return true;
   }
   SArbre* g20 = tete->DonneDependantGauche(20);

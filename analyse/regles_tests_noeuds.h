@@ -69,6 +69,12 @@ inline bool EstPropositionSurParticipeDesaccorde(SArbre* proposition) {
          proposition->AAutreLectureMemeEtendue(
              [](Mot* m, void*) { return m->EstCategorie(205) || m->EstCategorie(208); }, nullptr);
 }
+// The attribute of «être» without a determiner («il est temps», «c'est
+// important»), or null.
+inline SArbre* AttributNuDEtre(SArbre* n) {
+  SArbre* attribut = EstMotDuNoeud(n, MotFixeEtreV) ? n->DonneDependantDroite(50) : nullptr;
+  return attribut && !attribut->DonneDependantGauche(122) ? attribut : nullptr;
+}
 // A right complement: a right dependent 49, 117, 271 or 43 (without the
 // option also 159 or 147), or a right dependent 98 of group 636.
 bool AComplementADroite(SArbre* n, bool option);

@@ -129,8 +129,8 @@ bool EstCompletiveDeLAdjectif(SArbre* n, SArbre* adjectif) {
 // («c’est dommage que…», «c’est important que…»). The attribute has no
 // determiner: «c’est le temps que…» holds a relative.
 bool EstCompletiveApresLAttribut(SArbre* n, SArbre* etre) {
-  SArbre* attribut = EstMotDuNoeud(etre, MotFixeEtreV) ? etre->DonneDependantDroite(50) : nullptr;
-  if (!attribut || attribut->DonneDependantGauche(122)) return false;
+  SArbre* attribut = AttributNuDEtre(etre);
+  if (!attribut) return false;
   return EstCompletiveDeLAttribut(n, attribut, 45, kListeNomsDuSubjonctif) ||
          EstCompletiveDeLAttribut(n, attribut, 51, kListeAdjectifsDuSubjonctif);
 }

@@ -95,8 +95,9 @@ const std::set<std::string> kVerbesInfinitif = {
     "indiquer",  "mentionner", "confirmer", "constater"};
 // Modal verbs whose infinitive's object «rien» stands before their participle
 // («je n'ai rien pu faire», «il n'a rien voulu dire»): that pronoun goes with
-// the modal, beside its infinitive, at a quarter (below the infinitive's own
-// object, «je ne peux rien faire»).
+// the modal, beside its infinitive, at three quarters: above the recovery
+// floor, as «rien» between the modal and its infinitive («je ne peux rien
+// faire»).
 const std::set<std::string> kVerbesModauxObjetAvance = {"pouvoir", "vouloir", "savoir", "devoir", "oser"};
 // Causative and perception verbs, whose infinitive may follow their direct
 // object, the infinitive's own subject («il le fait venir», «je les entends
@@ -278,11 +279,11 @@ const std::set<std::string> kVerbesSujetReelInfinitif = {"falloir", "valoir mieu
 // plainte», «tenir compte», «perdre pied», «mettre fin», «poser problème»,
 // «souhaiter bonne chance», «chercher fortune», «trouver refuge», «accuser
 // réception», «n'amasse pas mousse», «la commande vaut acceptation»,
-// «mériter réflexion»…).
+// «mériter réflexion»…), and a language («parler français»).
 const std::set<std::string> kVerbesObjetNomNu = {"avoir",     "faire",    "prendre", "donner",  "rendre",   "porter",
                                                  "tenir",     "perdre",   "mettre",  "garder",  "demander", "poser",
                                                  "souhaiter", "chercher", "trouver", "accuser", "amasser", "tirer",
-                                                 "refaire",   "valoir",   "mériter"};
+                                                 "refaire",   "valoir",   "mériter", "parler"};
 // Verbs of duration, intransitive in the lexicon, whose duration is a noun
 // group without a preposition («le vol a duré deux heures»).
 const std::set<std::string> kVerbesDeDuree = {"durer"};
@@ -710,7 +711,7 @@ std::size_t EcritTableCooc(const Compilateur& c, const std::string& chemin) {
       if (k.objetPuisInfinitif) conditions.push_back({condition({kObjet, kComplementVerbal}), kNiveauTroisQuarts});
       if (k.rienPuisInfinitif)
         conditions.push_back({listeRelations({{kObjet, listeCodes({kCodeRien})}, {kComplementVerbal, 0}}),
-                              kNiveauQuart});
+                              kNiveauTroisQuarts});
       if (k.datifPuisInfinitif) {
         conditions.push_back({condition({kIndirectA, kComplementVerbal}), kNiveauPlein});
         conditions.push_back({condition({kIndirectA, kComplementVerbal, kObjet}), kNiveauPlein});

@@ -159,4 +159,33 @@ TEST_F(ConstructionsPhrases, PropositionEnQueDuVerbeSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// The subjunctive «que» clause of an adjective of necessity, possibility or
+// feeling hangs under it, that of «être» + «temps», «dommage» under the verb,
+// at the first stage.
+TEST_F(ConstructionsPhrases, CompletiveDeLAdjectifSansRelance) {
+  const Cas cas[] = {
+      {"Il est important que les parents soient informés.", "informés", "important", 261},
+      {"Je suis content que tu sois là.", "sois", "content", 261},
+      {"Il est possible qu'il pleuve demain.", "pleuve", "possible", 261},
+      // After «être» and a bare noun of the list, the clause is the verb's.
+      {"Il est temps qu'il parte.", "parte", "est", 62},
+      {"C'est dommage qu'il parte.", "parte", "est", 62},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
+// A bare language noun object of «parler», and the «rien» of a modal's
+// infinitive before its participle, at the first stage; a single letter is
+// no language.
+TEST_F(ConstructionsPhrases, ObjetNuOuAvanceSansRelance) {
+  const Cas cas[] = {
+      {"Il parle français.", "français", "parle", 81},
+      {"Elle parle anglais couramment.", "anglais", "parle", 81},
+      {"Nous n'avons rien pu faire.", "rien", "pu", 81},
+      {"Il n'a rien voulu dire.", "rien", "voulu", 81},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+  SurRacine("Je parle a les enfants.", [](SArbre* racine) { EXPECT_NE(TrouveLien(racine, "a").relation, 81); });
+}
+
 }  // namespace

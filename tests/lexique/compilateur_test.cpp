@@ -550,21 +550,22 @@ TEST_F(PetitLexique, TableCoocDesConstructions) {
        {128, 128, 128, 128},
        {{1, 2616}, {5, 2454}},
        {{7, 2525}, {3, 2539}, {4, 2537}}},
-      // Modal: a bare infinitive (kind 7), and beside it, at a quarter, the «rien» it may take before its
-      // participle («je n'ai rien pu faire»); a «que» real subject beside the impersonal «il» and the
+      // Modal: a bare infinitive (kind 7), and beside it, at three quarters, the «rien» it may take before
+      // its participle («je n'ai rien pu faire»); a «que» real subject beside the impersonal «il» and the
       // reflexive only («il se peut que…»).
       {"pouvoir",
        {0x1, 0x3, 0x21, 0x81, 0x121, 0x83, 0x23},
-       {128, 128, 128, 128, 128, 32, 128},
+       {128, 128, 128, 128, 128, 96, 128},
        {{1, 2616}, {7, 2525}, {8, 2481}},
        {{1, 2525}, {3, 2539}, {8, 2616}}},
       // «s'agir de»: the «de» complement only beside the reflexive pronoun.
       {"agir", {0x1, 0x21, 0x31}, {128, 128, 128}, {{5, 2454}, {4, 2537}, {4, 2532}}, {{1, 2616}}},
-      // n: «à» objects; q: a reflexive pronoun; direct and indirect objects together.
+      // n: «à» objects; q: a reflexive pronoun; direct and indirect objects together; a bare noun object
+      // («parler français»).
       {"parler",
        {0x1, 0x3, 0x9, 0x21, 0xB, 0x23},
        {128, 128, 128, 128, 128, 128},
-       {{3, 2539}, {3, 2538}, {5, 2454}},
+       {{3, 2539}, {3, 2538}, {5, 2454}, {1, 2612}},
        {{3, 2529}, {4, 2537}}},
       // «commencer à» + infinitive, and «commencer par» (kind 6).
       {"commencer",
