@@ -159,4 +159,16 @@ TEST_F(ConstructionsPhrases, PropositionEnQueDuVerbeSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// Two bare titles of address open a letter: the salutation stands apart from
+// the clause, whole at the first stage.
+TEST_F(ConstructionsPhrases, SalutationDeLettreSansRelance) {
+  const Cas cas[] = {
+      {"Madame, Monsieur, je vous écris au sujet de ma commande.", "Monsieur", "Madame", 43},
+      {"Madame, Monsieur, je vous écris au sujet de ma commande.", "Madame", "écris", 43},
+      {"Madame, Monsieur, je me permets de vous écrire au sujet de ma commande.", "Madame", "permets", 43},
+      {"Monsieur, Madame, je vous écris.", "Madame", "Monsieur", 43},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
