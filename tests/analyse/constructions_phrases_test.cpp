@@ -171,4 +171,16 @@ TEST_F(ConstructionsPhrases, SalutationDeLettreSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// A capitalised common noun or verb inside the sentence names a label or a
+// pet: a proper noun, whole at the first stage.
+TEST_F(ConstructionsPhrases, EtiquetteEnMajusculeSansRelance) {
+  const Cas cas[] = {
+      {"Mon chat s'appelle simplement Minou.", "Minou", "appelle", 81},
+      {"Cliquez sur Fichier puis sur Enregistrer.", "Enregistrer", "Cliquez", 62},
+      {"Dans le menu Outils, choisissez Options.", "Options", "choisissez", 81},
+      {"Cochez la case Ignorer.", "Ignorer", "case", 209},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
