@@ -309,8 +309,13 @@ bool EstAppositionAuNomPropre(ContexteAnalyse* c, SArbre* h, SArbre* a) {
 bool EstJuxtapositionImpossible(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (h->DonneCategorie() == 45) {
     if (!CommenceLaPhrase(h)) return true;
-    if (d->DonneCategorie() != 513 || !ACategorieDeMot(d, 68) || !EstFinDePhrase(c, d) ||
-        d->TrouveMotSuivant([](Mot*) { return true; }))
+    // Heuristic of ours: two bare titles of address open a letter's salutation
+    // («Madame, Monsieur, je vous écris»).
+    const bool salutation =
+        EstTitreDAdresse(h) && d->DependantsTousParmiCodes(false, {322}) &&
+        (EstTitreDAdresse(d) || d->AAutreLectureMemeEtendue([](Mot* m, void*) { return EstTitreDAdresseMot(m); }, nullptr));
+    if (!salutation && (d->DonneCategorie() != 513 || !ACategorieDeMot(d, 68) || !EstFinDePhrase(c, d) ||
+                        d->TrouveMotSuivant([](Mot*) { return true; })))
       c->DivisePoidsParDeux();
     PropageTrait(c, 80, h);
     return false;

@@ -176,7 +176,12 @@ void Mot::PondereLectureNomPropre(std::uint8_t& s) {
   if (e) {
     MetsPourcentage(19);
   } else {
-    s = TrouveMotAGauche(EstPrepositionDeAPourAvecSansChezSaufOrigine1A5, false, true) ? Echelle(s, 76) : s >> 1;
+    // Heuristic of ours: inside the sentence, a capitalised common noun or verb
+    // names a label or a pet as it does after «de», «à»… («Cliquez sur
+    // Enregistrer», «choisissez Options», «Il s'appelle Minou»).
+    const bool etiquette = !EstEnDebutDePhrase(false) && (EstCategorie(45) || EstCategorie(151));
+    s = etiquette || TrouveMotAGauche(EstPrepositionDeAPourAvecSansChezSaufOrigine1A5, false, true) ? Echelle(s, 76)
+                                                                                                    : s >> 1;
     change = true;
   }
   if (TrouveMotSelon(EstAdjectifOuParticipeSur, false, false)) {

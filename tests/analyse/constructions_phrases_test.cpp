@@ -174,6 +174,18 @@ TEST_F(ConstructionsPhrases, CompletiveDeLAdjectifSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// Two bare titles of address open a letter: the salutation stands apart from
+// the clause, whole at the first stage.
+TEST_F(ConstructionsPhrases, SalutationDeLettreSansRelance) {
+  const Cas cas[] = {
+      {"Madame, Monsieur, je vous écris au sujet de ma commande.", "Monsieur", "Madame", 43},
+      {"Madame, Monsieur, je vous écris au sujet de ma commande.", "Madame", "écris", 43},
+      {"Madame, Monsieur, je me permets de vous écrire au sujet de ma commande.", "Madame", "permets", 43},
+      {"Monsieur, Madame, je vous écris.", "Madame", "Monsieur", 43},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 // A bare language noun object of «parler», and the «rien» of a modal's
 // infinitive before its participle, at the first stage; a single letter is
 // no language.
@@ -186,6 +198,18 @@ TEST_F(ConstructionsPhrases, ObjetNuOuAvanceSansRelance) {
   };
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
   SurRacine("Je parle a les enfants.", [](SArbre* racine) { EXPECT_NE(TrouveLien(racine, "a").relation, 81); });
+}
+
+// A capitalised common noun or verb inside the sentence names a label or a
+// pet: a proper noun, whole at the first stage.
+TEST_F(ConstructionsPhrases, EtiquetteEnMajusculeSansRelance) {
+  const Cas cas[] = {
+      {"Mon chat s'appelle simplement Minou.", "Minou", "appelle", 81},
+      {"Cliquez sur Fichier puis sur Enregistrer.", "Enregistrer", "Cliquez", 62},
+      {"Dans le menu Outils, choisissez Options.", "Options", "choisissez", 81},
+      {"Cochez la case Ignorer.", "Ignorer", "case", 209},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
 }  // namespace

@@ -30,9 +30,11 @@ TEST(NomsPropresCandidats, DemandeSelonLaForme) {
     int score;  // -1 when no reading is asked for
   };
   const Cas cas[] = {
-      // Inside a sentence, without a name around it: half the score.
-      // The dictionary form of a common noun is in lower case.
-      {"nom capitalisé", {"Marie", "et", "Rose"}, {.categorie = 45, .position = 2, .forme = "rose"}, true, 64},
+      // Inside a sentence a capitalised common noun (or verb) names a label
+      // or a pet: 128 × 76/128 = 76, as after «de»; an adjective gets half
+      // the score. The dictionary form of a common noun is in lower case.
+      {"nom capitalisé", {"Marie", "et", "Rose"}, {.categorie = 45, .position = 2, .forme = "rose"}, true, 76},
+      {"adjectif capitalisé", {"Marie", "et", "Rose"}, {.categorie = 51, .position = 2, .forme = "rose"}, true, 64},
       // A lexeme written with its capital (case code 6) or without a letter asks nothing.
       {"lexie capitalisée", {"Marie", "et", "Rose"}, {.categorie = 45, .position = 2}, false, -1},
       {"nom en minuscules", {"Marie", "et", "rose"}, {.categorie = 45, .position = 2}, false, -1},
