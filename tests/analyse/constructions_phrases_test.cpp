@@ -159,4 +159,15 @@ TEST_F(ConstructionsPhrases, PropositionEnQueDuVerbeSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// A menu line: a bare dish and, after «et», the group of its «son», «sa»,
+// «ses» that ends the line coordinate at full weight, at the first stage.
+TEST_F(ConstructionsPhrases, PlatEtSonAccompagnementSansRelance) {
+  const Cas cas[] = {
+      {"Saumon et ses légumes.", "Saumon", "légumes", 2},
+      {"Magret de canard et sa sauce au miel", "Magret", "sauce", 2},
+      {"Café gourmand et ses trois mignardises.", "Café", "mignardises", 2},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
