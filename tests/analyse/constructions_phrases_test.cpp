@@ -170,4 +170,16 @@ TEST_F(ConstructionsPhrases, PlatEtSonAccompagnementSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// A participle or adjective of state after a verb of motion, renting or
+// selling is the subject's detached epithet, at the first stage.
+TEST_F(ConstructionsPhrases, EpitheteDEtatDuSujetSansRelance) {
+  const Cas cas[] = {
+      {"Le colis est arrivé intact.", "intact", "arrivé", 152},
+      {"Le colis est arrivé abîmé et incomplet.", "incomplet", "arrivé", 152},
+      {"Le studio est loué meublé.", "meublé", "loué", 152},
+      {"Mon fils est rentré malade.", "malade", "rentré", 152},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
