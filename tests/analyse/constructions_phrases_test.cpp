@@ -182,4 +182,14 @@ TEST_F(ConstructionsPhrases, EpitheteDEtatDuSujetSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// An adverb in «-ment» closing an attribute before «et» is that member's
+// own; the coordinated attributes parse at the first stage.
+TEST_F(ConstructionsPhrases, AttributEtSonAdverbeCoordonnesSansRelance) {
+  const Cas cas[] = {
+      {"Je suis disponible immédiatement et prêt à me déplacer.", "immédiatement", "disponible", 90},
+      {"Elle est disponible rapidement et motivée.", "rapidement", "disponible", 90},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
