@@ -192,4 +192,15 @@ TEST_F(ConstructionsPhrases, AttributEtSonAdverbeCoordonnesSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// «plus» after «avoir» before the comparative «que» is the comparison, not
+// «plu» typed wrong: the comparison parses at the first stage.
+TEST_F(ConstructionsPhrases, ComparaisonApresAvoirSansRelance) {
+  const Cas cas[] = {
+      {"Elle a plus de temps que nous.", "que", "a", 265},
+      {"Il a plus de livres que moi.", "plus", "a", 65},
+      {"Il a plus faim que moi.", "que", "a", 265},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
