@@ -203,4 +203,15 @@ TEST_F(ConstructionsPhrases, ComparaisonApresAvoirSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// «être à» + an infinitive is the verb's complement at the first stage.
+TEST_F(ConstructionsPhrases, EtreAInfinitifSansRelance) {
+  const Cas cas[] = {
+      {"La demande est à adresser au service de l'état civil.", "adresser", "est", 62},
+      {"Les gélules sont à prendre au cours des repas.", "prendre", "sont", 62},
+      {"La vue est à couper le souffle.", "couper", "est", 62},
+      {"Les déchets verts sont à déposer à la déchetterie.", "déposer", "sont", 62},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
