@@ -107,6 +107,11 @@ bool ContexteAnalyse::VerifieComplementDAdjectif(SArbre* adjectif, SArbre* compl
     return true;
   }
   if (complement->mot && complement->mot->EstOrigineEntre1Et5(false)) return false;
-  DivisePoidsParDeux();
+  // Heuristic of ours: an adverb in «-ment» closing the adjective before «et», «ou» belongs to that member
+  // («disponible immédiatement et prêt à se déplacer»): lowered, not halved.
+  if (EstAdverbeEnMentAvantCoordination(complement))
+    MultipliePoids(108);
+  else
+    DivisePoidsParDeux();
   return true;
 }

@@ -391,12 +391,7 @@ bool ContexteAnalyse::RefuseMembreCoordination(SArbre* tete, SArbre* membre, std
     if (c == 510) {
       SArbre* d = membre->DonneDependant(122);
       if (d && MotCateg(d, 63)) return false;
-      // Heuristic of ours: a bare noun opening a title or a menu line takes after «et» the group of
-      // its «son», «sa», «ses» that ends it («Saumon et ses petits légumes», «Magret de canard et sa
-      // sauce au miel»).
-      if (d && MotFixe(d, MotFixeSonDet) && nb == 1 && coord::EstGenre(tete, 4) && CommenceLaPhrase(tete) &&
-          membre->TermineLaPhrase(this))
-        return false;
+      if (coord::EstPlatEtSonAccompagnement(this, tete, membre)) return false;
       etape9 = true;
     } else if (c == 68) {
       return !EstEnumerationEnTeteAdmise(this, tete, membre);

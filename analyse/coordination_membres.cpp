@@ -612,10 +612,18 @@ bool ContexteAnalyse::EvalueMembresNominaux(SArbre* tete, SArbre* dependant) {
 
 // ---- Nouns after a coordination -------------------------------------------------------------------------
 
+bool coord::EstPlatEtSonAccompagnement(ContexteAnalyse* c, SArbre* tete, SArbre* membre) {
+  SArbre* d = membre->DonneDependant(122);
+  return d && MotFixe(d, MotFixeSonDet) && NbMembres(tete) == 1 && EstGenre(tete, 4) && CommenceLaPhrase(tete) &&
+         membre->TermineLaPhrase(c);
+}
+
 bool ContexteAnalyse::EvalueDeterminantApresCoordination(SArbre* tete, SArbre* dependant) {
   if (tete->TrouveMotPrecedent(EstDeterminantOuNumeral)) return false;
   SArbre* d = dependant->DonneDependantGauche(122);
   if (!d) return false;
+  // The menu line weighs in full.
+  if (coord::EstPlatEtSonAccompagnement(this, tete, dependant)) return true;
   if (coord::NbMembres(tete) < 2) MultipliePoids(89);
   if (!coord::EstGenre(tete, 4 | 2 | 8)) MultipliePoids(89);
   if (tete->DonneNombreLex() != 2) MultipliePoids(89);

@@ -107,4 +107,9 @@ inline bool EstNomNuParmiIdentificateurs(SArbre* nom) {
          !nom->TrouveMotPrecedent(EstDeterminantOuNumeral);
 }
 
+// Heuristic of ours: a bare noun opening a title or a menu line and, after
+// «et», the group of its «son», «sa», «ses» that ends it («Saumon et ses
+// petits légumes», «Magret de canard et sa sauce au miel»).
+bool EstPlatEtSonAccompagnement(ContexteAnalyse* c, SArbre* tete, SArbre* membre);
+
 }  // namespace coord

@@ -94,12 +94,13 @@ namespace {
 // Heuristic of ours: an adverb after the full verb «avoir» whose typed form
 // also reads as a past participle was most likely typed for it («il a plus
 // toute la nuit» for «plu»). Not after «en», the object of «avoir» («j'en ai
-// plus»).
+// plus»), nor before the comparative «que» it opens («il a plus faim que moi»).
 bool EstAdverbeTapePourParticipeApresAvoir(SArbre* verbe, SArbre* adverbe) {
   return EstMotDuNoeud(verbe, 1569) && verbe->mot && verbe->mot->EstCategorie(151) &&
          !verbe->mot->TrouveMotAGauche([](Mot* x) { return x->EstMotFixe(MotFixeEnPronPers); }, false, false) &&
          adverbe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(205) && m->EstOrigine1(); },
-                                           nullptr);
+                                           nullptr) &&
+         !(adverbe->mot && adverbe->mot->ChercheMotADroite([](Mot* x) { return x->EstCategorie(170); }, false, 4));
 }
 
 // Another reading over the node's span is a sure adjective.

@@ -44,6 +44,18 @@ bool EstFocaliseContracteApresObjet(SArbre* verbe, SArbre* groupe) {
   return de && de->mot && de->MotDrapeauMorpho0() && objet && objet->DonneFin() <= groupe->DonneDebut();
 }
 
+// Heuristic of ours: «être à» + an infinitive says what is to be done, or what the subject does to one
+// («Les gélules sont à prendre au cours des repas», «La vue est à couper le souffle»). Not after «ce»: «c'est à
+// dire» is most often «c'est-à-dire» typed without its hyphens; nor an infinitive proposed for a noun
+// («à durée indéterminée»).
+bool EstEtreAInfinitif(SArbre* verbe, SArbre* groupe) {
+  return EstMotDuNoeud(verbe, MotFixeEtreV) && groupe->DonneTraitsVerbaux() == 16 && groupe->mot &&
+         !(groupe->mot->EstOrigineEntre1Et5(false) &&
+           groupe->AAutreLectureMemeEtendue([](Mot* m, void*) { return m->EstCategorie(45); }, nullptr)) &&
+         EstMotDuNoeud(groupe->DonneDependantGauche(245), MotFixeAPrep) &&
+         !(verbe->mot && verbe->mot->TrouveMotAGauche([](Mot* m) { return m->EstCategorie(122); }, false, false));
+}
+
 }  // namespace
 
 // ---- Complement after the verb ------------------------------------------------------------------
@@ -53,6 +65,7 @@ bool RegleComplementApresVerbeGeneral(ContexteAnalyse* c, SArbre* tete, SArbre* 
 }
 
 bool RegleComplementApresVerbe646(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {
+  const std::uint8_t avant = c->poids;
   if (dependant->DonneDependantGauche(235) || tete->EstConditionEtConditionEtAutres(dependant) ||
       tete->EstAvoirAvecComplementParticulier())
     return false;
@@ -72,7 +85,10 @@ bool RegleComplementApresVerbe646(ContexteAnalyse* c, SArbre* tete, SArbre* depe
   }
   if (SArbre* droit = tete->DonneNoyauDroit(); droit && EstAdjectifSingulierJuste(droit)) c->MultipliePoids(96);
   if (ModesSansPersonnel(tete) && !EstParticipeMot(tete)) return false;
-  return VerifiePaireEtMarque(c, tete, dependant) && VerifiePaireAvecVerbe(c, tete, dependant);
+  if (!VerifiePaireEtMarque(c, tete, dependant) || !VerifiePaireAvecVerbe(c, tete, dependant)) return false;
+  // That complement weighs in full.
+  if (EstEtreAInfinitif(tete, dependant)) c->poids = avant;
+  return true;
 }
 
 bool RegleComplementApresVerbe646Simple(ContexteAnalyse* c, SArbre* tete, SArbre* dependant) {

@@ -212,4 +212,59 @@ TEST_F(ConstructionsPhrases, EtiquetteEnMajusculeSansRelance) {
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
 
+// A menu line: a bare dish and, after «et», the group of its «son», «sa»,
+// «ses» that ends the line coordinate at full weight, at the first stage.
+TEST_F(ConstructionsPhrases, PlatEtSonAccompagnementSansRelance) {
+  const Cas cas[] = {
+      {"Saumon et ses légumes.", "Saumon", "légumes", 2},
+      {"Magret de canard et sa sauce au miel", "Magret", "sauce", 2},
+      {"Café gourmand et ses trois mignardises.", "Café", "mignardises", 2},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
+// A participle or adjective of state after a verb of motion, renting or
+// selling is the subject's detached epithet, at the first stage.
+TEST_F(ConstructionsPhrases, EpitheteDEtatDuSujetSansRelance) {
+  const Cas cas[] = {
+      {"Le colis est arrivé intact.", "intact", "arrivé", 152},
+      {"Le colis est arrivé abîmé et incomplet.", "incomplet", "arrivé", 152},
+      {"Le studio est loué meublé.", "meublé", "loué", 152},
+      {"Mon fils est rentré malade.", "malade", "rentré", 152},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
+// An adverb in «-ment» closing an attribute before «et» is that member's
+// own; the coordinated attributes parse at the first stage.
+TEST_F(ConstructionsPhrases, AttributEtSonAdverbeCoordonnesSansRelance) {
+  const Cas cas[] = {
+      {"Je suis disponible immédiatement et prêt à me déplacer.", "immédiatement", "disponible", 90},
+      {"Elle est disponible rapidement et motivée.", "rapidement", "disponible", 90},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
+// «plus» after «avoir» before the comparative «que» is the comparison, not
+// «plu» typed wrong: the comparison parses at the first stage.
+TEST_F(ConstructionsPhrases, ComparaisonApresAvoirSansRelance) {
+  const Cas cas[] = {
+      {"Elle a plus de temps que nous.", "que", "a", 265},
+      {"Il a plus de livres que moi.", "plus", "a", 65},
+      {"Il a plus faim que moi.", "que", "a", 265},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
+// «être à» + an infinitive is the verb's complement at the first stage.
+TEST_F(ConstructionsPhrases, EtreAInfinitifSansRelance) {
+  const Cas cas[] = {
+      {"La demande est à adresser au service de l'état civil.", "adresser", "est", 62},
+      {"Les gélules sont à prendre au cours des repas.", "prendre", "sont", 62},
+      {"La vue est à couper le souffle.", "couper", "est", 62},
+      {"Les déchets verts sont à déposer à la déchetterie.", "déposer", "sont", 62},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
+}
+
 }  // namespace
