@@ -534,6 +534,8 @@ Constructions Lis(const Mot& m) {
       c.objetPuisDe = true;
     }
     if (!c.pronominalDe) ajoute(kIndirectDe, kCodeDeInfinitif);
+    // and a «que» clause beside the participle («je suis désolé que tu partes»)
+    if (dans(kVerbesDeSentiment)) ajoute(kIndirectDe, kCodeQueProposition);
     c.deDuParticipe = true;
   }
   // A pronominal «de» verb whose object also takes «de» + infinitive

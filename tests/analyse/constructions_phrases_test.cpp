@@ -147,7 +147,7 @@ TEST_F(ConstructionsPhrases, QuelquUnEtRelativePrepositionnelleSansRelance) {
 
 // A «que» clause that the verb governs, whole at the first stage: the
 // attribute of «être», the real subject of «il se peut», «il arrive», the
-// complement of «avoir» and its bare noun.
+// complement of «avoir» and its bare noun, or of a participle of feeling.
 TEST_F(ConstructionsPhrases, PropositionEnQueDuVerbeSansRelance) {
   const Cas cas[] = {
       {"Le problème est que personne ne répond.", "répond", "est", 50},
@@ -155,6 +155,9 @@ TEST_F(ConstructionsPhrases, PropositionEnQueDuVerbeSansRelance) {
       {"Il se peut qu'il neige.", "neige", "peut", 297},
       {"Il arrive qu'il neige.", "neige", "arrive", 297},
       {"J'ai peur qu'il parte.", "parte", "ai", 85},
+      // The participle of a verb of feeling after «être».
+      {"Je suis désolé que tu sois malade.", "sois", "désolé", 85},
+      {"Je suis ravi que tu viennes.", "viennes", "ravi", 85},
   };
   for (const Cas& k : cas) EXPECT_EQ(VerifieLien(k), 0) << k.phrase;
 }
