@@ -8,7 +8,6 @@
 #include "analyse/regles_cadre.h"
 #include "analyse/regles_tests.h"
 #include "analyse/regles_tests_noeuds.h"
-#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_auxiliaires_mots_grammaticaux.h"
 #include "mots/predicats_prepositions.h"
@@ -283,12 +282,6 @@ bool EstAvoirAvecNomNu(SArbre* h, SArbre* d) {
   return nom && h->mot->DonneOrigine() == 0 && nom->DonneFin() == d->DonneDebut();
 }
 
-// «je suis désolé que…», «ravi que…»: the participle of a verb of feeling after «être» takes a «que» clause.
-bool EstParticipeDeSentimentAvecEtre(SArbre* h) {
-  return h->mot && h->mot->EstCategorie(205) && EstVerbeDeLaListe(h->mot, kListeVerbesDeSentiment) &&
-         h->DonneAuxiliaireEtre() != nullptr;
-}
-
 }  // namespace
 
 bool RegleCoocApresCategorie468(ContexteAnalyse* c, SArbre* h, SArbre* d) {
@@ -300,7 +293,7 @@ bool RegleCoocApresCategorie468(ContexteAnalyse* c, SArbre* h, SArbre* d) {
   if (h->EstNegationPortantSur(d)) {
     if (h->TrouveMotPrecedent(EstCategConjonctionDeSubordinationQue)) PropageTrait(c, 46, h);
   } else if (!h->ATrait(2587) && !EstEtreAvecSujetNominal(h) && !EstSePouvoir(h) && !EstAvoirAvecNomNu(h, d) &&
-             !EstParticipeDeSentimentAvecEtre(h)) {
+             !EstParticipeDeSentiment(h)) {
     bool drapeau2 = false;
     SArbre* o = h->DonneDependantDroiteEtIndicateurs(81, nullptr, &drapeau2);
     if (!(EstMotNo(h, 1569) || EstMotNo(h, 1643)) || !o || !drapeau2 || !o->ATrait(2587)) return false;

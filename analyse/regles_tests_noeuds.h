@@ -7,6 +7,7 @@
 
 #include "analex/analex.h"
 #include "analyse/sarbre.h"
+#include "mots/listes_de_lemmes.h"
 #include "mots/mot.h"
 #include "mots/predicats_formes_verbales.h"
 #include "mots/predicats_mots_fixes.h"
@@ -30,6 +31,12 @@ inline bool EstSePouvoir(SArbre* n) {
   if (!EstMotDuNoeud(n, MotFixePouvoir)) return false;
   SArbre* se = n->DonneDependantGauche(81);
   return ACategorieDeMot(se ? se : n->DonneDependantGauche(287), 108);
+}
+// The participle of a verb of feeling after «être»: it takes a «que» clause, in the subjunctive, as the
+// adjectives of feeling do («je suis désolé que tu sois malade», «ravi que vous soyez venus»).
+inline bool EstParticipeDeSentiment(SArbre* n) {
+  return ACategorieDeMot(n, 205) && EstVerbeDeLaListe(n->mot, kListeVerbesDeSentiment) &&
+         n->DonneAuxiliaireEtre() != nullptr;
 }
 // The bare noun object of «avoir» («avoir peur», «avoir besoin»), or null.
 inline SArbre* NomNuDAvoir(SArbre* n) {

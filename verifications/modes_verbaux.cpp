@@ -60,15 +60,6 @@ bool EstNEmpecheQue(SArbre* tete) {
   return !sujet || (sujet->mot && EstMotIlMasculinSingulier(sujet->mot));
 }
 
-// A verb of feeling of the lemma list: its participle after «être» takes its
-// «que» clause in the subjunctive, like the adjectives of feeling («je suis
-// désolé que tu sois malade», «ravi que vous soyez venus»).
-bool EstParticipeDeSentiment(SArbre* tete) {
-  if (!tete->mot || !tete->mot->EstCategorie(205) || !EstNoeudVerbeDeLaListe(tete, kListeVerbesDeSentiment))
-    return false;
-  return tete->DonneAuxiliaireEtre() != nullptr;
-}
-
 // «il se peut que» (it may be that): the impersonal pronominal «pouvoir»,
 // whose clause is in the subjunctive («il se peut qu'il pleuve»).
 bool EstIlSePeutQue(SArbre* tete) {
